@@ -1,0 +1,2 @@
+// TODO(app): start the application.
+int main() {}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+
+/// The only source of time. It follows the machine's clocks until a test makes it virtual.
+namespace tessel::Clock {
+
+/// The sum of all frame durations; constant during a frame. Waits, tweens and animators run on it.
+double GameSeconds();
+/// The duration of the current frame.
+float DeltaSeconds();
+/// Monotonic time since the process started.
+double RealSeconds();
+qint64 RealMs();
+/// Milliseconds since 1970 in UTC.
+qint64 UtcMs();
+QDateTime UtcNow();
+QDateTime LocalNow();
+
+/// Called by the frame loop at the start of each frame.
+void BeginFrame(double seconds);
+
+/// From now on the real and UTC clocks stand at zero and `utcMs`, and move only by Advance.
+void UseVirtualTime(qint64 utcMs);
+void UseMachineTime();
+void Advance(double seconds);
+
+}  // namespace tessel::Clock

@@ -1,0 +1,83 @@
+#include "platform/system/Markup.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+namespace tessel {
+namespace {
+
+// An invisible word joiner after "<" keeps it from opening a tag, however often the text is passed on.
+const QString escapedBracket = QStringLiteral("<\u2060");
+
+const QRegularExpression& TagPattern() {
+    static const QRegularExpression pattern(
+        R"re(<(/?)(?|(b|i)()|(color)(?:="?(#[0-9A-Fa-f]{6}(?:[0-9A-Fa-f]{2})?|[a-z]+)"?)?|(size)(?:=(\d{1,3}))?|(sprite) name="?(\w+)"?)>)re");
+    return pattern;
+}
+
+QString Literal(QString text) {
+    return text.replace(escapedBracket, "<").toHtmlEscaped().replace('\n', "<br>");
+}
+
+/// The markup puts alpha last; Qt puts it first.
+QString QtColor(const QString& color) {
+    if (color.size() == 9 && color.startsWith('#')) return '#' + color.right(2) + color.mid(1, 6);
+    return QColor(color).name();
+}
+
+QString OpeningTag(const QString& name, const QString& value, int fontSize) {
+    if (name == "color") return QString("<font color=\"%1\">").arg(QtColor(value));
+    if (name == "size") return QString("<span style=\"font-size:%1px\">").arg(value.toInt());
+    if (name == "sprite") {
+        return QString("<img src=\"qrc:/assets/art/suits/%1.svg\" width=\"%2\" height=\"%2\" align=\"middle\">")
+            .arg(value.toLower())
+            .arg(fontSize);
+    }
+    return '<' + name + '>';
+}
+
+QString ClosingTag(const QString& name) {
+    return name == "color" ? "</font>" : name == "size" ? "</span>" : "</" + name + '>';
+}
+
+}  // namespace
+
+QString Markup::Escape(const QString& plain) {
+    return QString(plain).replace(escapedBracket, "<").replace('<', escapedBracket);
+}
+
+bool Markup::HasTags() const {
+    return text.contains('<') && text.contains(TagPattern());
+}
+
+bool Markup::NeedsRichText() const {
+    return text.contains("<size=") || text.contains("<sprite ");
+}
+
+QString Markup::ToHtml(int fontSize) const {
+    QString html;
+    QStringList open;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& tag : TagPattern().globalMatch(text)) {
+        html += Literal(text.mid(done, tag.capturedStart() - done));
+        done = tag.capturedEnd();
+        const QString name = tag.captured(2);
+        if (tag.capturedLength(1) == 0) {
+            html += OpeningTag(name, tag.captured(3), fontSize);
+            if (name != "sprite") open.append(name);
+        } else if (!open.isEmpty() && open.last() == name) {
+            // A text that was cut inside a pair may close what it never opened.
+            html += ClosingTag(open.takeLast());
+        }
+    }
+    html += Literal(text.mid(done));
+    while (!open.isEmpty()) html += ClosingTag(open.takeLast());
+    return html;
+}
+
+QString Markup::ToPlain() const {
+    if (!text.contains('<')) return text;
+    return QString(text).remove(TagPattern()).replace(escapedBracket, "<");
+}
+
+}  // namespace tessel

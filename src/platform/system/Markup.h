@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace tessel {
+
+/// Text that the app wrote itself, whose tags count: <b>, <i>, <color=red|#RRGGBB|#RRGGBBAA>, <size=30> and
+/// <sprite name="Hearts">. Anything else, a stray "<" included, is shown as it stands.
+struct Markup {
+    QString text;
+
+    /// Makes outside text safe to place inside markup. The result looks the same in a plain label.
+    static QString Escape(const QString& plain);
+
+    bool HasTags() const;
+    /// Whether Qt's light StyledText cannot draw it.
+    bool NeedsRichText() const;
+    /// The one conversion to Qt's text formats. Sprites are drawn `fontSize` high.
+    QString ToHtml(int fontSize) const;
+    /// What a reader sees, without tags and sprites.
+    QString ToPlain() const;
+};
+
+}  // namespace tessel

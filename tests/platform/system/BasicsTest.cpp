@@ -1,0 +1,62 @@
+#include "platform/system/Error.h"
+#include "platform/system/Event.h"
+#include "platform/system/Markup.h"
+#include "platform/system/NamedEnum.h"
+
+namespace tessel {
+namespace {
+
+NAMED_ENUM(Fruit, NONE = -1, FIG, QUINCE = 1005);
+
+struct Ear : Tracked {
+    QStringList& heard;
+    QString name;
+    Callback then;
+
+    void Hear(int value) {
+        heard.append(name + QString::number(value));
+        if (then) then();
+    }
+};
+
+TEST(Event, RunsASnapshotAndSurvivesItsListeners) {
+    QStringList heard;
+    auto event = std::make_unique<Event<int>>();
+    Ear first{{}, heard, "a"}, removed{{}, heard, "b"}, late{{}, heard, "c"}, last{{}, heard, "d"};
+    auto dead = std::make_unique<Ear>(Ear{{}, heard, "x"});
+    for (Ear* ear : {&removed, dead.get(), &last, &last}) event->AddListener(ear, &Ear::Hear);
+    event->AddListenerToFirst(&first, &Ear::Hear);
+    dead.reset();
+    first.then = [&] {
+        event->RemoveListener(&removed, &Ear::Hear);
+        event->AddListener(&late, &Ear::Hear);
+        throw Error("one listener fails");
+    };
+    event->Execute(1);
+    EXPECT_EQ(heard, (QStringList{"a1", "d1"}));
+
+    first.then = [&] { event.reset(); };
+    event->Execute(2);
+    EXPECT_EQ(heard, (QStringList{"a1", "d1", "a2"}));
+}
+
+TEST(NamedEnum, ConvertsBothWaysAndRefusesStrangers) {
+    EXPECT_EQ(EnumName(Fruit::FIG), "FIG");
+    EXPECT_EQ(EnumName(Fruit(7)), "7");
+    EXPECT_EQ(EnumFromName<Fruit>("QUINCE"), Fruit::QUINCE);
+    EXPECT_EQ(EnumFromInt<Fruit>(-1), Fruit::NONE);
+    EXPECT_EQ(EnumFromInt<Fruit>(1), std::nullopt);
+}
+
+TEST(Markup, ConvertsOwnTagsAndShowsEverythingElseLiterally) {
+    const std::pair<QString, QString> cases[] = {
+        {"<color=#11223380>a</color>\n>", "<font color=\"#80112233\">a</font><br>&gt;"},
+        {"cut</b> <i>open", "cut <i>open</i>"},
+        {"<img src=\"http://x\">&lt;", "&lt;img src=&quot;http://x&quot;&gt;&amp;lt;"},
+        {"<b>" + Markup::Escape(Markup::Escape("</b><size=99>")) + "</b>", "<b>&lt;/b&gt;&lt;size=99&gt;</b>"},
+    };
+    for (const auto& [markup, html] : cases) EXPECT_EQ(Markup{markup}.ToHtml(20).toStdString(), html.toStdString());
+}
+
+}  // namespace
+}  // namespace tessel
