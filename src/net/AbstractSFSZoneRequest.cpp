@@ -1,0 +1,36 @@
+#include "net/AbstractSFSZoneRequest.h"
+
+#include "net/EngineSmartFoxManager.h"
+#include "net/SFSObserver.h"
+#include "net/ServerZoneCmds.h"
+#include "platform/sfs/Requests.h"
+
+namespace tessel {
+
+sfs::Message AbstractSFSZoneRequest::ToBaseRequest() const {
+    return sfs::ExtensionRequest(CMD(), Params(), Room());
+}
+
+bool AbstractSFSZoneRequest::Send() {
+    if (!EngineSmartFoxManager::Send(*this)) return false;
+    FireObserverToSend();
+    return true;
+}
+
+void AbstractSFSZoneRequest::FireObserverToSend() {
+    SFSObserver::Instance().OnRequestSend(*this);
+}
+
+sfs::RoomPtr AbstractSFSGameRequest::Room() const {
+    return EngineSmartFoxManager::LastJoinedRoom();
+}
+
+bool AbstractSFSGameRequest::Send() {
+    return Room() && AbstractSFSZoneRequest::Send();
+}
+
+QString EmptyRequest::CMD() const {
+    return ServerZoneCmds::EMPTY_REQUEST;
+}
+
+}  // namespace tessel
