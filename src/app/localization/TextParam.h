@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <concepts>
+#include <optional>
+#include <vector>
+
+#include "platform/system/Markup.h"
+
+namespace tessel {
+
+/// A value for a "[0]" placeholder. Text is shown literally; only a Markup keeps its tags.
+class TextParam {
+public:
+    /// Leaves its placeholder in place.
+    TextParam(std::nullopt_t) {}
+    TextParam(const QString& plain) : markup(Markup::Escape(plain)) {}
+    TextParam(const char* plain) : TextParam(QString::fromUtf8(plain)) {}
+    TextParam(const Markup& trusted) : markup(trusted.text) {}
+    template <std::integral Integer>
+    TextParam(Integer number) : markup(QString::number(qint64(number))) {}
+    /// Written with the current language's decimal mark.
+    TextParam(double number);
+
+    const std::optional<QString>& AsMarkup() const { return markup; }
+    bool operator==(const TextParam&) const = default;
+
+private:
+    std::optional<QString> markup;
+};
+
+using TextParams = std::vector<TextParam>;
+
+}  // namespace tessel

@@ -1,0 +1,85 @@
+#include <QFontMetricsF>
+
+#include "app/utils/StringUtils.h"
+
+namespace tessel::StringUtils {
+namespace {
+
+/// How many units of the remaining text the next line takes.
+using LineLength = std::function<qsizetype(const QString& remaining)>;
+
+/// Never cuts a surrogate pair, and always makes progress.
+qsizetype ToWholeCharacters(const QString& text, qsizetype length) {
+    length = std::max<qsizetype>(length, 1);
+    if (length >= text.size() || !text[length].isLowSurrogate()) return length;
+    return length > 1 ? length - 1 : length + 1;
+}
+
+QStringList Wrap(const QString& text, const LineLength& lineLength) {
+    QStringList lines;
+    if (text.isEmpty()) return lines;
+    for (const QString& paragraph : text.split('\n')) {
+        QString remaining = paragraph.trimmed();
+        do {
+            const qsizetype length = ToWholeCharacters(remaining, lineLength(remaining));
+            lines.append(remaining.left(length).trimmed());
+            remaining = remaining.mid(length).trimmed();
+        } while (!remaining.isEmpty());
+    }
+    return lines;
+}
+
+/// Entry i is the width of the first i units. A pair's width counts at its second unit.
+std::vector<float> RunningAdvances(const QString& text, const QFontMetricsF& metrics) {
+    std::vector<float> sums{0};
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const bool endsPair = at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
+        const QString character = endsPair ? text.mid(at - 1, 2) : text.mid(at, 1);
+        sums.push_back(sums.back() + (text[at].isHighSurrogate() ? 0 : float(metrics.horizontalAdvance(character))));
+    }
+    return sums;
+}
+
+}  // namespace
+
+QStringList WrapText(const QString& text, int maxLength) {
+    if (maxLength <= 0) return {};
+    return Wrap(text, [maxLength](const QString& remaining) -> qsizetype {
+        if (remaining.size() <= maxLength) return remaining.size();
+        for (int at = maxLength; at >= 0; --at) {
+            if (remaining[at].isSpace()) return at;
+        }
+        return maxLength;
+    });
+}
+
+QStringList WrapText(const QString& text, float maxAdvance, const QFont& font) {
+    if (maxAdvance <= 0) return {};
+    const QFontMetricsF metrics(font);
+    return Wrap(text, [&](const QString& remaining) -> qsizetype {
+        const std::vector<float> widths = RunningAdvances(remaining, metrics);
+        if (widths.back() <= maxAdvance) return remaining.size();
+        for (qsizetype at = remaining.size() - 1; at >= 0; --at) {
+            if (remaining[at].isSpace() && widths[at] <= maxAdvance) return at;
+        }
+        // A hard cut leaves one unit to spare before the first that reaches the edge.
+        const qsizetype firstAtEdge = std::ranges::lower_bound(widths, maxAdvance) - widths.begin() - 1;
+        return firstAtEdge - 1;
+    });
+}
+
+QString WrapTextStr(const QString& text, int maxLength, int* lineCount) {
+    const QStringList lines = WrapText(text, maxLength);
+    if (lineCount) *lineCount = int(lines.size());
+    return lines.join('\n');
+}
+
+QString WrapTextStr(const QString& text, float maxAdvance, const QFont& font) {
+    return WrapText(text, maxAdvance, font).join('\n');
+}
+
+float HorizontalAdvance(const QString& input, const QFont& font, int quantity) {
+    return RunningAdvances(input, QFontMetricsF(font)).back() * float(quantity);
+}
+
+}  // namespace tessel::StringUtils

@@ -1,0 +1,66 @@
+#include "platform/system/Files.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "platform/system/Error.h"
+#include "platform/system/PerRun.h"
+
+namespace tessel::Files {
+namespace {
+
+struct Folders {
+    QString chosen;
+    std::optional<QTemporaryDir> temporary;
+};
+
+PerRun<Folders> folders;
+
+}  // namespace
+
+QString DataFolder() {
+    if (!folders->chosen.isEmpty()) return folders->chosen;
+    if (!folders->temporary) folders->temporary.emplace();
+    return folders->temporary->path();
+}
+
+void SetDataFolder(const QString& folder) {
+    folders->chosen = folder;
+}
+
+QString StandardDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString DataPath(const QString& name) {
+    return DataFolder() + '/' + name;
+}
+
+bool Exists(const QString& path) {
+    return QFileInfo(path).isFile();
+}
+
+void Delete(const QString& path) {
+    QFile::remove(path);
+}
+
+std::optional<QByteArray> Read(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) throw Error("Cannot read " + path + ": " + file.errorString());
+    return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (file.write(content) == content.size() && file.commit()) return;
+    }
+    throw Error("Cannot write " + path + ": " + file.errorString());
+}
+
+}  // namespace tessel::Files

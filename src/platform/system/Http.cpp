@@ -1,0 +1,153 @@
+#include "platform/system/Http.h"
+
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include "platform/system/Clock.h"
+#include "platform/system/Later.h"
+#include "platform/system/PerRun.h"
+#include "platform/system/Tasks.h"
+
+namespace tessel {
+namespace {
+
+// A silent peer must not hold a virtual clock for ever, or its time-out would never come.
+constexpr int longestHoldMs = 2000;
+
+PerRun<QNetworkAccessManager> network;
+PerRun<std::optional<NetworkReachability>> reachabilityOverride;
+
+QHttpMultiPart* ToMultiPart(const std::vector<HttpFormSection>& form) {
+    auto* multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const HttpFormSection& section : form) {
+        QByteArray disposition = "form-data; name=\"" + QUrl::toPercentEncoding(section.name) + '"';
+        if (!section.fileName.isEmpty())
+            disposition += "; filename=\"" + QUrl::toPercentEncoding(section.fileName) + '"';
+        QHttpPart part;
+        part.setRawHeader("Content-Disposition", disposition);
+        if (!section.contentType.isEmpty()) part.setRawHeader("Content-Type", section.contentType);
+        part.setBody(section.data);
+        multiPart->append(part);
+    }
+    return multiPart;
+}
+
+// Certificates are verified: that is Qt's default, and nothing here ignores its errors.
+QNetworkReply* Dispatch(const HttpRequest& request) {
+    QNetworkRequest outgoing(request.url);
+    outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.followRedirects
+                                                                        ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                        : QNetworkRequest::ManualRedirectPolicy);
+    for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name, value);
+    if (request.method == "GET") return network->get(outgoing);
+    if (request.method == "HEAD") return network->head(outgoing);
+    if (request.form.empty()) return network->sendCustomRequest(outgoing, request.method, request.body);
+
+    QHttpMultiPart* multiPart = ToMultiPart(request.form);
+    QNetworkReply* reply = network->sendCustomRequest(outgoing, request.method, multiPart);
+    multiPart->setParent(reply);
+    return reply;
+}
+
+}  // namespace
+
+QByteArray HttpResponse::Header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    }
+    return {};
+}
+
+std::shared_ptr<HttpTransfer> HttpTransfer::Send(const HttpRequest& request, Done done) {
+    std::shared_ptr<HttpTransfer> transfer(new HttpTransfer);
+    transfer->done = std::move(done);
+    transfer->Start(request);
+    Later::EachFrame(&*network, [transfer] {
+        transfer->Poll();
+        return !transfer->isDone;
+    });
+    return transfer;
+}
+
+HttpTransfer::~HttpTransfer() {
+    DropReply();
+}
+
+void HttpTransfer::Start(const HttpRequest& request) {
+    // Qt would as happily read "file:" and "qrc:" addresses that a server names.
+    if (request.url.scheme() != "http" && request.url.scheme() != "https") {
+        response.error = "Not a web address";
+        return;
+    }
+    deadlineMs = Clock::RealMs() + request.timeoutMs;
+    pending = std::make_unique<PendingWork>();
+    reply = Dispatch(request);
+
+    // The reply dies with this object, and these connections with the reply.
+    const auto release = [this] { pending.reset(); };
+    QObject::connect(reply, &QNetworkReply::finished, reply, release);
+    QTimer::singleShot(longestHoldMs, reply, release);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [this, limit = request.maxBodyBytes](qint64 received) {
+                         if (received > limit) response.error = "The answer is too large";
+                     });
+}
+
+void HttpTransfer::Poll() {
+    if (isDone) return;
+    if (reply && response.error.isEmpty()) {
+        if (reply->isFinished()) {
+            TakeAnswer();
+        } else if (Clock::RealMs() >= deadlineMs) {
+            response.error = "Timeout";
+        } else {
+            return;
+        }
+    }
+    Finish();
+}
+
+void HttpTransfer::TakeAnswer() {
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.headers = reply->rawHeaderPairs();
+    if (reply->isOpen()) response.body = reply->readAll();
+    if (reply->error() != QNetworkReply::NoError) response.error = reply->errorString();
+}
+
+void HttpTransfer::Abort() {
+    if (isDone) return;
+    response.error = "Aborted";
+    response.isAborted = true;
+    Finish();
+}
+
+void HttpTransfer::Finish() {
+    isDone = true;
+    DropReply();
+    if (const Done callback = std::exchange(done, {})) callback(response);
+}
+
+void HttpTransfer::DropReply() {
+    pending.reset();
+    if (!reply) return;
+    reply->disconnect();
+    reply->abort();
+    delete reply;
+}
+
+NetworkReachability Http::Reachability() {
+    if (*reachabilityOverride) return **reachabilityOverride;
+    // Loopback counts, because the development server lives there.
+    const auto isUp = [](const QNetworkInterface& link) { return link.flags().testFlag(QNetworkInterface::IsUp); };
+    const bool hasLink = std::ranges::any_of(QNetworkInterface::allInterfaces(), isUp);
+    return hasLink ? NetworkReachability::ViaLocalNetwork : NetworkReachability::NotReachable;
+}
+
+void Http::SetReachability(NetworkReachability reachability) {
+    *reachabilityOverride = reachability;
+}
+
+}  // namespace tessel

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+#include "platform/system/Callback.h"
+
+class QNetworkReply;
+
+namespace tessel {
+
+class PendingWork;
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+/// One part of a multipart POST.
+struct HttpFormSection {
+    QString name;
+    QByteArray data;
+    QString fileName;
+    QByteArray contentType;
+};
+
+struct HttpRequest {
+    /// Only http and https are fetched.
+    QUrl url;
+    QByteArray method = "GET";
+    HttpHeaders headers;
+    QByteArray body;
+    /// Sent in place of `body` when not empty.
+    std::vector<HttpFormSection> form;
+    /// For the whole transfer, on the real clock.
+    qint64 timeoutMs = 15000;
+    bool followRedirects = true;
+    qint64 maxBodyBytes = 32 * 1024 * 1024;
+};
+
+struct HttpResponse {
+    /// 0 when no answer came.
+    int status = 0;
+    /// "Timeout", "Aborted" or the transport's own text. Empty on success, which a redirect not followed also is.
+    QString error;
+    bool isAborted = false;
+    HttpHeaders headers;
+    QByteArray body;
+
+    bool IsSuccess() const { return error.isEmpty(); }
+    QString Text() const { return QString::fromUtf8(body); }
+    /// Empty when there is no such header. Case does not matter.
+    QByteArray Header(const QByteArray& name) const;
+};
+
+/// A request under way. It runs on whether or not anybody keeps this handle.
+class HttpTransfer : public Tracked {
+public:
+    using Done = std::function<void(const HttpResponse&)>;
+
+    /// Starts the request. `done` runs once, in a later frame; wrap it in Guarded when it uses an object.
+    static std::shared_ptr<HttpTransfer> Send(const HttpRequest& request, Done done = {});
+    ~HttpTransfer();
+
+    bool IsDone() const { return isDone; }
+    const HttpResponse& Response() const { return response; }
+    /// Ends a running transfer with the error "Aborted". `done` runs inside this call.
+    void Abort();
+
+private:
+    HttpTransfer() = default;
+    void Start(const HttpRequest& request);
+    void Poll();
+    void TakeAnswer();
+    void Finish();
+    void DropReply();
+
+    Done done;
+    HttpResponse response;
+    QPointer<QNetworkReply> reply;
+    std::unique_ptr<PendingWork> pending;
+    qint64 deadlineMs = 0;
+    bool isDone = false;
+};
+
+enum class NetworkReachability { NotReachable = 0, ViaCarrier = 1, ViaLocalNetwork = 2 };
+
+namespace Http {
+
+NetworkReachability Reachability();
+/// Overrides what the system reports, for the rest of this run.
+void SetReachability(NetworkReachability reachability);
+
+}  // namespace Http
+}  // namespace tessel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// The device's key-value storage. A key holds an int, a float or a text; read as another type it gives the default.
+/// Changes reach the disk on the next frame, and when the run ends.
+namespace tessel::Preferences {
+
+bool HasKey(const QString& key);
+void DeleteKey(const QString& key);
+void DeleteAll();
+
+int GetInt(const QString& key, int defaultValue = 0);
+float GetFloat(const QString& key, float defaultValue = 0);
+QString GetString(const QString& key, const QString& defaultValue = {});
+
+void SetInt(const QString& key, int value);
+void SetFloat(const QString& key, float value);
+void SetString(const QString& key, const QString& value);
+
+/// Writes pending changes now.
+void Save();
+
+}  // namespace tessel::Preferences

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "store/analytics/IAnalytic.h"
+
+namespace tessel::store {
+
+/// The one object that the app reports to. It forwards each call to every backend, in order.
+class AnalyticFactory : public IAnalytic {
+public:
+    static AnalyticFactory& Instance();
+    /// Adds a backend, which hears the calls from now on.
+    static void RegisterEvents(std::shared_ptr<IAnalytic> backend);
+
+    void SetUserId(const QString& userId) override;
+    void StoreOpen(STORE_PATHS path) override;
+    void LogStartCheckout(double price, const QString& currencyCode, const QString& productId,
+                          STORE_PATHS path) override;
+    void LogPurchase(const QString& productId, double price, const QString& currencyCode, const QString& orderId,
+                     const QString& receipt, bool isProduction, STORE_PATHS path) override;
+    void GameStart(GAME_STATUSES gameStatus, GAME_TYPES gameType, int playerCount) override;
+    void GameFinish(GAME_STATUSES gameStatus, GAME_TYPES gameType) override;
+    void ConnectionLost(const QString& reason) override;
+    void LoginTime(LOGIN_TYPES loginType, float time) override;
+    void Leaderboard(LEADERBOARD_TYPES type) override;
+    void LevelUp(int level) override;
+    void ChipChanged(qint64 amount) override;
+    void Share() override;
+    void Avatar(const QString& id) override;
+    void Gift(const QString& id) override;
+    void Emoji(const QString& bundleName) override;
+    void RateUsShowed(const QString& place) override;
+    void RateUsClicked(const QString& place, int rate) override;
+    void OnAdRevenuePaidEvent(const QString& adUnitId, const AdInfo& adInfo) override;
+    void RegisterButtonEvent(const QString& buttonPlace, const QString& buttonType) override;
+    void TutorialExit(TUTORIAL_TYPES tutorialType, const QString& exitType, bool isFinished) override;
+    void SettingOpened(const QString& setting, bool state, const QString& place) override;
+    void UserSearchEvent(bool isSuccess) override;
+    void JoinGame(const QString& path) override;
+    void IdfaPermissionEvent(bool isAllowed) override;
+    void EngineLaunched() override;
+    void ChallengeEvent(const QString& challengeType) override;
+    void BlockMuteReportEvent(const QString& eventType) override;
+    void RoomSelectionTutorial(GAME_TYPES gameType) override;
+    void AccountLinkingEvent(const QString& loginType) override;
+    void TutorialFinishMenuEvent(bool isRestart, TUTORIAL_TYPES tutorialType) override;
+    void VoiceChat(const QString& loginState, bool settingOpen, int voicePlayerCount) override;
+    void VoiceLoggedIn(const QString& menu) override;
+    void LoginStep(LOGIN_STEPS step, std::optional<LOGIN_ERRORS> loginError = {},
+                   std::optional<LOGIN_TYPES> loginType = {}) override;
+    void GamePlaySceneOpened() override;
+    void LoadingScreen(bool isStart, qint64 loadingDurationInMs) override;
+    void LoginMenuOpen(LOGIN_TYPES lastLoginType) override;
+    void SetCustomKey(const QString& key, const QString& value) override;
+    void Log(const QString& message) override;
+
+private:
+    template <class Operation, class... Arguments>
+    void Forward(Operation operation, const Arguments&... arguments);
+
+    std::vector<std::shared_ptr<IAnalytic>> factories;
+};
+
+}  // namespace tessel::store
