@@ -60,6 +60,8 @@ def lit(colour):
 
 
 def metal(colour=BRASS):
+    if colour == BRASS:
+        return linear("#FFF1B8", "#F2C24E", "#C27F1B", to=(0.45, 1))
     return linear(light(colour, 0.65), colour, dark(colour, 0.28), to=(0.45, 1))
 
 
