@@ -1,6 +1,7 @@
 #include "app/settings/UserAppSettings.h"
 
 #include "app/utils/PlayerPrefsUtils.h"
+#include "net/SFSUtils.h"
 #include "platform/system/PerRun.h"
 
 namespace tessel {
@@ -47,7 +48,9 @@ void UserAppSettings::SetAppSettings(USER_APP_SETTINGS setting, bool status, boo
 }
 
 void UserAppSettings::OverrideSettings(const sfs::SFSObject& sfsObject) {
-    // TODO(app): read each setting from the server's object.
+    for (const USER_APP_SETTINGS setting : EnumValues<USER_APP_SETTINGS>()) {
+        SetAppSettings(setting, ReadOr(sfsObject, EnumName(setting), GetDefault(setting)), false, false, "none");
+    }
 }
 
 }  // namespace tessel

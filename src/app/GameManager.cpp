@@ -1,0 +1,193 @@
+#include "app/GameManager.h"
+
+#include "app/config/GameConfigs.h"
+#include "app/localization/Localization.h"
+#include "app/logging/Logger.h"
+#include "app/remote_config/RemoteConfigManager.h"
+#include "app/settings/UserAppSettings.h"
+#include "platform/system/PerRun.h"
+#include "store/analytics/AnalyticFactory.h"
+
+namespace tessel {
+namespace {
+
+/// A pointer to something that another part owns.
+template <class T>
+struct Borrowed {
+    T* pointer = nullptr;
+    Lifeline owner;
+
+    T* Get() const { return owner.IsAlive() ? pointer : nullptr; }
+};
+
+struct State {
+    GAME_STATUSES gameStatus = GAME_STATUSES::ONLINE;
+    LOGIN_TYPES loginType = LOGIN_TYPES::OFFLINE;
+    bool isApplicationFocus = true;
+    bool isApplicationQuit = false;
+    bool isDeleteUserRequestSent = false;
+    bool managerInited = false;
+
+    Borrowed<social::ChallengeSendController> challengeSendController;
+    Borrowed<social::IChallengeable> challengeable;
+};
+
+/// What lives as long as the owner does. The members die from the last to the first.
+struct Owned {
+    std::shared_ptr<store::AdMedian> admedian;
+    std::shared_ptr<LoginHelper> loginController;
+    std::shared_ptr<store::IAPManagerHelper> iapHelper;
+    std::shared_ptr<social::ChallengeReceiveManager> challengeReceiver;
+    std::shared_ptr<social::AgeGateData> ageGate;
+
+    std::shared_ptr<AccountViewModel> account;
+    std::shared_ptr<SetNotificationsViewModel> notifications;
+    std::shared_ptr<GameSettingsViewModel> settings;
+    std::shared_ptr<GameRoomController> roomController;
+};
+
+PerRun<State> run;
+PerRun<Owned> owned;
+
+}  // namespace
+
+void GameManager::InitManagers() {
+    if (std::exchange(run->managerInited, true)) return;
+    RemoteConfigManager::Init();
+    store::AnalyticFactory::Instance().EngineLaunched();
+    Localization::Init();
+}
+
+void GameManager::SetTargetFrame(bool batterySave) {
+    // TODO(app): tell the frame loop.
+}
+
+void GameManager::OnSetAccountData(const std::shared_ptr<AccountViewModel>& account) {
+    // TODO(app): dispose the account before it, and start with empty notifications.
+    owned->account = account;
+    SetTargetFrame(UserAppSettings().BatterySave());
+}
+
+void GameManager::OnSetGameSettings(const std::shared_ptr<GameSettingsViewModel>& settings) {
+    // TODO(table): Replace(owned->roomController, std::make_shared<GameRoomController>());
+    owned->settings = settings;
+}
+
+void GameManager::OnSetNotifications(const std::shared_ptr<SetNotificationsViewModel>& model) {
+    owned->notifications = model;
+}
+
+void GameManager::OnConnectinLost() {
+    // TODO(app): dispose the account, the notifications and the settings.
+    // TODO(table): Dispose(owned->roomController);
+}
+
+GAME_STATUSES GameManager::GameStatus() {
+    return run->gameStatus;
+}
+
+void GameManager::SetGameStatus(GAME_STATUSES status) {
+    run->gameStatus = status;
+}
+
+LOGIN_TYPES GameManager::LoginType() {
+    return run->loginType;
+}
+
+void GameManager::SetLoginType(LOGIN_TYPES type) {
+    run->loginType = type;
+    Logger::SetCustomKey("login_type", EnumName(type));
+}
+
+bool GameManager::IsOffline() {
+    return LoginType() == LOGIN_TYPES::OFFLINE;
+}
+
+bool GameManager::IsApplicationFocus() {
+    return run->isApplicationFocus;
+}
+
+bool GameManager::IsApplicationQuit() {
+    return run->isApplicationQuit;
+}
+
+bool GameManager::IsDeleteUserRequestSent() {
+    return run->isDeleteUserRequestSent;
+}
+
+void GameManager::SetIsDeleteUserRequestSent(bool isSent) {
+    run->isDeleteUserRequestSent = isSent;
+}
+
+std::shared_ptr<AccountViewModel> GameManager::Account() {
+    return owned->account;
+}
+
+std::shared_ptr<GameSettingsViewModel> GameManager::OnlineGameSettings() {
+    return owned->settings;
+}
+
+std::shared_ptr<SetNotificationsViewModel> GameManager::Notifications() {
+    return owned->notifications;
+}
+
+std::shared_ptr<GameRoomController> GameManager::RoomController() {
+    return owned->roomController;
+}
+
+store::AdMedian* GameManager::Admedian() {
+    return owned->admedian.get();
+}
+
+LoginHelper* GameManager::LoginController() {
+    return owned->loginController.get();
+}
+
+store::IAPManagerHelper* GameManager::IAPHelper() {
+    return owned->iapHelper.get();
+}
+
+store::IAPManager* GameManager::IAP() {
+    // TODO(store): answer IAPManager::Instance.
+    return nullptr;
+}
+
+social::ChallengeReceiveManager* GameManager::ChallengeReceiver() {
+    return owned->challengeReceiver.get();
+}
+
+social::AgeGateData* GameManager::AgeGate() {
+    // TODO(social): on the first read, fill it from AgeGateData::LoadFromCacheOrDefault.
+    return owned->ageGate.get();
+}
+
+UserAppSettings& GameManager::UserAppSettings() {
+    return tessel::UserAppSettings::Instance();
+}
+
+social::ChallengeSendController* GameManager::ChallengeSendController() {
+    return run->challengeSendController.Get();
+}
+
+void GameManager::SetChallengeSendController(social::ChallengeSendController* controller, Lifeline owner) {
+    run->challengeSendController = {controller, std::move(owner)};
+}
+
+social::IChallengeable* GameManager::Challengeable() {
+    return run->challengeable.Get();
+}
+
+void GameManager::SetChallengeable(social::IChallengeable* challengeable, Lifeline owner) {
+    run->challengeable = {challengeable, std::move(owner)};
+}
+
+void GameManager::SetPublicChatController(QObject* controller) {
+    // TODO(app): keep it with the scene references.
+}
+
+QObject* GameManager::FindReference(const char* name) {
+    // TODO(app): read the scene references.
+    return nullptr;
+}
+
+}  // namespace tessel

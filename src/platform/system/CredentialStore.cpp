@@ -1,0 +1,93 @@
+#include "platform/system/CredentialStore.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <QMessageAuthenticationCode>
+
+#include "platform/system/Error.h"
+#include "platform/system/Files.h"
+#include "platform/system/Log.h"
+
+namespace tessel::CredentialStore {
+namespace {
+
+// A stored secret is nonce, tag and cipher text of AES-256-GCM.
+constexpr int seedSize = 32;
+constexpr int nonceSize = 12;
+constexpr int tagSize = 16;
+
+using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+uchar* Bytes(QByteArray& array) {
+    return reinterpret_cast<uchar*>(array.data());
+}
+
+void Check(int result) {
+    if (result != 1) throw Error("A stored credential is damaged, or cannot be protected");
+}
+
+QByteArray RandomBytes(int count) {
+    QByteArray bytes(count, 0);
+    Check(RAND_bytes(Bytes(bytes), count));
+    return bytes;
+}
+
+QString PathOf(const QString& key) {
+    return Files::DataPath("credentials/" + QString(key.toUtf8().toHex()));
+}
+
+/// Each entry has a key of its own, so that one cannot be passed off as another.
+QByteArray CipherKey(const QString& key) {
+    const QString path = Files::DataPath("credentials/seed");
+    QByteArray seed = Files::Read(path).value_or(QByteArray());
+    if (seed.size() != seedSize) {
+        seed = RandomBytes(seedSize);
+        Files::Write(path, seed);
+    }
+    return QMessageAuthenticationCode::hash(QSysInfo::machineUniqueId() + key.toUtf8(), seed,
+                                            QCryptographicHash::Sha256);
+}
+
+/// Encrypts `text` and fills `tag`, or decrypts it and checks `tag`.
+QByteArray Crypt(bool encrypt, QByteArray key, QByteArray nonce, QByteArray& tag, QByteArray text) {
+    const Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    int length = 0;
+    Check(EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, Bytes(key), Bytes(nonce), encrypt));
+    uchar* inPlace = Bytes(text);
+    Check(EVP_CipherUpdate(cipher.get(), inPlace, &length, inPlace, int(text.size())));
+    if (!encrypt) Check(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()));
+    Check(EVP_CipherFinal_ex(cipher.get(), inPlace + length, &length));
+    if (encrypt) Check(EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()));
+    return text;
+}
+
+}  // namespace
+
+std::optional<QString> Get(const QString& key) {
+    std::optional<QString> secret;
+    Log::Guard([&] {
+        const std::optional<QByteArray> stored = Files::Read(PathOf(key));
+        if (!stored) return;
+        Check(stored->size() >= nonceSize + tagSize);
+        QByteArray tag = stored->mid(nonceSize, tagSize);
+        secret = QString::fromUtf8(
+            Crypt(false, CipherKey(key), stored->left(nonceSize), tag, stored->mid(nonceSize + tagSize)));
+    });
+    return secret;
+}
+
+void Set(const QString& key, const QString& secret) {
+    Log::Guard([&] {
+        const QByteArray nonce = RandomBytes(nonceSize);
+        QByteArray tag(tagSize, 0);
+        const QByteArray encrypted = Crypt(true, CipherKey(key), nonce, tag, secret.toUtf8());
+        Files::Write(PathOf(key), nonce + tag + encrypted);
+    });
+}
+
+void Delete(const QString& key) {
+    Files::Delete(PathOf(key));
+}
+
+}  // namespace tessel::CredentialStore

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+/// Storage for tokens: encrypted at rest, in files that only this user can read.
+///
+/// The key is a random file in the data folder, bound to this machine. That keeps a copied or backed-up folder from
+/// giving tokens away, but not from a program running as the same user; a phone's key store would take its place.
+namespace tessel::CredentialStore {
+
+/// Nothing when there is none. One that fails its integrity check is logged and counts as absent.
+std::optional<QString> Get(const QString& key);
+void Set(const QString& key, const QString& secret);
+void Delete(const QString& key);
+
+}  // namespace tessel::CredentialStore
