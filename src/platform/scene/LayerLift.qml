@@ -1,0 +1,15 @@
+import QtQuick
+import Tessel.Scene
+
+LayerLift {
+    id: lift
+
+    ShaderEffectSource {
+        anchors.fill: parent
+        visible: lift.drawnItem !== null
+        sourceItem: lift.drawnItem
+        sourceRect: lift.drawnRect
+        textureSize: Qt.size(width * 2, height * 2)
+        smooth: true
+    }
+}

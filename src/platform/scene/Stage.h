@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QImage>
+#include <QMarginsF>
+#include <QVector2D>
+
+#include "platform/scene/FrameLoop.h"
+#include "platform/system/Event.h"
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace tessel {
+
+/// The window's contents: a canvas scaled to fit, its drawing layers, the frame loop and the screen's settings.
+///
+/// Canvas points have their origin in the middle and y up; screen points are pixels from the lower left corner;
+/// window points are Qt's.
+class Stage : public QObject {
+public:
+    static constexpr QSizeF referenceSize{960, 640};
+    /// From this width-to-height ratio on, the canvas keeps its height and grows sideways.
+    static constexpr double wideRatio = 1.45;
+    static constexpr int neverSleep = -1;
+    static constexpr int systemSleepSetting = -2;
+
+    explicit Stage(QQuickWindow& window);
+    ~Stage() override;
+
+    /// Throws when there is none.
+    static Stage& Current();
+    static bool Exists();
+
+    QQuickWindow& Window() const { return window; }
+    QQmlEngine& Engine() const { return *engine; }
+    FrameLoop& Frames() { return frames; }
+    QQuickItem* Canvas() const { return canvas.get(); }
+    /// From the bottom up: "Default", "Tutorial" and "Overlay" (dialogs and toasts).
+    QQuickItem* Layer(const QString& name) const;
+
+    QVector2D CanvasSize() const;
+    QVector2D ScreenSize() const;
+    /// Screen pixels per canvas unit.
+    float CanvasScale() const;
+    /// The part of the screen that no notch covers, in screen points.
+    QRectF SafeArea() const;
+    void SetNotch(QMarginsF pixels) { notch = pixels; }
+
+    QVector2D WindowToCanvas(QPointF point) const;
+    QPointF CanvasToWindow(QVector2D point) const;
+    QVector2D WindowToScreen(QPointF point) const;
+    QPointF ScreenToWindow(QVector2D point) const;
+    QVector2D ScreenToCanvas(QVector2D point) const { return WindowToCanvas(ScreenToWindow(point)); }
+    QVector2D CanvasToScreen(QVector2D point) const { return WindowToScreen(CanvasToWindow(point)); }
+
+    int SleepTimeout() const { return sleepTimeout; }
+    void SetSleepTimeout(int timeout) { sleepTimeout = timeout; }
+
+    /// A picture of the screen as it is now.
+    QImage Capture() const { return capture(); }
+    /// For a window that is drawn offscreen.
+    void SetCapture(std::function<QImage()> grab) { capture = std::move(grab); }
+
+    void AnnounceFocus(bool hasFocus);
+    void AnnouncePause(bool isPaused);
+    void Quit() { OnQuitRequested.Execute(); }
+
+    Event<> OnQuitRequested;
+    Event<> OnResized;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FitCanvas();
+
+    QQuickWindow& window;
+    FrameLoop frames;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickItem> canvas;
+    std::function<QImage()> capture;
+    QMarginsF notch;
+    int sleepTimeout = systemSleepSetting;
+    bool isPaused = false;
+};
+
+}  // namespace tessel

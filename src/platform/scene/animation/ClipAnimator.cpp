@@ -1,0 +1,91 @@
+#include "platform/scene/animation/ClipAnimator.h"
+
+#include "platform/system/Clock.h"
+
+namespace tessel {
+
+AnimationClip* ClipAnimator::ClipNamed(const QString& name) const {
+    const auto found = std::ranges::find(clips, name, &AnimationClip::name);
+    if (found != clips.end()) return *found;
+    WarnOfTemplate(this, "No clip is named " + name);
+    return nullptr;
+}
+
+AnimationClip* ClipAnimator::ClipTriggeredBy(const QString& trigger) const {
+    const auto found = std::ranges::find(clips, trigger, &AnimationClip::trigger);
+    return found != clips.end() ? *found : ClipNamed(trigger);
+}
+
+void ClipAnimator::Play(const QString& name, float normalizedTime) {
+    Enter(ClipNamed(name), normalizedTime);
+}
+
+void ClipAnimator::SetTrigger(const QString& trigger) {
+    Enter(ClipTriggeredBy(trigger), 0);
+}
+
+void ClipAnimator::ResetTrigger(const QString& trigger) {
+    if (!IsActiveInScene() && current && (current->trigger == trigger || current->name == trigger)) current = nullptr;
+}
+
+void ClipAnimator::SetBool(const QString& name, bool value) {
+    if (raisedBools.contains(name) == value) return;
+    if (value) {
+        raisedBools.insert(name);
+    } else {
+        raisedBools.remove(name);
+    }
+    SetTrigger(value ? name : '!' + name);
+}
+
+float ClipAnimator::ClipLength(const QString& name) const {
+    const AnimationClip* clip = ClipNamed(name);
+    return clip ? float(clip->seconds) : 0;
+}
+
+void ClipAnimator::Enter(AnimationClip* clip, double at) {
+    if (!clip) return;
+    const AnimationClip* left = std::exchange(current, clip);
+    time = std::isfinite(at) ? std::clamp(at, 0.0, 1.0) : 0;
+    isFresh = true;
+    ++entries;
+    clip->Apply(time);
+    if (left && left != clip) OnStateExit.Execute(left->name);
+}
+
+void ClipAnimator::OnActivated() {
+    if (!current && !defaultClip.isEmpty()) Play(defaultClip);
+}
+
+void ClipAnimator::OnDeactivated() {
+    if (IsActiveInScene()) return;
+    current = nullptr;
+    raisedBools.clear();
+    ++entries;
+}
+
+void ClipAnimator::OnFrame() {
+    if (!current || speed == 0) return;
+    const double end = speed > 0 ? 1 : 0;
+    if (time == end && !isFresh) return;
+
+    // A cue on the very first frame counts as passed too.
+    const double from = std::exchange(isFresh, false) ? time - std::copysign(1e-9, speed) : time;
+    const double unbounded = current->seconds > 0 ? time + speed * Clock::DeltaSeconds() / current->seconds : end;
+    time = std::clamp(unbounded, 0.0, 1.0);
+    current->Apply(time);
+
+    const int entry = entries;
+    for (const QString& cue : current->CuesBetween(from, time)) {
+        OnCue.Execute(cue);
+        if (entry != entries) return;
+    }
+    if (time != end) return;
+    if (current->loop) {
+        Enter(current, unbounded - std::copysign(1.0, speed));
+    } else if (!current->next.isEmpty() && speed > 0) {
+        Play(current->next);
+    }
+}
+
+}  // namespace tessel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/animation/AnimationClip.h"
+
+namespace tessel {
+
+/// Plays one of its template's named Clips at a time. Deactivation forgets the clip; what is asked of an inactive
+/// animator starts when it is activated. Disable the component to freeze it.
+class ClipAnimator : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_CLASSINFO("DefaultProperty", "clips")
+    SCENE_LIST(AnimationClip, clips);
+    /// Plays on every activation.
+    SCENE_VALUE(QString, defaultClip);
+
+public:
+    /// Negative plays backward.
+    SCENE_STATE(float, speed, SetSpeed, 1);
+
+    void Play(const QString& name, float normalizedTime = 0);
+    /// Starts the clip with that trigger at once.
+    void SetTrigger(const QString& trigger);
+    /// Withdraws a trigger that still waits for the activation.
+    void ResetTrigger(const QString& trigger);
+    /// A change sets the trigger `name` when true and "!" + `name` when false.
+    void SetBool(const QString& name, bool value);
+
+    QString CurrentState() const { return current ? current->name : QString(); }
+    bool IsInState(const QString& name) const { return CurrentState() == name; }
+    float NormalizedTime() const { return float(time); }
+    float ClipLength(const QString& name) const;
+
+    Event<QString> OnCue;
+    /// The name of the clip that gave way to another.
+    Event<QString> OnStateExit;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void OnFrame() override;
+
+private:
+    AnimationClip* ClipNamed(const QString& name) const;
+    AnimationClip* ClipTriggeredBy(const QString& trigger) const;
+    void Enter(AnimationClip* clip, double at);
+
+    AnimationClip* current = nullptr;
+    QSet<QString> raisedBools;
+    double time = 0;
+    /// Counts entries, to notice that a listener has started another clip.
+    int entries = 0;
+    bool isFresh = false;
+};
+
+}  // namespace tessel

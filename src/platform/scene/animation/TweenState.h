@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/scene/animation/Tween.h"
+
+namespace tessel {
+
+/// One tween or sequence. Time only moves forward, and counts from before the delay.
+struct TweenState {
+    using Setter = std::function<void(float progress)>;
+
+    struct Step {
+        double at;
+        std::shared_ptr<TweenState> tween;
+    };
+
+    /// Registers a tween. `begin` reads the start value and returns what applies the progress.
+    static Tween Start(QObject* target, double seconds, std::function<Setter()> begin);
+
+    double TotalSeconds() const { return delay + duration * std::max(loops, 1); }
+    bool IsOver() const { return isFinished || isKilled || !target; }
+    void SeekTo(double time);
+    void AddStep(double at, const std::shared_ptr<TweenState>& step);
+    void Kill();
+
+    QPointer<QObject> target;
+    std::function<Setter()> begin;
+    std::function<float(float)> ease;
+    Callback onStart, onUpdate, onComplete;
+    std::vector<Step> steps;
+    double duration = 0;
+    double delay = 0;
+    double elapsed = 0;
+    double lastAppendedAt = 0;
+    int loops = 1;
+    LoopMode loopMode = LoopMode::Restart;
+    bool isStep = false;
+
+private:
+    void Apply(float share);
+    void Rewind();
+    void Notify(const Callback& callback) const;
+
+    Setter set;
+    int loop = 0;
+    bool isStarted = false;
+    bool isFinished = false;
+    bool isKilled = false;
+};
+
+}  // namespace tessel

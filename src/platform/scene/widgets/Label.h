@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+
+#include "platform/scene/SceneNode.h"
+#include "platform/system/Markup.h"
+
+namespace tessel {
+
+/// A text. Its template draws `shownText` in `shownFormat` with a QML Text.
+class Label : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    Q_PROPERTY(QString shownText READ ShownText NOTIFY shownChanged)
+    Q_PROPERTY(int shownFormat READ ShownFormat NOTIFY shownChanged)
+
+public:
+    explicit Label(QQuickItem* parent = nullptr);
+
+    /// What the player reads, without any tags.
+    QString Text() const { return isMarkup ? Markup{content}.ToPlain() : content; }
+    /// Shown literally, whatever it holds.
+    void SetText(const QString& plain) { Show(plain, false); }
+    /// For the app's own markup only: outside text in it must have been escaped.
+    void SetMarkup(const QString& markup) { Show(markup, true); }
+
+    SCENE_STATE(QColor, color, SetColor, Qt::white);
+    SCENE_STATE(int, fontSize, SetFontSize, 20);
+
+Q_SIGNALS:
+    void textChanged();
+    void shownChanged();
+
+private:
+    void Show(const QString& shown, bool asMarkup);
+    bool HasTags() const { return isMarkup && Markup{content}.HasTags(); }
+    QString ShownText() const { return HasTags() ? Markup{content}.ToHtml(fontSize) : Text(); }
+    int ShownFormat() const;
+
+    QString content;
+    bool isMarkup = false;
+};
+
+}  // namespace tessel

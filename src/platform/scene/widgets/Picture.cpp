@@ -1,0 +1,161 @@
+#include "platform/scene/widgets/Picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "platform/scene/Stage.h"
+
+namespace tessel {
+namespace {
+
+/// Patches that share one texture.
+struct PictureNode : QSGNode {
+    ~PictureNode() override { SetPatchCount(0, nullptr); }
+
+    void SetPatchCount(qsizetype count, QQuickWindow* window) {
+        while (childCount() > count) delete lastChild();
+        while (childCount() < count) {
+            QSGImageNode* patch = window->createImageNode();
+            patch->setTexture(texture.get());
+            patch->setFiltering(QSGTexture::Linear);
+            appendChildNode(patch);
+        }
+    }
+
+    std::unique_ptr<QSGTexture> texture;
+};
+
+QRectF Centred(QSizeF size, const QRectF& in) {
+    return {in.center() - QPointF(size.width(), size.height()) / 2, size};
+}
+
+}  // namespace
+
+Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
+    setFlag(ItemHasContents);
+    for (const auto changed :
+         {&Picture::colorChanged, &Picture::preserveAspectChanged, &Picture::cropChanged, &Picture::cornerRadiusChanged,
+          &Picture::fillChanged, &Picture::tileSizeChanged, &Picture::resolutionChanged}) {
+        connect(this, changed, this, &Picture::Redraw);
+    }
+    connect(this, &Picture::tileOffsetChanged, this, &QQuickItem::update);
+    connect(this, &Picture::fillAmountChanged, this, [this] { fill == Fill::Radial ? Redraw() : update(); });
+}
+
+void Picture::SetSprite(const Sprite& shown) {
+    Replace(sprite, shown);
+}
+
+void Picture::SetOverrideSprite(const Sprite& shown) {
+    Replace(overrideSprite, shown);
+}
+
+void Picture::Replace(Sprite& held, const Sprite& shown) {
+    if (held == shown) return;
+    held = shown;
+    if (!shown.Name().isEmpty() && !Sprite::Exists(shown.Name()))
+        WarnOfTemplate(this, "No art is named " + shown.Name());
+    Redraw();
+    Q_EMIT spriteChanged();
+}
+
+void Picture::SetNativeSize() {
+    if (ShownSprite()) setSize(ShownSprite().NativeSize());
+}
+
+void Picture::Redraw() {
+    isStale = true;
+    update();
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+    SceneNode::geometryChange(now, before);
+    if (now.size() != before.size()) Redraw();
+}
+
+QSize Picture::PixelsFor(QSizeF units) const {
+    constexpr QSize largest(4096, 4096);
+    const double density = Stage::Current().CanvasScale() * window()->effectiveDevicePixelRatio() * resolution;
+    return (units * density).toSize().expandedTo({1, 1}).boundedTo(largest);
+}
+
+QImage Picture::Render(QRectF& area) const {
+    const Sprite& shown = ShownSprite();
+    if (!shown || color.alpha() == 0 || shown.NativeSize().isEmpty()) return {};
+    if (!tileSize.isEmpty()) return shown.Render(PixelsFor(tileSize), color);
+
+    if (preserveAspect && !crop) area = Centred(shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatio), area);
+    const QSizeF whole = crop ? shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatioByExpanding) : area.size();
+    const QImage image = shown.Render(PixelsFor(whole), color);
+    const bool isCut = crop || cornerRadius > 0 || (fill == Fill::Radial && fillAmount < 1);
+    return isCut ? CutToShape(image, PixelsFor(area.size())) : image;
+}
+
+QImage Picture::CutToShape(const QImage& image, QSize size) const {
+    QImage cut(size, QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    const QRectF bounds = cut.rect();
+    QPainter painter(&cut);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(image);
+    painter.setBrushOrigin(Centred(image.size(), bounds).topLeft().toPoint());
+    if (fill == Fill::Radial && fillAmount < 1) {
+        constexpr int degree = 16;
+        painter.drawPie(Centred(bounds.size() * 1.5, bounds), 90 * degree,
+                        int(-360 * degree * std::max(fillAmount, 0.f)));
+    } else {
+        const double radius = cornerRadius * PixelsFor({1000, 1000}).width() / 1000;
+        painter.drawRoundedRect(bounds, radius, radius);
+    }
+    return cut;
+}
+
+QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {
+    QRectF shown = area;
+    const double share = std::clamp(fillAmount, 0.f, 1.f);
+    if (fill == Fill::Horizontal) shown.setWidth(area.width() * share);
+    if (fill == Fill::Vertical) shown.setTop(area.bottom() - area.height() * share);
+
+    const QSizeF tile = tileSize.isEmpty() ? area.size() : tileSize;
+    const auto lead = [](double offset) { return offset - std::floor(offset); };
+    const QPointF first =
+        area.topLeft() - QPointF(lead(tileOffset.x()) * tile.width(), lead(-tileOffset.y()) * tile.height());
+    const QTransform toPixels = QTransform::fromScale(pixels.width() / tile.width(), pixels.height() / tile.height());
+    constexpr double sliver = 0.01;
+    QList<Patch> patches;
+    for (double y = first.y(); y < shown.bottom() - sliver; y += tile.height()) {
+        for (double x = first.x(); x < shown.right() - sliver; x += tile.width()) {
+            const QRectF target = QRectF({x, y}, tile).intersected(shown);
+            if (!target.isEmpty()) patches.append({target, toPixels.mapRect(target.translated(-x, -y))});
+        }
+    }
+    return patches;
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (!std::exchange(followsStage, true)) Stage::Current().OnResized.AddListener(this, [this] { Redraw(); });
+    std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
+    if (std::exchange(isStale, false) || !node) {
+        drawnArea = boundingRect();
+        const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
+        if (image.isNull()) return nullptr;
+        if (!node) node = std::make_unique<PictureNode>();
+        node->SetPatchCount(0, window());
+        node->texture.reset(window()->createTextureFromImage(image));
+    }
+
+    const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());
+    node->SetPatchCount(patches.size(), window());
+    QSGNode* child = node->firstChild();
+    for (const Patch& patch : patches) {
+        auto* image = static_cast<QSGImageNode*>(std::exchange(child, child->nextSibling()));
+        image->setRect(patch.target);
+        image->setSourceRect(patch.source);
+    }
+    return node.release();
+}
+
+}  // namespace tessel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/widgets/Sprite.h"
+
+namespace tessel {
+
+/// Shows a Sprite, drawn at the size that it has on the screen.
+class Picture : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString source READ Source WRITE SetSource NOTIFY spriteChanged)
+    Q_PROPERTY(bool hasSprite READ HasSprite NOTIFY spriteChanged)
+
+public:
+    NESTED_ENUM(Fill, Horizontal, Vertical, Radial);
+
+    explicit Picture(QQuickItem* parent = nullptr);
+
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(const Sprite& shown);
+    /// Shown in place of the sprite until it is set to nothing.
+    void SetOverrideSprite(const Sprite& shown);
+    const Sprite& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
+    void SetNativeSize();
+
+    /// Multiplies the sprite's colours.
+    SCENE_STATE(QColor, color, SetColor, Qt::white);
+    SCENE_STATE(bool, preserveAspect, SetPreserveAspect, true);
+    /// Covers the whole rectangle and cuts off what is left over, as for a photo.
+    SCENE_STATE(bool, crop, SetCrop, false);
+    SCENE_STATE(double, cornerRadius, SetCornerRadius, 0);
+    /// The share shown: from the left, from the bottom, or clockwise from the top.
+    SCENE_STATE(float, fillAmount, SetFillAmount, 1);
+    SCENE_ENUM(Fill, fill, Fill::Horizontal);
+    /// When set, the sprite repeats at this size, shifted left and down by `tileOffset` tiles.
+    SCENE_STATE(QSizeF, tileSize, SetTileSize);
+    SCENE_STATE(QPointF, tileOffset, SetTileOffset);
+    /// More than 1 keeps a picture sharp that is scaled up.
+    SCENE_STATE(double, resolution, SetResolution, 1);
+
+Q_SIGNALS:
+    void spriteChanged();
+
+protected:
+    /// What to draw over `area`, which it may narrow.
+    virtual QImage Render(QRectF& area) const;
+    QSize PixelsFor(QSizeF units) const;
+    void Redraw();
+
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    struct Patch {
+        QRectF target;
+        QRectF source;
+    };
+
+    QString Source() const { return sprite.Name(); }
+    void SetSource(const QString& name) { SetSprite(name); }
+    bool HasSprite() const { return !ShownSprite().IsNull(); }
+    void Replace(Sprite& held, const Sprite& shown);
+    QImage CutToShape(const QImage& image, QSize size) const;
+    QList<Patch> Patches(const QRectF& area, QSize pixels) const;
+
+    Sprite sprite;
+    Sprite overrideSprite;
+    QRectF drawnArea;
+    bool isStale = true;
+    bool followsStage = false;
+};
+
+}  // namespace tessel
