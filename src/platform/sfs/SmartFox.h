@@ -37,9 +37,11 @@ public:
         Listeners(type).RemoveListener(owner, method);
     }
     Event<BaseEvent>& Listeners(const QString& type);
+    /// Runs before the listeners of the event's own type.
+    Event<BaseEvent>& OnAnyEvent();
     void RemoveAllEventListeners();
 
-    /// Null until the login is accepted.
+    /// Null until the login is accepted, and again once the loss of the connection is announced.
     UserPtr MySelf() const;
     /// Null outside rooms.
     RoomPtr LastJoinedRoom() const;
@@ -47,6 +49,7 @@ public:
 
     /// While signed in, pings every `intervalSeconds`; PING_PONG reports the mean of the last `queueSize` round trips.
     void EnableLagMonitor(bool enabled, int intervalSeconds = 4, int queueSize = 10);
+    bool IsLagMonitorRunning() const;
     /// How an error's parameters become its "errorMessage", such as "{0}|{1}".
     void SetErrorMessage(int code, const QString& pattern);
     /// One line for each message in or out. Only names appear in it, never values.
