@@ -1,0 +1,105 @@
+#include "app/localization/Localization.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+
+#include "app/utils/EngineUtils.h"
+#include "platform/system/Device.h"
+#include "platform/system/Error.h"
+#include "platform/system/Files.h"
+#include "platform/system/PerRun.h"
+#include "platform/system/Preferences.h"
+#include "support/LogLines.h"
+#include "support/PlainFrames.h"
+
+namespace tessel::Localization {
+namespace {
+
+using testing::ElementsAre;
+
+void Start() {
+    Init();
+    PassPlainFrames();
+}
+
+TEST(Localization, PrefersTheStoredChoiceThenThePhoneThenTheDefault) {
+    const std::array<QString, 3> cases[] = {
+        {"", "Turkish", "turkish"},
+        {"", "Finnish", "english"},
+        {"turkish", "English", "turkish"},
+        {"klingon", "Turkish", "english"},
+    };
+    for (const auto& [stored, phone, expected] : cases) {
+        EndRun();
+        if (!stored.isEmpty()) Preferences::SetString("languageCode", stored);
+        Device::SetSystemLanguage(phone);
+        Start();
+        EXPECT_EQ(LanguageCode(), expected) << qPrintable(stored + '/' + phone);
+    }
+}
+
+TEST(Localization, AChangeSwapsTableAndCultureThenTellsListeners) {
+    EXPECT_EQ(GetText("TODAY"), "");
+    EXPECT_THROW(SetLanguageCode("turkish"), Error);
+    Start();
+    Tracked listener;
+    QStringList heard;
+    OnLanguageCodeChangeEvent().AddListener(&listener, [&] { heard.append(GetText("TODAY")); });
+
+    EXPECT_THROW(SetLanguageCode("Turkish"), Error);
+    SetLanguageCode("english");
+    SetLanguageCode("turkish");
+    EXPECT_EQ(GetText("TODAY"), "Today");
+    PassPlainFrames();
+    EXPECT_THAT(heard, ElementsAre("Bugün"));
+    EXPECT_EQ(Preferences::GetString("languageCode"), "turkish");
+    EXPECT_EQ(PrepareText("[0]", {1.5}), "1,5");
+    EXPECT_EQ(EngineUtils::ToUpper("pişti ılık") + EngineUtils::ToLower(" IİI"), "PİŞTİ ILIK ıiı");
+}
+
+TEST(Localization, ParametersCannotInjectTagsOrPlaceholders) {
+    EXPECT_EQ(PrepareText("[0]-[1]-[2]-[0]-[3]", {5, std::nullopt, "x"}), "5-[1]-x-5-[3]");
+    EXPECT_EQ(PrepareText("[0] [1]", {"[1]", "two"}), "[1] two");
+    const Markup hostile{PrepareText("[0]", {"<b>Ali</b>"})};
+    EXPECT_FALSE(hostile.HasTags());
+    EXPECT_EQ(hostile.ToPlain(), "<b>Ali</b>");
+    EXPECT_EQ(PrepareText("[0]", {Markup{"<b>Ali</b>"}}), "<b>Ali</b>");
+}
+
+TEST(Localization, TheDeviceCopyWinsUnlessItIsDamaged) {
+    Files::Write(Files::DataPath("english.json"), R"({"data": {"TODAY": "Now [0]", "BLANK": null}})");
+    Init();
+    EXPECT_EQ(GetTextOrDefault("NOPE", "TODAY", {1}), "Now 1");
+    LogLines log;
+    EXPECT_EQ(GetText("BLANK"), "BLANK");
+    EXPECT_THAT(log.Take(), ElementsAre("BLANK english, value is empty or not exist"));
+
+    EndRun();
+    Files::Write(Files::DataPath("english.json"), "{\"data\": [");
+    Files::Write(LocalizationConfigs::CacheFilePath(), "\xFF\xFE");
+    Start();
+    EXPECT_EQ(GetText("TODAY"), "Today");
+    EXPECT_EQ(log.Take().size(), 2);
+}
+
+TEST(Localization, ArabicIsShapedOnceByQt) {
+    const QString beh = "ب";
+    Files::Write(LocalizationConfigs::CacheFilePath(), R"({"languages": [{"code": "arabic"}]})");
+    Files::Write(Files::DataPath("arabic.json"), R"({"data": {"WORD": "ب[0]ب"}})");
+    Start();
+    const QString word = GetText("WORD", {beh});
+    ASSERT_EQ(word, beh + beh + beh);
+
+    QTextLayout layout(word, QFont("Noto Naskh Arabic"));
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    EXPECT_GT(line.cursorToX(0), line.cursorToX(3)) << "runs from right to left";
+    const QGlyphRun run = layout.glyphRuns().value(0);
+    ASSERT_FALSE(run.isEmpty());
+    EXPECT_FALSE(run.glyphIndexes().contains(run.rawFont().glyphIndexesForString(beh).value(0)))
+        << "letters are joined";
+}
+
+}  // namespace
+}  // namespace tessel::Localization

@@ -1,0 +1,100 @@
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include "platform/system/AssetCatalogue.h"
+#include "platform/system/CredentialStore.h"
+#include "platform/system/Device.h"
+#include "platform/system/Error.h"
+#include "platform/system/Files.h"
+#include "platform/system/Json.h"
+#include "platform/system/PerRun.h"
+#include "platform/system/Preferences.h"
+#include "support/LogLines.h"
+#include "support/PlainFrames.h"
+
+namespace tessel {
+namespace {
+
+class Storage : public testing::Test {
+protected:
+    Storage() { Restart(); }
+    ~Storage() override { EndRun(); }
+
+    void Restart() {
+        EndRun();
+        Files::SetDataFolder(folder.path());
+    }
+
+    QTemporaryDir folder;
+    LogLines log;
+};
+
+TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
+    const QString device = Device::UniqueIdentifier();
+    Preferences::SetInt("count", 7);
+    Preferences::SetFloat("share", 1);
+    Preferences::SetString("name", "Işıl");
+    Preferences::SetString("gone", "soon");
+    Preferences::DeleteKey("gone");
+    PassPlainFrames();
+    EXPECT_TRUE(Files::Read(Files::DataPath("preferences.json"))->contains("count")) << "saved without a clean exit";
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 7);
+    EXPECT_EQ(Preferences::GetFloat("share"), 1);
+    EXPECT_EQ(Preferences::GetInt("share", -1), -1);
+    EXPECT_EQ(Preferences::GetString("name"), "Işıl");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+    EXPECT_EQ(Device::UniqueIdentifier(), device);
+}
+
+TEST_F(Storage, DamagedPreferencesGiveDefaultsAndOneError) {
+    Files::Write(Files::DataPath("preferences.json"), "{\"count\": 7, \"na");
+    EXPECT_EQ(Preferences::GetInt("count", 3), 3);
+    EXPECT_EQ(log.Take().size(), 1);
+    Preferences::SetInt("count", 4);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 4);
+}
+
+TEST_F(Storage, CredentialsAreEncryptedAndTamperingIsNoticed) {
+    CredentialStore::Set("login", "very-secret-token");
+    Restart();
+    EXPECT_EQ(CredentialStore::Get("login"), "very-secret-token");
+    EXPECT_EQ(CredentialStore::Get("other"), std::nullopt);
+
+    for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        QByteArray content = *Files::Read(path);
+        EXPECT_FALSE(content.contains("secret"));
+        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+        content.back() ^= 1;
+        if (!path.endsWith("seed")) Files::Write(path, content);
+    }
+    EXPECT_EQ(CredentialStore::Get("login"), std::nullopt);
+    EXPECT_EQ(log.Take().size(), 1);
+}
+
+TEST_F(Storage, ACatalogueKeySelectsDataAndNeverFormsAPath) {
+    for (const char* file : {"all/pack/CardBack.svg", "all/pack/Evil.qml", "all/smile.png", "outside/secret.png"}) {
+        Files::Write(Files::DataPath(file), "x");
+    }
+    AssetCatalogue::AddFolder(Files::DataPath("all"));
+    ASSERT_EQ(AssetCatalogue::Locate("pack.bundle").size(), 1u);
+    EXPECT_TRUE(AssetCatalogue::Find("pack", "CardBack"));
+    EXPECT_TRUE(AssetCatalogue::Find("smile"));
+    for (const char* key : {"../outside", "..", ".", ""}) EXPECT_TRUE(AssetCatalogue::Locate(key).empty()) << key;
+}
+
+TEST(Json, ReadsAnyValueAndWritesInOrder) {
+    EXPECT_EQ(Json::Parse("9007199254740993").toInteger(), 9007199254740993);
+    EXPECT_TRUE(Json::Parse("null").isNull());
+    for (const char* bad : {"", "1,2", "1],[2", "{"}) EXPECT_THROW(Json::Parse(bad), Error) << bad;
+
+    OrderedJson json{{"z", 1}, {"a", "ğ\t"}, {"list", QJsonArray{1}}};
+    json.Set("z", true);
+    EXPECT_EQ(Json::ToAscii(json.ToText()), R"({"z":true,"a":"\u011f\t","list":[1]})");
+}
+
+}  // namespace
+}  // namespace tessel
