@@ -6,6 +6,14 @@
 #include "platform/sfs/Requests.h"
 
 namespace tessel {
+namespace {
+
+Routine SendAfter(std::shared_ptr<AbstractSFSZoneRequest> request, float delayTime) {
+    co_await WaitSeconds(delayTime);
+    request->Send();
+}
+
+}  // namespace
 
 sfs::Message AbstractSFSZoneRequest::ToBaseRequest() const {
     return sfs::ExtensionRequest(CMD(), Params(), Room());
@@ -15,6 +23,11 @@ bool AbstractSFSZoneRequest::Send() {
     if (!EngineSmartFoxManager::Send(*this)) return false;
     FireObserverToSend();
     return true;
+}
+
+void AbstractSFSZoneRequest::SendWithDelay(std::shared_ptr<AbstractSFSZoneRequest> request, float delayTime) {
+    if (auto* manager = EngineSmartFoxManager::Instance())
+        manager->StartCoroutine(SendAfter(std::move(request), delayTime));
 }
 
 void AbstractSFSZoneRequest::FireObserverToSend() {

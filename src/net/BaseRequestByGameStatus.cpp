@@ -1,5 +1,7 @@
 #include "net/BaseRequestByGameStatus.h"
 
+#include "app/GameManager.h"
+
 namespace tessel {
 
 SFSObject BaseRequestByGameStatus::Params() const {
@@ -9,7 +11,15 @@ SFSObject BaseRequestByGameStatus::Params() const {
 }
 
 bool BaseRequestByGameStatus::Send() {
-    // TODO(net): route by the game status.
+    switch (GameManager::GameStatus()) {
+        case GAME_STATUSES::TUTORIAL:
+            // TODO(tutorials): GameManager::GamePlayControl()'s current tutorial takes it: Send(*this).
+            return true;
+        case GAME_STATUSES::OFFLINE:
+            // TODO(offline): GameManager::OfflineGameController()->Send(*this);
+            return true;
+        case GAME_STATUSES::ONLINE: break;
+    }
     return AbstractSFSGameRequest::Send();
 }
 

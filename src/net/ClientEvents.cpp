@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/vocabulary/VariableNames.h"
+
 namespace tessel {
 namespace {
 
@@ -57,9 +59,10 @@ void UserVariableUpdateViewModel::ParseEvent(const BaseEvent& event) {
 }
 
 bool UserVariableUpdateViewModel::IsMembershipFeatureUpdated() const {
-    return ContainsAny(changedVars, {"add_buddy_finish_time", "discovery_highlight_finish_time",
-                                     "discovery_finish_time", "private_table_finish_time", "remove_ads_finish_time",
-                                     "special_badges_finish_time", "who_view_finish_time"});
+    using namespace UserVariableNames;
+    return ContainsAny(changedVars, {ADD_BUDDY_FINISH_TIME, DISCOVERY_HIGHLIGHT_FINISH_TIME, DISCOVERY_FINISH_TIME,
+                                     PRIVATE_TABLE_FINISH_TIME, REMOVE_ADS_FINISH_TIME, SPECIAL_BADGES_FINISH_TIME,
+                                     WHO_VIEW_FINISH_TIME});
 }
 
 void SpectatorToPlayerViewModel::ParseEvent(const BaseEvent& event) {
@@ -93,7 +96,7 @@ void BuddyVariablesUpdateViewModel::ParseEvent(const BaseEvent& event) {
 }
 
 bool BuddyVariablesUpdateViewModel::IsInGameTableUpdated() const {
-    return changedVars.contains("gameRoomId");
+    return changedVars.contains(BuddyVariableNames::GAME_ROOM_ID);
 }
 
 void CreateRoomErrorViewModel::ParseEvent(const BaseEvent& event) {

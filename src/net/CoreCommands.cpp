@@ -1,7 +1,9 @@
 #include "net/ClientEvents.h"
 #include "net/CommandRegistry.h"
 #include "net/EngineSmartFoxManager.h"
+#include "net/SFSError.h"
 #include "platform/sfs/SmartFox.h"
+#include "platform/system/Log.h"
 
 namespace tessel {
 namespace {
@@ -18,7 +20,17 @@ void OnLogin(const BaseEvent& event) {
     SFSObserver& hub = SFSObserver::Instance();
     const auto login = MakeResponse<LoginViewModel>(event);
     hub.OnLogin.Execute(login);
-    if (login->Success()) hub.OnLoginSucces.Execute(login);
+    if (login->Success()) {
+        hub.OnLoginSucces.Execute(login);
+    } else {
+        Log::Error(MakeResponse<SFSError>(event)->ToString());
+    }
+}
+
+void DeliverAndLogError(const BaseEvent& event) {
+    const auto error = MakeResponse<SFSError>(event);
+    SFSObserver::ExecuteCmd(event.Type(), error);
+    Log::Error(error->ToString());
 }
 
 const CommandFamily sessionEvents([](CommandRegistry& commands, SFSObserver& hub) {
@@ -53,6 +65,16 @@ const CommandFamily buddyEvents([](CommandRegistry& commands, SFSObserver& hub) 
     commands.AddEvent(BUDDY_REMOVE, hub.OnBuddyRemove);
     commands.AddEvent(BUDDY_VARIABLES_UPDATE, hub.OnBuddyVariablesUpdate);
     commands.AddEvent(BUDDY_ONLINE_STATE_UPDATE, hub.OnBuddyOnlineStateChanged);
+});
+
+const CommandFamily errorEvents([](CommandRegistry& commands, SFSObserver& hub) {
+    commands.AddEvent(LOGIN_ERROR, hub.OnLoginError);
+    commands.AddEvent(ROOM_JOIN_ERROR, hub.OnJoinRoomError);
+    commands.AddEvent(BUDDY_ERROR, hub.OnBuddyError);
+    commands.AddEvent(ROOM_GROUP_SUBSCRIBE_ERROR, hub.OnRoomGroupSubscribeError);
+    commands.AddSpecialCase(ROOM_GROUP_SUBSCRIBE_ERROR, DeliverAndLogError);
+    commands.AddEvent(ROOM_GROUP_UNSUBSCRIBE_ERROR, hub.OnRoomGroupUnsubscribeError);
+    commands.AddSpecialCase(ROOM_GROUP_UNSUBSCRIBE_ERROR, DeliverAndLogError);
 });
 
 /// Commands whose arrival is all they say.

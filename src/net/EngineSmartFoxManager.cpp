@@ -77,4 +77,12 @@ void EngineSmartFoxManager::RefreshIdleTime() {
     if (Clock::RealMs() - connection->lastIdleRefreshTime >= idleStopRequestSendTimeInterval) EmptyRequest().Send();
 }
 
+void EngineSmartFoxManager::OnFixedStep() {
+    if (sfs::SmartFox* client = SmartFoxInstance()) client->ProcessEvents();
+}
+
+void EngineSmartFoxManager::OnAppQuit() {
+    if (sfs::SmartFox* client = SmartFoxInstance()) client->Disconnect();
+}
+
 }  // namespace tessel

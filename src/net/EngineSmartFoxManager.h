@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/SingletonComponent.h"
 #include "platform/sfs/Entities.h"
 
 namespace tessel {
@@ -10,7 +12,10 @@ class SmartFox;
 }
 
 /// Holds the one client of the game server, pumps its events each fixed step, and is the gate for all requests.
-class EngineSmartFoxManager {
+class EngineSmartFoxManager : public SceneNode, public SingletonComponent<EngineSmartFoxManager> {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
     /// Null until the first connection attempt.
     static sfs::SmartFox* SmartFoxInstance();
@@ -26,6 +31,10 @@ public:
     static bool Send(const AbstractSFSZoneRequest& request);
     /// Sends a keep-alive after a minute of silence. Long activities without traffic call it.
     static void RefreshIdleTime();
+
+protected:
+    void OnFixedStep() override;
+    void OnAppQuit() override;
 };
 
 }  // namespace tessel

@@ -1,9 +1,11 @@
 #include "net/SFSObserver.h"
 
+#include "app/config/GameConfigs.h"
 #include "net/CommandRegistry.h"
 #include "net/EngineSmartFoxManager.h"
 #include "platform/sfs/SmartFox.h"
 #include "platform/system/Error.h"
+#include "platform/system/Log.h"
 #include "platform/system/PerRun.h"
 
 namespace tessel {
@@ -60,7 +62,7 @@ const CommandRegistry& SFSObserver::Commands() const {
 }
 
 void SFSObserver::Register(sfs::SmartFox& client) {
-    // TODO(net): pass the client's debug log on when the configuration says isSFSDebuging.
+    if (GameConfigs::Instance().IsSFSDebuging()) client.OnDebugLog().AddListener(this, Log::Info);
     SetErrorTemplates(client);
     client.AddEventListener(sfs::SFSEvent::EXTENSION_RESPONSE, this, &SFSObserver::OnClientEvent);
     for (const QString& type : state->commands.ClientEvents()) {

@@ -1,0 +1,49 @@
+#include "net/RoomParser.h"
+
+#include "app/utils/StringUtils.h"
+#include "net/EngineSmartFoxManager.h"
+
+namespace tessel {
+
+RoomParser RoomParser::MyCurrentRoomParser() {
+    return RoomParser(EngineSmartFoxManager::LastJoinedRoom());
+}
+
+std::vector<sfs::UserPtr> RoomParser::MyCurrentRoomUserList() {
+    const sfs::RoomPtr joined = EngineSmartFoxManager::LastJoinedRoom();
+    return joined ? joined->UserList() : std::vector<sfs::UserPtr>();
+}
+
+std::vector<sfs::UserPtr> RoomParser::MyCurrentRoomPlayerList() {
+    const sfs::RoomPtr joined = EngineSmartFoxManager::LastJoinedRoom();
+    return joined ? joined->PlayerList() : std::vector<sfs::UserPtr>();
+}
+
+std::vector<sfs::UserPtr> RoomParser::MyCurrentRoomSpectatorList() {
+    const sfs::RoomPtr joined = EngineSmartFoxManager::LastJoinedRoom();
+    return joined ? joined->SpectatorList() : std::vector<sfs::UserPtr>();
+}
+
+int RoomParser::GetMyCurrentRoomPlayerListCount() {
+    return int(MyCurrentRoomPlayerList().size());
+}
+
+bool RoomParser::IsMyRoomCreator() const {
+    // TODO(protocol): return GameManager::Account() && CreatorId() == GameManager::Account()->DbId();
+    return false;
+}
+
+QString RoomParser::BetAmountFormatted() const {
+    return StringUtils::ToDotNumber(BetAmount());
+}
+
+QString RoomParser::PunishmentAmountFormatted() const {
+    return StringUtils::ToDotNumber(PunishmentAmount());
+}
+
+std::shared_ptr<HorseRaceConfigViewModel> RoomParser::HorseRaceConfig() const {
+    // TODO(protocol): MakeResponse from the object in RoomVariableNames::HORSE_RACE_CONFIG, when there is one.
+    return nullptr;
+}
+
+}  // namespace tessel
