@@ -1,10 +1,14 @@
 #include "app/GameManager.h"
 
+#include "app/analytics/AnalyticHelper.h"
+#include "app/bridge/NativeUtilsFactory.h"
 #include "app/config/GameConfigs.h"
 #include "app/localization/Localization.h"
 #include "app/logging/Logger.h"
 #include "app/remote_config/RemoteConfigManager.h"
 #include "app/settings/UserAppSettings.h"
+#include "net/SFSObserver.h"
+#include "platform/scene/Stage.h"
 #include "platform/system/PerRun.h"
 #include "store/analytics/AnalyticFactory.h"
 
@@ -37,8 +41,9 @@ struct Owned {
     std::shared_ptr<store::AdMedian> admedian;
     std::shared_ptr<LoginHelper> loginController;
     std::shared_ptr<store::IAPManagerHelper> iapHelper;
-    std::shared_ptr<social::ChallengeReceiveManager> challengeReceiver;
+    std::shared_ptr<ChallengeReceiveManager> challengeReceiver;
     std::shared_ptr<social::AgeGateData> ageGate;
+    std::unique_ptr<AnalyticHelper> analyticHelper;
 
     std::shared_ptr<AccountViewModel> account;
     std::shared_ptr<SetNotificationsViewModel> notifications;
@@ -59,7 +64,44 @@ void GameManager::InitManagers() {
 }
 
 void GameManager::SetTargetFrame(bool batterySave) {
-    // TODO(app): tell the frame loop.
+    constexpr int lowestFrameRate = 25;
+    const GameConfigs& configs = GameConfigs::Instance();
+    const int wanted = batterySave ? configs.MinFrameRate() : configs.MaxFrameRate();
+    if (Stage::Exists()) Stage::Current().Frames().SetTargetFrameRate(std::max(wanted, lowestFrameRate));
+}
+
+void GameManager::OnInit() {
+    Logger::Init();
+    // TODO(store): owned->admedian = std::make_shared<store::AdMedian>();
+    // TODO(net): owned->loginController = std::make_shared<LoginHelper>();
+    // TODO(store): owned->iapHelper = std::make_shared<store::IAPManagerHelper>();
+    // TODO(table): GamePlayControl()->CreateCardPool();
+    // TODO(app): create the ChallengeReceiveManager.
+    SetTargetFrame(UserAppSettings().BatterySave());
+    // TODO(store): Init of AdjustHelper, PushNotificationHelper and DynamicLinkHelper, in that order.
+    NativeUtilsFactory::InitializePerformanceGauge();
+    store::AnalyticFactory::Instance().GamePlaySceneOpened();
+    // TODO(store): RecordingTrackerManager::Initialize();
+}
+
+void GameManager::OnStarted() {
+    SFSObserver& hub = SFSObserver::Instance();
+    hub.OnSetAccount.AddListener(this, &OnSetAccountData);
+    // First, so that the settings and the room controller are in place when the other listeners run.
+    hub.OnSetGameSettings.AddListenerToFirst(this, &OnSetGameSettings);
+    hub.OnSetNotifications.AddListener(this, &OnSetNotifications);
+    hub.OnConnectionLost.AddListener(this, &OnConnectinLost);
+    // TODO(app): keep the screen awake on menu changes.
+    store::AnalyticFactory::Instance().SetUserId(NativeUtilsFactory::DeviceUniqueIdentifier());
+    owned->analyticHelper = std::make_unique<AnalyticHelper>();
+}
+
+void GameManager::OnAppFocus(bool hasFocus) {
+    run->isApplicationFocus = hasFocus;
+}
+
+void GameManager::OnAppQuit() {
+    run->isApplicationQuit = true;
 }
 
 void GameManager::OnSetAccountData(const std::shared_ptr<AccountViewModel>& account) {
@@ -152,7 +194,7 @@ store::IAPManager* GameManager::IAP() {
     return nullptr;
 }
 
-social::ChallengeReceiveManager* GameManager::ChallengeReceiver() {
+ChallengeReceiveManager* GameManager::ChallengeReceiver() {
     return owned->challengeReceiver.get();
 }
 
@@ -182,12 +224,12 @@ void GameManager::SetChallengeable(social::IChallengeable* challengeable, Lifeli
 }
 
 void GameManager::SetPublicChatController(QObject* controller) {
-    // TODO(app): keep it with the scene references.
-}
-
-QObject* GameManager::FindReference(const char* name) {
-    // TODO(app): read the scene references.
-    return nullptr;
+    if (!Instance()) return;
+    Instance()->publicChatController = controller;
+    if (!controller) return;
+    connect(controller, &QObject::destroyed, Instance(), [controller] {
+        if (Instance() && Instance()->publicChatController == controller) SetPublicChatController(nullptr);
+    });
 }
 
 }  // namespace tessel

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QObject>
 #include <memory>
 
 #include "app/vocabulary/Games.h"
 #include "app/vocabulary/Login.h"
-#include "platform/system/Callback.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/SingletonComponent.h"
 
 namespace tessel {
 
 // Declared only: everything includes this header.
 class AccountViewModel;
+class ChallengeReceiveManager;
 class ExternalCoroutine;
 class GameHUD;
 class GamePlayControl;
@@ -28,7 +29,6 @@ class OfflineGameController;
 
 namespace social {
 class AgeGateData;
-class ChallengeReceiveManager;
 class ChallengeSendController;
 class GlobalChatController;
 class IChallengeable;
@@ -49,7 +49,21 @@ class TutorialController;
 
 /// The app-wide owner: it creates the long-lived services and keeps what the server sends after sign-in.
 /// Everything is read statically, as in `GameManager::Account()`, and is null until it exists.
-class GameManager {
+class GameManager : public SceneNode, public SingletonComponent<GameManager> {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_OPTIONAL(QObject, gamePlayController);
+    SCENE_OPTIONAL(QObject, gameHud);
+    SCENE_OPTIONAL(QObject, offlineGameController);
+    SCENE_OPTIONAL(QObject, uiCommonSprites);
+    SCENE_OPTIONAL(QObject, admedianHelper);
+    SCENE_OPTIONAL(QObject, themeController);
+    SCENE_OPTIONAL(QObject, externalCoroutine);
+    SCENE_OPTIONAL(QObject, cardPackController);
+    SCENE_OPTIONAL(QObject, globalChatController);
+    SCENE_OPTIONAL(QObject, tutorialController);
+    SCENE_OPTIONAL(QObject, publicChatController);
+
 public:
     /// Starts what the loading scene needs. A second call does nothing.
     static void InitManagers();
@@ -84,7 +98,7 @@ public:
     static LoginHelper* LoginController();
     static store::IAPManagerHelper* IAPHelper();
     static store::IAPManager* IAP();
-    static social::ChallengeReceiveManager* ChallengeReceiver();
+    static ChallengeReceiveManager* ChallengeReceiver();
     static social::AgeGateData* AgeGate();
     static tessel::UserAppSettings& UserAppSettings();
 
@@ -97,56 +111,61 @@ public:
     // The components that GameScene.qml names. They are templates only so that their types may stay incomplete here.
     template <class T = tessel::GamePlayControl>
     static T* GamePlayControl() {
-        return Reference<T>("gamePlayController");
+        return Reference<T>(&GameManager::gamePlayController);
     }
     template <class T = GameHUD>
     static T* GameHud() {
-        return Reference<T>("gameHud");
+        return Reference<T>(&GameManager::gameHud);
     }
     template <class T = offline::OfflineGameController>
     static T* OfflineGameController() {
-        return Reference<T>("offlineGameController");
+        return Reference<T>(&GameManager::offlineGameController);
     }
     template <class T = UICommonSprites>
     static T* UiCommonSprites() {
-        return Reference<T>("uiCommonSprites");
+        return Reference<T>(&GameManager::uiCommonSprites);
     }
     template <class T = store::AdMedianHelper>
     static T* AdmedianHelper() {
-        return Reference<T>("admedianHelper");
+        return Reference<T>(&GameManager::admedianHelper);
     }
     template <class T = tessel::ThemeController>
     static T* ThemeController() {
-        return Reference<T>("themeController");
+        return Reference<T>(&GameManager::themeController);
     }
     template <class T = tessel::ExternalCoroutine>
     static T* ExternalCoroutine() {
-        return Reference<T>("externalCoroutine");
+        return Reference<T>(&GameManager::externalCoroutine);
     }
     template <class T = store::CardPackController>
     static T* CardPackController() {
-        return Reference<T>("cardPackController");
+        return Reference<T>(&GameManager::cardPackController);
     }
     template <class T = social::GlobalChatController>
     static T* GlobalChatController() {
-        return Reference<T>("globalChatController");
+        return Reference<T>(&GameManager::globalChatController);
     }
     template <class T = tutorials::TutorialController>
     static T* TutorialController() {
-        return Reference<T>("tutorialController");
+        return Reference<T>(&GameManager::tutorialController);
     }
     template <class T = social::PublicChatController>
     static T* PublicChatController() {
-        return Reference<T>("publicChatController");
+        return Reference<T>(&GameManager::publicChatController);
     }
     static void SetPublicChatController(QObject* controller);
 
+protected:
+    void OnInit() override;
+    void OnStarted() override;
+    void OnAppFocus(bool hasFocus) override;
+    void OnAppQuit() override;
+
 private:
     template <class T>
-    static T* Reference(const char* name) {
-        return qobject_cast<T*>(FindReference(name));
+    static T* Reference(QObject* GameManager::*reference) {
+        return Instance() ? qobject_cast<T*>(Instance()->*reference) : nullptr;
     }
-    static QObject* FindReference(const char* name);
 };
 
 }  // namespace tessel

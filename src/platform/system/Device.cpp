@@ -16,7 +16,6 @@ constexpr char identifierKey[] = "device_unique_identifier";
 
 PerRun<QString> languageOverride;
 PerRun<int> vibrationCount{0};
-PerRun<int> sleepTimeout{systemSleepSetting};
 
 QJsonValue NeutralFact(const QString& name) {
     static const QStringList texts{"graphicsDeviceName", "graphicsDeviceType", "graphicsDeviceVendor",
@@ -93,14 +92,6 @@ void Vibrate() {
 
 int VibrationCount() {
     return *vibrationCount;
-}
-
-int SleepTimeout() {
-    return *sleepTimeout;
-}
-
-void SetSleepTimeout(int timeout) {
-    *sleepTimeout = timeout;
 }
 
 }  // namespace tessel::Device

@@ -30,10 +30,4 @@ void SetClipboardText(const QString& text);
 void Vibrate();
 int VibrationCount();
 
-inline constexpr int neverSleep = -1;
-inline constexpr int systemSleepSetting = -2;
-/// Whether the screen may go to sleep. A desktop window only remembers the wish.
-int SleepTimeout();
-void SetSleepTimeout(int timeout);
-
 }  // namespace tessel::Device

@@ -1,0 +1,42 @@
+#include "app/analytics/AnalyticHelper.h"
+
+#include "net/ClientEvents.h"
+#include "net/SFSObserver.h"
+#include "net/UserParser.h"
+#include "store/analytics/AnalyticFactory.h"
+
+namespace tessel {
+namespace {
+
+store::AnalyticFactory& Analytics() {
+    return store::AnalyticFactory::Instance();
+}
+
+}  // namespace
+
+AnalyticHelper::AnalyticHelper() {
+    SFSObserver& hub = SFSObserver::Instance();
+    hub.OnUserVariablesUpdate.AddListener(this, &AnalyticHelper::OnUserVariableUpdate);
+    hub.OnStartNewGame.AddListener(this, &AnalyticHelper::OnStartingNewGame);
+    // TODO(store): pass the revenue-paid callbacks of interstitial and rewarded ads on to OnAdRevenuePaidEvent.
+    UserAppSettings::Instance().AddListener(USER_APP_SETTINGS::voiceChat, this, &AnalyticHelper::OnVoiceChatSetting);
+    // TODO(social): add OnUserLoggedInVoice to the voice manager's OnUserLoggedInEvent.
+}
+
+void AnalyticHelper::OnUserVariableUpdate(const UserVariableUpdateViewModel& update) {
+    if (!update.user || !update.user->IsItMe() || !update.changedVars.contains(UserVariableNames::COIN)) return;
+    const qint64 before = std::exchange(currentChip, UserParser(update.user).Chip());
+    const bool isSamePlayer = std::exchange(userName, update.user->Name()) == update.user->Name();
+    if (isSamePlayer && currentChip != before) Analytics().ChipChanged(currentChip - before);
+}
+
+void AnalyticHelper::OnStartingNewGame() {
+    // TODO(social): take the login state's name and the participant count from the voice manager.
+    Analytics().VoiceChat("LoggedOut", UserAppSettings::Instance().VoiceChat(), 0);
+}
+
+void AnalyticHelper::OnVoiceChatSetting(USER_APP_SETTINGS setting, bool state, const QString& place) {
+    Analytics().SettingOpened(EnumName(setting), state, place);
+}
+
+}  // namespace tessel

@@ -1,0 +1,42 @@
+#include "app/startup/SceneLoader.h"
+
+#include "app/GameManager.h"
+#include "app/localization/Localization.h"
+#include "platform/scene/Templates.h"
+#include "platform/system/Clock.h"
+#include "store/analytics/AnalyticFactory.h"
+
+namespace tessel {
+
+void SceneLoader::OnStarted() {
+    StartCoroutine(Load());
+}
+
+Routine SceneLoader::Load() {
+    co_await NextFrame();
+    GameManager::InitManagers();
+    ShowProgress(0);
+    co_await NextFrame();
+
+    QQmlComponent* gameScene = Require(Templates::FindAsync(Scenes::GAME), "The game scene");
+    store::AnalyticFactory::Instance().LoadingScreen(true, 0);
+    const qint64 startedAt = Clock::UtcMs();
+    while (gameScene->isLoading()) {
+        ShowProgress(std::max(loadingSlider->Value(), float(gameScene->progress())));
+        co_await NextFrame();
+    }
+    // Making the scene holds up a frame, and the full bar is what stays on screen meanwhile.
+    ShowProgress(1);
+    co_await NextFrame();
+
+    Instantiate(gameScene, parentItem());
+    store::AnalyticFactory::Instance().LoadingScreen(false, Clock::UtcMs() - startedAt);
+    Destroy();
+}
+
+void SceneLoader::ShowProgress(float progress) {
+    loadingSlider->SetValue(progress);
+    loadingLocTxt->SetMarkup(Localization::GetText("LOADING_PERCENT", {int(std::nearbyint(progress * 100))}));
+}
+
+}  // namespace tessel

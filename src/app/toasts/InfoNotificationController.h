@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/widgets/Label.h"
+
+namespace tessel {
+
+/// A text panel that slides in and out, for toasts and short notices.
+class InfoNotificationController : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Label, notificationText);
+    SCENE_VALUE(QPointF, showPos);
+    SCENE_VALUE(QPointF, hidePos);
+
+public:
+    /// With an `autoHideTime` of 0 it stays until hidden, or until an earlier notice's time is up.
+    void Show(const Markup& text, float autoHideTime = 0);
+    void ShowWithLocalizationKey(const QString& key, float autoHideTime = 0);
+    /// `onHide` runs once the panel is gone.
+    void Hide(Callback onHide = {});
+    void HideImmediatelly();
+
+protected:
+    void OnCreated() override;
+
+private:
+    Routine AutoHide(float seconds);
+
+    RoutineHandle autoHide;
+};
+
+}  // namespace tessel

@@ -1,0 +1,43 @@
+import QtQuick
+import Tessel.App
+import Tessel.Scene
+import Tessel.Ui
+
+// A notice that slides down from its parent's upper edge. It never takes a touch.
+InfoNotificationController {
+    id: root
+
+    readonly property real longestLine: 700
+
+    notificationText: message
+    anchorPoint: Qt.point(0.5, 1)
+    pivot: Qt.point(0.5, 1)
+    showPos: Qt.point(0, -Theme.gap)
+    hidePos: Qt.point(0, 150)
+    z: 1000
+    width: message.x + message.width + Theme.gapLarge
+    height: Math.max(Theme.touchSize + Theme.gapSmall, message.height + Theme.gapLarge)
+
+    Panel { anchors.fill: parent; variant: "paper" }
+
+    Icon {
+        id: emblem
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: Theme.gap
+        size: 40
+        source: "room/emblem"
+    }
+
+    BodyText {
+        id: message
+
+        objectName: "toastText"
+        anchors.verticalCenter: parent.verticalCenter
+        x: emblem.x + emblem.width + Theme.gap
+        width: Math.min(implicitWidth, root.longestLine)
+        wrap: true
+        maxLines: 4
+        color: Theme.ink
+    }
+}
