@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Synthesises assets/sounds: one file for each SOUNDS id, and the music."""
 
+import math
 import random
 import sys
 from pathlib import Path
@@ -108,7 +109,7 @@ SOUNDS = {
     "accept": (SOFT, lambda: run(bell, [76, 83], 0.07, 0.28)),
     "reject": (SOFT, lambda: run(wood, [62, 57], 0.1, 0.15)),
     "discovery_match": (CLEAR, lambda: room(run(bell, [74, 78, 81, 85, 86, 90], 0.07, 0.6))),
-    "wheel_spin": (SOFT, lambda: wood(86, 0.05)),
+    "wheel_spin": (SOFT, lambda: mix(*((4 * (1 - math.sqrt(1 - peg / 44)), wood(86, 0.05)) for peg in range(44)))),
     "wheel_win": (CLEAR, lambda: fanfare([69, 73, 76, 81], 0.09, 10)),
     "wheel_ambient": (FAINT, lambda: vamp(bell, [74, 81, 78, 81, 76, 83, 79, 81], 0.3)),
     "notification_bar": (FAINT, lambda: run(bell, [88, 93], 0.08, 0.3)),
@@ -129,7 +130,7 @@ SOUNDS = {
     "bid_click": (SOFT, lambda: wood(69, 0.11)),
     "game_popover": (FAINT, lambda: glide(62, 76, 0.12)),
     "football_bets": (FAINT, lambda: mix((0, run(horn, [96, 97] * 6, 0.025, 0.04)), (0.1, gain(swish(0.9, 0.1), 2)))),
-    "mg_hr_background": (FAINT, lambda: crowd(3)),
+    "mg_hr_background": (FAINT, lambda: crowd(2)),
     "knockout_matched": (SOFT, lambda: mix((0, drum()), (0, run(bell, [74, 81], 0.06)))),
     "tab_change": (FAINT, lambda: mix((0, swish(0.05)), (0.03, wood(81, 0.05)))),
     "knockout_matching": (FAINT, lambda: looped(run(wood, [69, 76, 73, 76] * 2, 0.15), 1.2)),
