@@ -9,10 +9,21 @@ function(tessel_glob result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# AUTOMOC looks again only at the files that it already knows, so its stamp is dropped whenever the sources change.
+function(tessel_use_moc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    get_target_property(sources ${target} SOURCES)
+    string(MD5 fingerprint "${sources}")
+    if(NOT fingerprint STREQUAL "${${target}_moc_sources}")
+        file(REMOVE ${CMAKE_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_moc_sources ${fingerprint} CACHE INTERNAL "")
+    endif()
+endfunction()
+
 # A library without Qt Quick.
 function(tessel_add_library name)
     add_library(tessel_${name} STATIC ${TESSEL_EMPTY_SOURCE} ${ARGN})
-    set_target_properties(tessel_${name} PROPERTIES AUTOMOC ON)
+    tessel_use_moc(tessel_${name})
     target_link_libraries(tessel_${name} PUBLIC tessel_base_libraries)
     target_precompile_headers(tessel_${name} REUSE_FROM tessel_pch_base)
 endfunction()
@@ -59,7 +70,8 @@ function(tessel_add_area name module folder)
     endif()
 
     add_library(${target} STATIC ${TESSEL_EMPTY_SOURCE} ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    tessel_use_moc(${target})
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
     target_link_libraries(${target} PUBLIC tessel_quick_libraries)
     target_precompile_headers(${target} REUSE_FROM tessel_pch_quick)
     qt_add_qml_module(${target}

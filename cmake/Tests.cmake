@@ -47,7 +47,7 @@ foreach(folder platform devserver app ui net protocol table games/batak_pisti ga
     list(REMOVE_ITEM sources ${rules_tests} "")
     if(sources)
         add_executable(test_${area} ${sources})
-        set_target_properties(test_${area} PROPERTIES AUTOMOC ON)
+        tessel_use_moc(test_${area})
         target_link_libraries(test_${area} PRIVATE tessel_test_main)
         tessel_link_test_rig(test_${area})
         tessel_discover(test_${area})

@@ -1,0 +1,63 @@
+#include "app/localization/LocalizationText.h"
+
+#include "app/localization/Localization.h"
+#include "app/utils/EngineUtils.h"
+#include "app/utils/StringUtils.h"
+
+namespace tessel {
+namespace {
+
+/// Changes the case of what is read, leaving tags as they are.
+QString OutsideTags(const QString& markup, QString (*change)(const QString&)) {
+    static const QRegularExpression tag("</?[a-z][^<>]*>");
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(markup)) {
+        result += change(markup.mid(done, match.capturedStart() - done)) + match.captured();
+        done = match.capturedEnd();
+    }
+    return result + change(markup.mid(done));
+}
+
+}  // namespace
+
+void LocalizationText::SetKeyAndParams(const QString& newKey, const TextParams& values) {
+    parameters = values;
+    if (std::exchange(key, newKey) != newKey) Q_EMIT keyChanged();
+    if (isComponentComplete()) UpdateText();
+}
+
+void LocalizationText::UpdateText() {
+    // The loading scene stands before any table does; the language event redraws it.
+    if (!key.isEmpty() && Localization::IsInited()) SetFormatted(Localization::GetText(key, parameters));
+}
+
+void LocalizationText::SetFormatted(const QString& markup) {
+    switch (format) {
+        case FORMATS::DEFAULT: return SetMarkup(markup);
+        case FORMATS::UPPERCASE_FIRST: return SetMarkup(StringUtils::UppercaseFirst(markup));
+        case FORMATS::UPPERCASE_WORDS: return SetMarkup(StringUtils::UppercaseWords(markup));
+        case FORMATS::UPPERCASE: return SetMarkup(OutsideTags(markup, EngineUtils::ToUpper));
+        case FORMATS::LOWERCASE: return SetMarkup(OutsideTags(markup, EngineUtils::ToLower));
+    }
+}
+
+void LocalizationText::OnActivated() {
+    UpdateText();
+    Localization::OnLanguageCodeChangeEvent().AddListener(this, &LocalizationText::UpdateText);
+}
+
+void LocalizationText::OnDeactivated() {
+    Localization::OnLanguageCodeChangeEvent().RemoveListener(this, &LocalizationText::UpdateText);
+}
+
+void ExternalLocalizationText::UpdateText() {
+    const auto isCurrent = [](const QVariant& pair) {
+        return Localization::IsSameLanguage(pair.toMap()["localizationKey"].toString());
+    };
+    const auto match = std::ranges::find_if(values, isCurrent);
+    const QVariant chosen = match != values.end() ? *match : values.value(0);
+    SetFormatted(Localization::PrepareText(values.isEmpty() ? Key() : chosen.toMap()["text"].toString(), parameters));
+}
+
+}  // namespace tessel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/localization/TextParam.h"
+#include "platform/scene/widgets/Label.h"
+
+namespace tessel {
+
+class ILocalizationText {
+public:
+    virtual ~ILocalizationText() = default;
+    virtual void SetParams(const TextParams& parameters) = 0;
+};
+
+/// A label that shows the text of a key and follows the language. Without a key it is a plain label.
+class LocalizationText : public Label, public ILocalizationText {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString key READ Key WRITE SetProperties NOTIFY keyChanged)
+
+public:
+    NESTED_ENUM(FORMATS, DEFAULT, UPPERCASE_FIRST, UPPERCASE_WORDS, UPPERCASE, LOWERCASE);
+
+    QString Key() const { return key; }
+    FORMATS Format() const { return format; }
+    void SetParams(const TextParams& values) override { SetKeyAndParams(key, values); }
+    void SetProperties(const QString& newKey) { SetKeyAndParams(newKey, parameters); }
+    void SetKeyAndParams(const QString& newKey, const TextParams& values);
+
+Q_SIGNALS:
+    void keyChanged();
+
+protected:
+    virtual void UpdateText();
+    void SetFormatted(const QString& markup);
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    TextParams parameters;
+
+private:
+    SCENE_ENUM(FORMATS, format, FORMATS::DEFAULT);
+    QString key;
+};
+
+/// Carries its own texts instead of looking them up: `values: [{localizationKey: "english", text: "Hi"}]`.
+class ExternalLocalizationText : public LocalizationText {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_VALUE(QVariantList, values);
+
+protected:
+    void UpdateText() override;
+};
+
+}  // namespace tessel

@@ -1,0 +1,55 @@
+import QtQuick
+import Tessel.App
+import Tessel.Ui
+
+// Running text, and the base of the other texts. Given a width, one line is cut with an ellipsis.
+LocalizationText {
+    id: root
+
+    property bool wrap: false
+    // Makes the letters smaller before cutting. Together with `wrap` it needs a height too.
+    property bool shrink: false
+    property int maxLines: 0
+    property bool bold: false
+    property int weight: bold ? Font.Black : Font.DemiBold
+    // A dark edge below the letters, for text over pictures.
+    property bool raised: false
+    property int align: Text.AlignLeft
+    property int verticalAlign: Text.AlignVCenter
+    readonly property bool fillsBox: wrap && shrink
+
+    color: Theme.text
+    fontSize: Theme.bodySize
+    implicitWidth: Math.ceil(letters.implicitWidth)
+    implicitHeight: fillsBox ? fontSize * 2.5 : Math.ceil(letters.implicitHeight)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    Text {
+        id: letters
+
+        readonly property real share: root.verticalAlign === Text.AlignTop ? 0 : root.verticalAlign === Text.AlignBottom ? 1 : 0.5
+
+        // Lato's capitals sit a little high in their line.
+        y: (root.height - height) * share + root.fontSize * 0.04
+        width: root.width
+        height: root.fillsBox ? root.height : undefined
+        text: root.shownText
+        textFormat: root.shownFormat
+        color: root.color
+        font.family: Theme.fontFamily
+        font.pixelSize: root.fontSize
+        font.weight: root.weight
+        font.hintingPreference: Font.PreferNoHinting
+        style: root.raised ? Text.Raised : Text.Normal
+        styleColor: Theme.dim
+        lineHeight: 1.2
+        horizontalAlignment: root.align
+        verticalAlignment: root.verticalAlign
+        wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
+        maximumLineCount: root.maxLines > 0 ? root.maxLines : undefined
+        elide: root.wrap && !root.shrink && root.maxLines === 0 ? Text.ElideNone : Text.ElideRight
+        fontSizeMode: root.fillsBox ? Text.Fit : root.shrink ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Math.max(13, root.fontSize * 0.6)
+    }
+}

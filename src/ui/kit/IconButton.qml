@@ -1,0 +1,50 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+
+// A round button with an icon. `key` names it for screen readers, and shows beneath it when `captioned`.
+Button {
+    id: root
+
+    property string icon
+    property alias tone: face.tone
+    property alias key: caption.key
+    property bool round: true
+    // Only the picture, without the key beneath it.
+    property bool flat: false
+    property bool captioned: false
+    property real size: Theme.touchSize
+    property real iconSize: size * (flat ? 0.7 : 0.52)
+    readonly property alias picture: sign
+    readonly property alias label: caption
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.Button
+    Accessible.name: caption.text
+
+    ButtonFace {
+        id: face
+        anchors { leftMargin: 2; rightMargin: 2 }
+        visible: !root.flat
+        tone: "plain"
+        radius: root.round ? width / 2 : 14
+        pressed: root.pressed
+        usable: root.usable
+    }
+    Icon {
+        id: sign
+        anchors { centerIn: parent; verticalCenterOffset: (root.pressed ? 3 : 0) - (root.flat ? 0 : 2) }
+        size: root.iconSize
+        source: root.icon
+        color: root.icon.startsWith("icons/") ? face.colors.text : "white"
+        opacity: root.usable ? 1 : 0.6
+    }
+    CaptionText {
+        id: caption
+        anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        opacity: root.captioned ? 1 : 0
+        color: Theme.text
+        raised: true
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+
+// A recycling list or grid, with its loading and empty looks.
+RecyclingList {
+    id: root
+
+    property bool loading: false
+    property alias emptyKey: note.key
+    property alias emptyIcon: note.icon
+
+    flickable: viewport
+    Accessible.role: Accessible.List
+
+    Flickable {
+        id: viewport
+
+        anchors.fill: parent
+        clip: true
+        flickableDirection: root.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+    }
+    ScrollMark { view: viewport; horizontal: root.horizontal }
+    EmptyNote { id: note; anchors.centerIn: parent; visible: root.count === 0 && !root.loading && key !== "" }
+    Spinner { anchors.centerIn: parent; visible: root.loading }
+}

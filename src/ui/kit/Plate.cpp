@@ -1,0 +1,92 @@
+#include "ui/kit/Plate.h"
+
+#include <QCache>
+#include <QDataStream>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace tessel {
+namespace {
+
+constexpr int cachedBytes = 12 << 20;
+/// The lamp hangs above, so the shadow falls by this share of its size.
+constexpr double shadowDrop = 0.4;
+
+QLinearGradient Downward(double height, QColor top, QColor bottom) {
+    QLinearGradient gradient(0, 0, 0, height);
+    gradient.setStops({{0, top}, {1, bottom}});
+    return gradient;
+}
+
+}  // namespace
+
+Plate::Plate(QQuickItem* parent) : Picture(parent) {
+    for (const auto changed : {&Plate::bottomColorChanged, &Plate::radiusChanged, &Plate::edgeColorChanged,
+                               &Plate::edgeWidthChanged, &Plate::sheenChanged, &Plate::shadowSizeChanged}) {
+        connect(this, changed, this, &Plate::Redraw);
+    }
+}
+
+QImage Plate::Render(QRectF& area) const {
+    area += QMarginsF(1, 1 - shadowDrop, 1, 1 + shadowDrop) * shadowSize;
+    const QSize pixels = PixelsFor(area.size());
+
+    // Rows and buttons come in many equal copies, which share one image.
+    static QCache<QByteArray, QImage> images(cachedBytes);
+    const QByteArray key = LookKey(pixels);
+    if (const QImage* cached = images.object(key)) return *cached;
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+    painter.translate(-area.topLeft());
+    PaintShadow(painter);
+    PaintBody(painter);
+    painter.end();
+    images.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QByteArray Plate::LookKey(QSize pixels) const {
+    QByteArray key;
+    QDataStream stream(&key, QIODevice::WriteOnly);
+    stream << pixels << size() << color << bottomColor << radius << edgeColor << edgeWidth << sheen << shadowSize;
+    return key;
+}
+
+QPainterPath Plate::Outline(double inset) const {
+    const double corner = std::max(std::min({radius, width() / 2, height() / 2}) - inset, 0.0);
+    QPainterPath outline;
+    outline.addRoundedRect(boundingRect().adjusted(inset, inset, -inset, -inset), corner, corner);
+    return outline;
+}
+
+void Plate::PaintShadow(QPainter& painter) const {
+    if (shadowSize <= 0) return;
+    // Faint rings of growing reach add up to a blur, without filling the middle again and again.
+    constexpr int rings = 7;
+    const QPainterPath hole = Outline(1);
+    for (int ring = 1; ring <= rings; ++ring) {
+        const double reach = shadowSize * ring / rings;
+        QPainterPath band = Outline(-reach).translated(0, reach * shadowDrop);
+        band.addPath(hole);
+        painter.fillPath(band, QColor(0, 0, 0, 26 - 3 * ring));
+    }
+}
+
+void Plate::PaintBody(QPainter& painter) const {
+    const bool hidesFill = edgeWidth > 0 && edgeColor.alpha() == 255;
+    painter.fillPath(Outline(hidesFill ? edgeWidth / 2 : 0),
+                     Downward(height(), color, bottomColor.isValid() ? bottomColor : color));
+    if (sheen) {
+        constexpr double lineWidth = 1.5;
+        const QBrush light =
+            Downward(std::min(radius + 6, height() / 2), QColor(255, 255, 255, 90), QColor(255, 255, 255, 0));
+        painter.strokePath(Outline(edgeWidth + lineWidth / 2), QPen(light, lineWidth));
+    }
+    if (edgeWidth > 0) painter.strokePath(Outline(edgeWidth / 2), QPen(edgeColor, edgeWidth));
+}
+
+}  // namespace tessel

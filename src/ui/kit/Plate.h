@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/widgets/Picture.h"
+
+class QPainter;
+class QPainterPath;
+
+namespace tessel {
+
+/// A rounded rectangle that runs from `color` down to `bottomColor`, with an edge and a soft shadow.
+/// It is drawn at the screen's density, because the software backend leaves a scaled Rectangle's corners jagged.
+class Plate : public Picture {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Plate(QQuickItem* parent = nullptr);
+
+    /// Left unset, the plate is of one colour.
+    SCENE_STATE(QColor, bottomColor, SetBottomColor);
+    SCENE_STATE(double, radius, SetRadius, 0);
+    SCENE_STATE(QColor, edgeColor, SetEdgeColor, Qt::transparent);
+    SCENE_STATE(double, edgeWidth, SetEdgeWidth, 0);
+    /// A light line inside the upper edge.
+    SCENE_STATE(bool, sheen, SetSheen, false);
+    /// How far the shadow reaches beyond the plate.
+    SCENE_STATE(double, shadowSize, SetShadowSize, 0);
+
+protected:
+    QImage Render(QRectF& area) const override;
+
+private:
+    QByteArray LookKey(QSize pixels) const;
+    void PaintShadow(QPainter& painter) const;
+    void PaintBody(QPainter& painter) const;
+    /// The outline, moved inward by `inset`.
+    QPainterPath Outline(double inset) const;
+};
+
+}  // namespace tessel

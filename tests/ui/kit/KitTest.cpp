@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <QDirIterator>
+#include <QFontInfo>
+#include <QQuickWindow>
+
+#include "app/localization/Localization.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/widgets/InputField.h"
+#include "platform/scene/widgets/Slider.h"
+#include "platform/scene/widgets/Sprite.h"
+#include "platform/scene/widgets/Toggle.h"
+#include "support/LogLines.h"
+
+namespace tessel {
+namespace {
+
+/// Shows the sheets that lie beside this file. Any warning, such as a binding loop or missing art, fails the test.
+class Kit : public testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(1280, 720);
+        window.show();
+        Localization::Init();
+        Settle();
+    }
+
+    void TearDown() override { EXPECT_THAT(warnings.Take().join('\n').toStdString(), testing::IsEmpty()); }
+
+    QQuickItem* Show(const QString& name) {
+        const QString file = QCoreApplication::applicationDirPath() + "/../../tests/ui/kit/" + name + ".qml";
+        sheet = Instantiate(new QQmlComponent(&stage.Engine(), file, &window), stage.Layer("Default"));
+        Settle();
+        return sheet;
+    }
+
+    void Settle() {
+        for (int frame = 0; frame < 6; ++frame) {
+            QCoreApplication::processEvents();
+            stage.Frames().Step(0.05);
+        }
+    }
+
+    void Photograph(const QString& name) {
+        Settle();
+        const QImage picture = stage.Capture();
+        const QString folder = qEnvironmentVariable("TESSEL_GALLERY");
+        if (!folder.isEmpty() && QDir().mkpath(folder)) picture.save(folder + "/" + name + ".png");
+    }
+
+    template <class Control>
+    Control* Tap(const char* name) {
+        auto* control = Require(sheet->findChild<Control*>(name), name);
+        const QPointF point = control->mapToScene(control->boundingRect().center());
+        QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(&window, &release);
+        return control;
+    }
+
+    LogLines warnings;
+    QQuickWindow window;
+    Stage stage{window};
+    QQuickItem* sheet = nullptr;
+};
+
+QStringList SpritesIn(const QStringList& groups) {
+    const QDir art(":/assets/art");
+    QStringList names;
+    for (const QString& group : groups) {
+        for (QDirIterator files(art.filePath(group), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            names.append(art.relativeFilePath(files.next()).chopped(4));
+        }
+    }
+    std::ranges::sort(names, {}, [](const QString& name) {
+        const QString file = name.section('/', -1);
+        return std::tuple(name.section('/', 0, -2), file.toInt(), file);
+    });
+    return names;
+}
+
+TEST_F(Kit, ControlsTakeTouches) {
+    Show("ControlSheet");
+    Photograph("kit-controls");
+    EXPECT_EQ(QFontInfo(QFont("Lato")).family(), "Lato");
+
+    EXPECT_FALSE(Tap<Toggle>("Switch")->IsOn());
+    EXPECT_NEAR(Tap<Slider>("Slider")->Value(), 0.5, 0.01);
+    window.requestActivate();
+    Settle();
+    const InputField* field = Tap<InputField>("Field");
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, {}, "a");
+    QCoreApplication::sendEvent(&window, &key);
+    EXPECT_EQ(field->Text(), "a");
+
+    window.resize(928, 640);
+    Photograph("kit-controls-narrow");
+}
+
+TEST_F(Kit, APopupCoversTheScreenAndWrapsItsText) {
+    Show("PopupSheet");
+    Photograph("kit-popup");
+
+    int clicks = 0;
+    sheet->findChild<Button*>("Back")->OnClick.AddListener(sheet,
+                                                           [&] { ADD_FAILURE() << "The dimmer let a tap through"; });
+    sheet->findChild<Button*>("Close")->OnClick.AddListener(sheet, [&] { ++clicks; });
+    Tap<Button>("Back");
+    Tap<Button>("Close");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(sheet->findChild<QQuickItem*>("Wrapped")->height(), 45);
+}
+
+TEST_F(Kit, AllArtDraws) {
+    const QList<QStringList> pages = {{"icons"},
+                                      {"items", "suits", "effects", "wheel"},
+                                      {"packs/classic"},
+                                      {"packs/iznik", "packs/midnight"},
+                                      {"packs/ivory_tiles", "packs/onyx_tiles"},
+                                      {"room", "race"},
+                                      {"games"},
+                                      {"avatars", "guide", "emoji"},
+                                      {"gifts", "reels", "features"},
+                                      {"badges", "medals", "team_logos", "zodiac"},
+                                      {"horses"}};
+    Show("ArtSheet");
+    for (const QStringList& groups : pages) {
+        const QStringList names = SpritesIn(groups);
+        EXPECT_FALSE(names.isEmpty());
+        for (const QString& name : names) EXPECT_FALSE(Sprite(name).NativeSize().isEmpty()) << qPrintable(name);
+        sheet->setProperty("names", names);
+        Photograph("art-" + groups.first().section('/', -1));
+    }
+}
+
+}  // namespace
+}  // namespace tessel
