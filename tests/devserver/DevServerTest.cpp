@@ -1,0 +1,109 @@
+#include "devserver/BareClient.h"
+#include "devserver/Fixtures.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Http.h"
+#include "platform/system/Json.h"
+#include "platform/system/Tasks.h"
+
+namespace tessel::devserver {
+namespace {
+
+using namespace sfs::SFSEvent;
+
+struct DevServerTest : testing::Test, Tracked {
+    DevServer server;
+    BareClient ada{server, "ada"};
+
+    HttpResponse Fetch(const QString& path, const QByteArray& method = "GET") {
+        const auto transfer = HttpTransfer::Send({.url = server.HttpUrl() + path, .method = method});
+        EXPECT_TRUE(RunUntil(server, [&] {
+            Tasks::RunPosted();
+            return transfer->IsDone();
+        }));
+        return transfer->Response();
+    }
+};
+
+TEST(Fixtures, SpellExactWireTypesAndMerge) {
+    SFSObject merged = FromJson(R"({"a": {"n": 1, "list": [1], "ids:int[]": [1]}, "big": 5000000000, "half": 0.5})");
+    Merge(merged, FromJson(R"({"a": {"list": [2], "ids:int[]": [2], "s:short": 3}, "at:fromNow": 10, "f:float": 1})"));
+    const SFSObject inner{{"n", 1}, {"list", SFSArray().Add(1).Add(2)}, {"ids", std::vector{2}}, {"s", short(3)}};
+    EXPECT_EQ(merged, (SFSObject{{"a", inner}, {"big", 5'000'000'000LL}, {"half", 0.5}, {"at", Clock::UtcMs() + 10}, {"f", 1.0f}}));
+    EXPECT_THROW(FromJson(R"({"a:lnog": 1})"), Error);
+    EXPECT_THROW(FromJson(R"({"a:int[]": ["1"]})"), Error);
+}
+
+TEST_F(DevServerTest, RemembersAnAccountBetweenSignIns) {
+    ASSERT_TRUE(ada.SignIn());
+    ada.Send("setusersettings", {{"settingName", QStringList{"showChat"}}, {"setting", std::vector<bool>{false}}});
+    ada.Self().SetVariables({{"coin", 70}});
+    ada.Self().AddTo("coin", 7);
+    ada.Client().Disconnect();
+    ada.TakeEvent(CONNECTION_LOST);
+    ASSERT_TRUE(ada.WaitUntil([&] { return !ada.Self().IsConnected(); }));
+
+    server.Seed(R"({"settings": {"du": 3}})");
+    ASSERT_TRUE(ada.SignIn());
+    EXPECT_EQ(ada.Client().MySelf()->GetVariable("coin")->Value(), sfs::SFSValue(77.0));
+    EXPECT_EQ(ada.Take("setaccountdata").Get<SFSObject>("appSettings").Find<bool>("showChat"), false);
+    EXPECT_EQ(ada.Take("setgamesettings").Get<int>("du"), 3);
+    EXPECT_NE(&server.Player(), &ada.Self());
+}
+
+TEST_F(DevServerTest, RefusesWithholdsAndDropsOnRequest) {
+    server.faults.refuseLogin = Refusal::Banned(5000, "rude");
+    EXPECT_FALSE(ada.SignIn());
+    EXPECT_EQ(ada.TakeEvent(LOGIN_ERROR).Get<QString>("errorMessage"), "5000|rude");
+    ada.Client().Disconnect();
+    ada.TakeEvent(CONNECTION_LOST);
+
+    // The handshake and the login take four messages, and the buddy list is the fourth after them.
+    for (int count = 1; count < 8; ++count) {
+        server.faults = {.dropAfterMessages = count};
+        EXPECT_FALSE(ada.SignIn()) << count;
+    }
+
+    server.faults = {.withheldPushes = {"setaccountdata"}};
+    ASSERT_TRUE(ada.SignIn());
+    EXPECT_TRUE(ada.Has("setgamesettings"));
+    EXPECT_FALSE(ada.Has("setaccountdata"));
+}
+
+TEST_F(DevServerTest, FiresTimersByThePlatformClock) {
+    QString fired;
+    server.After(2, this, [&] { fired += "late"; });
+    server.After(1, this, [&] { fired += "early "; });
+    Room& room = server.CreateRoom();
+    server.After(1, &room, [&] { fired += "orphan "; });
+    server.RemoveRoom(room);
+    server.Poll();
+    EXPECT_EQ(fired, "");
+    Clock::Advance(2);
+    server.Poll();
+    EXPECT_EQ(fired, "early late");
+}
+
+TEST_F(DevServerTest, AnswersTheWebApi) {
+    const QString status = "/public/server-status?app-id=sandbox&version=1.0.0";
+    EXPECT_EQ(Fetch("/probe", "HEAD").status, 200);
+    EXPECT_EQ(Fetch("/nowhere").status, 404);
+    EXPECT_EQ(Fetch(status).body, R"({"server-ip":"127.0.0.1"})");
+    EXPECT_EQ(server.ReceivedHttp("/public").at(0).query.queryItemValue("version"), "1.0.0");
+    server.faults.maintenance = QJsonObject{{"message", "soon"}};
+    EXPECT_TRUE(Json::ParseObject(Fetch(status).Text()).contains("maintenance"));
+    server.faults.httpErrors["/public"] = 503;
+    EXPECT_EQ(Fetch(status).status, 503);
+
+    EXPECT_EQ(QImage::fromData(Fetch("/pictures/ada?width=90&height=60").body).size(), QSize(90, 60));
+    EXPECT_FALSE(QImage::fromData(Fetch("/pictures/art/items/chest").body).isNull());
+    EXPECT_EQ(Fetch("/pictures/art/none").status, 404);
+
+    server.faults.heldHttpPaths = {"/public"};
+    const auto waiting = HttpTransfer::Send({.url = server.HttpUrl() + status});
+    EXPECT_TRUE(RunUntil(server, [&] { return server.HeldHttpRequests() == 1; }));
+    waiting->Abort();
+    EXPECT_TRUE(RunUntil(server, [&] { return server.HeldHttpRequests() == 0; }));
+}
+
+}  // namespace
+}  // namespace tessel::devserver
