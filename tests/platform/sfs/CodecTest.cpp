@@ -69,7 +69,7 @@ TEST(Codec, RefusesWhatBreaksALimit) {
 TEST(Frames, DecodeTheSameWhereverTheStreamIsCut) {
     const Message ping{Controller::System, Action::PingPong};
     const Message wordy{Controller::Extension, Action::CallExtension, {{"text", QString(5000, 'x')}}};
-    EXPECT_EQ(EncodeFrame(ping), QByteArray::fromHex("80 0016 12 0003 0001 63 02 00 0001 61 03 001d 0001 70 12 0000"));
+    EXPECT_EQ(EncodeFrame(ping), QByteArray::fromHex("80 0014 12 0003 0001 63 02 00 0001 61 03 001d 0001 70 12 0000"));
     EXPECT_EQ(quint8(EncodeFrame(wordy)[0]), 0xa0);
 
     const QByteArray stream = EncodeFrame(ping) + EncodeFrame(wordy) + EncodeFrame(ping);
