@@ -28,7 +28,9 @@ TEST(Fixtures, SpellExactWireTypesAndMerge) {
     SFSObject merged = FromJson(R"({"a": {"n": 1, "list": [1], "ids:int[]": [1]}, "big": 5000000000, "half": 0.5})");
     Merge(merged, FromJson(R"({"a": {"list": [2], "ids:int[]": [2], "s:short": 3}, "at:fromNow": 10, "f:float": 1})"));
     const SFSObject inner{{"n", 1}, {"list", SFSArray().Add(1).Add(2)}, {"ids", std::vector{2}}, {"s", short(3)}};
-    EXPECT_EQ(merged, (SFSObject{{"a", inner}, {"big", 5'000'000'000LL}, {"half", 0.5}, {"at", Clock::UtcMs() + 10}, {"f", 1.0f}}));
+    EXPECT_EQ(
+        merged,
+        (SFSObject{{"a", inner}, {"big", 5'000'000'000LL}, {"half", 0.5}, {"at", Clock::UtcMs() + 10}, {"f", 1.0f}}));
     EXPECT_THROW(FromJson(R"({"a:lnog": 1})"), Error);
     EXPECT_THROW(FromJson(R"({"a:int[]": ["1"]})"), Error);
 }

@@ -74,7 +74,8 @@ struct HubTest : testing::Test, Tracked {
     /// Returns once everything that was sent either way has been handled.
     void Settle() {
         const size_t before = knocks.size();
-        server.ReplaceCommand("test.settle", [](devserver::Account& sender, const SFSObject&) { sender.Push("test.knock"); });
+        server.ReplaceCommand("test.settle",
+                              [](devserver::Account& sender, const SFSObject&) { sender.Push("test.knock"); });
         Client().Send({sfs::Controller::Extension, sfs::Action::CallExtension, {{"c", "test.settle"}}});
         PumpUntil([&] { return knocks.size() > before && knocks.back() == 0; });
         knocks.pop_back();
@@ -180,7 +181,8 @@ TEST_F(HubTest, LetsAComponentHearRawEventsUntilItStops) {
     QStringList heard;
     BaseOfEngineSmartFoxObject component;
     for (const char* name : {"first", "second"}) {
-        component.AddEventListener(sfs::SFSEvent::ADMIN_MESSAGE, [&heard, name](const BaseEvent&) { heard.append(name); });
+        component.AddEventListener(sfs::SFSEvent::ADMIN_MESSAGE,
+                                   [&heard, name](const BaseEvent&) { heard.append(name); });
     }
     component.AddExtensionEventListener("raw", [&](const BaseEvent&) { heard.append("raw"); });
     for (int round = 0; round < 2; ++round) {

@@ -9,8 +9,13 @@ namespace {
 using sfs::SFSValue;
 
 TEST(Reads, DefaultedNeverFailsWherePlainAbandons) {
-    const SFSObject data{{"null", {}}, {"int", 7},   {"long", 9LL}, {"2.5", 2.5},
-                         {"3.5", 3.5}, {"huge", 1e30}, {"text", SFSValue::Text("t")}};
+    const SFSObject data{{"null", {}},
+                         {"int", 7},
+                         {"long", 9LL},
+                         {"2.5", 2.5},
+                         {"3.5", 3.5},
+                         {"huge", 1e30},
+                         {"text", SFSValue::Text("t")}};
     LogLines log;
     EXPECT_EQ(ReadOr(data, "missing", 5), 5);
     EXPECT_EQ(ReadOr(data, "null", 5), 5);
@@ -78,7 +83,8 @@ TEST(Parsers, ReadRoomsAndUsersOrTheirDefaults) {
     EXPECT_EQ(parser.TeamBadgeId(), -1);
     EXPECT_EQ(parser.Name(), "");
     user->SetPlayerId(-1);
-    for (const auto& [name, value] : SFSObject{{"name", "Ada"}, {"gamesPlayed", 3}, {"game_won", 2}, {"t", SFSObject{{"n", "Kartallar"}}}}) {
+    for (const auto& [name, value] :
+         SFSObject{{"name", "Ada"}, {"gamesPlayed", 3}, {"game_won", 2}, {"t", SFSObject{{"n", "Kartallar"}}}}) {
         user->SetVariable({name, value});
     }
     EXPECT_EQ(parser.Name(), "Ada");

@@ -133,7 +133,8 @@ void HttpTransfer::Finish() {
 void HttpTransfer::DropReply() {
     pending.reset();
     if (!reply) return;
-    reply->disconnect();
+    // Only our own connections: the reply needs its others to close the socket.
+    reply->disconnect(reply);
     reply->abort();
     delete reply;
 }
