@@ -1,0 +1,28 @@
+#include "ui/states/UIUpdaterByState.h"
+
+#include "platform/scene/Scene.h"
+
+namespace tessel {
+
+QVariantList UIUpdaterByState::TemplateStates() const {
+    QVariantList objects;
+    for (QQuickItem* item : states) objects.append(QVariant::fromValue(item));
+    return objects;
+}
+
+void UIUpdaterByState::SetTemplateStates(const QVariantList& objects) {
+    states.clear();
+    for (const QVariant& object : objects) states.append(object.value<QQuickItem*>());
+}
+
+void UIUpdaterByState::UpdateObjects(int value, bool isForce) {
+    if (!isForce && value == state) return;
+    const QPointer<QQuickItem> chosen = states.value(value);
+    for (QQuickItem* item : QList(states)) {
+        if (item != chosen) Scene::SetActive(item, false);
+    }
+    Scene::SetActive(chosen, true);
+    state = value;
+}
+
+}  // namespace tessel

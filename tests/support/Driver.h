@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+#include <QVector2D>
+
+#include "platform/system/Error.h"
+#include "platform/system/Log.h"
+
+namespace tessel {
+
+/// An offscreen window on the virtual clock, and the fingers and eyes that use it. It never sleeps.
+///
+/// Controls are found by objectName among what is visible, front-most first; "InfoBox/Ok" is the "Ok" inside
+/// "InfoBox". Whatever cannot be done throws, naming what the screen shows instead.
+class Driver : public Tracked {
+public:
+    using Condition = std::function<bool()>;
+
+    static constexpr double frameSeconds = 1.0 / 30;
+    static constexpr double usualPatience = 10;
+
+    Driver();
+    virtual ~Driver();
+
+    QQuickWindow& Window() { return window; }
+    void Resize(QSize size);
+
+    // Time.
+    void Step(double seconds = frameSeconds);
+    void Advance(double seconds);
+    /// Long waits in which nothing has to look smooth: a few frames a second.
+    void Skip(double seconds);
+    void WaitFor(const Condition& condition, const QString& what, double patience = usualPatience);
+
+    // Looking.
+    QQuickItem* Find(const QString& path) const;
+    QList<QQuickItem*> FindAll(const QString& path) const;
+    bool IsShown(const QString& path) const { return Find(path); }
+    /// Waits for it to show.
+    QQuickItem* WaitFor(const QString& path, double patience = usualPatience);
+    void WaitUntilGone(const QString& path, double patience = usualPatience);
+
+    template <class T>
+    T* Get(const QString& path) {
+        return Require(qobject_cast<T*>(WaitFor(path)), qPrintable(path + " of that type"));
+    }
+
+    /// Every visible node of a type, in drawing order.
+    template <class T>
+    QList<T*> All(QQuickItem* root = nullptr) const {
+        QList<T*> found;
+        for (QQuickItem* item : Visible(root)) {
+            if (T* node = qobject_cast<T*>(item)) found.append(node);
+        }
+        return found;
+    }
+
+    /// The visible labels' texts, of the whole screen or of one part.
+    QStringList Texts(QQuickItem* root = nullptr) const;
+    /// The texts inside a control, joined by spaces.
+    std::string TextOf(const QString& path);
+    /// Whether some visible label contains the text.
+    bool Sees(const QString& text) const;
+    void WaitForText(const QString& text, double patience = usualPatience);
+
+    // Touching. A tap waits a while for the control to be in reach, and fails if it stays covered or off the screen.
+    void Tap(const QString& path);
+    void Tap(QQuickItem* control);
+    void TapText(const QString& text);
+    /// Scrolls the list around the control until it is in view.
+    void Reveal(const QString& path);
+    /// Points are in canvas units from the middle, y up.
+    void TapAt(QVector2D point);
+    void Press(QVector2D point);
+    void MoveTo(QVector2D point, double seconds = 0.2);
+    void Release();
+    void Drag(QVector2D from, QVector2D to, double seconds = 0.2);
+    /// A point where a touch reaches the control, if there is one.
+    std::optional<QVector2D> ReachablePoint(QQuickItem* control) const;
+    /// Taps the field and types at its end.
+    void Type(const QString& path, const QString& text);
+    void PressKey(Qt::Key key, const QString& text = {});
+    void Back() { PressKey(Qt::Key_Escape); }
+
+    // Pictures.
+    QImage Grab();
+    /// Draws the screen, and saves it as NAME.png when TESSEL_GALLERY names a folder. No time passes.
+    void Screenshot(const QString& name);
+
+    /// Lets lines that contain `part` pass. Any other error, template warning or missing text is a problem.
+    void AllowLog(const QString& part) { allowed.append(part); }
+    bool WasLogged(const QString& part) const;
+    const QStringList& Problems() const { return problems; }
+
+protected:
+    /// Lets the peer work. Returns how many pending requests it is holding back on purpose.
+    virtual int PollPeer() { return 0; }
+
+private:
+    QList<QQuickItem*> Visible(QQuickItem* root) const;
+    void Settle();
+    void SendMouse(QEvent::Type type);
+    void OnLogLine(const LogLine& line);
+    [[noreturn]] void GiveUp(const QString& what);
+
+    QQuickRenderControl renderControl;
+    QQuickWindow window{&renderControl};
+    QImage frame;
+    QVector2D finger;
+    bool isFingerDown = false;
+    QStringList allowed;
+    QStringList logged;
+    QStringList problems;
+};
+
+}  // namespace tessel

@@ -1,0 +1,48 @@
+#include "support/Journey.h"
+
+#include "app/startup/Application.h"
+#include "platform/system/Files.h"
+#include "platform/system/Preferences.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel {
+
+Journey::Journey() = default;
+
+Journey::~Journey() {
+    QuitApp();
+}
+
+void Journey::Launch() {
+    const QString configFile = dataFolder.filePath("test-config.json");
+    Files::SetDataFolder(dataFolder.path());
+    Files::Write(configFile, QJsonDocument(config).toJson());
+    if (!language.isEmpty()) Preferences::SetString("languageCode", std::exchange(language, {}));
+
+    application = std::make_unique<Application>(Window(), Application::Options{configFile, dataFolder.path()});
+    Stage::Current().SetCapture([this] { return Grab(); });
+    Stage::Current().OnQuitRequested.AddListener(static_cast<Tracked*>(this), [this] { hasAskedToQuit = true; });
+}
+
+void Journey::StartApp() {
+    Launch();
+    WaitForMenu(Menus::Login);
+}
+
+void Journey::QuitApp() {
+    application.reset();
+}
+
+void Journey::RestartApp() {
+    QuitApp();
+    StartApp();
+}
+
+void Journey::WaitForMenu(Menus menu, double patience) {
+    constexpr double popInSeconds = 0.3;
+    const auto isInFront = [menu] { return MenuManager::IsMenuShowing(menu) && MenuManager::CurrentMenu() == menu; };
+    WaitFor(isInFront, "the screen " + EnumName(menu), patience);
+    Advance(popInSeconds);
+}
+
+}  // namespace tessel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "app/vocabulary/Menus.h"
+#include "support/SceneTest.h"
+
+namespace tessel {
+
+class Application;
+
+/// The real app on a fresh data folder, used as a player would.
+/// TESSEL_SIZE (1280x720) and TESSEL_LANGUAGE (turkish) change how the screenshots look.
+class Journey : public DrivenTest {
+protected:
+    Journey();
+    ~Journey() override;
+
+    /// Starts the app and waits for its first screen.
+    void StartApp();
+    /// Only starts it: the loading scene is showing.
+    void Launch();
+    void QuitApp();
+    /// The data folder and the server stay as they are.
+    void RestartApp();
+    bool HasAskedToQuit() const { return hasAskedToQuit; }
+
+    /// Waits until that screen is in front and has settled.
+    void WaitForMenu(Menus menu, double patience = usualPatience);
+
+    /// Overrides the packaged configuration from the next start on.
+    QJsonObject config;
+    /// Stored as the player's choice before the first start; empty leaves it to the app.
+    QString language = qEnvironmentVariable("TESSEL_LANGUAGE", "turkish");
+    QTemporaryDir dataFolder;
+
+    // TODO(net): own the devserver here, point `config` at it and override PollPeer.
+
+private:
+    std::unique_ptr<Application> application;
+    bool hasAskedToQuit = false;
+};
+
+}  // namespace tessel

@@ -1,0 +1,37 @@
+#include "support/SceneTest.h"
+
+#include <QQmlEngine>
+
+#include "app/localization/Localization.h"
+#include "platform/scene/Templates.h"
+#include "platform/system/Markup.h"
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace tessel {
+
+void DrivenTest::TearDown() {
+    EXPECT_TRUE(Problems().isEmpty()) << "Unexpected in the log:\n" << Problems().join('\n').toStdString();
+}
+
+QString DrivenTest::Text(const QString& key, const QStringList& parameters) {
+    return Markup{Localization::GetText(key, TextParams(parameters.begin(), parameters.end()))}.ToPlain();
+}
+
+SceneTest::SceneTest() : stage(std::make_unique<Stage>(Window())) {
+    stage->SetCapture([this] { return Grab(); });
+    Localization::Init();
+    Step();
+}
+
+SceneTest::~SceneTest() = default;
+
+QQuickItem* SceneTest::LoadAs(const QString& qml, const QMetaObject& type) {
+    auto* source = new QQmlComponent(&stage->Engine(), &stage->Engine());
+    source->setData("import QtQuick; import Tessel.Scene; import Tessel.App; import Tessel.Ui; " + qml.toUtf8(), QUrl("qrc:/test.qml"));
+    return Templates::Copy(source, stage->Layer("Default"), {}, type);
+}
+
+}  // namespace tessel
