@@ -165,7 +165,8 @@ std::optional<QVector2D> Driver::ReachablePoint(QQuickItem* control) const {
             if (!QRectF({0, 0}, window.size()).contains(point)) continue;
             const SceneNode* front = Pointer::HitsAt(stage.WindowToScreen(point)).value(0);
             const bool isItsButton = qobject_cast<const Button*>(front) && front->isAncestorOf(control);
-            if (front && (front == control || control->isAncestorOf(front) || isItsButton)) return stage.WindowToCanvas(point);
+            if (front && (front == control || control->isAncestorOf(front) || isItsButton))
+                return stage.WindowToCanvas(point);
         }
     }
     return std::nullopt;
@@ -175,7 +176,8 @@ void Driver::Tap(const QString& path) {
     QQuickItem* control = nullptr;
     const auto isInReach = [&] {
         const QList<QQuickItem*> candidates = FindAll(path);
-        const auto found = std::ranges::find_if(candidates, [this](QQuickItem* item) { return ReachablePoint(item).has_value(); });
+        const auto found =
+            std::ranges::find_if(candidates, [this](QQuickItem* item) { return ReachablePoint(item).has_value(); });
         control = found != candidates.end() ? *found : nullptr;
         return control != nullptr;
     };
@@ -185,7 +187,8 @@ void Driver::Tap(const QString& path) {
 
 void Driver::Tap(QQuickItem* control) {
     const QPointer<QQuickItem> target = Require(control, "The control to tap");
-    WaitFor([&] { return ReachablePoint(target).has_value(); }, "the control " + control->objectName() + " to be in reach");
+    WaitFor([&] { return ReachablePoint(target).has_value(); },
+            "the control " + control->objectName() + " to be in reach");
     Press(*ReachablePoint(target));
     // A finger follows a control that is still sliding in.
     if (const auto point = ReachablePoint(target); point && qobject_cast<Button*>(target)) finger = *point;
@@ -280,7 +283,8 @@ QImage Driver::Grab() {
 void Driver::Screenshot(const QString& name) {
     const QImage picture = Grab();
     const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
-    if (qEnvironmentVariableIsSet("TESSEL_GALLERY") && gallery.mkpath(".")) picture.save(gallery.filePath(name + ".png"), "PNG", 70);
+    if (qEnvironmentVariableIsSet("TESSEL_GALLERY") && gallery.mkpath("."))
+        picture.save(gallery.filePath(name + ".png"), "PNG", 70);
 }
 
 bool Driver::WasLogged(const QString& part) const {
@@ -289,9 +293,11 @@ bool Driver::WasLogged(const QString& part) const {
 
 void Driver::OnLogLine(const LogLine& line) {
     logged.append(line.text);
-    const bool isBadWarning = line.level == LogLevel::Warning && (line.isFromQt || line.text.contains(Localization::missingTextWarning));
+    const bool isBadWarning =
+        line.level == LogLevel::Warning && (line.isFromQt || line.text.contains(Localization::missingTextWarning));
     const bool isAllowed = std::ranges::any_of(allowed, [&](const QString& part) { return line.text.contains(part); });
-    if ((line.level >= LogLevel::Error || isBadWarning) && !isAllowed && !problems.contains(line.text)) problems.append(line.text);
+    if ((line.level >= LogLevel::Error || isBadWarning) && !isAllowed && !problems.contains(line.text))
+        problems.append(line.text);
 }
 
 }  // namespace tessel

@@ -30,7 +30,8 @@ SceneTest::~SceneTest() = default;
 
 QQuickItem* SceneTest::LoadAs(const QString& qml, const QMetaObject& type) {
     auto* source = new QQmlComponent(&stage->Engine(), &stage->Engine());
-    source->setData("import QtQuick; import Tessel.Scene; import Tessel.App; import Tessel.Ui; " + qml.toUtf8(), QUrl("qrc:/test.qml"));
+    source->setData("import QtQuick; import Tessel.Scene; import Tessel.App; import Tessel.Ui; " + qml.toUtf8(),
+                    QUrl("qrc:/test.qml"));
     return Templates::Copy(source, stage->Layer("Default"), {}, type);
 }
 

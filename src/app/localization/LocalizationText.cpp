@@ -52,7 +52,9 @@ void LocalizationText::OnDeactivated() {
 }
 
 void ExternalLocalizationText::UpdateText() {
-    const auto isCurrent = [](const QVariant& pair) { return Localization::IsSameLanguage(pair.toMap()["localizationKey"].toString()); };
+    const auto isCurrent = [](const QVariant& pair) {
+        return Localization::IsSameLanguage(pair.toMap()["localizationKey"].toString());
+    };
     const auto match = std::ranges::find_if(values, isCurrent);
     const QVariant chosen = match != values.end() ? *match : values.value(0);
     SetFormatted(Localization::PrepareText(values.isEmpty() ? Key() : chosen.toMap()["text"].toString(), parameters));

@@ -1,7 +1,7 @@
 #include "app/localization/LocallizationObjectUpdater.h"
 
 #include "app/localization/Localization.h"
-#include "app/utils/EngineUtils.h"
+#include "app/utils/SceneUtils.h"
 #include "platform/system/Log.h"
 
 namespace tessel {

@@ -4,7 +4,8 @@
 
 namespace tessel {
 
-/// On activation, shows the objects meant for the current language: `languageArgs: [{languageCode: "english", go: id}]`.
+/// On activation, shows the objects meant for the current language: `languageArgs: [{languageCode: "english", go:
+/// id}]`.
 class LocallizationObjectUpdater : public SceneNode {
     Q_OBJECT
     QML_ELEMENT

@@ -35,7 +35,9 @@ void InfoBox::ShowTexts() {
     if (args.OkBtnText.isEmpty()) args.SetOkBtnTextLanguageKey("OKAY_BTN");
     if (args.CancelBtnText.isEmpty()) args.SetCancelBtnTextLanguageKey("CANCEL");
 
-    const auto show = [](Label* label, const QString& text) { label->SetMarkup(StringUtils::GetFilteredInput(text, false)); };
+    const auto show = [](Label* label, const QString& text) {
+        label->SetMarkup(StringUtils::GetFilteredInput(text, false));
+    };
     show(titleText, args.Title);
     show(messageText, args.Message);
     show(okBtnText, args.OkBtnText);

@@ -28,7 +28,8 @@ void BaseOfMenu::FillParent() {
     const QQuickItem* area = parentItem();
     if (!area) return;
     const auto fill = [this, area] { setSize(area->size()); };
-    parentResizes = {connect(area, &QQuickItem::widthChanged, this, fill), connect(area, &QQuickItem::heightChanged, this, fill)};
+    parentResizes = {connect(area, &QQuickItem::widthChanged, this, fill),
+                     connect(area, &QQuickItem::heightChanged, this, fill)};
     fill();
 }
 
@@ -40,7 +41,8 @@ void BaseOfMenu::Show(Answer onShowComplete, const std::any& param) {
     });
     if (IsMenuOnScreen()) return finish(true);
 
-    const Answer onAnswer = Once(Guarded(this, [this, finish, param](bool canShow) { canShow ? Appear(finish, param) : finish(false); }));
+    const Answer onAnswer =
+        Once(Guarded(this, [this, finish, param](bool canShow) { canShow ? Appear(finish, param) : finish(false); }));
     if (!Log::Guard([&] { OnBeforeShow(onAnswer, param); })) onAnswer(false);
 }
 

@@ -59,11 +59,13 @@ void MenuManager::OnFrame() {
     ReturnPreviousMenu();
 }
 
-void MenuManager::NavigateTo(Menus menu, const std::any& param, std::optional<bool> isCloseCurrentMenu, bool setBackMenu) {
+void MenuManager::NavigateTo(Menus menu, const std::any& param, std::optional<bool> isCloseCurrentMenu,
+                             bool setBackMenu) {
     if (Instance()) Instance()->Navigate(menu, param, isCloseCurrentMenu, setBackMenu);
 }
 
-void MenuManager::Navigate(Menus menu, const std::any& param, std::optional<bool> isCloseCurrentMenu, bool setBackMenu) {
+void MenuManager::Navigate(Menus menu, const std::any& param, std::optional<bool> isCloseCurrentMenu,
+                           bool setBackMenu) {
     if (isMenuNavigationInProgress) return Log::Warning("Menu navigation is inprogress !");
     const Menus current = CurrentMenu();
     const std::optional<Menus> backMenu = setBackMenu ? FrontFullScreen() : std::nullopt;
@@ -109,7 +111,8 @@ BaseOfMenu* MenuManager::Load(Menus menu) {
     if (!source) throw Error(name + " is not found in Resources/Prefabs/Menu folder !. Did you forget to add it ?");
 
     const QString layer = canvasByMenus.value(name).toString();
-    auto* screen = Instantiate<BaseOfMenu>(source, layer.isEmpty() ? parentOfMenus : Stage::Current().Layer(layer), false);
+    auto* screen =
+        Instantiate<BaseOfMenu>(source, layer.isEmpty() ? parentOfMenus : Stage::Current().Layer(layer), false);
     Register(menu, screen);
     if (!screen->isChildMenu) return screen;
 

@@ -9,8 +9,8 @@ namespace tessel {
 class AsyncTemplateInstantiate : public SceneNode {
 protected:
     template <class T>
-    Routine CreateItemsCoroutine(QList<T> itemList, std::function<void(const T&)> addItemAction, Callback updateItemsAction,
-                                 float upteItemsWaitInterval, Callback onCreateComplete) {
+    Routine CreateItemsCoroutine(QList<T> itemList, std::function<void(const T&)> addItemAction,
+                                 Callback updateItemsAction, float upteItemsWaitInterval, Callback onCreateComplete) {
         double sliceStart = Clock::RealSeconds();
         bool hasEndedSlice = false;
         for (const T& item : itemList) {

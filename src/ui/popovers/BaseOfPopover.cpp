@@ -34,7 +34,8 @@ void BaseOfPopover::OnDeactivated() {
 }
 
 void PopoverGroup::OnActivated() {
-    for (BaseOfPopover* popover : popovers) listening.Add(popover->OnPopoverShowEvent, this, &PopoverGroup::HideOtherPopovers);
+    for (BaseOfPopover* popover : popovers)
+        listening.Add(popover->OnPopoverShowEvent, this, &PopoverGroup::HideOtherPopovers);
 }
 
 void PopoverGroup::HideOtherPopovers(const BaseOfPopover* sender) {

@@ -3,7 +3,8 @@
 namespace tessel {
 
 void ButtonActionUpdater::OnCreated() {
-    for (const ButtonAction* action : buttonArg) action->btn->OnClick.AddListener(this, [this, action] { OnBtnClicked(action); });
+    for (const ButtonAction* action : buttonArg)
+        action->btn->OnClick.AddListener(this, [this, action] { OnBtnClicked(action); });
 }
 
 void ButtonActionUpdater::SetBtnsStatusReady() {
