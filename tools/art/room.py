@@ -6,10 +6,12 @@ from packs import card_face, tile_face
 
 
 def _tiling(width, height, pitch):
+    # One small path to a star: Qt takes many times longer over a single path that holds them all.
     centres = [(x, y) for x in range(0, width + pitch, pitch) for y in range(0, height + pitch, pitch)]
-    stars = "".join(star(x, y, pitch / 2) for x, y in centres)
-    rosettes = "".join(star(x, y, pitch / 4.4, 8, 0.54) for x, y in centres)
-    return path(stars, BLACK, opacity=0.09) + line(stars, BRASS, 1.4, opacity=0.1) + line(rosettes, BRASS, 1, opacity=0.07)
+    stars = "".join(tag("path", d=star(x, y, pitch / 2)) for x, y in centres)
+    rosettes = "".join(tag("path", d=star(x, y, pitch / 4.4, 8, 0.54)) for x, y in centres)
+    return (tag("g", stars, fill=BLACK, fill_opacity=0.09, stroke=BRASS, stroke_width=1.4, stroke_opacity=0.12, stroke_linejoin="miter")
+            + tag("g", rosettes, fill=BRASS, fill_opacity=0.05))
 
 
 def backdrop(bright, deep):
@@ -27,12 +29,14 @@ def lantern(colour):
 
 
 def _table_top(inset):
-    """Narrower at the far side, so that the table lies in depth."""
-    far, near, top, bottom = 400 - inset * 0.7, 566 - inset * 1.2, -262 + inset * 0.75, 236 - inset
-    return (f"M{-far + 110} {top}H{far - 110}C{far + 30} {top} {far + 62} {top + 60} {far + 96} {top + 170}L{near - 22} 60"
-            f"C{near + 10} {bottom - 56} {near - 70} {bottom} {near - 230} {bottom}H{230 - near}"
-            f"C{70 - near} {bottom} {-near - 10} {bottom - 56} {22 - near} 60L{-far - 96} {top + 170}"
-            f"C{-far - 62} {top + 60} {-far - 30} {top} {-far + 110} {top}Z")
+    """A rounded rectangle seen in perspective, so that the table lies in depth."""
+    points = []
+    for quarter, (x, y) in enumerate([(316, -90), (316, 90), (-316, 90), (-316, -90)]):
+        for step in range(19):
+            dx, dy = polar(200 - inset, quarter * 90 + step * 5)
+            nearness = 1 / (1 - (y + dy) / 1900)
+            points.append(((x + dx) * nearness, (y + dy) * nearness * 0.84 - 51))
+    return outline(points)
 
 
 def table(felt):
@@ -42,7 +46,7 @@ def table(felt):
     cloth = (path(_table_top(32), radial(light(felt, 0.07), felt, dark(felt, 0.45), at=(0.5, 0.46), reach=0.62), BRASS, 3)
              + "".join(line(_table_top(34 + depth / 2), BLACK, depth, opacity=0.09) for depth in (5, 11, 19)))
     inlay = line(star(0, 0, 170) + star(0, 0, 154) + star(0, 0, 84, 8, 0.54) + ring(0, 0, 28), BRASS, 2.4, opacity=0.14)
-    return centred(1160, 580, shade, rim, cloth, line(_table_top(74), BRASS, 1.5, opacity=0.22), put(inlay, 0, -18, 1, scale_y=0.66))
+    return centred(1160, 580, shade, rim, cloth, line(_table_top(74), BRASS, 1.5, opacity=0.22), put(inlay, 0, -28, 1, scale_y=0.66))
 
 
 def rack():

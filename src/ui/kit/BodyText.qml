@@ -50,6 +50,6 @@ LocalizationText {
         maximumLineCount: root.maxLines > 0 ? root.maxLines : undefined
         elide: root.wrap && !root.shrink && root.maxLines === 0 ? Text.ElideNone : Text.ElideRight
         fontSizeMode: root.fillsBox ? Text.Fit : root.shrink ? Text.HorizontalFit : Text.FixedSize
-        minimumPixelSize: Math.max(13, root.fontSize * 0.6)
+        minimumPixelSize: Math.max(14, root.fontSize * 0.66)
     }
 }

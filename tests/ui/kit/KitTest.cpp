@@ -8,6 +8,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/widgets/InputField.h"
+#include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Slider.h"
 #include "platform/scene/widgets/Sprite.h"
 #include "platform/scene/widgets/Toggle.h"
@@ -95,6 +96,10 @@ TEST_F(Kit, ControlsTakeTouches) {
     QCoreApplication::sendEvent(&window, &key);
     EXPECT_EQ(field->Text(), "a");
 
+    // A picture that is drawn anew must stay in its place.
+    const QPoint paper = field->mapToScene({field->width() - 20, field->height() / 2}).toPoint();
+    EXPECT_EQ(stage.Capture().pixelColor(paper), QColor("#F7F0DF"));
+
     window.resize(928, 640);
     Photograph("kit-controls-narrow");
 }
@@ -110,7 +115,14 @@ TEST_F(Kit, APopupCoversTheScreenAndWrapsItsText) {
     Tap<Button>("Back");
     Tap<Button>("Close");
     EXPECT_EQ(clicks, 1);
-    EXPECT_GT(sheet->findChild<QQuickItem*>("Wrapped")->height(), 45);
+
+    auto* wrapped = sheet->findChild<Label*>("Wrapped");
+    const QString twoLines = wrapped->Text();
+    wrapped->SetText("Kısa");
+    EXPECT_LT(wrapped->height(), 30);
+    EXPECT_LT(wrapped->width(), 60);
+    wrapped->SetText(twoLines);
+    EXPECT_NEAR(wrapped->height(), 50, 5);
 }
 
 TEST_F(Kit, AllArtDraws) {

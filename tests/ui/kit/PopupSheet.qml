@@ -17,8 +17,9 @@ Item {
             RibbonTitle { anchors.horizontalCenter: parent.horizontalCenter; label.text: "Tebrikler!" }
             BodyText {
                 objectName: "Wrapped"
-                width: parent.width
+                width: Math.min(implicitWidth, parent.width)
                 wrap: true
+                maxLines: 4
                 align: Text.AlignHCenter
                 text: "Her gün uğra, ödülün büyüsün. Yedinci günün sonunda sandık senin; bir gün kaçırırsan baştan başlarsın."
             }

@@ -11,7 +11,8 @@ namespace tessel {
 namespace {
 
 /// Patches that share one texture.
-struct PictureNode : QSGNode {
+/// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
+struct PictureNode : QSGTransformNode {
     ~PictureNode() override { SetPatchCount(0, nullptr); }
 
     void SetPatchCount(qsizetype count, QQuickWindow* window) {
