@@ -7,10 +7,20 @@
 
 namespace tessel {
 
-Journey::Journey() = default;
+Journey::Journey() {
+    config["smartFoxServerUrl"] = "127.0.0.1";
+    config["tcpPort"] = server.Port();
+    config["crmUrl"] = server.HttpUrl() + "/";
+    config["loginKey"] = server.Settings().loginKey;
+}
 
 Journey::~Journey() {
     QuitApp();
+}
+
+int Journey::PollPeer() {
+    server.Poll();
+    return server.HeldHttpRequests();
 }
 
 void Journey::Launch() {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "app/vocabulary/Menus.h"
+#include "devserver/DevServer.h"
 #include "support/SceneTest.h"
 
 namespace tessel {
@@ -34,8 +35,10 @@ protected:
     /// Stored as the player's choice before the first start; empty leaves it to the app.
     QString language = qEnvironmentVariable("TESSEL_LANGUAGE", "turkish");
     QTemporaryDir dataFolder;
+    /// The app's peer, on free ports that `config` names. See docs/devserver.md.
+    devserver::DevServer server{{.loginKey = "journey-key"}};
 
-    // TODO(net): own the devserver here, point `config` at it and override PollPeer.
+    int PollPeer() override;
 
 private:
     std::unique_ptr<Application> application;
