@@ -1,0 +1,67 @@
+#include "app/components/BaseOfCacheable.h"
+#include "app/components/MaxMinValue.h"
+#include "app/localization/Localization.h"
+#include "app/localization/LocalizationImage.h"
+#include "support/SceneTest.h"
+
+namespace tessel {
+namespace {
+
+using Components = SceneTest;
+
+TEST_F(Components, FollowTheLanguage) {
+    Localization::SetLanguageCode("turkish");
+    Step();
+    QQuickItem* root = Load(R"(Item {
+        LocalizationText { key: "BACK"; format: "UPPERCASE" }
+        LocalizationText { text: "<b>as typed" }
+        ExternalLocalizationText { values: [{localizationKey: "german", text: "Tee"}, {localizationKey: "English", text: "Tea"}] }
+        LocalizationImage { objectName: "image"
+            languageArgs: [{languageCode: "english", sprite: "suits/clubs"}, {languageCode: "turkish", sprite: "suits/hearts"}] }
+        Item { id: local; objectName: "local" }
+        LocallizationObjectUpdater { languageArgs: [{languageCode: "turkish", go: local}] } })");
+    EXPECT_EQ(Texts(), (QStringList{"GERİ", "<b>as typed", "Tee"}));
+    EXPECT_EQ(Get<Picture>("image")->ShownSprite().Name(), "suits/hearts");
+    EXPECT_TRUE(IsShown("local"));
+
+    Localization::SetLanguageCode("english");
+    Step();
+    EXPECT_EQ(Texts(), (QStringList{"BACK", "<b>as typed", "Tea"}));
+    EXPECT_EQ(Get<Picture>("image")->ShownSprite().Name(), "suits/clubs");
+
+    AllowLog("object is not found !");
+    Scene::SetActive(root, false);
+    Scene::SetActive(root, true);
+    EXPECT_FALSE(IsShown("local"));
+    EXPECT_TRUE(WasLogged("object is not found !"));
+}
+
+struct Bag : BaseOfCacheable, Tracked {
+    QString CacheKey() const override { return "bag"; }
+};
+
+TEST(BaseOfCacheable, SavesAndAnnouncesOnlyChanges) {
+    Bag bag;
+    QStringList changed;
+    bag.OnAnyValueChange.AddListener(&bag, [&](const QStringList& names) { changed += names; });
+    bag.SetValues({{"tea", 2}, {"name", "Ayşe"}});
+    bag.SetValues({{"tea", 3}, {"name", "Ayşe"}});
+    EXPECT_EQ(changed, (QStringList{"name", "tea", "tea"}));
+
+    Bag later;
+    later.LoadFromCache();
+    EXPECT_EQ(later.GetValue("tea", 0), 3);
+    EXPECT_EQ(later.GetValue("name", -1), -1);
+}
+
+TEST(MaxMinValue, ClampsAndNeverDrawsItsMaximum) {
+    const MaxMinValue range{3, 1};
+    EXPECT_EQ(range.GetValue(5), 3);
+    EXPECT_EQ(range.GetValue(0), 1);
+    std::set<int> drawn;
+    for (int i = 0; i < 50; ++i) drawn.insert(range.GetRandomIntValue());
+    EXPECT_EQ(drawn, (std::set{1, 2}));
+}
+
+}  // namespace
+}  // namespace tessel

@@ -1,0 +1,168 @@
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/SingletonComponent.h"
+#include "platform/scene/animation/ClipAnimator.h"
+#include "platform/scene/animation/Tween.h"
+#include "support/SceneTest.h"
+
+namespace tessel {
+namespace {
+
+QStringList story;
+
+class Probe : public SceneNode {
+protected:
+    void OnCreated() override { Tell("created"); }
+    void OnActivated() override { Tell("on"); }
+    void OnStarted() override { Tell("started"); }
+    void OnDeactivated() override { Tell("off"); }
+    void OnDestroyed() override { Tell("destroyed"); }
+
+private:
+    void Tell(const QString& what) { story.append(objectName() + ' ' + what); }
+};
+
+class OnlyOne : public SceneNode, public SingletonComponent<OnlyOne> {
+    void OnInit() override { story.append(objectName() + " init"); }
+};
+
+class Lifecycles : public SceneTest {
+protected:
+    Lifecycles() {
+        qmlRegisterType<Probe>("Tests", 1, 0, "Probe");
+        qmlRegisterType<OnlyOne>("Tests", 1, 0, "OnlyOne");
+        story.clear();
+    }
+
+    static QString Story() { return std::exchange(story, {}).join(", "); }
+};
+
+TEST_F(Lifecycles, HooksRunParentFirstInsideTheCall) {
+    auto* parent = Load<SceneNode>(R"(import Tests
+        Probe { objectName: "a"; visible: false
+            Item { Probe { objectName: "b" } }
+            Probe { objectName: "c"; visible: false } })");
+    EXPECT_EQ(Story(), "a created, b created, c created");
+    EXPECT_TRUE(Scene::IsActiveSelf(Scene::FindByName(parent, "b")));
+    EXPECT_FALSE(Scene::IsActiveSelf(Scene::FindByName(parent, "c")));
+
+    parent->SetActive(true);
+    EXPECT_EQ(Story(), "a on, b on");
+    Advance(0.1);
+    EXPECT_EQ(Story(), "a started, b started");
+
+    const QPointer<SceneNode> doomed = parent;
+    parent->Destroy();
+    EXPECT_EQ(Story(), "a off, b off");
+    ASSERT_TRUE(doomed);
+    Step();
+    EXPECT_EQ(Story(), "a destroyed, b destroyed, c destroyed");
+    EXPECT_FALSE(doomed);
+}
+
+TEST_F(Lifecycles, ASecondSingletonRemovesItself) {
+    QQuickItem* first = Load(R"(import Tests; OnlyOne { objectName: "first" })");
+    const QPointer<QQuickItem> second = Load(R"(import Tests; OnlyOne { objectName: "second" })");
+    Step();
+    EXPECT_EQ(Story(), "first init");
+    EXPECT_EQ(OnlyOne::Instance(), first);
+    EXPECT_FALSE(second);
+    Scene::Destroy(first);
+    Step();
+    EXPECT_EQ(OnlyOne::Instance(), nullptr);
+}
+
+TEST_F(Lifecycles, ATemplateThatForgetsAReferenceFailsToLoad) {
+    EXPECT_THROW(Load("InputField {}"), Error);
+}
+
+Routine Count(QString name, int times) {
+    for (int i = 0; i < times; ++i) {
+        story.append(name + QString::number(i));
+        co_await WaitSeconds(1);
+    }
+}
+
+Routine CountThenStop(SceneNode* host) {
+    co_await Count("inner", 2);
+    host->StopAllCoroutines();
+    story.append("runs on to its wait");
+    co_await NextFrame();
+    story.append("never");
+}
+
+TEST_F(Lifecycles, RoutinesStartAtOnceNestAndStopFromInside) {
+    auto* host = Load<SceneNode>("SceneNode {}");
+    const RoutineHandle routine = host->StartCoroutine(CountThenStop(host));
+    EXPECT_EQ(Story(), "inner0");
+    Advance(0.9);
+    EXPECT_EQ(Story(), "");
+    Advance(3);
+    EXPECT_EQ(Story(), "inner1, runs on to its wait");
+    EXPECT_FALSE(routine.IsRunning());
+
+    host->StartCoroutine(Count("ended", 9));
+    host->SetActive(false);
+    host->StartCoroutine(Count("refused", 9));
+    host->SetActive(true);
+    Advance(3);
+    EXPECT_EQ(Story(), "ended0");
+}
+
+TEST_F(Lifecycles, TweensAreKilledInPlaceCompletedAtOnceAndDieWithTheirTarget) {
+    auto* node = Load<SceneNode>("SceneNode { anchoredPosition: Qt.point(0, 0) }");
+    const auto start = [node] {
+        return Tweens::Sequence(node)
+            .Append(Tweens::Move(node, {100, 0}, 1).SetEase(Ease::Linear))
+            .AppendCallback([] { story.append("half"); })
+            .Append(Tweens::MoveY(node, 50, 1))
+            .Join(Tweens::Fade(node, 0, 0.5f))
+            .OnComplete([] { story.append("done"); });
+    };
+
+    const Tween killed = start();
+    Advance(0.5);
+    killed.Kill();
+    Advance(3);
+    EXPECT_NEAR(node->Position().x(), 50, 0.01);
+    EXPECT_EQ(Story(), "");
+
+    start().Complete();
+    EXPECT_EQ(node->Position(), QVector2D(100, 50));
+    EXPECT_EQ(node->Alpha(), 0);
+    EXPECT_EQ(Story(), "half, done");
+
+    start();
+    node->Destroy();
+    Advance(3);
+    EXPECT_EQ(Story(), "");
+}
+
+TEST_F(Lifecycles, ClipsSeekRunBackwardAndRaiseCues) {
+    auto* animator = Load<ClipAnimator>(R"(ClipAnimator { id: self
+        Clip { name: "Idle" }
+        Clip { name: "Open"; trigger: "open"; seconds: 1; next: "Idle"
+            Track { target: self; name: "width"; values: [0, 100]; ease: "Linear" }
+            Cue { name: "Middle"; at: 0.5 } } })");
+    animator->OnCue.AddListener(animator, [](const QString& cue) { story.append(cue); });
+    animator->SetTrigger("open");
+    Advance(1.1);
+    EXPECT_EQ(animator->CurrentState(), "Idle");
+    EXPECT_EQ(animator->width(), 100);
+    EXPECT_EQ(Story(), "Middle");
+
+    animator->SetSpeed(-1);
+    animator->Play("Open", 0.4f);
+    Advance(0.2);
+    EXPECT_NEAR(animator->width(), 20, 0.01);
+    EXPECT_EQ(Story(), "");
+}
+
+TEST_F(Lifecycles, QmlAnimationsRunOnTheVirtualClock) {
+    Advance(5);
+    const QQuickItem* item = Load("Item { NumberAnimation on x { from: 0; to: 100; duration: 10000 } }");
+    Advance(5);
+    EXPECT_NEAR(item->x(), 50, 1);
+}
+
+}  // namespace
+}  // namespace tessel

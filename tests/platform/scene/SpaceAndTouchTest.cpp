@@ -1,0 +1,127 @@
+#include "platform/scene/LayerLift.h"
+#include "platform/scene/Pointer.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/InputField.h"
+#include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/RecyclingList.h"
+#include "support/SceneTest.h"
+
+namespace tessel {
+namespace {
+
+class SpaceAndTouch : public SceneTest {
+protected:
+    SpaceAndTouch() { Resize({1280, 720}); }
+
+    QColor ColorAt(QVector2D canvasPoint) { return Grab().pixelColor(Stage::Current().CanvasToWindow(canvasPoint).toPoint()); }
+
+    static QStringList TagsAt(QVector2D canvasPoint) {
+        QStringList tags;
+        for (const SceneNode* hit : Pointer::HitsAt(Stage::Current().CanvasToScreen(canvasPoint))) tags.append(hit->Tag());
+        return tags;
+    }
+};
+
+MATCHER_P2(IsNear, x, y, "") {
+    return arg.distanceToPoint(QVector2D(x, y)) < 0.01;
+}
+
+TEST_F(SpaceAndTouch, TheCanvasGrowsSidewaysOrDownward) {
+    Resize({1600, 720});
+    EXPECT_THAT(Stage::Current().CanvasSize(), IsNear(1422.22, 640));
+    Resize({1024, 768});
+    EXPECT_THAT(Stage::Current().CanvasSize(), IsNear(960, 720));
+}
+
+TEST_F(SpaceAndTouch, PlacesConvertUnderRotationAndScale) {
+    QQuickItem* root = Load(R"(Item { anchors.fill: parent
+        SceneNode { objectName: "arm"; width: 200; height: 100; anchoredPosition: Qt.point(100, 50)
+            SceneNode { objectName: "hand"; width: 20; height: 20; anchoredPosition: Qt.point(30, 0) } } })");
+    auto* arm = Get<SceneNode>("arm");
+    auto* hand = Get<SceneNode>("hand");
+    arm->SetRotation({0, 0, 90});
+    arm->SetScale(2);
+    EXPECT_THAT(Scene::CanvasPosition(hand), IsNear(100, 110));
+    arm->SetScale({-1, 3});
+    EXPECT_THAT(Scene::CanvasPosition(hand), IsNear(100, 20));
+    arm->SetScale(2);
+
+    hand->SetParent(root, true);
+    EXPECT_THAT(hand->Position(), IsNear(100, 110));
+    EXPECT_THAT(hand->Scale(), IsNear(2, 2));
+    EXPECT_EQ(hand->Rotation().z(), 90);
+    Resize({1024, 768});
+    EXPECT_THAT(Scene::CanvasPosition(hand), IsNear(100, 110));
+
+    hand->SetRotation({20, 180, 0});
+    EXPECT_TRUE(hand->ShowsBack());
+}
+
+TEST_F(SpaceAndTouch, HitsComeFrontFirstAndFollowRotation) {
+    Load(R"(SceneNode { anchors.fill: parent; touchable: true; tag: "table"
+        SceneNode { objectName: "card"; width: 200; height: 20; anchoredPosition: Qt.point(0, 0); touchable: true; tag: "card" } })");
+    Get<SceneNode>("card")->SetRotation({0, 0, 45});
+    EXPECT_EQ(TagsAt({50, 50}), (QStringList{"card", "table"}));
+    EXPECT_EQ(TagsAt({50, -50}), QStringList{"table"});
+    Get<SceneNode>("card")->SetRotation({0, 90, 0});
+    EXPECT_EQ(TagsAt({50, 0}), QStringList{"table"});
+}
+
+TEST_F(SpaceAndTouch, ATapInsideOneFrameIsAPressAndThenARelease) {
+    const QPointF point(100, 700);
+    QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, point, point, Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(&Window(), &press);
+    QCoreApplication::sendEvent(&Window(), &release);
+    Step();
+    EXPECT_TRUE(Pointer::WasPressed());
+    EXPECT_THAT(Pointer::Position(), IsNear(100, 20));
+    Step();
+    EXPECT_TRUE(Pointer::WasReleased());
+}
+
+TEST_F(SpaceAndTouch, ALiftedButtonStaysBrightAndClickableAboveADimmer) {
+    auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0)
+        Rectangle { anchors.fill: parent; color: "red" } })");
+    QQuickItem* dimmer = Load(R"(HoleMask { anchors.fill: parent; touchable: true; color: "blue"; hole: gap
+        SceneNode { id: gap; width: 40; height: 40; anchoredPosition: Qt.point(0, 50) } })");
+    Scene::SetParent(dimmer, Stage::Current().Layer("Tutorial"));
+    int clicks = 0;
+    button->OnClick.AddListener(button, [&] { ++clicks; });
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ColorAt({0, 0}), Qt::blue);
+    EXPECT_EQ(ColorAt({0, 40}), Qt::red);
+
+    LayerLift* lift = LayerLift::Lift(button, "Tutorial", 1, true);
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ColorAt({45, -45}), Qt::red);
+    EXPECT_EQ(ColorAt({55, -45}), Qt::blue);
+
+    lift->Destroy();
+    TapAt({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SpaceAndTouch, ALongListScrollsWithAFewRows) {
+    auto* list = Load<RecyclingList>(R"(ListPane { anchors.fill: parent; rowTemplate: BodyText { objectName: "row" } })");
+    list->Setup<Label>(10'000, [](int index, Label& row) { row.SetText(QString("#%1").arg(index)); });
+    Drag({0, -200}, {0, 200}, 1);
+    EXPECT_FALSE(Texts().contains("#0"));
+    list->ScrollTo(20'000);
+    EXPECT_TRUE(Texts().contains("#9999"));
+    EXPECT_LT(list->findChildren<Label*>("row").size(), 12);
+}
+
+TEST_F(SpaceAndTouch, AFieldTakesTypingUpToItsLimit) {
+    auto* field = Load<InputField>(R"(TextField { objectName: "field"; anchors.centerIn: parent; characterLimit: 4 })");
+    QStringList submitted;
+    field->OnSubmit.AddListener(field, [&](const QString& text) { submitted.append(text); });
+    Type("field", "çay😀");
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(submitted, QStringList{"çay"});
+}
+
+}  // namespace
+}  // namespace tessel
