@@ -11,5 +11,7 @@ LayerLift {
         sourceRect: lift.drawnRect
         textureSize: Qt.size(width * 2, height * 2)
         smooth: true
+        // The software backend takes the copy for opaque, and would not draw what lies beneath it.
+        opacity: 0.999
     }
 }

@@ -13,11 +13,14 @@ class SpaceAndTouch : public SceneTest {
 protected:
     SpaceAndTouch() { Resize({1280, 720}); }
 
-    QColor ColorAt(QVector2D canvasPoint) { return Grab().pixelColor(Stage::Current().CanvasToWindow(canvasPoint).toPoint()); }
+    QColor ColorAt(QVector2D canvasPoint) {
+        return Grab().pixelColor(Stage::Current().CanvasToWindow(canvasPoint).toPoint());
+    }
 
     static QStringList TagsAt(QVector2D canvasPoint) {
         QStringList tags;
-        for (const SceneNode* hit : Pointer::HitsAt(Stage::Current().CanvasToScreen(canvasPoint))) tags.append(hit->Tag());
+        for (const SceneNode* hit : Pointer::HitsAt(Stage::Current().CanvasToScreen(canvasPoint)))
+            tags.append(hit->Tag());
         return tags;
     }
 };
@@ -105,7 +108,8 @@ TEST_F(SpaceAndTouch, ALiftedButtonStaysBrightAndClickableAboveADimmer) {
 }
 
 TEST_F(SpaceAndTouch, ALongListScrollsWithAFewRows) {
-    auto* list = Load<RecyclingList>(R"(ListPane { anchors.fill: parent; rowTemplate: BodyText { objectName: "row" } })");
+    auto* list =
+        Load<RecyclingList>(R"(ListPane { anchors.fill: parent; rowTemplate: BodyText { objectName: "row" } })");
     list->Setup<Label>(10'000, [](int index, Label& row) { row.SetText(QString("#%1").arg(index)); });
     Drag({0, -200}, {0, 200}, 1);
     EXPECT_FALSE(Texts().contains("#0"));

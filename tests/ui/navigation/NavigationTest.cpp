@@ -33,7 +33,8 @@ protected:
                 AwkwardMenu { id: awkward; menu: "Support"; visible: false }
             })");
         Step();
-        MenuManager::OnMenuChangeEvent().AddListener(this, [this](const MenuChangeArgs& change) { fronts.append(EnumName(change.CurrentMenu)); });
+        MenuManager::OnMenuChangeEvent().AddListener(
+            this, [this](const MenuChangeArgs& change) { fronts.append(EnumName(change.CurrentMenu)); });
     }
 
     QStringList fronts;
@@ -98,7 +99,8 @@ TEST_F(Navigation, TheWaitOverlayBecomesCancellableThenTimesOut) {
     Tap("Loading/Cover");
     EXPECT_EQ(cancels, 1);
 
-    MenuManager::Loading(true, [&] { ++cancels; }, 5);
+    MenuManager::Loading(
+        true, [&] { ++cancels; }, 5);
     Advance(5.1);
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Loading));
     EXPECT_EQ(cancels, 1);
@@ -107,7 +109,10 @@ TEST_F(Navigation, TheWaitOverlayBecomesCancellableThenTimesOut) {
 TEST_F(Navigation, TheConfirmationBoxAnswersHoweverItCloses) {
     QList<std::pair<bool, bool>> answers;
     const AreYouSureBox::Args question{"Bahis", "1.000 çip yatırmak istiyor musun?", "Bir daha sorma",
-                                       [&](bool yes, bool isChecked) { answers.append({yes, isChecked}); }, true};
+                                       [&](bool yes, bool isChecked) {
+                                           answers.append({yes, isChecked});
+                                       },
+                                       true};
     MenuManager::NavigateTo(Menus::AreYouSureBox, question);
     Tap("CheckBox");
     Advance(0.3);

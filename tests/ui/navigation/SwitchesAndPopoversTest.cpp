@@ -73,7 +73,8 @@ TEST_F(Switches, ItemsAreCreatedASliceAtATime) {
     } maker;
     QString story;
     RoutineSet routines;
-    routines.Start(maker.CreateItemsCoroutine<char>({'x', 'y'}, [&](char item) { story += item; }, [&] { story += '+'; }, 0, [&] { story += '.'; }));
+    routines.Start(maker.CreateItemsCoroutine<char>(
+        {'x', 'y'}, [&](char item) { story += item; }, [&] { story += '+'; }, 0, [&] { story += '.'; }));
     EXPECT_EQ(story, "x+");
     Advance(0.2);
     EXPECT_EQ(story, "x+y+.");
