@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include "platform/system/Clock.h"
 #include "platform/system/Log.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("TZ", "UTC");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication application(argc, argv);
     Log::CaptureQtMessages();
