@@ -11,6 +11,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/system/PerRun.h"
 #include "store/analytics/AnalyticFactory.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 namespace {
@@ -54,6 +55,18 @@ struct Owned {
 PerRun<State> run;
 PerRun<Owned> owned;
 
+bool IsOnScreen(Menus menu) {
+    const BaseOfMenu* screen = MenuManager::GetMenu(menu);
+    return screen && screen->IsMenuOnScreen();
+}
+
+/// Players watch a race or wait for their turn without touching anything, so the screen must not sleep there.
+void OnMenuChange() {
+    const bool staysAwake = IsOnScreen(Menus::HorseRace) || IsOnScreen(Menus::GameTable);
+    const int timeout = staysAwake ? Stage::neverSleep : Stage::systemSleepSetting;
+    if (Stage::Current().SleepTimeout() != timeout) Stage::Current().SetSleepTimeout(timeout);
+}
+
 }  // namespace
 
 void GameManager::InitManagers() {
@@ -91,7 +104,7 @@ void GameManager::OnStarted() {
     hub.OnSetGameSettings.AddListenerToFirst(this, &OnSetGameSettings);
     hub.OnSetNotifications.AddListener(this, &OnSetNotifications);
     hub.OnConnectionLost.AddListener(this, &OnConnectinLost);
-    // TODO(app): keep the screen awake on menu changes.
+    MenuManager::OnMenuChangeEvent().AddListener(this, &OnMenuChange);
     store::AnalyticFactory::Instance().SetUserId(NativeUtilsFactory::DeviceUniqueIdentifier());
     owned->analyticHelper = std::make_unique<AnalyticHelper>();
 }

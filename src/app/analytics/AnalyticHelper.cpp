@@ -4,6 +4,7 @@
 #include "net/SFSObserver.h"
 #include "net/UserParser.h"
 #include "store/analytics/AnalyticFactory.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 namespace {
@@ -37,6 +38,12 @@ void AnalyticHelper::OnStartingNewGame() {
 
 void AnalyticHelper::OnVoiceChatSetting(USER_APP_SETTINGS setting, bool state, const QString& place) {
     Analytics().SettingOpened(EnumName(setting), state, place);
+}
+
+void AnalyticHelper::OnUserLoggedInVoice() {
+    constexpr std::array places{Menus::MainLobby, Menus::GameTable, Menus::HorseRace, Menus::Login, Menus::Loading};
+    const auto showing = std::ranges::find_if(places, MenuManager::IsMenuShowing);
+    Analytics().VoiceLoggedIn(showing == places.end() ? "none" : EnumName(*showing));
 }
 
 }  // namespace tessel

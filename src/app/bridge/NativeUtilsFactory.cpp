@@ -2,12 +2,12 @@
 
 #include "app/bridge/AndroidUtils.h"
 #include "app/config/GameConfigs.h"
-#include "app/localization/Localization.h"
 #include "app/logging/Logger.h"
 #include "app/toasts/InGameNotification.h"
 #include "platform/services/SystemBridge.h"
 #include "platform/system/Device.h"
 #include "platform/system/Error.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 namespace {
@@ -30,7 +30,12 @@ void CheckPermissionChange() {
 }
 
 void OfferMicrophoneSettings() {
-    // TODO(app): show the info box.
+    InfoBoxArgs dialog = InfoBoxArgs::FromKeys("PERMISSION.MICROPHONE_TITLE", "PERMISSION.MICROPHONE_DESCRIPTION");
+    dialog.panelType = InfoBoxArgs::PANEL_TYPE::SMALL;
+    dialog.IsCancelBtnEnable = true;
+    dialog.SetOkBtnTextLanguageKey("PERMISSION.GIVE_BTN");
+    dialog.OkBtnClickAction = NativeUtilsFactory::OpenSettings;
+    MenuManager::ShowInfoBox(dialog);
 }
 
 bool IsWebOrStoreScheme(const QString& scheme) {

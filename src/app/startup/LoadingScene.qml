@@ -45,6 +45,7 @@ SceneLoader {
 
         objectName: "loadingText"
         anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: Theme.gap }
+        key: "LOADING_PERCENT"
         raised: true
     }
 }

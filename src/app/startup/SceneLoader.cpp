@@ -1,7 +1,7 @@
 #include "app/startup/SceneLoader.h"
 
 #include "app/GameManager.h"
-#include "app/localization/Localization.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/system/Clock.h"
 #include "store/analytics/AnalyticFactory.h"
@@ -29,14 +29,14 @@ Routine SceneLoader::Load() {
     ShowProgress(1);
     co_await NextFrame();
 
-    Instantiate(gameScene, parentItem());
+    Instantiate(gameScene, Stage::Current().Layer("Default"));
     store::AnalyticFactory::Instance().LoadingScreen(false, Clock::UtcMs() - startedAt);
     Destroy();
 }
 
 void SceneLoader::ShowProgress(float progress) {
     loadingSlider->SetValue(progress);
-    loadingLocTxt->SetMarkup(Localization::GetText("LOADING_PERCENT", {int(std::nearbyint(progress * 100))}));
+    loadingLocTxt->SetParams({int(std::nearbyint(progress * 100))});
 }
 
 }  // namespace tessel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/widgets/Label.h"
+#include "app/localization/LocalizationText.h"
 #include "platform/scene/widgets/Slider.h"
 
 namespace tessel {
@@ -10,7 +10,7 @@ class SceneLoader : public SceneNode {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(Slider, loadingSlider);
-    SCENE_REF(Label, loadingLocTxt);
+    SCENE_REF(LocalizationText, loadingLocTxt);
 
 public:
     /// The templates of the app's two scenes.
