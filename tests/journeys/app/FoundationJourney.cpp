@@ -1,0 +1,119 @@
+#include "app/GameManager.h"
+#include "app/bridge/NativeUtilsFactory.h"
+#include "app/localization/Localization.h"
+#include "app/toasts/InGameNotification.h"
+#include "platform/services/SystemBridge.h"
+#include "platform/system/AudioOutput.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Device.h"
+#include "platform/system/Json.h"
+#include "store/analytics/AnalyticFactory.h"
+#include "support/Journey.h"
+#include "support/TinyWebServer.h"
+
+namespace tessel {
+namespace {
+
+using testing::ElementsAre;
+
+struct StartUpEvents : store::IAnalytic {
+    QStringList heard;
+
+    void EngineLaunched() override { heard.append("launched"); }
+    void LoadingScreen(bool isStart, qint64) override { heard.append(isStart ? "loading" : "loaded"); }
+    void GamePlaySceneOpened() override { heard.append("opened"); }
+    void SetUserId(const QString&) override { heard.append("user"); }
+};
+
+class FoundationJourney : public Journey {};
+
+TEST_F(FoundationJourney, AColdStartFillsTheBarInThePhonesLanguage) {
+    language.clear();
+    Device::SetSystemLanguage("Turkish");
+    const auto events = std::make_shared<StartUpEvents>();
+    store::AnalyticFactory::RegisterEvents(events);
+
+    Launch();
+    WaitForText("%0");
+    WaitForText("%100");
+    Screenshot("loading");
+    WaitForMenu(Menus::Login);
+    EXPECT_FALSE(IsShown("loadingScene"));
+    EXPECT_THAT(events->heard, ElementsAre("launched", "loading", "opened", "loaded", "user"));
+    EXPECT_THAT(Local<RecordingAudioOutput>().Playing(), ElementsAre("music"));
+    EXPECT_EQ(Stage::Current().Frames().TargetFrameRate(), 60);
+
+    Localization::SetLanguageCode("english");
+    QuitApp();
+    Device::SetSystemLanguage("Turkish");
+    config["maxFrameRate"] = 0;
+    Launch();
+    WaitForText("100%");
+    WaitForMenu(Menus::Login);
+    EXPECT_EQ(Stage::Current().Frames().TargetFrameRate(), 25);
+}
+
+TEST_F(FoundationJourney, ToastsSlideInOneAtATime) {
+    StartApp();
+    const double start = Clock::GameSeconds();
+    InGameNotification::AddWithLocalization("PERMISSION.MICROPHONE_DESCRIPTION");
+    for (int repeat = 0; repeat < 3; ++repeat) InGameNotification::AddWithLocalizationUnique("TODAY", SOUNDS::CHIP_CLAIM);
+    NativeUtilsFactory::ShareText("https://tessel.example/invite");
+    Advance(1);
+    Screenshot("toast-long");
+    WaitForText(Text("TODAY"));
+    EXPECT_NEAR(Clock::GameSeconds() - start, 3, 0.15);
+    Advance(1);
+    Screenshot("toast-short");
+    WaitForText("tessel.example/invite");
+    WaitUntilGone("toast");
+    EXPECT_NEAR(Clock::GameSeconds() - start, 9, 0.3);
+    EXPECT_THAT(Local<RecordingAudioOutput>().played, ElementsAre("music", "notification_bar", "chip_claim", "notification_bar"));
+}
+
+TEST_F(FoundationJourney, ErrorsOutliveARestartAndArriveTogether) {
+    TinyWebServer endpoint;
+    endpoint.status = 503;
+    config["exceptionTrackerUrl"] = endpoint.Url();
+    AllowLog("oops");
+    StartApp();
+    Skip(5);
+    Log::Error("oops before");
+    Advance(0.2);
+
+    endpoint.status = 200;
+    RestartApp();
+    Log::Error("oops after");
+    Advance(0.2);
+    ASSERT_EQ(endpoint.bodies.size(), 2);
+    const QJsonArray records = Json::ParseObject(endpoint.bodies[1])["data"].toArray();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0]["log"], "oops before");
+    EXPECT_EQ(records[1]["log"], "oops after");
+}
+
+TEST_F(FoundationJourney, ARefusedMicrophoneLeadsToThePhonesSettings) {
+    using enum MICROPHONE_PERMISSION_RESULT;
+    StartApp();
+    LocalSystemBridge& phone = Local<LocalSystemBridge>();
+    phone.SetFailure("RequestPermission", "refused");
+    std::vector<MICROPHONE_PERMISSION_RESULT> updates;
+    NativeUtilsFactory::OnPermissionUpdate().AddListener(this, [&](auto status) { updates.push_back(status); });
+
+    NativeUtilsFactory::RequestMicrophonePermission();
+    NativeUtilsFactory::RequestMicrophonePermission();
+    WaitForMenu(Menus::InfoBox);
+    Screenshot("microphone-permission");
+    TapText(Text("PERMISSION.GIVE_BTN"));
+    EXPECT_EQ(phone.Calls().last(), "OpenAppSettings");
+
+    phone.SetPermission("android.permission.RECORD_AUDIO", PermissionState::Granted);
+    Stage::Current().AnnounceFocus(false);
+    EXPECT_FALSE(GameManager::IsApplicationFocus());
+    Stage::Current().AnnouncePause(false);
+    Stage::Current().AnnounceFocus(true);
+    EXPECT_THAT(updates, ElementsAre(Denied, Granted));
+}
+
+}  // namespace
+}  // namespace tessel
