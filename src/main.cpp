@@ -7,6 +7,7 @@
 
 #include "app/startup/Application.h"
 #include "platform/scene/Stage.h"
+#include "platform/system/AudioOutput.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     window.setMinimumSize(smallestWindow);
     window.resize(commandLine.windowSize);
 
+    IAudioOutput::UseSpeakers();
     const Application application(window, commandLine.options);
     Stage::Current().OnQuitRequested.AddListener(&gui, [] { QCoreApplication::quit(); });
     Stage::Current().Frames().Start();

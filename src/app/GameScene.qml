@@ -2,20 +2,26 @@ import QtQuick
 import Tessel.App
 import Tessel.Net
 import Tessel.Scene
+import Tessel.Ui
 
 // The scene that stays for the whole run. Its singletons start in the order in which they stand here.
-// A component that others reach through GameManager is also given to the property of its name, such as `gameHud`.
+// A component that others reach through GameManager is also given to the property of its name, by id.
 SceneNode {
     objectName: "gameScene"
     anchors.fill: parent
 
     ExceptionTracker {}
 
-    GameManager {}
+    GameManager {
+        externalCoroutine: sharedRoutines
+
+        ExternalCoroutine { id: sharedRoutines }
+    }
 
     EngineSmartFoxManager {}
     NativeUtilsFactory {}
     AudioManager {}
+    MenuManagerPrefab {}
 
     InGameNotification {
         infoNotificationController: toast

@@ -21,10 +21,12 @@ Routine SceneLoader::Load() {
     QQmlComponent* gameScene = Require(Templates::FindAsync(Scenes::GAME), "The game scene");
     store::AnalyticFactory::Instance().LoadingScreen(true, 0);
     const qint64 startedAt = Clock::UtcMs();
-    while (gameScene->isLoading()) {
-        ShowProgress(std::max(loadingSlider->Value(), float(gameScene->progress())));
+    float progress = 0;
+    do {
+        ShowProgress(progress);
+        progress = std::max(progress, float(gameScene->progress()));
         co_await NextFrame();
-    }
+    } while (gameScene->isLoading());
     // Making the scene holds up a frame, and the full bar is what stays on screen meanwhile.
     ShowProgress(1);
     co_await NextFrame();

@@ -42,7 +42,8 @@ TEST_F(Pools, ShrinkSparesWhatIsInUse) {
 TEST_F(Pools, CreateObjectsOnlyEverGrows) {
     QList<QQuickItem*> all, active;
     int made = 0;
-    for (const int count : {3, 0, 2}) EngineUtils::CreateObjects(count, row, parent, all, active, [&](auto*) { ++made; });
+    for (const int count : {3, 0, 2})
+        EngineUtils::CreateObjects(count, row, parent, all, active, [&](auto*) { ++made; });
     EXPECT_EQ(made, 3);
     EXPECT_EQ(active, all.first(2));
     EXPECT_EQ(FindAll("row").size(), 2);

@@ -57,7 +57,8 @@ TEST_F(FoundationJourney, ToastsSlideInOneAtATime) {
     StartApp();
     const double start = Clock::GameSeconds();
     InGameNotification::AddWithLocalization("PERMISSION.MICROPHONE_DESCRIPTION");
-    for (int repeat = 0; repeat < 3; ++repeat) InGameNotification::AddWithLocalizationUnique("TODAY", SOUNDS::CHIP_CLAIM);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        InGameNotification::AddWithLocalizationUnique("TODAY", SOUNDS::CHIP_CLAIM);
     NativeUtilsFactory::ShareText("https://tessel.example/invite");
     Advance(1);
     Screenshot("toast-long");
@@ -68,7 +69,8 @@ TEST_F(FoundationJourney, ToastsSlideInOneAtATime) {
     WaitForText("tessel.example/invite");
     WaitUntilGone("toast");
     EXPECT_NEAR(Clock::GameSeconds() - start, 9, 0.3);
-    EXPECT_THAT(Local<RecordingAudioOutput>().played, ElementsAre("music", "notification_bar", "chip_claim", "notification_bar"));
+    EXPECT_THAT(Local<RecordingAudioOutput>().played,
+                ElementsAre("music", "notification_bar", "chip_claim", "notification_bar"));
 }
 
 TEST_F(FoundationJourney, ErrorsOutliveARestartAndArriveTogether) {
