@@ -23,7 +23,10 @@ QString OutsideTags(const QString& markup, QString (*change)(const QString&)) {
 
 void LocalizationText::SetKeyAndParams(const QString& newKey, const TextParams& values) {
     parameters = values;
-    if (std::exchange(key, newKey) != newKey) Q_EMIT keyChanged();
+    if (key != newKey) {
+        key = newKey;
+        Q_EMIT keyChanged();
+    }
     if (isComponentComplete()) UpdateText();
 }
 
