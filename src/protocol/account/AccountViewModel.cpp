@@ -4,7 +4,6 @@
 #include "app/timers/Timer.h"
 #include "net/CommandRegistry.h"
 #include "net/EngineSmartFoxManager.h"
-#include "net/UserParser.h"
 #include "platform/sfs/SmartFox.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/buddies/BlockStatus.h"

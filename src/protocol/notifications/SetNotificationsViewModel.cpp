@@ -7,6 +7,7 @@
 #include "protocol/notifications/FriendRequestNotifications.h"
 #include "protocol/notifications/WhoviewNotifications.h"
 #include "protocol/teams/TeamInviteNotifications.h"
+#include "protocol/teams/TeamRequests.h"
 
 namespace tessel {
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "protocol/notifications/INotification.h"
-#include "protocol/profile/ProfileViewerMessages.h"
+#include "protocol/profiles/ProfileViewers.h"
 
 namespace tessel {
 
