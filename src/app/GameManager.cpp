@@ -12,6 +12,9 @@
 #include "platform/system/PerRun.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "ui/navigation/MenuManager.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/notifications/SetNotificationsViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 
 namespace tessel {
 namespace {
@@ -65,6 +68,16 @@ void OnMenuChange() {
     const bool staysAwake = IsOnScreen(Menus::HorseRace) || IsOnScreen(Menus::GameTable);
     const int timeout = staysAwake ? Stage::neverSleep : Stage::systemSleepSetting;
     if (Stage::Current().SleepTimeout() != timeout) Stage::Current().SetSleepTimeout(timeout);
+template <class Model>
+void Dispose(const std::shared_ptr<Model>& model) {
+    if (model) model->Dispose();
+}
+
+/// A screen may still hold the old model, which must not go on listening.
+template <class Model>
+void Replace(std::shared_ptr<Model>& held, const std::shared_ptr<Model>& successor) {
+    if (held != successor) Dispose(held);
+    held = successor;
 }
 
 }  // namespace
@@ -118,22 +131,24 @@ void GameManager::OnAppQuit() {
 }
 
 void GameManager::OnSetAccountData(const std::shared_ptr<AccountViewModel>& account) {
-    // TODO(app): dispose the account before it, and start with empty notifications.
-    owned->account = account;
+    Replace(owned->account, account);
+    Replace(owned->notifications, std::make_shared<SetNotificationsViewModel>());
     SetTargetFrame(UserAppSettings().BatterySave());
 }
 
 void GameManager::OnSetGameSettings(const std::shared_ptr<GameSettingsViewModel>& settings) {
     // TODO(table): Replace(owned->roomController, std::make_shared<GameRoomController>());
-    owned->settings = settings;
+    Replace(owned->settings, settings);
 }
 
 void GameManager::OnSetNotifications(const std::shared_ptr<SetNotificationsViewModel>& model) {
-    owned->notifications = model;
+    Replace(owned->notifications, model);
 }
 
 void GameManager::OnConnectinLost() {
-    // TODO(app): dispose the account, the notifications and the settings.
+    Dispose(owned->account);
+    Dispose(owned->notifications);
+    Dispose(owned->settings);
     // TODO(table): Dispose(owned->roomController);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/vocabulary/VariableNames.h"
+#include "protocol/buddies/TesselBuddy.h"
 
 namespace tessel {
 namespace {
@@ -87,7 +88,7 @@ void BuddyEventViewModel::ParseEvent(const BaseEvent& event) {
 
 void BuddyEventViewModel::ReadBuddy(const BaseEvent& event) {
     buddy = event.Get<sfs::BuddyPtr>("buddy");
-    // TODO(protocol): tesselBuddy = std::make_shared<tessel::TesselBuddy>(buddy);
+    tesselBuddy = std::make_shared<tessel::TesselBuddy>(buddy);
 }
 
 void BuddyVariablesUpdateViewModel::ParseEvent(const BaseEvent& event) {

@@ -2,6 +2,8 @@
 
 #include "app/utils/StringUtils.h"
 #include "net/EngineSmartFoxManager.h"
+#include "app/GameManager.h"
+#include "protocol/account/AccountViewModel.h"
 
 namespace tessel {
 
@@ -29,8 +31,7 @@ int RoomParser::GetMyCurrentRoomPlayerListCount() {
 }
 
 bool RoomParser::IsMyRoomCreator() const {
-    // TODO(protocol): return GameManager::Account() && CreatorId() == GameManager::Account()->DbId();
-    return false;
+    return GameManager::Account() && CreatorId() == GameManager::Account()->DbId();
 }
 
 QString RoomParser::BetAmountFormatted() const {

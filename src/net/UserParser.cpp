@@ -1,6 +1,7 @@
 #include "net/UserParser.h"
 
 #include "net/EngineSmartFoxManager.h"
+#include "protocol/common/SignedIn.h"
 
 namespace tessel {
 
@@ -23,8 +24,7 @@ int UserParser::DbId() const {
 }
 
 QString UserParser::DisplayBadge() const {
-    // TODO(protocol): return SignedIn::ProfileBadgeUrl(Read(UserVariableNames::DISPLAY_BADGE_ID, -1));
-    return {};
+    return SignedIn::ProfileBadgeUrl(Read(UserVariableNames::DISPLAY_BADGE_ID, -1));
 }
 
 int UserParser::WinRate() const {

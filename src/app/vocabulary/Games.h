@@ -18,6 +18,9 @@ NAMED_ENUM(GAME_STATUSES, ONLINE = 0, OFFLINE = 1, TUTORIAL = 2);
 /// The game server's room kinds.
 NAMED_ENUM(ROOM_TYPE, PUBLIC = 0, PRIVATE = 1, KNOCKOUT = 2, HORSE_RACE = 3, TEAM = 4);
 
+/// Whether a game ends at a score or after a number of rounds.
+NAMED_ENUM(GAME_FINISH_TYPE, SCORE = 0, ROUND = 1);
+
 /// Card suits on the wire. A card id divided by 13 gives its suit.
 NAMED_ENUM(Suits, CLUBS = 0, HEARTS = 1, SPADES = 2, DIAMONDS = 3);
 

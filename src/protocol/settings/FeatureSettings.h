@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/timers/CountdownTimer.h"
-#include "app/vocabulary/Tutorials.h"
 #include "net/ServerResponse.h"
 #include "protocol/products/ProductItem.h"
 

@@ -75,7 +75,7 @@ void GameSettingsViewModel::ReadSwitches(const SFSObject& data) {
 void GameSettingsViewModel::ReadTutorialsAndWheels(const SFSObject& data) {
     Append(tutorials, data.Require<SFSArray>("tutorialRewards"));
     std::ranges::stable_sort(tutorials, {}, [](const TutorialViewModel& tutorial) {
-        return std::pair(tutorial.level, -qint64(tutorial.priority));
+        return std::pair(tutorial.Level(), -qint64(tutorial.Priority()));
     });
     Read(specialWheel, data.Get<SFSObject>("specialWheel"));
     Read(fortuneWheel, data.Get<SFSObject>("fortuneWheel"));

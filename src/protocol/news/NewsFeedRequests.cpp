@@ -1,0 +1,45 @@
+#include "protocol/news/NewsFeedRequests.h"
+
+#include "net/CommandRegistry.h"
+#include "protocol/news/NewsFeedViewModel.h"
+
+namespace tessel {
+namespace {
+
+const CommandFamily newsEchoes([](CommandRegistry& commands, SFSObserver& hub) {
+    commands.AddEcho(ServerZoneCmds::READ_NEWS_FEED, hub.OnReadNewsFeed);
+});
+
+}  // namespace
+
+ReadNewsFeedsRequest::Entries ReadNewsFeedsRequest::SendableNewsFeeds() const {
+    Entries sendable = newsFeeds;
+    std::erase_if(sendable, [](const auto& entry) { return entry->id <= 0; });
+    return sendable;
+}
+
+SFSObject ReadNewsFeedsRequest::Params() const {
+    std::vector<int> ids;
+    for (const auto& entry : SendableNewsFeeds()) ids.push_back(entry->id);
+    return {{"readAll", false}, {"ids", ids}};
+}
+
+bool ReadNewsFeedsRequest::Send() {
+    if (!SendableNewsFeeds().empty()) return AbstractSFSZoneRequest::Send();
+    FireObserverToSend();
+    return false;
+}
+
+SFSObject NewsFeedClickedRequest::Params() const {
+    SFSObject params{{"id", newsFeed->id}, {"reasonType", int(newsFeed->reason)}};
+    if (actionDetail) params.Put("details", *actionDetail);
+    return params;
+}
+
+bool NewsFeedClickedRequest::Send() {
+    if (newsFeed->isClicked) return false;
+    newsFeed->isClicked = true;
+    return AbstractSFSZoneRequest::Send();
+}
+
+}  // namespace tessel
