@@ -9,6 +9,8 @@
 #include "platform/services/SystemBridge.h"
 #include "platform/system/Device.h"
 #include "platform/system/Later.h"
+#include "protocol/settings/ClientAppConfigsViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 
 namespace tessel {
 namespace {
@@ -39,7 +41,7 @@ void AndroidUtils::OpenSettings() {
 
 bool AndroidUtils::UseNative() const {
     const auto settings = GameManager::OnlineGameSettings();
-    const bool isAllowed = false;  // TODO(app): read it from the settings.
+    const bool isAllowed = settings && settings->AppConfigs().RateSettings().UseNativeReviewOnAndroid();
     return isAllowed && !PlayerPrefsUtils::GetBool(nativeReviewKey, false);
 }
 

@@ -3,12 +3,13 @@
 #include "app/utils/PlayerPrefsUtils.h"
 #include "net/SFSUtils.h"
 #include "platform/system/PerRun.h"
+#include "protocol/account/AccountMessages.h"
 
 namespace tessel {
 namespace {
 
 void SendToServer(USER_APP_SETTINGS setting, bool status) {
-    // TODO(app): send SetUserSettingsRequest for this one setting.
+    SetUserSettingsRequest(EnumName(setting), status).Send();
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void AccountViewModel::Dispose() {
 }
 
 TeamViewModel& AccountViewModel::Team() {
-    if (!team) team = std::make_shared<TeamViewModel>();
+    if (!team) team = std::make_shared<TeamViewModel>(*teamConfig);
     return *team;
 }
 

@@ -4,6 +4,7 @@
 #include "net/CommandRegistry.h"
 #include "net/SFSUtils.h"
 #include "platform/system/Error.h"
+#include "protocol/settings/BadgeData.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 
 namespace tessel {
@@ -26,12 +27,12 @@ std::shared_ptr<BaseOfInformerDetail> ReadDetail(INFORMER_CHANNELS channel, cons
 
 BaseOfInformerDetail::BaseOfInformerDetail(const SFSObject& data)
     : name(data.Get<QString>("n")), photoURL(data.Get<QString>("p")), dbId(data.Get<int>("i")) {
-    const auto settings = GameManager::Instance().OnlineGameSettings();
+    const auto settings = GameManager::OnlineGameSettings();
     if (!settings) return;
     const BadgeData badge = settings->GetBadgeInfo(ReadOr(data, "f", -1));
-    displayBadge = badge.profileBadgeUrl;
-    myChatBadge = badge.myChatBadgeUrl;
-    otherChatBadge = badge.otherChatBadgeUrl;
+    displayBadge = badge.ProfileBadgeUrl();
+    myChatBadge = badge.MyChatBadgeUrl();
+    otherChatBadge = badge.OtherChatBadgeUrl();
 }
 
 BaseOfChattingMessage::BaseOfChattingMessage(const SFSObject& data)

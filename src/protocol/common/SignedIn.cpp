@@ -20,6 +20,11 @@ int TeamId() {
     return account ? account->Team().TeamId() : 0;
 }
 
+TEAM_ROLE TeamRole() {
+    const auto account = GameManager::Account();
+    return account ? account->Team().TeamRole() : TEAM_ROLE::NOT_MEMBER;
+}
+
 BLOCK_STATUS BlockStatusOf(int dbId) {
     const auto account = GameManager::Account();
     return account ? account->GetUserBlockStatus(dbId) : BLOCK_STATUS::UNBLOCK;

@@ -14,13 +14,13 @@ const CommandFamily newsEchoes([](CommandRegistry& commands, SFSObserver& hub) {
 
 ReadNewsFeedsRequest::Entries ReadNewsFeedsRequest::SendableNewsFeeds() const {
     Entries sendable = newsFeeds;
-    std::erase_if(sendable, [](const auto& entry) { return entry->id <= 0; });
+    std::erase_if(sendable, [](const auto& entry) { return entry->Id() <= 0; });
     return sendable;
 }
 
 SFSObject ReadNewsFeedsRequest::Params() const {
     std::vector<int> ids;
-    for (const auto& entry : SendableNewsFeeds()) ids.push_back(entry->id);
+    for (const auto& entry : SendableNewsFeeds()) ids.push_back(entry->Id());
     return {{"readAll", false}, {"ids", ids}};
 }
 
@@ -31,14 +31,14 @@ bool ReadNewsFeedsRequest::Send() {
 }
 
 SFSObject NewsFeedClickedRequest::Params() const {
-    SFSObject params{{"id", newsFeed->id}, {"reasonType", int(newsFeed->reason)}};
+    SFSObject params{{"id", newsFeed->Id()}, {"reasonType", int(newsFeed->Reason())}};
     if (actionDetail) params.Put("details", *actionDetail);
     return params;
 }
 
 bool NewsFeedClickedRequest::Send() {
-    if (newsFeed->isClicked) return false;
-    newsFeed->isClicked = true;
+    if (newsFeed->IsClicked()) return false;
+    newsFeed->SetIsClicked(true);
     return AbstractSFSZoneRequest::Send();
 }
 

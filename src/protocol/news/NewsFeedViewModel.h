@@ -40,8 +40,8 @@ public:
     };
 
     NewsFeedViewModel() = default;
-    /// One of the client's own items: -1 is the version history, -2 the request for a rating.
-    explicit NewsFeedViewModel(int type);
+    /// One of the client's own items: the version history, or the request for a rating.
+    explicit NewsFeedViewModel(NewsFeed::REASON type);
 
     int Id() const { return id; }
     qint64 Date() const { return date; }

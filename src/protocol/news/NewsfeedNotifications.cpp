@@ -6,6 +6,7 @@
 #include "net/SFSObserver.h"
 #include "net/SFSUtils.h"
 #include "protocol/news/NewsFeedRequests.h"
+#include "protocol/settings/ClientAppConfigsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 
 namespace tessel {
@@ -41,31 +42,33 @@ void NewsfeedNotifications::AddNewsFeed(Entry entry, bool addToFirst) {
 
 void NewsfeedNotifications::SortData() {
     std::ranges::stable_sort(data, std::greater(), [](const Entry& entry) {
-        return std::tuple(!entry->didRead, entry->priority, entry->date);
+        return std::tuple(!entry->DidRead(), entry->Priority(), entry->Date());
     });
 }
 
 bool NewsfeedNotifications::HasAnyAutoShowNewsFeed() const {
     return std::ranges::any_of(data, [](const Entry& entry) {
-        return entry->place == NewsFeed::PLACE::NEWS_FEED && entry->showAutomatically && !entry->didRead;
+        return entry->Place() == NewsFeed::PLACE::NEWS_FEED && entry->ShowAutomatically() && !entry->DidRead();
     });
 }
 
 bool NewsfeedNotifications::ShowNewsfeedRating() const {
-    const auto settings = GameManager::Instance().OnlineGameSettings();
-    return settings && settings->appConfigs.rateSettings.ShowNewsfeed();
+    const auto settings = GameManager::OnlineGameSettings();
+    return settings && settings->AppConfigs().RateSettings().ShowNewsfeed();
 }
 
 int NewsfeedNotifications::UnreadCount(NewsFeed::PLACE place) const {
-    const auto isUnreadThere = [place](const Entry& entry) { return entry->place == place && !entry->didRead; };
+    const auto isUnreadThere = [place](const Entry& entry) { return entry->Place() == place && !entry->DidRead(); };
     return int(std::ranges::count_if(data, isUnreadThere));
 }
 
 void NewsfeedNotifications::OnReadNewsFeed(const ReadNewsFeedsRequest& request) {
     for (const Entry& read : request.newsFeeds) {
-        read->didRead = true;
+        read->SetDidRead(true);
         // A dialog may still hold its entry from the store before this one.
-        for (const Entry& entry : data) entry->didRead |= entry->id == read->id;
+        for (const Entry& entry : data) {
+            if (*entry == *read) entry->SetDidRead(true);
+        }
     }
 }
 
@@ -74,7 +77,7 @@ void NewsfeedNotifications::OnUserVariablesUpdate(const UserVariableUpdateViewMo
 }
 
 void NewsfeedNotifications::UpdateRatingEntry() {
-    const auto isRating = [](const Entry& entry) { return entry->reason == NewsFeed::REASON::RATE; };
+    const auto isRating = [](const Entry& entry) { return entry->Reason() == NewsFeed::REASON::RATE; };
     if (!ShowNewsfeedRating()) {
         std::erase_if(data, isRating);
     } else if (std::ranges::none_of(data, isRating)) {

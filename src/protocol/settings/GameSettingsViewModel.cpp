@@ -134,6 +134,10 @@ bool GameSettingsViewModel::SpecialWheelAvailable() const {
     return marketSettings->GetProduct(PRODUCT_PLACES::IAP_FORTUNE_WHEEL) != nullptr;
 }
 
+const std::map<FeatureName, FeatureParameters>& GameSettingsViewModel::FeatureQualifications() const {
+    return *featureQualifications;
+}
+
 BadgeData GameSettingsViewModel::GetBadgeInfo(int badgeId) const {
     const auto found = std::ranges::find(badges, badgeId, &BadgeData::ID);
     return found == badges.end() ? BadgeData() : *found;

@@ -114,7 +114,7 @@ public:
     const std::vector<TutorialViewModel>& Tutorials() const { return tutorials; }
     /// Null while there is none.
     const std::shared_ptr<SpecialLeaderboardViewModel>& SpecialLeaderboard() const { return specialLeaderboard; }
-    const std::map<FeatureName, FeatureParameters>& FeatureQualifications() const { return *featureQualifications; }
+    const std::map<FeatureName, FeatureParameters>& FeatureQualifications() const;
 
     // Other players.
     const ChallengeSettingsViewModel& ChallengeSettings() const { return *challengeSettings; }

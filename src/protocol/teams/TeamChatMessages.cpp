@@ -25,7 +25,7 @@ void TeamChatViewModel::Parse(const SFSObject& data) {
 }
 
 qint64 TeamAidViewModel::MessageDateMs() const {
-    const auto account = GameManager::Instance().Account();
+    const auto account = GameManager::Account();
     if (!finishDateMs || !account) return 0;
     return *finishDateMs - account->TeamConfig().aidSendInterval;
 }

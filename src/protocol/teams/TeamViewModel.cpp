@@ -134,7 +134,7 @@ void TeamViewModel::MarkAnswered(int requestId) {
 }
 
 void TeamViewModel::OnJoinTeam(const JoinTeamViewModel& answer) {
-    const auto notifications = GameManager::Instance().Notifications();
+    const auto notifications = GameManager::Notifications();
     if (answer.result != JOIN_TEAM_RESULT::SUCCESS || !notifications) return;
     UpdateTeamInviteNotificationRequest(-notifications->TeamInvite().InviteCount()).Send();
 }

@@ -1,4 +1,5 @@
 #include "app/timers/Timer.h"
+#include "app/vocabulary/Tutorials.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/account/KnockOutUserVariables.h"
 #include "protocol/buddies/BuddyRequests.h"
