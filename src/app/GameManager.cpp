@@ -10,11 +10,11 @@
 #include "net/SFSObserver.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/PerRun.h"
-#include "store/analytics/AnalyticFactory.h"
-#include "ui/navigation/MenuManager.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/notifications/SetNotificationsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "store/analytics/AnalyticFactory.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 namespace {
@@ -68,6 +68,8 @@ void OnMenuChange() {
     const bool staysAwake = IsOnScreen(Menus::HorseRace) || IsOnScreen(Menus::GameTable);
     const int timeout = staysAwake ? Stage::neverSleep : Stage::systemSleepSetting;
     if (Stage::Current().SleepTimeout() != timeout) Stage::Current().SetSleepTimeout(timeout);
+}
+
 template <class Model>
 void Dispose(const std::shared_ptr<Model>& model) {
     if (model) model->Dispose();

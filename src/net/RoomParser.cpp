@@ -1,8 +1,8 @@
 #include "net/RoomParser.h"
 
+#include "app/GameManager.h"
 #include "app/utils/StringUtils.h"
 #include "net/EngineSmartFoxManager.h"
-#include "app/GameManager.h"
 #include "protocol/account/AccountViewModel.h"
 
 namespace tessel {

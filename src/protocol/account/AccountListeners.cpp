@@ -25,8 +25,11 @@ bool IsGameRunning() {
 void AccountViewModel::ActivateListeners() {
     listening = std::make_unique<Tracked>();
     SFSObserver& hub = SFSObserver::Instance();
-    hub.OnUserVariablesUpdate.AddListenerToFirst(listening.get(), [this](const UserVariableUpdateViewModel& update) { OnUserVariablesUpdate(update); });
-    hub.OnPermissionGranted.AddListener(listening.get(), [this](const PermissionGrantedViewModel& granted) { permissions->SetEmail(granted.emailGranted); });
+    hub.OnUserVariablesUpdate.AddListenerToFirst(
+        listening.get(), [this](const UserVariableUpdateViewModel& update) { OnUserVariablesUpdate(update); });
+    hub.OnPermissionGranted.AddListener(listening.get(), [this](const PermissionGrantedViewModel& granted) {
+        permissions->SetEmail(granted.emailGranted);
+    });
     ListenToRewards();
     ListenToTables();
     ListenToSocial();
@@ -38,7 +41,8 @@ void AccountViewModel::ListenToRewards() {
     hub.OnSetBonus.AddListenerToFirst(owner, [this](const AddictionCounterResponse& bonus) { OnSetBonus(bonus); });
     hub.OnGetBonusRequest.AddListenerToFirst(owner, [this] { isAddictionCounterInProgress = true; });
     hub.OnAddNewReward.AddListenerToFirst(owner, [this](const RewardPtr& reward) { OnAddNewReward(reward); });
-    hub.OnClaimRewardResult.AddListenerToFirst(owner, [this](const ClaimRewardResultResponse& result) { OnClaimRewardResult(result); });
+    hub.OnClaimRewardResult.AddListenerToFirst(
+        owner, [this](const ClaimRewardResultResponse& result) { OnClaimRewardResult(result); });
     hub.OnClaimVideoSeries.AddListenerToFirst(owner, [this](const auto& series) { videoSeries = series; });
     hub.OnClaimLuckyChest.AddListenerToFirst(owner, [this](const auto& chest) { luckyChest = chest; });
 }
@@ -61,8 +65,10 @@ void AccountViewModel::ListenToTables() {
 void AccountViewModel::ListenToSocial() {
     SFSObserver& hub = SFSObserver::Instance();
     Tracked* owner = listening.get();
-    hub.OnBlockUnblockUser.AddListenerToFirst(owner, [this](const BlockUnblockUserRequest& request) { blockedUsers[request.dbId] = request.status; });
-    hub.OnMessageReport.AddListener(owner, [this](const MessageReportRequest& report) { reportedGlobalMessages.push_back(report.messageId); });
+    hub.OnBlockUnblockUser.AddListenerToFirst(
+        owner, [this](const BlockUnblockUserRequest& request) { blockedUsers[request.dbId] = request.status; });
+    hub.OnMessageReport.AddListener(
+        owner, [this](const MessageReportRequest& report) { reportedGlobalMessages.push_back(report.messageId); });
     hub.OnSetRecentPlayed.AddListenerToFirst(owner, [this](const auto& players) { recentPlayedPlayers = players; });
 
     hub.OnSetInvitedFriendReward.AddListenerToFirst(owner, [this](const auto& reward) {

@@ -94,7 +94,8 @@ class SetAdjustAttributeRequest : public AbstractSFSZoneRequest {
 public:
     /// What is absent travels as a null.
     struct Attribution {
-        std::optional<QString> trackerName, adjustDeviceId, googlePlayAdid, idfa, network, campaign, adGroup, creative, clickLabel;
+        std::optional<QString> trackerName, adjustDeviceId, googlePlayAdid, idfa, network, campaign, adGroup, creative,
+            clickLabel;
     };
 
     explicit SetAdjustAttributeRequest(Attribution attribution) : attribution(std::move(attribution)) {}
@@ -120,7 +121,8 @@ private:
 /// Stores on/off settings on the server, by their USER_APP_SETTINGS names.
 class SetUserSettingsRequest : public AbstractSFSZoneRequest {
 public:
-    SetUserSettingsRequest(QStringList names, std::vector<bool> values) : names(std::move(names)), values(std::move(values)) {}
+    SetUserSettingsRequest(QStringList names, std::vector<bool> values)
+        : names(std::move(names)), values(std::move(values)) {}
     SetUserSettingsRequest(const QString& name, bool value) : names{name}, values{value} {}
 
     QString CMD() const override;

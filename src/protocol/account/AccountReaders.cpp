@@ -107,7 +107,8 @@ void AccountViewModel::ParseAddiction(const SFSObject& data) {
 }
 
 void AccountViewModel::ParseCollectibles(const SFSObject& data) {
-    for (const sfs::SFSValue& mission : ReadOr<SFSArray>(data, "achievements")) missionFactory->Add(mission.As<SFSObject>());
+    for (const sfs::SFSValue& mission : ReadOr<SFSArray>(data, "achievements"))
+        missionFactory->Add(mission.As<SFSObject>());
     videoSeries = MakeResponse<VideoSeriesResponse>(data.Require<SFSObject>("rvs"));
     luckyChest = std::make_shared<LuckyChestResponse>(ReadOr<qint64>(data, "lcr"));
     UpdateRewards(false);
@@ -119,7 +120,9 @@ void AccountViewModel::ParseCollectibles(const SFSObject& data) {
 
 void AccountViewModel::InitInventory() {
     for (const auto& [type, variable] : userVariableNamesByProductType) UpdateSpecialFeatureTimer(type);
-    for (const char* variable : {Names::AVATAR, Names::SPECIAL_CARD_PACKS, Names::TUTORIAL_FINISHED, Names::MEGAPHONE, Names::SEND_CHIP_MIN_GAME, Names::GAMES_COMPLETED_TODAY, Names::GAMES_FINISHED, Names::CAN_SHOW_RATING}) {
+    for (const char* variable :
+         {Names::AVATAR, Names::SPECIAL_CARD_PACKS, Names::TUTORIAL_FINISHED, Names::MEGAPHONE,
+          Names::SEND_CHIP_MIN_GAME, Names::GAMES_COMPLETED_TODAY, Names::GAMES_FINISHED, Names::CAN_SHOW_RATING}) {
         userVariableActions.at(variable)();
     }
 }
@@ -243,7 +246,8 @@ void AccountViewModel::UpdateRewards(bool fire) {
     const SFSObject rewards = RequireMine(Names::REWARDS);
     dailyReward = std::make_shared<DailyRewardViewModel>(rewards.Require<SFSObject>("daily_reward"));
 
-    auto incoming = SFSUtils::GetArray(ReadOr<SFSArray>(rewards, Names::CLAIMABLE_REWARDS), MakeResponse<BaseOfRewardResponse, SFSObject>);
+    auto incoming = SFSUtils::GetArray(ReadOr<SFSArray>(rewards, Names::CLAIMABLE_REWARDS),
+                                       MakeResponse<BaseOfRewardResponse, SFSObject>);
     for (const RewardPtr& reward : incoming) {
         Track(reward);
         const bool isNew = std::ranges::count(claimableRewards, reward->Id(), &BaseOfRewardResponse::Id) == 0;

@@ -62,7 +62,8 @@ public:
 /// Mutes, blocks, reports or forgives a player. Only a report carries the reasons and the comment.
 class BlockUnblockUserRequest : public AbstractSFSZoneRequest {
 public:
-    BlockUnblockUserRequest(int dbId, BLOCK_STATUS status, std::vector<REPORT_REASONS> checks = {}, QString comment = {})
+    BlockUnblockUserRequest(int dbId, BLOCK_STATUS status, std::vector<REPORT_REASONS> checks = {},
+                            QString comment = {})
         : dbId(dbId), status(status), checks(std::move(checks)), comment(std::move(comment)) {}
     QString CMD() const override { return ServerZoneCmds::BLOCK_USER; }
     SFSObject Params() const override;

@@ -89,7 +89,8 @@ public:
 /// Posts a line to global chat.
 class GlobalChatMessageRequest : public AbstractSFSZoneRequest {
 public:
-    GlobalChatMessageRequest(QString message, bool isMegaphone) : message(std::move(message)), isMegaphone(isMegaphone) {}
+    GlobalChatMessageRequest(QString message, bool isMegaphone)
+        : message(std::move(message)), isMegaphone(isMegaphone) {}
     QString CMD() const override { return ServerZoneCmds::SEND_GLOBAL_MESSAGE; }
     SFSObject Params() const override;
 

@@ -10,7 +10,9 @@ class BaseOfRewardResponse;
 
 NAMED_ENUM(MissionCategory, OneTime = 0, TimeLimited = 1);
 NAMED_ENUM(MissionProgressType, Count = 0, Amount = 1);
-NAMED_ENUM(MissionType, InstallApp = 0, PlayGame = 1, WinGame = 2, PlayHorseRace = 3, WinHorseRace = 4, PlaySlot = 5, WinSlot = 6, PlayScratch = 7, WinScratch = 8, SendAid = 9, SendGift = 10, SpinFortuneWheel = 11, SpinSpecialWheel = 12, PlayKnockout = 13, Purchase = 14);
+NAMED_ENUM(MissionType, InstallApp = 0, PlayGame = 1, WinGame = 2, PlayHorseRace = 3, WinHorseRace = 4, PlaySlot = 5,
+           WinSlot = 6, PlayScratch = 7, WinScratch = 8, SendAid = 9, SendGift = 10, SpinFortuneWheel = 11,
+           SpinSpecialWheel = 12, PlayKnockout = 13, Purchase = 14);
 
 /// A task from the server: its target, its period, its prizes and how far the player has come.
 class BaseMission : public ServerResponse {

@@ -1,7 +1,7 @@
 #include "protocol/missions/MissionKinds.h"
 
-#include "app/utils/StringUtils.h"
 #include "app/localization/Localization.h"
+#include "app/utils/StringUtils.h"
 #include "net/SFSUtils.h"
 
 namespace tessel {
@@ -44,7 +44,8 @@ void BaseMiniGameMission::Parse(const SFSObject& data) {
 
 TextParams BaseMiniGameMission::LocalizationParamAsList() const {
     const bool anyOddsCount = std::abs(multiplier - 1) < 0.05f;
-    const QString odds = anyOddsCount ? QString() : GetText("MISSION.PARAMETER.MINIMUM_MULTIPLIER", {double(multiplier)});
+    const QString odds =
+        anyOddsCount ? QString() : GetText("MISSION.PARAMETER.MINIMUM_MULTIPLIER", {double(multiplier)});
     return WithPhrases(BaseInventoryMission::LocalizationParamAsList(), {odds});
 }
 

@@ -29,7 +29,8 @@ NewsFeedViewModel::MaintenanceDetail::MaintenanceDetail(const SFSObject& data)
       utcStartDateTime(ReadOr(data, "utcStartDateTime", Clock::UtcMs() + 600'000)),
       utcFinishDateTime(ReadOr(data, "utcFinishDateTime", Clock::UtcMs() + 1'200'000)) {}
 
-NewsFeedViewModel::NewsFeedViewModel(REASON type) : id(int(type)), reason(type), contentType(NewsFeed::CONTENT_TYPE::BUNDLE) {
+NewsFeedViewModel::NewsFeedViewModel(REASON type)
+    : id(int(type)), reason(type), contentType(NewsFeed::CONTENT_TYPE::BUNDLE) {
     if (reason == REASON::VERSION_HISTORY) {
         priority = 3;
         showAutomatically = true;

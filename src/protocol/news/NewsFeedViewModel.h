@@ -6,7 +6,8 @@ namespace tessel {
 
 namespace NewsFeed {
 /// The negative ones are the client's own items, whose id is the same number.
-NAMED_ENUM(REASON, RATE = -2, VERSION_HISTORY = -1, SUPPORT = 0, INFO = 1, MAINTENANCE = 2, KNOCKOUT = 3, FB_LIKE = 4, IN_HOUSE_RATING = 5, STORE_RATING = 6, GAME_TIP = 7, REFERRAL = 8, PROMO = 9);
+NAMED_ENUM(REASON, RATE = -2, VERSION_HISTORY = -1, SUPPORT = 0, INFO = 1, MAINTENANCE = 2, KNOCKOUT = 3, FB_LIKE = 4,
+           IN_HOUSE_RATING = 5, STORE_RATING = 6, GAME_TIP = 7, REFERRAL = 8, PROMO = 9);
 NAMED_ENUM(PLACE, NEWS_FEED = 0, NOTIFICATION_BAR = 1, POPUP_NOTIFICATION = 2, SUPPORT = 3);
 NAMED_ENUM(CONTENT_TYPE, TEXT = 0, BUNDLE = 1);
 }  // namespace NewsFeed
@@ -23,7 +24,7 @@ public:
         int RewardId() const { return rewardId; }
 
     private:
-    int rewardId = 0;
+        int rewardId = 0;
     };
 
     /// When the server will be down, in epoch milliseconds.
@@ -35,8 +36,8 @@ public:
         qint64 UtcFinishDateTime() const { return utcFinishDateTime; }
 
     private:
-    qint64 utcStartDateTime = 0;
-    qint64 utcFinishDateTime = 0;
+        qint64 utcStartDateTime = 0;
+        qint64 utcFinishDateTime = 0;
     };
 
     NewsFeedViewModel() = default;

@@ -66,7 +66,8 @@ void BuddyMessageNotifications::OnBuddyMessage(const Message& message) {
 
 void BuddyMessageNotifications::OnBuddyMessageSend(const BuddyMessageRequest& request) {
     constexpr int noIdYet = -1;
-    Cache(request.receiver, std::make_shared<BuddyMessageViewModel>(request.receiver, request.message, Clock::UtcMs(), request.sender, noIdYet));
+    Cache(request.receiver, std::make_shared<BuddyMessageViewModel>(request.receiver, request.message, Clock::UtcMs(),
+                                                                    request.sender, noIdYet));
 }
 
 void BuddyMessageNotifications::OnFirstBuddyMessageSend(const BuddyMessageRequest& request) {

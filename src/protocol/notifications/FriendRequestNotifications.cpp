@@ -32,7 +32,8 @@ void FriendRequestNotifications::Parse(const SFSObject& data) {
     newBuddyDbIds = ReadOr<std::vector<int>>(data, "newBuddyDbIds");
     const auto list = data.Find<SFSArray>("friendRequestList");
     if (!list) throw Error("GetSFSArray  friendRequestList is NULL");
-    for (const sfs::SFSValue& entry : *list) requests.push_back(MakeResponse<BuddyRequestViewModel>(entry.As<SFSObject>()));
+    for (const sfs::SFSValue& entry : *list)
+        requests.push_back(MakeResponse<BuddyRequestViewModel>(entry.As<SFSObject>()));
 }
 
 std::vector<FriendRequestNotifications::Request> FriendRequestNotifications::Requests() const {

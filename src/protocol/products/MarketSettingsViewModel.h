@@ -16,7 +16,8 @@ NAMED_ENUM(STORE_ITEM_PRODUCT_TAGS, STANDART = 0, BEST_PRICE = 1, MOST_POPULAR =
 class ProductViewModel : public ServerResponse {
 public:
     ProductViewModel() = default;
-    ProductViewModel(QString productId, QStringList places) : productId(std::move(productId)), places(std::move(places)) {}
+    ProductViewModel(QString productId, QStringList places)
+        : productId(std::move(productId)), places(std::move(places)) {}
 
     int Order() const { return order; }
     /// The "save" percentage on its card.

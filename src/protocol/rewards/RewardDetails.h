@@ -118,7 +118,8 @@ private:
 /// Chips that team mates gave.
 class TeamAidRewardDetails : public BaseOfRewardDetails {
 public:
-    explicit TeamAidRewardDetails(const SFSObject& data) : userId(data.Get<int>("u")), collectedCount(data.Get<int>("c")) {}
+    explicit TeamAidRewardDetails(const SFSObject& data)
+        : userId(data.Get<int>("u")), collectedCount(data.Get<int>("c")) {}
 
     int UserId() const { return userId; }
     int CollectedCount() const { return collectedCount; }

@@ -23,7 +23,8 @@ std::vector<AutoPopupArgs> ParseRemoteList(const QString& json) {
     std::vector<AutoPopupArgs> popups;
     for (const QJsonValue& entry : list.toArray()) {
         if (!entry.isObject()) throw Error("A remote pop-up is not an object");
-        popups.emplace_back(AUTO_LB(entry["reason"].toInt()), entry["sessionShowCount"].toInt(), entry["sameTimeShowCount"].toInt(), entry["frequencyGapMS"].toInteger());
+        popups.emplace_back(AUTO_LB(entry["reason"].toInt()), entry["sessionShowCount"].toInt(),
+                            entry["sameTimeShowCount"].toInt(), entry["frequencyGapMS"].toInteger());
     }
     return popups;
 }
@@ -31,10 +32,15 @@ std::vector<AutoPopupArgs> ParseRemoteList(const QString& json) {
 }  // namespace
 
 AutoPopupArgs::AutoPopupArgs(const SFSObject& data)
-    : AutoPopupArgs(AUTO_LB(ReadOr(data, "reason", 0)), ReadOr(data, "sessionShowCount", 0), ReadOr(data, "sameTimeShowCount", 0), ReadOr<qint64>(data, "frequencyGapMS", 60'000)) {}
+    : AutoPopupArgs(AUTO_LB(ReadOr(data, "reason", 0)), ReadOr(data, "sessionShowCount", 0),
+                    ReadOr(data, "sameTimeShowCount", 0), ReadOr<qint64>(data, "frequencyGapMS", 60'000)) {}
 
-AutoPopupArgs::AutoPopupArgs(AUTO_LB autoLb, int maxShowCountOnSession, int maxShowCountOnSameTime, qint64 frequencyGapMS)
-    : autoLb(autoLb), maxShowCountOnSession(maxShowCountOnSession), maxShowCountOnSameTime(maxShowCountOnSameTime), frequencyGapMS(frequencyGapMS) {}
+AutoPopupArgs::AutoPopupArgs(AUTO_LB autoLb, int maxShowCountOnSession, int maxShowCountOnSameTime,
+                             qint64 frequencyGapMS)
+    : autoLb(autoLb),
+      maxShowCountOnSession(maxShowCountOnSession),
+      maxShowCountOnSameTime(maxShowCountOnSameTime),
+      frequencyGapMS(frequencyGapMS) {}
 
 void AutoPopupArgs::IsShown() {
     lastShownTime = Clock::UtcMs();
@@ -48,7 +54,8 @@ void AutoLbConfig::LoadConfig(const SFSObject& appConfigs) {
     const QString remote = RemoteConfigManager::GetConfig(RemoteConfigKeys::AUTO_LB_CONFIG, QString());
     const bool hasRemoteList = !remote.isEmpty() && Log::Guard([&] { popupList = ParseRemoteList(remote); });
     if (!hasRemoteList) {
-        popupList = SFSUtils::GetArray(ReadOr<SFSArray>(appConfigs, "autoLBManagement"), [](const SFSObject& entry) { return AutoPopupArgs(entry); });
+        popupList = SFSUtils::GetArray(ReadOr<SFSArray>(appConfigs, "autoLBManagement"),
+                                       [](const SFSObject& entry) { return AutoPopupArgs(entry); });
     }
     LoadAutoLBTimerState();
 }

@@ -10,12 +10,14 @@ namespace {
 template <class Pick>
 FeatureParameters Combine(const std::vector<FeatureParameters>& records, Pick pick) {
     if (records.empty()) throw Error("There are no feature parameters to combine");
-    return {pick(records, {}, &FeatureParameters::FinishTime).FinishTime(), pick(records, {}, &FeatureParameters::RequiredLevel).RequiredLevel()};
+    return {pick(records, {}, &FeatureParameters::FinishTime).FinishTime(),
+            pick(records, {}, &FeatureParameters::RequiredLevel).RequiredLevel()};
 }
 
 }  // namespace
 
-FeatureParameters::FeatureParameters(const SFSObject& data) : FeatureParameters(data.Get<qint64>("ft"), data.Get<int>("rl")) {}
+FeatureParameters::FeatureParameters(const SFSObject& data)
+    : FeatureParameters(data.Get<qint64>("ft"), data.Get<int>("rl")) {}
 
 FeatureParameters FeatureParameters::Maximize(const std::vector<FeatureParameters>& records) {
     return Combine(records, std::ranges::max);
@@ -29,7 +31,8 @@ std::optional<FeatureParameters> FeatureParameters::GetParameters(const std::vec
     return GetParameters(FeatureParameterCombineMethod::Max, names);
 }
 
-std::optional<FeatureParameters> FeatureParameters::GetParameters(FeatureParameterCombineMethod method, const std::vector<FeatureName>& names) {
+std::optional<FeatureParameters> FeatureParameters::GetParameters(FeatureParameterCombineMethod method,
+                                                                  const std::vector<FeatureName>& names) {
     const auto settings = GameManager::OnlineGameSettings();
     if (!settings) return std::nullopt;
 

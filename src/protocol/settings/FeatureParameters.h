@@ -19,7 +19,8 @@ public:
 
     /// Combines what the game settings say of these features. Nothing when they name none of them.
     static std::optional<FeatureParameters> GetParameters(const std::vector<FeatureName>& names);
-    static std::optional<FeatureParameters> GetParameters(FeatureParameterCombineMethod method, const std::vector<FeatureName>& names);
+    static std::optional<FeatureParameters> GetParameters(FeatureParameterCombineMethod method,
+                                                          const std::vector<FeatureName>& names);
 
     /// A server time; -1 for no end.
     qint64 FinishTime() const { return finishTime; }

@@ -58,7 +58,9 @@ void AddictionCounterSettingsModel::Parse(const SFSObject& data) {
 void AddictionCounterSettingsModel::ParseItems(const SFSArray& steps) {
     for (const sfs::SFSValue& element : steps) {
         const auto& step = element.As<SFSObject>();
-        items.push_back({.time = ReadOr(step, "timeAsMs", 100'000), .reward = ProductItem(step.Require<SFSObject>("reward")), .index = ReadOr(step, "index", 0)});
+        items.push_back({.time = ReadOr(step, "timeAsMs", 100'000),
+                         .reward = ProductItem(step.Require<SFSObject>("reward")),
+                         .index = ReadOr(step, "index", 0)});
     }
 }
 

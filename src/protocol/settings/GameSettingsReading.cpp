@@ -40,7 +40,8 @@ void GameSettingsViewModel::Parse(const SFSObject& data) {
         ReadCatalogues(data);
         ReadFeatures(data);
         ReadQualifications(data);
-        badges = SFSUtils::GetArray(ReadOr<SFSArray>(data, "b"), [](const SFSObject& badge) { return BadgeData(badge); });
+        badges =
+            SFSUtils::GetArray(ReadOr<SFSArray>(data, "b"), [](const SFSObject& badge) { return BadgeData(badge); });
     });
 }
 
@@ -87,7 +88,8 @@ void GameSettingsViewModel::ReadRooms(const SFSObject& data) {
 }
 
 void GameSettingsViewModel::ReadCatalogues(const SFSObject& data) {
-    premiumFeatures = ReadIntactElements(ReadOr<SFSArray>(data, "premium_features"), [](const SFSObject& offer) { return ProductExchangeViewModel(offer); });
+    premiumFeatures = ReadIntactElements(ReadOr<SFSArray>(data, "premium_features"),
+                                         [](const SFSObject& offer) { return ProductExchangeViewModel(offer); });
     Read(adConfigs, data.Get<SFSObject>("adConfigs"));
 
     gifts = ReadIntactElements(ReadOr<SFSArray>(data, "gifts"), MakeResponse<GiftViewModel, SFSObject>);

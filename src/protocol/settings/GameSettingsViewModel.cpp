@@ -22,7 +22,9 @@ void MakeEmpty(std::shared_ptr<Parts>&... parts) {
 /// A type that is not listed comes before all that are.
 int DisplayPosition(PRODUCT_TYPES type) {
     using enum PRODUCT_TYPES;
-    static constexpr std::array order{FREE_ZONE, REMOVE_ADS, PRIVATE_TABLE, EMOJI_GIF, EMOJI_STANDARD, EMOJI_STICKERS, ADD_BUDDY, DISCOVERY, WHO_VIEW, PRIORITY_SUPPORT, SPECIAL_BADGES};
+    static constexpr std::array order{FREE_ZONE,      REMOVE_ADS,       PRIVATE_TABLE, EMOJI_GIF,
+                                      EMOJI_STANDARD, EMOJI_STICKERS,   ADD_BUDDY,     DISCOVERY,
+                                      WHO_VIEW,       PRIORITY_SUPPORT, SPECIAL_BADGES};
     const auto found = std::ranges::find(order, type);
     return found == order.end() ? -1 : int(found - order.begin());
 }
@@ -34,7 +36,9 @@ QString ImageOrFirst(const QStringList& images, qint64 index) {
 }  // namespace
 
 GameSettingsViewModel::GameSettingsViewModel() {
-    MakeEmpty(gameTableSettings, knockoutConfig, marketSettings, promotionSettings, fortuneWheel, specialWheel, addictionCounter, inviteCode, invitationSettings, adConfigs, featureQualifications, challengeSettings, globalChatSettingsViewModel, sendChipSettings, appConfigs, clientTheme);
+    MakeEmpty(gameTableSettings, knockoutConfig, marketSettings, promotionSettings, fortuneWheel, specialWheel,
+              addictionCounter, inviteCode, invitationSettings, adConfigs, featureQualifications, challengeSettings,
+              globalChatSettingsViewModel, sendChipSettings, appConfigs, clientTheme);
     // Stands in should the reading end before the server's time.
     SetServerTime(Clock::UtcMs());
 }

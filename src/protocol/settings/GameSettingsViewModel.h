@@ -7,36 +7,36 @@
 namespace tessel {
 
 // Declared only: most screens include this header, and each adds the header of the part it reads.
-enum class EXCHANGE_PLACES;                 // protocol/products/ProductExchange.h
-enum class FeatureName;                     // protocol/settings/FeatureParameters.h
+enum class EXCHANGE_PLACES;  // protocol/products/ProductExchange.h
+enum class FeatureName;      // protocol/settings/FeatureParameters.h
 enum class MAIN_GAME_TYPES;
 enum class PRODUCT_TYPES;
-class AdConfigViewModel;                    // protocol/settings/FeatureSettings.h
-class AddictionCounterSettingsModel;        // protocol/settings/FeatureSettings.h
+class AdConfigViewModel;              // protocol/settings/FeatureSettings.h
+class AddictionCounterSettingsModel;  // protocol/settings/FeatureSettings.h
 class BadgeData;
-class BaseGlobalChatSettingsViewModel;      // protocol/settings/FeatureSettings.h
-class BaseOfWheelConfigViewModel;           // protocol/rewards/FortuneWheel.h
+class BaseGlobalChatSettingsViewModel;  // protocol/settings/FeatureSettings.h
+class BaseOfWheelConfigViewModel;       // protocol/rewards/FortuneWheel.h
 class CardPackViewModel;
-class ChallengeSettingsViewModel;           // protocol/settings/FeatureSettings.h
+class ChallengeSettingsViewModel;  // protocol/settings/FeatureSettings.h
 class ClientAppConfigsViewModel;
 class ClientThemeViewModel;
 class EmojiViewModel;
 class FeatureParameters;
-class FortuneWheelConfigViewModel;          // protocol/rewards/FortuneWheel.h
+class FortuneWheelConfigViewModel;  // protocol/rewards/FortuneWheel.h
 class GameTableSettingsViewModel;
 class GiftViewModel;
-class InvitationSettingsViewModel;          // protocol/settings/FeatureSettings.h
-class InviteCodeConfigViewModel;            // protocol/settings/FeatureSettings.h
+class InvitationSettingsViewModel;  // protocol/settings/FeatureSettings.h
+class InviteCodeConfigViewModel;    // protocol/settings/FeatureSettings.h
 class KnockoutConfigViewModel;
 class MarketSettingsViewModel;
-class PrivateRoomPropertiesViewModel;       // protocol/settings/RoomProperties.h
-class ProductExchangeViewModel;             // protocol/products/ProductExchange.h
-class PromotionSettingsViewModel;           // protocol/products/MarketSettingsViewModel.h
-class PublicRoomPropertiesViewModel;        // protocol/settings/RoomProperties.h
+class PrivateRoomPropertiesViewModel;  // protocol/settings/RoomProperties.h
+class ProductExchangeViewModel;        // protocol/products/ProductExchange.h
+class PromotionSettingsViewModel;      // protocol/products/MarketSettingsViewModel.h
+class PublicRoomPropertiesViewModel;   // protocol/settings/RoomProperties.h
 class RunFortuneWheelResponse;
-class SendChipSettingsViewModel;            // protocol/settings/FeatureSettings.h
+class SendChipSettingsViewModel;  // protocol/settings/FeatureSettings.h
 class SetOnlinePeopleViewModel;
-class SpecialLeaderboardViewModel;          // protocol/settings/FeatureSettings.h
+class SpecialLeaderboardViewModel;  // protocol/settings/FeatureSettings.h
 class TutorialViewModel;
 struct DiscoveryFilterSettings;
 

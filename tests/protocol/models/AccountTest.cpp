@@ -18,7 +18,8 @@ using AccountTest = ModelsFixture;
 
 TEST_F(AccountTest, IsUpdatedBeforeAnyScreenHearsOfAChange) {
     qint64 chipsSeenByScreen = 0;
-    Hub().OnUserVariablesUpdate.AddListener(this, [&] { chipsSeenByScreen = GameManager::Account() ? Account().Chip() : 0; });
+    Hub().OnUserVariablesUpdate.AddListener(this,
+                                            [&] { chipsSeenByScreen = GameManager::Account() ? Account().Chip() : 0; });
     SignIn();
     EXPECT_EQ(Account().DbId(), server.Player().DbId());
     EXPECT_EQ(Account().Name(), server.Player().DisplayName());
@@ -29,7 +30,8 @@ TEST_F(AccountTest, IsUpdatedBeforeAnyScreenHearsOfAChange) {
         "account_linking": {"apple_linked": "a1"}, "scu": {"scu": [{"i": 7, "s": 0}]},
         "knockout": {"reward_amount": 1000, "reward_multiplier": 3}})");
     EXPECT_EQ(chipsSeenByScreen, 5'000'000'000);
-    EXPECT_THAT(Account().FinishedTutorials(), ElementsAre(TUTORIAL_TYPES::SOLO, TUTORIAL_TYPES::BIDDING, TUTORIAL_TYPES::DISCARD));
+    EXPECT_THAT(Account().FinishedTutorials(),
+                ElementsAre(TUTORIAL_TYPES::SOLO, TUTORIAL_TYPES::BIDDING, TUTORIAL_TYPES::DISCARD));
     EXPECT_TRUE(Account().IsUserMuted(42));
     EXPECT_FALSE(Account().IsUserBlocked(42));
     EXPECT_TRUE(Account().IsUserBlocked(43));
@@ -167,7 +169,8 @@ TEST_F(AccountTest, ATutorialIsReportedOnce) {
     EXPECT_FALSE(Account().IsTutorialAvailable(TUTORIAL_TYPES::SOLO));
 
     SetUserSettingsRequest("showChat", false).Send();
-    EXPECT_EQ(Sent("setusersettings"), FromJson(R"({"settingName:string[]": ["showChat"], "setting:bool[]": [false]})"));
+    EXPECT_EQ(Sent("setusersettings"),
+              FromJson(R"({"settingName:string[]": ["showChat"], "setting:bool[]": [false]})"));
     EXPECT_THAT(server.Received("tutorialfinish"), ElementsAre(FromJson(R"({"gameType": 1, "isFinished": true})")));
 }
 

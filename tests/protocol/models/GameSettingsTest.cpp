@@ -35,7 +35,9 @@ TEST_F(GameSettingsTest, TheFixturesAreReadToTheEndAndOfferEveryPlayableGame) {
 }
 
 TEST_F(GameSettingsTest, AFailureEndsTheReadingAndLeavesTheRestEmpty) {
-    for (const char* broken : {R"({"market": {}})", R"({"gameTableSettings": null})", R"({"privateRooms": [{}]})", R"({"fortuneWheel": {"items": [{}]}})", R"({"emojis": null})", R"({"appConfigs": {}})", R"({"sc": {}})"}) {
+    for (const char* broken :
+         {R"({"market": {}})", R"({"gameTableSettings": null})", R"({"privateRooms": [{}]})",
+          R"({"fortuneWheel": {"items": [{}]}})", R"({"emojis": null})", R"({"appConfigs": {}})", R"({"sc": {}})"}) {
         SCOPED_TRACE(broken);
         Receive(broken);
         EXPECT_THAT(Logged(), testing::Not(IsEmpty()));
@@ -90,8 +92,10 @@ TEST_F(GameSettingsTest, QualificationsCombineAndSkipMissingNames) {
     Receive(R"({"serverTime": 1000, "specialLeaderBoard": {"specialLeaderBoardTTL": 500},
         "featureQualifications": [{"f": 1, "o": {"ft:long": 900, "rl": 5}}]})");
     EXPECT_EQ(FeatureParameters::GetParameters({TeamChest}), std::nullopt);
-    EXPECT_EQ(FeatureParameters::GetParameters({TeamBattle, TeamChest, SpecialLeaderboard}), FeatureParameters(1500, 5));
-    EXPECT_EQ(FeatureParameters::GetParameters(FeatureParameterCombineMethod::Min, {TeamBattle, SpecialLeaderboard}), FeatureParameters(900, 0));
+    EXPECT_EQ(FeatureParameters::GetParameters({TeamBattle, TeamChest, SpecialLeaderboard}),
+              FeatureParameters(1500, 5));
+    EXPECT_EQ(FeatureParameters::GetParameters(FeatureParameterCombineMethod::Min, {TeamBattle, SpecialLeaderboard}),
+              FeatureParameters(900, 0));
 }
 
 TEST_F(GameSettingsTest, ASpinWithNewSlicesReplacesTheWheelAndSaysSo) {
@@ -101,7 +105,8 @@ TEST_F(GameSettingsTest, ASpinWithNewSlicesReplacesTheWheelAndSaysSo) {
         changes.push_back(spin.IsItemsChanged());
         EXPECT_EQ(spin.WinnedItem(), std::nullopt);
     });
-    const char* spin = R"({"fortuneWheelIndex": 1, "fortuneWheelItems": [{"productItem": {}, "color": 1, "colorHex": "00FF00"}]})";
+    const char* spin =
+        R"({"fortuneWheelIndex": 1, "fortuneWheelItems": [{"productItem": {}, "color": 1, "colorHex": "00FF00"}]})";
     Push("run_fortune_wheel", spin);
     Push("run_fortune_wheel", spin);
     EXPECT_THAT(changes, ElementsAre(true, false));

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         Localization::Init();
         PassPlainFrames();
-        Localization::SetLanguageCode("en");
+        Localization::SetLanguageCode("english");
         PassPlainFrames();
         Hub().OnSetGameSettings.AddListener(this, &GameManager::OnSetGameSettings);
         Hub().OnSetAccount.AddListener(this, &GameManager::OnSetAccountData);
@@ -52,7 +52,8 @@ protected:
 
     /// Returns once the client has handled all that the server sent so far.
     void Settle() {
-        RunUntilRaised(Hub().OnSetResultPushRegistration, [this] { server.Player().Push("setresultpushregistration"); });
+        RunUntilRaised(Hub().OnSetResultPushRegistration,
+                       [this] { server.Player().Push("setresultpushregistration"); });
     }
 
     void SetVariables(const char* json) {

@@ -13,9 +13,12 @@ using NotificationStoresTest = ModelsFixture;
 
 TEST_F(NotificationStoresTest, AcceptingReadingAndBlockingClearTheBadgesWithoutAnAnswer) {
     SignIn();
-    Push("setnotifications", R"({"friendRequestList": [{"id": 5, "senderDbId": 20}], "chatData:long[]": [7, 7], "profileViewedDbIds:long[]": [9, 9], "announcements2": []})");
+    Push(
+        "setnotifications",
+        R"({"friendRequestList": [{"id": 5, "senderDbId": 20}], "chatData:long[]": [7, 7], "profileViewedDbIds:long[]": [9, 9], "announcements2": []})");
     const auto badges = [] {
-        return std::array{int(Notifications().FriendRequest().Requests().size()), Notifications().BuddyMessage().NotSeenCount(), Notifications().Whoview().NotSeenCount()};
+        return std::array{int(Notifications().FriendRequest().Requests().size()),
+                          Notifications().BuddyMessage().NotSeenCount(), Notifications().Whoview().NotSeenCount()};
     };
     EXPECT_THAT(badges(), ElementsAre(1, 1, 1));
 
@@ -48,11 +51,14 @@ TEST_F(NotificationStoresTest, ARepeatedViewKeepsOneEntry) {
     EXPECT_FALSE(views.IsDataLoaded());
     EXPECT_EQ(views.NotSeenCount(), 1);
 
-    Push("getuserprofileviewers", R"({"profileViewedList": [{"viewerDbId": 1}, {"viewerDbId": 2, "seenDate": 50, "viewDate:long": 40, "senderCount": 3}]})");
+    Push(
+        "getuserprofileviewers",
+        R"({"profileViewedList": [{"viewerDbId": 1}, {"viewerDbId": 2, "seenDate": 50, "viewDate:long": 40, "senderCount": 3}]})");
     Push("addnotification", view);
     ASSERT_EQ(views.Datas().size(), 2u);
     const auto merged = views.Datas().front();
-    EXPECT_EQ(std::tuple(merged->viewerDbId, merged->viewDate, merged->SeenDate(), merged->viewCount), std::tuple(2, 90, 0, 4));
+    EXPECT_EQ(std::tuple(merged->viewerDbId, merged->viewDate, merged->SeenDate(), merged->viewCount),
+              std::tuple(2, 90, 0, 4));
 
     WhoViewsSeenRequest().Send();
     EXPECT_EQ(views.NotSeenCount(), 0);
@@ -61,7 +67,8 @@ TEST_F(NotificationStoresTest, ARepeatedViewKeepsOneEntry) {
 
 TEST(VersionHistory, SortsNewestFirstEvenWithPartsThatAreNoNumbers) {
     VersionHistoryNotifications history;
-    history.Parse(FromJson(R"({"versionHistory": [{"version": "1.2"}, {}, {"version": "1.10"}, {"version": "1.beta"}, {"version": "1.2.1"}]})"));
+    history.Parse(FromJson(
+        R"({"versionHistory": [{"version": "1.2"}, {}, {"version": "1.10"}, {"version": "1.beta"}, {"version": "1.2.1"}]})"));
     QStringList versions;
     for (const VersionHistoryViewModel& entry : history.Data()) versions.append(entry.Version());
     EXPECT_THAT(versions, ElementsAre("1.10", "1.2.1", "1.2", "1.beta", ""));

@@ -29,14 +29,19 @@ TEST_F(RewardModelsTest, AnAmountReadsInItsOwnUnit) {
 }
 
 TEST_F(RewardModelsTest, CollapsingSumsByTypeInFirstSeenOrder) {
-    EXPECT_THAT(ProductItem::ToCollapse({{CHIP, 100}, {TESSEL_MONEY, 5}, {CHIP, 50}}), ElementsAre(ProductItem(CHIP, 150), ProductItem(TESSEL_MONEY, 5)));
+    EXPECT_THAT(ProductItem::ToCollapse({{CHIP, 100}, {TESSEL_MONEY, 5}, {CHIP, 50}}),
+                ElementsAre(ProductItem(CHIP, 150), ProductItem(TESSEL_MONEY, 5)));
 }
 
 TEST_F(RewardModelsTest, AMissionDescribesItsConditions) {
-    const auto describe = [](const char* json) { return MissionFactory::CreateMission(FromJson(json))->Description().toStdString(); };
+    const auto describe = [](const char* json) {
+        return MissionFactory::CreateMission(FromJson(json))->Description().toStdString();
+    };
     EXPECT_EQ(describe(R"({"type": 5, "target": 3, "multiplier": 1.04})"), "Spin the slot machine 3×");
-    EXPECT_EQ(describe(R"({"type": 4, "progressType": 1, "target": 5000, "multiplier": 2, "expectedProductItem": {"productType": 1, "value2": 100}})"),
-              "Win $5.000 in total on the horses (at least $100 on a horse), at odds of 2 or more");
+    EXPECT_EQ(
+        describe(
+            R"({"type": 4, "progressType": 1, "target": 5000, "multiplier": 2, "expectedProductItem": {"productType": 1, "value2": 100}})"),
+        "Win $5.000 in total on the horses (at least $100 on a horse), at odds of 2 or more");
 }
 
 TEST_F(RewardModelsTest, AScreensOwnRowComesFirstOnceItsCountdownEnds) {
@@ -49,7 +54,8 @@ TEST_F(RewardModelsTest, AScreensOwnRowComesFirstOnceItsCountdownEnds) {
 }
 
 TEST_F(RewardModelsTest, ARewardsDateMustBeWellFormed) {
-    const auto prize = ParseAs<BaseOfRewardResponse>(FromJson(R"({"type": 1, "details": {"leaderboardDate": "20260310"}})"));
+    const auto prize =
+        ParseAs<BaseOfRewardResponse>(FromJson(R"({"type": 1, "details": {"leaderboardDate": "20260310"}})"));
     EXPECT_EQ(prize.DetailsAs<LeaderboardRewardDetails>()->LeaderboardDate(), QDate(2026, 3, 10));
     EXPECT_THROW(ParseAs<BaseOfRewardResponse>(FromJson(R"({"type": 17, "details": {}})")), Error);
 }
@@ -64,7 +70,8 @@ TEST_F(RewardModelsTest, TheDailyRewardStaysOnItsLadderAndReopensAfterADay) {
 }
 
 TEST_F(RewardModelsTest, AFinishedVideoSeriesIsLockedUntilItsPeriodEnds) {
-    const auto series = ParseAs<VideoSeriesResponse>(FromJson(R"({"p": 2, "rt:long": 1000, "s": {"r": [[{"value2": 1}], [{"value2": 2}]]}})"));
+    const auto series = ParseAs<VideoSeriesResponse>(
+        FromJson(R"({"p": 2, "rt:long": 1000, "s": {"r": [[{"value2": 1}], [{"value2": 2}]]}})"));
     EXPECT_TRUE(series.IsLockedForTimePeriods());
     EXPECT_EQ(series.GetNextStepRewards().at(0).Value(), 2);
     Clock::Advance(1);
