@@ -3,6 +3,7 @@
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "net/UserParser.h"
+#include "protocol/rewards/RewardDetails.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -17,11 +18,17 @@ store::AnalyticFactory& Analytics() {
 
 AnalyticHelper::AnalyticHelper() {
     SFSObserver& hub = SFSObserver::Instance();
+    hub.OnAddNewReward.AddListener(this, &AnalyticHelper::OnAddNewReward);
     hub.OnUserVariablesUpdate.AddListener(this, &AnalyticHelper::OnUserVariableUpdate);
     hub.OnStartNewGame.AddListener(this, &AnalyticHelper::OnStartingNewGame);
     // TODO(store): pass the revenue-paid callbacks of interstitial and rewarded ads on to OnAdRevenuePaidEvent.
     UserAppSettings::Instance().AddListener(USER_APP_SETTINGS::voiceChat, this, &AnalyticHelper::OnVoiceChatSetting);
     // TODO(social): add OnUserLoggedInVoice to the voice manager's OnUserLoggedInEvent.
+}
+
+void AnalyticHelper::OnAddNewReward(const BaseOfRewardResponse& reward) {
+    const auto* details = reward.DetailsAs<LevelUpRewardDetails>();
+    if (reward.RewardType() == REWARD_CLAIM_TYPES::LEVEL_UP && details) Analytics().LevelUp(details->NewLevel());
 }
 
 void AnalyticHelper::OnUserVariableUpdate(const UserVariableUpdateViewModel& update) {
