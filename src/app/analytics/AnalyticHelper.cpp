@@ -20,6 +20,7 @@ AnalyticHelper::AnalyticHelper() {
     SFSObserver& hub = SFSObserver::Instance();
     hub.OnAddNewReward.AddListener(this, &AnalyticHelper::OnAddNewReward);
     hub.OnUserVariablesUpdate.AddListener(this, &AnalyticHelper::OnUserVariableUpdate);
+    // TODO(app): listen to OnUpdateAvatar and OnSendEmoji.
     hub.OnStartNewGame.AddListener(this, &AnalyticHelper::OnStartingNewGame);
     // TODO(store): pass the revenue-paid callbacks of interstitial and rewarded ads on to OnAdRevenuePaidEvent.
     UserAppSettings::Instance().AddListener(USER_APP_SETTINGS::voiceChat, this, &AnalyticHelper::OnVoiceChatSetting);

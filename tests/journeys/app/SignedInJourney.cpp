@@ -68,8 +68,9 @@ TEST_F(SignedInJourney, TheInAppReviewComesOnceAndOnlyWebAddressesOpen) {
         NativeUtilsFactory::OpenUrl(url);
     }
     EXPECT_THROW(NativeUtilsFactory::OpenUrl(""), Error);
-    EXPECT_THAT(Local<LocalSystemBridge>().Calls().filter("OpenAddress"),
-                ElementsAre("OpenAddress " + GameConfigs::Instance().AppUrl(), "OpenAddress market://details?id=tessel"));
+    EXPECT_THAT(
+        Local<LocalSystemBridge>().Calls().filter("OpenAddress"),
+        ElementsAre("OpenAddress " + GameConfigs::Instance().AppUrl(), "OpenAddress market://details?id=tessel"));
 }
 
 struct PlayerEvents : store::IAnalytic {
