@@ -1,11 +1,12 @@
 // Where each kind of mission leads the player.
 
 #include "protocol/missions/MissionKinds.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 
 bool BaseMission::IsUserInGameTable() {
-    const bool isAtTable = false;  // TODO(rewards): MenuManager::IsMenuShowing(Menus::GameTable).
+    const bool isAtTable = MenuManager::IsMenuShowing(Menus::GameTable);
     if (isAtTable) ShowNotification("MISSION.GAME_TABLE_NOTIFICATION");
     return isAtTable;
 }
