@@ -11,6 +11,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/system/PerRun.h"
 #include "protocol/account/AccountViewModel.h"
+#include "protocol/challenges/ChallengeReceiveManager.h"
 #include "protocol/notifications/SetNotificationsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "store/analytics/AnalyticFactory.h"
@@ -104,7 +105,7 @@ void GameManager::OnInit() {
     // TODO(net): owned->loginController = std::make_shared<LoginHelper>();
     // TODO(store): owned->iapHelper = std::make_shared<store::IAPManagerHelper>();
     // TODO(table): GamePlayControl()->CreateCardPool();
-    // TODO(app): create the ChallengeReceiveManager.
+    owned->challengeReceiver = std::make_shared<ChallengeReceiveManager>();
     SetTargetFrame(UserAppSettings().BatterySave());
     // TODO(store): Init of AdjustHelper, PushNotificationHelper and DynamicLinkHelper, in that order.
     NativeUtilsFactory::InitializePerformanceGauge();

@@ -4,6 +4,7 @@
 #include "app/utils/StringUtils.h"
 #include "net/EngineSmartFoxManager.h"
 #include "protocol/account/AccountViewModel.h"
+#include "protocol/horse_race/HorseRaceMessages.h"
 
 namespace tessel {
 
@@ -43,8 +44,9 @@ QString RoomParser::PunishmentAmountFormatted() const {
 }
 
 std::shared_ptr<HorseRaceConfigViewModel> RoomParser::HorseRaceConfig() const {
-    // TODO(protocol): MakeResponse from the object in RoomVariableNames::HORSE_RACE_CONFIG, when there is one.
-    return nullptr;
+    if (!room) return nullptr;
+    const auto config = UserVariableUtils::TryToGet<SFSObject>(room->GetVariable(RoomVariableNames::HORSE_RACE_CONFIG));
+    return config ? MakeResponse<HorseRaceConfigViewModel>(*config) : nullptr;
 }
 
 }  // namespace tessel

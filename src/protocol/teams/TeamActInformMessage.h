@@ -29,7 +29,7 @@ struct TeamActInformMessage {
 
     /// The kind of line to draw, ADD to AUTO_SYSTEM_UPDATE; nothing for an act that is not shown.
     std::optional<TeamInformType> ShownType() const;
-    /// The localized sentence, as plain text; empty when the act is not shown.
+    /// The localized sentence, as markup with the names escaped; empty when the act is not shown.
     QString Text() const;
 
     QString act;

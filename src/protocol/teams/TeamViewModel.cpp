@@ -12,6 +12,7 @@
 #include "protocol/teams/TeamConfigViewModel.h"
 #include "protocol/teams/TeamInviteNotifications.h"
 #include "protocol/teams/TeamRequests.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 namespace {
@@ -23,7 +24,17 @@ SFSObject OwnMembership() {
 }
 
 void CloseTeamScreens() {
-    // TODO(ui): hide TeamView and TeamMenu, show the "TEAM.DISABLED.TITLE" box when one showed, and remove both.
+    constexpr Menus teamScreens[] = {Menus::TeamView, Menus::TeamMenu};
+    bool wasShowing = false;
+    for (const Menus menu : teamScreens) {
+        if (!MenuManager::IsMenuShowing(menu)) continue;
+        MenuManager::GetMenu(menu)->Hide();
+        wasShowing = true;
+    }
+    if (wasShowing) MenuManager::ShowInfoBox(InfoBoxArgs::FromKeys("TEAM.DISABLED.TITLE", "TEAM.DISABLED.MESSAGE"));
+    for (const Menus menu : teamScreens) {
+        if (BaseOfMenu* screen = MenuManager::GetMenu(menu)) MenuManager::RemoveMenu(screen);
+    }
 }
 
 }  // namespace
