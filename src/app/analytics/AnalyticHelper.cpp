@@ -1,8 +1,12 @@
 #include "app/analytics/AnalyticHelper.h"
 
+#include "app/GameManager.h"
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "net/UserParser.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/chat/TableChatMessages.h"
+#include "protocol/profiles/AvatarMessages.h"
 #include "protocol/rewards/RewardDetails.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "ui/navigation/MenuManager.h"
@@ -20,7 +24,8 @@ AnalyticHelper::AnalyticHelper() {
     SFSObserver& hub = SFSObserver::Instance();
     hub.OnAddNewReward.AddListener(this, &AnalyticHelper::OnAddNewReward);
     hub.OnUserVariablesUpdate.AddListener(this, &AnalyticHelper::OnUserVariableUpdate);
-    // TODO(app): listen to OnUpdateAvatar and OnSendEmoji.
+    hub.OnUpdateAvatar.AddListener(this, &AnalyticHelper::OnUpdateAvatar);
+    hub.OnSendEmoji.AddListener(this, &AnalyticHelper::OnSendEmoji);
     hub.OnStartNewGame.AddListener(this, &AnalyticHelper::OnStartingNewGame);
     // TODO(store): pass the revenue-paid callbacks of interstitial and rewarded ads on to OnAdRevenuePaidEvent.
     UserAppSettings::Instance().AddListener(USER_APP_SETTINGS::voiceChat, this, &AnalyticHelper::OnVoiceChatSetting);
@@ -37,6 +42,15 @@ void AnalyticHelper::OnUserVariableUpdate(const UserVariableUpdateViewModel& upd
     const qint64 before = std::exchange(currentChip, UserParser(update.user).Chip());
     const bool isSamePlayer = std::exchange(userName, update.user->Name()) == update.user->Name();
     if (isSamePlayer && currentChip != before) Analytics().ChipChanged(currentChip - before);
+}
+
+void AnalyticHelper::OnUpdateAvatar(const SetAvatarRequest& request) {
+    Analytics().Avatar(QString::number(request.id));
+}
+
+void AnalyticHelper::OnSendEmoji(const SendEmojiResponse& emoji) {
+    const auto account = GameManager::Account();
+    if (account && account->DbId() == emoji.senderDbId) Analytics().Emoji(emoji.bundleName);
 }
 
 void AnalyticHelper::OnStartingNewGame() {

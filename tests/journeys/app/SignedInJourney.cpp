@@ -12,6 +12,8 @@
 #include "platform/system/AudioOutput.h"
 #include "platform/system/Preferences.h"
 #include "protocol/account/AccountViewModel.h"
+#include "protocol/chat/TableChatMessages.h"
+#include "protocol/profiles/AvatarMessages.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "support/Journey.h"
 
@@ -78,6 +80,8 @@ struct PlayerEvents : store::IAnalytic {
 
     void ChipChanged(qint64 amount) override { heard.append(QString("chips %1").arg(amount)); }
     void LevelUp(int level) override { heard.append(QString("level %1").arg(level)); }
+    void Emoji(const QString& bundleName) override { heard.append(bundleName); }
+    void Avatar(const QString& id) override { heard.append("avatar " + id); }
     void Log(const QString& message) override {
         if (message.startsWith("line")) heard.append(message);
     }
@@ -94,11 +98,18 @@ TEST_F(SignedInJourney, AnalyticsHearsOfThePlayersOwnDoings) {
 
     RemoteLogger::LogGame("line asked for", SPECIAL_LOG_NUMBERS::GAME_FLOW);
     RemoteLogger::LogGame("line not asked for", SPECIAL_LOG_NUMBERS::HORSE_RACE_FLOW);
+    SetAvatarRequest(12).Send();
+    for (const int sender : {-1, GameManager::Account()->DbId()}) {
+        const auto emoji = std::make_shared<SendEmojiResponse>();
+        emoji->senderDbId = sender;
+        emoji->bundleName = "wink";
+        SFSObserver::Instance().OnSendEmoji.Execute(emoji);
+    }
     server.Player().SetVariables({{"coin", 700.0}});
     server.Player().Push("add_reward_claim", FromJson(R"({"id": 1, "type": 3})"));
     server.Player().Push("add_reward_claim", FromJson(R"({"id": 2, "type": 6, "details": {"newLevel": 8}})"));
-    WaitFor([&] { return events->heard.size() >= 3; }, "the events");
-    EXPECT_THAT(events->heard, ElementsAre("line asked for", "chips -300", "level 8"));
+    WaitFor([&] { return events->heard.size() >= 5; }, "the events");
+    EXPECT_THAT(events->heard, ElementsAre("line asked for", "avatar 12", "wink", "chips -300", "level 8"));
 }
 
 }  // namespace
