@@ -14,8 +14,10 @@ SceneNode {
 
     GameManager {
         externalCoroutine: sharedRoutines
+        uiCommonSprites: commonSprites
 
         ExternalCoroutine { id: sharedRoutines }
+        UICommonSpritesPrefab { id: commonSprites }
     }
 
     EngineSmartFoxManager {}

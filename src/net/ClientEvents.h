@@ -111,6 +111,7 @@ public:
     sfs::UserPtr user;
     QStringList changedVars;
 
+    bool IsMine() const { return user && user->IsItMe(); }
     bool IsMembershipFeatureUpdated() const;
 
 private:
