@@ -8,13 +8,16 @@
 #include "app/remote_config/RemoteConfigManager.h"
 #include "app/settings/UserAppSettings.h"
 #include "net/SFSObserver.h"
+#include "net/login/LoginHelper.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/PerRun.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/challenges/ChallengeReceiveManager.h"
 #include "protocol/notifications/SetNotificationsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "social/age_gate/AgeGateData.h"
 #include "store/analytics/AnalyticFactory.h"
+#include "store/startup/DynamicLinkHelper.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel {
@@ -102,12 +105,13 @@ void GameManager::SetTargetFrame(bool batterySave) {
 void GameManager::OnInit() {
     Logger::Init();
     // TODO(store): owned->admedian = std::make_shared<store::AdMedian>();
-    // TODO(net): owned->loginController = std::make_shared<LoginHelper>();
+    owned->loginController = std::make_shared<LoginHelper>();
     // TODO(store): owned->iapHelper = std::make_shared<store::IAPManagerHelper>();
     // TODO(table): GamePlayControl()->CreateCardPool();
     owned->challengeReceiver = std::make_shared<ChallengeReceiveManager>();
     SetTargetFrame(UserAppSettings().BatterySave());
-    // TODO(store): Init of AdjustHelper, PushNotificationHelper and DynamicLinkHelper, in that order.
+    // TODO(store): Init of AdjustHelper and PushNotificationHelper.
+    store::DynamicLinkHelper::Init();
     NativeUtilsFactory::InitializePerformanceGauge();
     store::AnalyticFactory::Instance().GamePlaySceneOpened();
     // TODO(store): RecordingTrackerManager::Initialize();
@@ -230,7 +234,8 @@ ChallengeReceiveManager* GameManager::ChallengeReceiver() {
 }
 
 social::AgeGateData* GameManager::AgeGate() {
-    // TODO(social): on the first read, fill it from AgeGateData::LoadFromCacheOrDefault.
+    if (!owned->ageGate)
+        owned->ageGate = std::make_shared<social::AgeGateData>(social::AgeGateData::LoadFromCacheOrDefault());
     return owned->ageGate.get();
 }
 

@@ -1,16 +1,24 @@
 #include "support/Journey.h"
 
+#include <QJsonArray>
+
 #include "app/startup/Application.h"
 #include "platform/system/Files.h"
 #include "platform/system/Preferences.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel {
+namespace {
+
+constexpr double popInSeconds = 0.3;
+
+}  // namespace
 
 Journey::Journey() {
     config["smartFoxServerUrl"] = "127.0.0.1";
     config["tcpPort"] = server.Port();
     config["crmUrl"] = server.HttpUrl() + "/";
+    config["checkInternetURLs"] = QJsonArray{server.HttpUrl()};
     config["loginKey"] = server.Settings().loginKey;
 }
 
@@ -39,6 +47,13 @@ void Journey::StartApp() {
     WaitForMenu(Menus::Login);
 }
 
+void Journey::SignIn() {
+    if (!application) StartApp();
+    Tap("Login/Guest");
+    WaitFor([] { return MenuManager::IsMenuShowing(Menus::MainLobby); }, "the lobby");
+    Advance(popInSeconds);
+}
+
 void Journey::QuitApp() {
     application.reset();
 }
@@ -49,7 +64,6 @@ void Journey::RestartApp() {
 }
 
 void Journey::WaitForMenu(Menus menu, double patience) {
-    constexpr double popInSeconds = 0.3;
     const auto isInFront = [menu] { return MenuManager::IsMenuShowing(menu) && MenuManager::CurrentMenu() == menu; };
     WaitFor(isInFront, "the screen " + EnumName(menu), patience);
     Advance(popInSeconds);

@@ -22,6 +22,8 @@ protected:
     void StartApp();
     /// Only starts it: the loading scene is showing.
     void Launch();
+    /// Starts the app unless it runs, signs in as a guest and waits for the lobby, which a popup may cover.
+    void SignIn();
     void QuitApp();
     /// The data folder and the server stay as they are.
     void RestartApp();

@@ -1,7 +1,7 @@
 #include "app/localization/LocalizationSync.h"
 
-#include "app/config/GameConfigs.h"
 #include "app/localization/LocalizationState.h"
+#include "net/web_api/BaseOfCrmAPI.h"
 #include "platform/system/Files.h"
 #include "platform/system/Http.h"
 #include "platform/system/Log.h"
@@ -15,13 +15,11 @@ constexpr char versionPath[] = "localization/version";
 constexpr char tablePath[] = "localization/key";
 
 QString AddressOf(const QString& path) {
-    const QString base = GameConfigs::Instance().CrmUrl();
-    return base.endsWith('/') ? base + path : base + '/' + path;
+    return CrmRuntimeAPI::Instance().GetUri(path).toString();
 }
 
 std::shared_ptr<HttpTransfer> Get(const QString& path) {
-    // TODO(net): send this through CrmRuntimeAPI's polled SendGetRequest.
-    return HttpTransfer::Send({.url = QUrl(AddressOf(path)), .timeoutMs = 5000});
+    return CrmRuntimeAPI::Instance().SendGetRequest(path);
 }
 
 Wait UntilDone(const std::shared_ptr<HttpTransfer>& transfer) {

@@ -23,6 +23,7 @@
 #include "protocol/rewards/VideoSeriesResponse.h"
 #include "protocol/settings/ServerClock.h"
 #include "protocol/teams/TeamConfigViewModel.h"
+#include "social/age_gate/AgeGateData.h"
 
 namespace tessel {
 namespace {
@@ -96,9 +97,8 @@ void AccountViewModel::ParseProfile(const SFSObject& data) {
         incompleteRoomId = ReadOr(data.Get<SFSObject>("incompleteGame"), "incompleteRoomId", -1);
     }
     GameManager::UserAppSettings().OverrideSettings(ReadOr<SFSObject>(data, "appSettings"));
-    if (ReadOr(data, "ageValidated", false)) {
-        // TODO(social): GameManager::AgeGate()->SetAge(18, false);
-    }
+    if (ReadOr(data, "ageValidated", false))
+        GameManager::AgeGate()->SetAge(social::AgeGateData::MIN_AGE_FOR_PLAY, false);
 }
 
 void AccountViewModel::ParseAddiction(const SFSObject& data) {

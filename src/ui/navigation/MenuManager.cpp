@@ -10,6 +10,7 @@
 #include "platform/system/Log.h"
 #include "platform/system/PerRun.h"
 #include "ui/dialogs/Loading.h"
+#include "ui/sandbox/SandboxSheet.h"
 
 namespace tessel {
 namespace {
@@ -45,6 +46,7 @@ Event<MenuChangeArgs>& MenuManager::OnMenuChangeEvent() {
 }
 
 void MenuManager::OnInit() {
+    SandboxPrompt::SetPresenter(Guarded(this, &SandboxSheet::Present));
     for (BaseOfMenu* screen : placedMenus) Register(screen->Menu(), screen);
 }
 
@@ -53,7 +55,7 @@ void MenuManager::OnStarted() {
 }
 
 void MenuManager::OnFrame() {
-    if (!Pointer::WasBackPressed()) return;
+    if (!Pointer::WasBackPressed() || SandboxSheet::Dismiss()) return;
     // TODO(store): ignore the back key while a full-screen ad is on.
     // TODO(tutorials): while a tutorial shows, run its exit button instead.
     ReturnPreviousMenu();

@@ -3,9 +3,7 @@
 #include "app/config/GameConfigs.h"
 #include "app/logging/RemoteLogger.h"
 #include "app/settings/UserAppSettings.h"
-#include "devserver/BareClient.h"
 #include "devserver/Fixtures.h"
-#include "net/EngineSmartFoxManager.h"
 #include "net/SFSObserver.h"
 #include "platform/services/StoreReview.h"
 #include "platform/services/SystemBridge.h"
@@ -24,23 +22,10 @@ using devserver::FromJson;
 using testing::ElementsAre;
 
 /// The foundation's services with a player signed in.
-class SignedInJourney : public Journey {
-protected:
-    void ConnectAsGuest() {
-        const auto client = std::make_shared<sfs::SmartFox>();
-        EngineSmartFoxManager::RegisterSmartfox(client);
-        SFSObserver::Instance().Register(*client);
-        client->Connect(GameConfigs::Instance().SmartFoxServerUrl(), GameConfigs::Instance().Port());
-        WaitFor(EngineSmartFoxManager::IsConnected, "the connection");
-        client->Send(devserver::GuestLogin(server, "device"));
-        WaitFor([] { return GameManager::Account() && GameManager::OnlineGameSettings(); }, "the account");
-        GameManager::SetLoginType(LOGIN_TYPES::GUEST);
-    }
-};
+class SignedInJourney : public Journey {};
 
 TEST_F(SignedInJourney, MusicStaysOffOnceTheServerKnows) {
-    StartApp();
-    ConnectAsGuest();
+    SignIn();
     UserAppSettings::Instance().SetAppSettings(USER_APP_SETTINGS::backgroundMusicSetting, false, true, "none");
     EXPECT_TRUE(Local<RecordingAudioOutput>().Playing().isEmpty());
     WaitFor([this] { return !server.Received("setusersettings").empty(); }, "the setting at the server");
@@ -49,15 +34,14 @@ TEST_F(SignedInJourney, MusicStaysOffOnceTheServerKnows) {
     Preferences::DeleteKey("backgroundMusicSetting");
     RestartApp();
     EXPECT_THAT(Local<RecordingAudioOutput>().Playing(), ElementsAre("music"));
-    ConnectAsGuest();
+    SignIn();
     EXPECT_TRUE(Local<RecordingAudioOutput>().Playing().isEmpty());
 }
 
 TEST_F(SignedInJourney, TheInAppReviewComesOnceAndOnlyWebAddressesOpen) {
     server.Seed(R"({"settings": {"appConfigs": {"rating": {"useNativeReviewOnAndroid": true}}}})");
     AllowLog("Review Helper Info Error: offline");
-    StartApp();
-    ConnectAsGuest();
+    SignIn();
     LocalStoreReview& review = Local<LocalStoreReview>();
     for (const char* failure : {"offline", "", ""}) {
         review.SetFailure("RequestReviewFlow", failure);
@@ -89,8 +73,7 @@ struct PlayerEvents : store::IAnalytic {
 
 TEST_F(SignedInJourney, AnalyticsHearsOfThePlayersOwnDoings) {
     server.Seed(R"({"settings": {"appConfigs": {"logKeys:int[]": [5]}}})");
-    StartApp();
-    ConnectAsGuest();
+    SignIn();
     server.Player().SetVariables({{"coin", 1000.0}});
     Advance(0.3);
     const auto events = std::make_shared<PlayerEvents>();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "net/SFSError.h"
+#include "ui/dialogs/InfoBoxArgs.h"
+
+namespace tessel::LoginBoxes {
+
+/// The generic box, with the error's number.
+InfoBoxArgs SomethingWentWrong(LOGIN_ERRORS error);
+/// For an error of the Facebook, Google or Apple sign-in.
+InfoBoxArgs ForPlatformError(LOGIN_ERRORS error);
+/// For a login that the game server refused.
+InfoBoxArgs ForRefusal(const SFSError& refusal);
+InfoBoxArgs GetMaintenanceInfoBox(const QString& plannedFinishAt, bool isBetRefunded = false);
+
+}  // namespace tessel::LoginBoxes
