@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/scene/widgets/Label.h"
+
+namespace tessel {
+
+class UserVariableUpdateViewModel;
+
+/// The player's chips or tessel money. It follows the server, flashing each change.
+class IAPBtnFeature : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    NESTED_ENUM(CHIP_STRING_FORMAT, SHORT, LONG);
+    NESTED_ENUM(TYPE, CHIP, TESSEL_MONEY);
+
+    /// A screen switches it off to hold a win back until its own animation has shown it.
+    SCENE_VALUE(bool, autoUpdate, true);
+
+    qint64 CurrentAmount() const;
+    QString CurrentVariableName() const;
+    /// The amount last shown, or being counted to.
+    qint64 CurrentBalance() const { return currentBalance; }
+    void UpdateUserAmount() { UpdateUserAmount(CurrentAmount(), false); }
+    void UpdateUserAmount(qint64 newBalance, bool playAnim);
+    QString ToShortString(qint64 value) const;
+    QString ToLongString(qint64 value) const;
+
+    /// Flashes the difference in a label that holds an animator with a "Play" trigger, such as BalanceFlash.
+    static void AnimateChip(qint64 currentBalance, qint64 newBalance, Label* chipUpdateText);
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override { listening.Clear(); }
+
+private:
+    SCENE_REF(Label, chipsText);
+    SCENE_OPTIONAL(Label, chipUpdateText);
+    SCENE_ENUM(CHIP_STRING_FORMAT, chipStringFormat, CHIP_STRING_FORMAT::SHORT);
+    SCENE_VALUE(bool, useCounterAnim, false);
+    SCENE_ENUM(TYPE, currentType, TYPE::CHIP);
+
+    void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
+
+    Subscriptions listening;
+    RoutineHandle counting;
+    qint64 currentBalance = 0;
+};
+
+}  // namespace tessel

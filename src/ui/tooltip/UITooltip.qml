@@ -1,0 +1,19 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+
+// It has no size: put it where the bubble's tail should point.
+UITooltip {
+    property alias below: bubble.below
+    property alias maxWidth: bubble.maxWidth
+    property alias shift: bubble.shift
+    property alias key: bubble.key
+
+    z: 50
+    animator: bubble.animator
+    tmProComp: bubble.label
+    rect: bubble.paper
+    autoHideTime: 3
+
+    TooltipBubble { id: bubble }
+}
