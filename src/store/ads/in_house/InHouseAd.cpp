@@ -1,0 +1,69 @@
+#include "store/ads/in_house/InHouseAd.h"
+
+#include "app/GameManager.h"
+#include "net/SFSObserver.h"
+#include "platform/scene/Templates.h"
+#include "platform/system/Log.h"
+
+namespace tessel::store {
+
+InHouseAd* InHouseAd::Init(const IInHouseAd& inHouseAdObj) {
+    return Instantiate<InHouseAd>(inHouseAdObj.InHouseAdTemplate(), inHouseAdObj.InHouseAdParent());
+}
+
+void InHouseAd::OnCreated() {
+    SFSObserver::Instance().OnProductExchangeSend.AddListener(this, &InHouseAd::OnProductExchangeSend);
+    closeBtn->OnClick.AddListener(this, &InHouseAd::OnCancelBtnClicked);
+}
+
+void InHouseAd::Load(const QString& adPlace) {
+    place = adPlace;
+    const bool isSuccess = LoadOffer();
+    isAdLoaded = isAdLoaded || isSuccess;
+    OnAdLoadCompleteEvent.Execute({isSuccess, place});
+}
+
+bool InHouseAd::LoadOffer() {
+    // Offline there is nothing to sell, whatever settings an earlier sign-in left behind.
+    if (GameManager::IsOffline() || !GameManager::OnlineGameSettings()) return false;
+    // TODO(store): put the first IN_HOUSE_AD product on a `storeItem`, or the first such exchange on `exchangeButtonGroup`.
+    return false;
+}
+
+void InHouseAd::Show() {
+    if (!isAdLoaded) return Log::Info("First call Load function");
+    if (std::exchange(isAdOnScreen, true)) return;
+    Scene::SetActive(adParent, true);
+    ++showedCount;
+    StopAllCoroutines();
+    StartCoroutine(EnableCloseSoon());
+    OnAdOnScreenEvent.Execute();
+}
+
+Routine InHouseAd::EnableCloseSoon() {
+    closeBtn->SetInteractable(false);
+    co_await WaitSeconds(buttonEnableTime);
+    closeBtn->SetInteractable(true);
+}
+
+void InHouseAd::Hide() {
+    isAdOnScreen = false;
+    Scene::SetActive(adParent, false);
+}
+
+void InHouseAd::OnCancelBtnClicked() {
+    Hide();
+    FinishShow(false);
+}
+
+void InHouseAd::OnProductExchangeSend() {
+    if (isAdOnScreen) FinishShow(true);
+}
+
+void InHouseAd::FinishShow(bool isClicked) {
+    OnAdShowCompleteEvent.Execute({{place}, isClicked});
+    isAdLoaded = false;
+    Hide();
+}
+
+}  // namespace tessel::store
