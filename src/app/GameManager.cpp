@@ -16,6 +16,7 @@
 #include "protocol/notifications/SetNotificationsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "social/age_gate/AgeGateData.h"
+#include "store/ads/AdMedian.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "store/startup/DynamicLinkHelper.h"
 #include "ui/navigation/MenuManager.h"
@@ -104,7 +105,7 @@ void GameManager::SetTargetFrame(bool batterySave) {
 
 void GameManager::OnInit() {
     Logger::Init();
-    // TODO(store): owned->admedian = std::make_shared<store::AdMedian>();
+    owned->admedian = std::make_shared<store::AdMedian>();
     owned->loginController = std::make_shared<LoginHelper>();
     // TODO(store): owned->iapHelper = std::make_shared<store::IAPManagerHelper>();
     // TODO(table): GamePlayControl()->CreateCardPool();

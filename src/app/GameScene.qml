@@ -2,6 +2,7 @@ import QtQuick
 import Tessel.App
 import Tessel.Net
 import Tessel.Scene
+import Tessel.Store
 import Tessel.Ui
 
 // The scene that stays for the whole run. Its singletons start in the order in which they stand here.
@@ -13,6 +14,7 @@ SceneNode {
     ExceptionTracker {}
 
     GameManager {
+        admedianHelper: ads
         externalCoroutine: sharedRoutines
         uiCommonSprites: commonSprites
 
@@ -24,6 +26,7 @@ SceneNode {
     NativeUtilsFactory {}
     AudioManager {}
     MenuManagerPrefab {}
+    AdMedianHelper { id: ads; anchors.fill: parent; inHouseAdParent: ads }
 
     InGameNotification {
         infoNotificationController: toast

@@ -3,7 +3,9 @@
 #include <QJsonArray>
 
 #include "app/startup/Application.h"
+#include "platform/services/RemoteConfigService.h"
 #include "platform/system/Files.h"
+#include "platform/system/Json.h"
 #include "platform/system/Preferences.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -11,6 +13,13 @@ namespace tessel {
 namespace {
 
 constexpr double popInSeconds = 0.3;
+
+void SetInterstitials(bool isOn) {
+    LocalRemoteConfig& remote = Local<LocalRemoteConfig>();
+    QJsonObject ads = Json::TryParseObject(remote.Published("ads_config")).value_or(QJsonObject());
+    ads["interstitial_settings"] = QJsonObject{{"status", isOn}, {"frequency", 0}};
+    remote.Publish("ads_config", Json::Write(ads));
+}
 
 }  // namespace
 
@@ -36,6 +45,7 @@ void Journey::Launch() {
     Files::SetDataFolder(dataFolder.path());
     Files::Write(configFile, QJsonDocument(config).toJson());
     if (!language.isEmpty()) Preferences::SetString("languageCode", std::exchange(language, {}));
+    SetInterstitials(wantsInterstitials);
 
     application = std::make_unique<Application>(Window(), Application::Options{configFile, dataFolder.path()});
     Stage::Current().SetCapture([this] { return Grab(); });
@@ -52,6 +62,11 @@ void Journey::SignIn() {
     Tap("Login/Guest");
     WaitFor([] { return MenuManager::IsMenuShowing(Menus::MainLobby); }, "the lobby");
     Advance(popInSeconds);
+}
+
+void Journey::WatchVideo() {
+    WaitFor("SandboxAd/Earned");
+    Tap("SandboxAd/Close");
 }
 
 void Journey::QuitApp() {

@@ -24,6 +24,8 @@ protected:
     void Launch();
     /// Starts the app unless it runs, signs in as a guest and waits for the lobby, which a popup may cover.
     void SignIn();
+    /// Watches the rewarded video that is about to show to its end, and closes it.
+    void WatchVideo();
     void QuitApp();
     /// The data folder and the server stay as they are.
     void RestartApp();
@@ -36,6 +38,8 @@ protected:
     QJsonObject config;
     /// Stored as the player's choice before the first start; empty leaves it to the app.
     QString language = qEnvironmentVariable("TESSEL_LANGUAGE", "turkish");
+    /// Interstitials would cover the end of every game, so only a journey about them gets them.
+    bool wantsInterstitials = false;
     QTemporaryDir dataFolder;
     /// The app's peer, on free ports that `config` names. See docs/devserver.md.
     devserver::DevServer server{{.loginKey = "journey-key"}};

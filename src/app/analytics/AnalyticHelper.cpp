@@ -8,6 +8,7 @@
 #include "protocol/chat/TableChatMessages.h"
 #include "protocol/profiles/AvatarMessages.h"
 #include "protocol/rewards/RewardDetails.h"
+#include "store/ads/network/AdNetworkService.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -27,7 +28,12 @@ AnalyticHelper::AnalyticHelper() {
     hub.OnUpdateAvatar.AddListener(this, &AnalyticHelper::OnUpdateAvatar);
     hub.OnSendEmoji.AddListener(this, &AnalyticHelper::OnSendEmoji);
     hub.OnStartNewGame.AddListener(this, &AnalyticHelper::OnStartingNewGame);
-    // TODO(store): pass the revenue-paid callbacks of interstitial and rewarded ads on to OnAdRevenuePaidEvent.
+    using store::IAdNetworkService;
+    for (const auto format : {IAdNetworkService::Format::Interstitial, IAdNetworkService::Format::Rewarded}) {
+        IAdNetworkService::Instance().CallbacksOf(format).OnRevenuePaid.AddListener(
+            this,
+            [](const QString& adUnitId, const store::AdInfo& ad) { Analytics().OnAdRevenuePaidEvent(adUnitId, ad); });
+    }
     UserAppSettings::Instance().AddListener(USER_APP_SETTINGS::voiceChat, this, &AnalyticHelper::OnVoiceChatSetting);
     // TODO(social): add OnUserLoggedInVoice to the voice manager's OnUserLoggedInEvent.
 }

@@ -8,6 +8,11 @@ IRemoteConfigService& IRemoteConfigService::LocalProvider() {
     return Local<LocalRemoteConfig>();
 }
 
+LocalRemoteConfig::LocalRemoteConfig() {
+    const QJsonObject values = Json::ReadFile(":/assets/config/SandboxRemoteConfig.json").value_or(QJsonObject());
+    for (const QString& key : values.keys()) Publish(key, Json::TextOf(values[key]));
+}
+
 void LocalRemoteConfig::SetDefaults(const QJsonObject& values, Done done) {
     defaults = values;
     AnswerLater([done, error = Record("SetDefaults")] { done(error); });

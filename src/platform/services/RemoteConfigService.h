@@ -22,8 +22,12 @@ public:
     virtual std::optional<QString> Value(const QString& key) const = 0;
 };
 
+/// Starts out publishing "assets/config/SandboxRemoteConfig.json", where an object stands for its JSON text.
 class LocalRemoteConfig : public IRemoteConfigService, public LocalService {
 public:
+    LocalRemoteConfig();
+
+    QString Published(const QString& key) const { return published.value(key); }
     /// What the next fetch brings.
     void Publish(const QString& key, const QString& value) { published[key] = value; }
 

@@ -21,7 +21,8 @@ void LogInfo(const QString& message) {
 void WarnOfUnsupported(const AdUnit& unit) {
     // In the order of AD_UNIT_TYPES.
     constexpr std::array formats{"Banner.", "Interstitial.", "Rewarded Video.", "Native Ad."};
-    Logger::LogWarning(EnumName(unit.AdNetwork) + " is not supported or disabled from settings for " + formats.at(size_t(unit.AdUnitType)),
+    Logger::LogWarning(EnumName(unit.AdNetwork) + " is not supported or disabled from settings for " +
+                           formats.at(size_t(unit.AdUnitType)),
                        LOG_TAGS::ADS);
 }
 

@@ -92,7 +92,8 @@ void AdMedianHelper::Init() {
     if (Admedian().IsInit()) return;
     auto settings = TryToRead(AdSettings());
     if (!settings) settings = TryToRead(RemoteConfigManager::GetConfig(remoteKey, QString()));
-    if (!settings) return Logger::LogWarning("There are no ad settings yet; the next request tries again", LOG_TAGS::ADS);
+    if (!settings)
+        return Logger::LogWarning("There are no ad settings yet; the next request tries again", LOG_TAGS::ADS);
     Admedian().Init(std::move(settings), this);
 }
 

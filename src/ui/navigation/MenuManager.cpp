@@ -2,6 +2,7 @@
 
 #include <QScopeGuard>
 
+#include "app/GameManager.h"
 #include "app/logging/Logger.h"
 #include "app/remote_config/RemoteConfigManager.h"
 #include "platform/scene/Pointer.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/system/Log.h"
 #include "platform/system/PerRun.h"
+#include "store/ads/AdMedian.h"
 #include "ui/dialogs/Loading.h"
 #include "ui/sandbox/SandboxSheet.h"
 
@@ -56,7 +58,7 @@ void MenuManager::OnStarted() {
 
 void MenuManager::OnFrame() {
     if (!Pointer::WasBackPressed() || SandboxSheet::Dismiss()) return;
-    // TODO(store): ignore the back key while a full-screen ad is on.
+    if (GameManager::Admedian() && GameManager::Admedian()->IsAnyFullScreenAdOn()) return;
     // TODO(tutorials): while a tutorial shows, run its exit button instead.
     ReturnPreviousMenu();
 }

@@ -26,7 +26,8 @@ void InHouseAd::Load(const QString& adPlace) {
 bool InHouseAd::LoadOffer() {
     // Offline there is nothing to sell, whatever settings an earlier sign-in left behind.
     if (GameManager::IsOffline() || !GameManager::OnlineGameSettings()) return false;
-    // TODO(store): put the first IN_HOUSE_AD product on a `storeItem`, or the first such exchange on `exchangeButtonGroup`.
+    // TODO(store): put the first IN_HOUSE_AD product on a `storeItem`, or the first such exchange on
+    // `exchangeButtonGroup`.
     return false;
 }
 

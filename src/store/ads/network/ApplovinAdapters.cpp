@@ -12,8 +12,10 @@ void InterstitialApplovin::OnHidden() {
     FireOnShowComplete({{place}, false, Network(), UseLoading()});
 }
 
-RewardedVideoApplovin::RewardedVideoApplovin(const QString& adUnitId, const QString& place) : ApplovinAd(adUnitId, place) {
-    Hear(IAdNetworkService::Instance().CallbacksOf(Format::Rewarded).OnReceivedReward, [this] { lastRewardedVideoSuccess = true; });
+RewardedVideoApplovin::RewardedVideoApplovin(const QString& adUnitId, const QString& place)
+    : ApplovinAd(adUnitId, place) {
+    Hear(IAdNetworkService::Instance().CallbacksOf(Format::Rewarded).OnReceivedReward,
+         [this] { lastRewardedVideoSuccess = true; });
 }
 
 void RewardedVideoApplovin::Show(const QString&) {
@@ -22,7 +24,9 @@ void RewardedVideoApplovin::Show(const QString&) {
 }
 
 bool RewardedVideoApplovin::IsMine(const QString& id, const QString& placement) const {
-    const auto agrees = [](const QString& told, const QString& own) { return told == own || told.isEmpty() || own.isEmpty(); };
+    const auto agrees = [](const QString& told, const QString& own) {
+        return told == own || told.isEmpty() || own.isEmpty();
+    };
     return agrees(id, adUnitId) && agrees(placement, place);
 }
 

@@ -11,7 +11,9 @@ class ApplovinAd : public Base {
 public:
     AD_NETWORKS Network() const override { return AD_NETWORKS::APPLOVIN_MAX; }
     bool IsInitialized() const override { return IAdNetworkService::Instance().IsInitialized(); }
-    bool IsLoaded() const override { return !isNeedForceLoad && IAdNetworkService::Instance().IsReady(format, adUnitId); }
+    bool IsLoaded() const override {
+        return !isNeedForceLoad && IAdNetworkService::Instance().IsReady(format, adUnitId);
+    }
 
 protected:
     ApplovinAd(QString unitId, QString placeName) : adUnitId(std::move(unitId)), place(std::move(placeName)) {

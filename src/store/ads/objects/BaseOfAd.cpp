@@ -13,7 +13,8 @@ void LogInfo(const QString& message) {
 }  // namespace
 
 QString BaseOfAd::Describe(const char* happening, const QString& place) const {
-    return QString("%1 Place : %2 , Network : %3 UnitType: %4 ").arg(happening, place, EnumName(Network()), EnumName(AdUnitType()));
+    return QString("%1 Place : %2 , Network : %3 UnitType: %4 ")
+        .arg(happening, place, EnumName(Network()), EnumName(AdUnitType()));
 }
 
 void BaseOfAd::_Load(const QString& place) {
@@ -34,7 +35,8 @@ void BaseOfAd::_Show(const QString& place) {
 
 QString BaseOfAd::ToString() const {
     return QString("[BaseOfAd: Network=%1, AdUnitType=%2, IsLoaded=%3, IsOnScreen=%4, IsLoadInProgress=%5]")
-        .arg(EnumName(Network()), EnumName(AdUnitType()), Json::TextOf(IsLoaded()), Json::TextOf(IsOnScreen()), Json::TextOf(IsLoadInProgress()));
+        .arg(EnumName(Network()), EnumName(AdUnitType()), Json::TextOf(IsLoaded()), Json::TextOf(IsOnScreen()),
+             Json::TextOf(IsLoadInProgress()));
 }
 
 void BaseOfInterstitial::FireOnLoadComplete(const InterstitialLoadCompleteArgs& result) {

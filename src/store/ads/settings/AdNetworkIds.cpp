@@ -10,7 +10,10 @@ namespace tessel::store {
 using JsonUtils::TryToGetOrDefault;
 
 AdmedianConfigs::AdmedianConfigs()
-    : currentArgs(Json::ReadFile(":/assets/config/AdmedianConfigs.json").value_or(QJsonObject()).value("androidArgs").toObject()) {}
+    : currentArgs(Json::ReadFile(":/assets/config/AdmedianConfigs.json")
+                      .value_or(QJsonObject())
+                      .value("androidArgs")
+                      .toObject()) {}
 
 const AdmedianConfigs& AdmedianConfigs::Instance() {
     static PerRun<AdmedianConfigs> configs;
@@ -18,7 +21,8 @@ const AdmedianConfigs& AdmedianConfigs::Instance() {
 }
 
 AdNetworkIds::AdNetworkIds(const QJsonObject& root) {
-    for (const QJsonValue& network : TryToGetOrDefault<QJsonArray>(root, "adNetworks")) Read(RequireJsonObject(network));
+    for (const QJsonValue& network : TryToGetOrDefault<QJsonArray>(root, "adNetworks"))
+        Read(RequireJsonObject(network));
     FillFromAsset();
 }
 

@@ -33,15 +33,17 @@ AdUnit::AdUnit(AD_NETWORKS adNetwork, QString adUnitId, int maxDisplay, int orde
     : AdNetwork(adNetwork), AdUnitId(std::move(adUnitId)), MaxDisplay(maxDisplay), Order(order) {}
 
 QString AdUnit::ToString() const {
-    return QString("[AdUnit: AdNetwork=%1, AdUnitType=%2, Order=%3, AdUnitId=%4, MaxDisplay=%5, Place=%6, DisplayCount=%7]")
-        .arg(EnumName(AdNetwork), EnumName(AdUnitType), QString::number(Order), AdUnitId, QString::number(MaxDisplay), Place,
-             QString::number(DisplayCount));
+    return QString(
+               "[AdUnit: AdNetwork=%1, AdUnitType=%2, Order=%3, AdUnitId=%4, MaxDisplay=%5, Place=%6, DisplayCount=%7]")
+        .arg(EnumName(AdNetwork), EnumName(AdUnitType), QString::number(Order), AdUnitId, QString::number(MaxDisplay),
+             Place, QString::number(DisplayCount));
 }
 
 AdPlace::AdPlace(QString placeName, const QJsonObject& place)
     : AdPlace(std::move(placeName), TryToGetOrDefault<qint64>(place, "frequency", 1000),
               AD_UNIT_TYPES(TryToGetOrDefault(place, "adUnitTypeId", int(AD_UNIT_TYPES::INTERSTITIAL))), {}) {
-    for (const QJsonValue& unit : TryToGetOrDefault<QJsonArray>(place, "adunits")) AddUnit(AdUnit(RequireJsonObject(unit)));
+    for (const QJsonValue& unit : TryToGetOrDefault<QJsonArray>(place, "adunits"))
+        AddUnit(AdUnit(RequireJsonObject(unit)));
 }
 
 AdPlace::AdPlace(QString placeName, qint64 frequency, AD_UNIT_TYPES adUnitType, const std::vector<AdUnit>& adUnits)

@@ -8,8 +8,8 @@
 namespace tessel::store {
 
 NAMED_ENUM(AD_UNIT_TYPES, BANNER = 0, INTERSTITIAL = 1, REWARDED_VIDEO = 2, NATIVE = 3);
-NAMED_ENUM(AD_NETWORKS, ADMOB = 1, FB_AUDIENCE = 2, CHARTBOOST = 3, IN_HOUSE_OLD = 4, ENGINE = 5, ADCOLONY = 6, MOBUP = 7,
-           IN_HOUSE = 8, APPLOVIN_MAX = 9);
+NAMED_ENUM(AD_NETWORKS, ADMOB = 1, FB_AUDIENCE = 2, CHARTBOOST = 3, IN_HOUSE_OLD = 4, ENGINE = 5, ADCOLONY = 6,
+           MOBUP = 7, IN_HOUSE = 8, APPLOVIN_MAX = 9);
 
 /// The least time from the end of one ad to the next. Its clock starts with the app.
 struct FrequencyCap {

@@ -11,7 +11,8 @@ namespace {
 using JsonUtils::TryToGetOrDefault;
 
 // In the order of AD_UNIT_TYPES.
-constexpr std::array formatKeys{"banner_settings", "interstitial_settings", "rewarded_video_settings", "native_ad_settings"};
+constexpr std::array formatKeys{"banner_settings", "interstitial_settings", "rewarded_video_settings",
+                                "native_ad_settings"};
 
 QString SecondsLeft(const FrequencyCap& cap) {
     return QString::number(float(cap.RemainingTimeForFrequency()) / 1000);
@@ -20,11 +21,13 @@ QString SecondsLeft(const FrequencyCap& cap) {
 }  // namespace
 
 BaseOfAdSettings::BaseOfAdSettings(const QJsonObject& format)
-    : BaseOfAdSettings(TryToGetOrDefault(format, "status", true), TryToGetOrDefault<qint64>(format, "frequency", 10'000)) {}
+    : BaseOfAdSettings(TryToGetOrDefault(format, "status", true),
+                       TryToGetOrDefault<qint64>(format, "frequency", 10'000)) {}
 
 QString BaseOfAdSettings::ToString() const {
     return QString("[BaseOfAdSettings: Status=%1, Frequency=%2, LastOnScreenTime=%3, DoesFrequencyReady=%4]")
-        .arg(Json::TextOf(Status), QString::number(Frequency), QString::number(LastOnScreenTime), Json::TextOf(DoesFrequencyReady()));
+        .arg(Json::TextOf(Status), QString::number(Frequency), QString::number(LastOnScreenTime),
+             Json::TextOf(DoesFrequencyReady()));
 }
 
 AdSettingsResponseView::AdSettingsResponseView(const QString& json) {
@@ -37,7 +40,8 @@ AdSettingsResponseView::AdSettingsResponseView(std::vector<AdPlace> places, cons
 }
 
 void AdSettingsResponseView::Deserialize(const QJsonObject& root) {
-    for (size_t i = 0; i < formats.size(); ++i) formats[i] = BaseOfAdSettings(TryToGetOrDefault<QJsonObject>(root, formatKeys[i]));
+    for (size_t i = 0; i < formats.size(); ++i)
+        formats[i] = BaseOfAdSettings(TryToGetOrDefault<QJsonObject>(root, formatKeys[i]));
     ids = AdNetworkIds(root);
     isAutoLoadEnable = TryToGetOrDefault(root, "autoLoad", true);
 
@@ -62,9 +66,12 @@ AdUnitPtr AdSettingsResponseView::GetCurrentAdUnitByPlace(const QString& place) 
     return GetAdPlace(place)->CurrentAdUnit();
 }
 
-std::vector<AdUnitPtr> AdSettingsResponseView::GetAdUnits(AD_UNIT_TYPES adUnitType, std::optional<AD_NETWORKS> network) const {
+std::vector<AdUnitPtr> AdSettingsResponseView::GetAdUnits(AD_UNIT_TYPES adUnitType,
+                                                          std::optional<AD_NETWORKS> network) const {
     std::vector<AdUnitPtr> found;
-    const auto isWanted = [&](const AdUnitPtr& unit) { return unit->AdUnitType == adUnitType && (!network || unit->AdNetwork == network); };
+    const auto isWanted = [&](const AdUnitPtr& unit) {
+        return unit->AdUnitType == adUnitType && (!network || unit->AdNetwork == network);
+    };
     for (const AdPlace& place : adPlaces) std::ranges::copy_if(place.AdUnits(), std::back_inserter(found), isWanted);
     return found;
 }
@@ -89,14 +96,17 @@ std::optional<QString> AdSettingsResponseView::MisuseOf(const QString& place, AD
     const AdUnitPtr unit = GetCurrentAdUnitByPlace(place);
     if (!unit) return "No Unit avaiable in " + place;
     if (unit->AdUnitType == adUnitType) return std::nullopt;
-    return QString("Ad Unit type is not Correct , Place Unit Type: %1 , but Got: %2").arg(EnumName(adUnitType), EnumName(unit->AdUnitType));
+    return QString("Ad Unit type is not Correct , Place Unit Type: %1 , but Got: %2")
+        .arg(EnumName(adUnitType), EnumName(unit->AdUnitType));
 }
 
 std::optional<QString> AdSettingsResponseView::ReasonToWait(const AdPlace& place) const {
     const BaseOfAdSettings* format = GetAdSettingsByUnitType(place.AdUnitType());
     if (!format || !format->Status) return "Ad is disabled";
-    if (!format->DoesFrequencyReady()) return "Ad is blocked reason Settings Frequency. Remaining Time Second : " + SecondsLeft(*format);
-    if (!place.DoesFrequencyReady()) return "Ad is blocked reason Place Frequency.Remaining Time Second : " + SecondsLeft(place);
+    if (!format->DoesFrequencyReady())
+        return "Ad is blocked reason Settings Frequency. Remaining Time Second : " + SecondsLeft(*format);
+    if (!place.DoesFrequencyReady())
+        return "Ad is blocked reason Place Frequency.Remaining Time Second : " + SecondsLeft(place);
     return std::nullopt;
 }
 
@@ -122,7 +132,9 @@ QString AdSettingsResponseView::ToString() const {
     for (const AdPlace& place : adPlaces) places.append(place.ToString());
     for (const AD_NETWORKS network : AdNetworks()) networks.append(EnumName(network));
     const auto format = [this](AD_UNIT_TYPES type) { return GetAdSettingsByUnitType(type)->ToString(); };
-    return QString("[AdSettingsResponseView: IDs=%1, AdPlaces=%2, RewardedVideo=%3, Banner=%4, Interstitial=%5, Native=%6, AdNetworks=%7]")
+    return QString(
+               "[AdSettingsResponseView: IDs=%1, AdPlaces=%2, RewardedVideo=%3, Banner=%4, Interstitial=%5, Native=%6, "
+               "AdNetworks=%7]")
         .arg(ids.ToString(), places.join(','), format(AD_UNIT_TYPES::REWARDED_VIDEO), format(AD_UNIT_TYPES::BANNER),
              format(AD_UNIT_TYPES::INTERSTITIAL), format(AD_UNIT_TYPES::NATIVE), networks.join(','));
 }
