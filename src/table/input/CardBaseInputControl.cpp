@@ -1,0 +1,77 @@
+#include "table/input/CardBaseInputControl.h"
+
+#include "platform/scene/Stage.h"
+#include "platform/system/Clock.h"
+#include "table/game/TurnBasedGame.h"
+
+namespace tessel {
+namespace {
+
+/// As shares of the screen's height. A partner's open hand lies just above the middle, so its throw is short.
+constexpr float throwUpward = 0.2f;
+constexpr float throwDownward = 0.05f;
+
+}  // namespace
+
+void CardBaseInputControl::ResetClick(bool resetAll) {
+    previousSiblingIndex.reset();
+    GameInputControl::ResetClick(resetAll);
+}
+
+bool CardBaseInputControl::ContinueToClick(CardActor* card) {
+    if (Game()->IsMoveAllowed(TurnBasedGameMoves::PLAY_CARD) && card->CanPlay) return true;
+    ShowNotification(NotificationStates::CLICK_CARD);
+    return false;
+}
+
+bool CardBaseInputControl::OnClickDown(QVector2D position) {
+    CardActor* card = GetCard(position);
+    const bool isTaken = card && ContinueToClick(card);
+    if (isTaken) {
+        holdingCards.append(card);
+        firstClickPosition = position;
+    }
+    if (previousSelectedCard && (!isTaken || card != previousSelectedCard)) {
+        std::exchange(previousSelectedCard, nullptr)->SetIsCardSelectedForPlay(false);
+    }
+    return isTaken;
+}
+
+void CardBaseInputControl::OnClick(QVector2D position) {
+    CardActor* card = CurrentSelectedCard();
+    if (!card) return;
+    if (!isDragging && firstClickPosition.distanceToPoint(position) > cardDraggingTreshould) {
+        isDragging = true;
+        previousSiblingIndex = Scene::SiblingIndex(card);
+        card->KillSequence();
+        card->SetAsLastSibling();
+    }
+    if (isDragging) Follow(card, GetMousePosAccordingToScreenCenterPoint(position) + QVector2D(mouseOffset));
+}
+
+void CardBaseInputControl::OnClickUp(QVector2D position) {
+    CardActor* card = CurrentSelectedCard();
+    if (!card) return;
+    const bool isPlayed = isDragging ? IsThrow(position) : card == previousSelectedCard;
+    if (isPlayed && Game()->IsMoveAllowed(TurnBasedGameMoves::PLAY_CARD)) {
+        PlayDealCard();
+    } else {
+        card->SetIsCardSelectedForPlay(true);
+        previousSelectedCard = card;
+        if (previousSiblingIndex) Scene::SetSiblingIndex(card, *previousSiblingIndex);
+    }
+    ResetClick(false);
+}
+
+bool CardBaseInputControl::IsThrow(QVector2D releasedAt) const {
+    const float screenHeight = Stage::Current().ScreenSize().y();
+    const float rise = (releasedAt.y() - firstClickPosition.y()) / screenHeight;
+    return firstClickPosition.y() > screenHeight / 2 ? rise < -throwDownward : rise > throwUpward;
+}
+
+void CardBaseInputControl::PlayDealCard() {
+    lastPlayCardSendTime = Clock::GameSeconds();
+    Game()->PlayCard(CurrentSelectedCard()->Id());
+}
+
+}  // namespace tessel

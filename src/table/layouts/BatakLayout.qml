@@ -1,0 +1,36 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
+
+// From the bottom up: what lies on the felt, the cards, the popovers, and the hand while a popover is open.
+BatakInspectorElements {
+    id: table
+
+    anchors.fill: parent
+    cardsDefaultParent: cards
+    cardParentTopOfPopover: raisedCards
+    digInCardBottomParent: buriedCards
+    dealCardCreatePivot: hand
+    diggingCardPlacement: digIn
+    gameInputControl: input
+    cardArgs: CardArgs {}
+    trumpAnimator: trump.animator
+    trumpLeftImage: trump.leftImage
+    trumpRightImage: trump.rightImage
+    trumpImages: ["suits/clubs", "suits/hearts", "suits/spades", "suits/diamonds"]
+
+    BatakInputControl { id: input; componentEnabled: false }
+
+    GamePlacement { id: hand; anchoredPosition: Qt.point(0, 78 - table.height / 2) }
+    GamePlacement { id: digIn; anchoredPosition: Qt.point(-table.width * 0.235, -72); scale: 0.55; rotation: -8 }
+
+    TrumpSign { id: trump; restingPlace: Qt.point(table.width * 0.235, -72) }
+
+    Item { id: buriedCards; objectName: "BuriedCards"; anchors.fill: parent }
+    Item { id: cards; objectName: "Cards"; anchors.fill: parent }
+
+    // TODO(table): the choice popovers.
+
+    Item { id: raisedCards; objectName: "RaisedCards"; anchors.fill: parent }
+}
