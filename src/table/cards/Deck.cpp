@@ -69,7 +69,7 @@ void Deck::ReportWrongParents() const {
     for (const CardActor* card : items) {
         if (card->parentItem() == defaultParent) continue;
         const QString ids = CardLists::Join(CardActorUtils::Ids(items));
-        Logger::LogInfo(QString("Wrong parent for %1 Deck: %2").arg(card->Id()).arg(ids), LogTags::GAME);
+        Logger::LogInfo(QString("Wrong parent for %1 Deck: %2").arg(card->Id()).arg(ids), LOG_TAGS::GAME);
     }
 }
 

@@ -29,7 +29,7 @@ PlayerActor* TurnBasedGame::GetPlayerByPlayerId(int playerId) const {
 
 PlayerActor* TurnBasedGame::SeatNamedBy(const QString& message, int playerId) const {
     PlayerActor* seat = GetPlayerByPlayerId(playerId);
-    if (!seat) Logger::LogError(QString("%1 names player %2, who has no seat").arg(message).arg(playerId), LogTags::GAME);
+    if (!seat) Logger::LogError(QString("%1 names player %2, who has no seat").arg(message).arg(playerId), LOG_TAGS::GAME);
     return seat;
 }
 

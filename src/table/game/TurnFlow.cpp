@@ -136,7 +136,7 @@ void TurnBasedGame::UpdateCardsToDisable(const CardActors& cards) {
 }
 
 void TurnBasedGame::OnPlayCard(const BaseOfPlayCardViewModel& e) {
-    Logger::LogInfo(QString("OnPlayCard: %1/%2").arg(e.currentPlayerId).arg(e.cardId), LogTags::GAME);
+    Logger::LogInfo(QString("OnPlayCard: %1/%2").arg(e.currentPlayerId).arg(e.cardId), LOG_TAGS::GAME);
     CompleteDealingCards();
     if (IsMyTurn()) DisablePlayableOptions(false);
 
@@ -162,7 +162,7 @@ void TurnBasedGame::MendPlayedCard(CardActor* card) const {
     if (card->parentItem() != CardsDefaultParent()) {
         const QString hand = CardLists::Join(CardActorUtils::Ids(dealCards->Items()));
         Logger::LogInfo(QString("Played: %1 Parent: %2 DealCards: %3").arg(card->Id()).arg(ParentName(card), hand),
-                        LogTags::GAME);
+                        LOG_TAGS::GAME);
         Log::Error("PlayedCard parent is not default");
         card->SetParent(CardsDefaultParent(), true);
     }
@@ -181,7 +181,7 @@ void TurnBasedGame::MendVisibleBack(CardActor* card) const {
 
     const QString line("Hide: %1 CardBack: %2 yRot: %3 ColorA: %4 Card: %5");
     Logger::LogInfo(line.arg(card->HideId()).arg(card->IsCardSeenBack()).arg(yRot).arg(filterAlpha).arg(card->Id()),
-                    LogTags::GAME);
+                    LOG_TAGS::GAME);
     Log::Error("The back of the card is visible!");
     card->SetHideId(false);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/localization/LocalizationText.h"
+#include "app/timers/Timer.h"
+#include "net/RoomParser.h"
+#include "platform/scene/widgets/Button.h"
+
+namespace tessel {
+
+class StartingGameViewModel;
+class UserEnterExitRoomViewModel;
+
+/// Says what a table is waiting for, counts down to its game, and lets a private room's creator start it.
+class GameStart : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Button, startBtn);
+    SCENE_REF(QQuickItem, operationParent);
+    SCENE_REF(LocalizationText, infoMessageText);
+    /// The message of each state, by its name. "[0]" is the number of seats, or of seconds while STARTING.
+    SCENE_VALUE(QVariantMap, gameStartKeys);
+
+public:
+    NESTED_ENUM(UI_STATES, WAITING_PUBLIC_ROOM, ROOM_CREATOR_WAITING_TO_PLAYERS, PUBLIC_ROOM_READY, PRIVATE_ROOM_READY,
+                STARTING, NOT_ROOM_CREATOR_WAITING_TO_PLAYERS);
+
+    UI_STATES CurrentState() const { return currentState; }
+    void SetCurrentState(UI_STATES value);
+    bool IsUserRoomCreator() const { return currentRoomParser.IsMyRoomCreator(); }
+    void OnStartBtnClicked();
+
+protected:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    void UpdateState();
+    void UpdatePrivateRoom(int count);
+    void UpdatePublicRoom(int count);
+    void OnTimeElapsed(const Timer& countdown);
+    void OnStartingGame(const StartingGameViewModel& e);
+    void OnUserEnterRoom(const UserEnterExitRoomViewModel& e);
+    void OnUserExitRoom(const UserEnterExitRoomViewModel& e);
+    void OnJoinRoom();
+
+    std::unique_ptr<Timer> timer;
+    RoomParser currentRoomParser;
+    UI_STATES currentState = UI_STATES::WAITING_PUBLIC_ROOM;
+    Subscriptions listening;
+};
+
+}  // namespace tessel

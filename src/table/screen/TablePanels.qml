@@ -1,0 +1,94 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
+
+// A widget plugs in with a line here, inside a GameFeatureArgs or HudArgsByState if it is not always shown.
+TablePanels {
+    id: panels
+
+    // Room for one button.
+    component Feature: GameFeatureArgs { width: Theme.touchSize; height: Theme.touchSize }
+
+    anchors.fill: parent
+    roundText: round
+    topPanelCanvasGroup: topPanel
+    tableRewardsParent: rewards
+    sideMenuBtn: sideMenu
+    leaveBtn: leave
+    missionsBtn: missions
+    scoreBtn: scores
+    chatBtn: chat
+    storeBtn: store
+    newGameBtn: newGame
+    playOnlineBtn: playOnline
+
+    SceneNode {
+        id: topPanel
+
+        objectName: "TopPanel"
+        anchors { fill: parent; margins: Theme.gapSmall }
+
+        IconButton { id: sideMenu; objectName: "SideMenu"; key: "GAMETABLE.MENU"; icon: "icons/menu"; tone: "walnut" }
+
+        // TODO(table): the info panel, from x 64 up to 130 left of the middle.
+
+        Row {
+            anchors.right: parent.right
+            spacing: 2
+
+            Feature {
+                gameStatus: ["ONLINE", "OFFLINE"]
+                IconButton { id: scores; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }
+            }
+            Feature {
+                gameStatus: ["ONLINE"]
+                IconButton { id: missions; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
+            }
+            Feature {
+                gameStatus: ["ONLINE"]
+                IconButton { id: store; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
+            }
+            Feature {
+                gameStatus: ["OFFLINE"]
+                IconButton { id: newGame; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
+            }
+            Feature {
+                gameStatus: ["OFFLINE"]
+                IconButton { id: playOnline; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
+            }
+            IconButton { id: leave; objectName: "Leave"; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
+        }
+    }
+
+    // TODO(rewards): the timed bonus and the other rewards of a table.
+    Item { id: rewards; anchors.fill: parent }
+
+    Feature {
+        gameStatus: ["ONLINE"]
+        anchorPoint: Qt.point(1, 0)
+        // The Okey rack's sort buttons have the corner.
+        positionArgs: ({ BATAK: Qt.point(-48, 48), PISTI: Qt.point(-48, 48), OKEY: Qt.point(-40, 230) })
+
+        IconButton { id: chat; objectName: "Chat"; key: "GAMETABLE.CHAT"; icon: "icons/chat"; tone: "turquoise" }
+    }
+
+    HudArgsByState {
+        anchors.fill: parent
+        supportedStates: ["START"]
+
+        GameStartPrefab {}
+    }
+
+    TitleText {
+        id: round
+
+        objectName: "RoundBanner"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 112 }
+        color: Theme.textGold
+        raised: true
+        opacity: text === "" ? 0 : 1
+
+        Behavior on opacity { NumberAnimation { duration: 2 * Theme.quickMs } }
+    }
+}

@@ -1,0 +1,231 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
+
+// A seat on one side of the table. Its spots are children of the table, since cards move in the table's space.
+PlayerActor {
+    id: seat
+
+    // "near", "right", "far" or "left".
+    property string side
+
+    readonly property Item table: parent
+    readonly property bool isFar: side === "far"
+    readonly property bool isOkey: family === "OKEY"
+    readonly property bool isWaiting: gameState === "START"
+    // The side of the photo on which there is room, and the way from the table's middle to this seat.
+    readonly property int inward: side === "right" || isFar ? -1 : 1
+    readonly property point outward: ({ near: Qt.point(0, -1), right: Qt.point(1, 0), far: Qt.point(0, 1), left: Qt.point(-1, 0) })[side]
+    readonly property real rim: Math.min(table.width / 2 - (isOkey ? 60 : 70), 600)
+    readonly property point place: side === "near" ? Qt.point(-rim, (isOkey ? 108 : 126) - table.height / 2)
+                                 : isFar ? Qt.point(0, table.height / 2 - (isOkey ? 48 : 56))
+                                 : Qt.point(outward.x * rim, isOkey ? 96 : 76)
+
+    component Spot: GamePlacement {
+        required property Item on
+        parent: on
+    }
+
+    function beside(across, up) {
+        return Qt.point(place.x + inward * across, place.y + up)
+    }
+
+    width: 84
+    height: 84
+    anchoredPosition: place
+    scale: isOkey ? 0.86 : 1
+
+    playerPhoto: photo
+    nameText: name
+    userBalanceText: chips
+    levelText: level
+    winRate: wins
+    teamItem: team
+    bidCountTextMesh: tricks.label
+    bidTextOnProfile: bid
+    pistiCountText: pistis.label
+    scoreText: points.label
+    kickPlayerBtn: kick
+    openGiftBtn: gift
+    timerParentGOs: [countdown]
+    challengeArgs: ChallengeArgs { challengeBtn: invite; infoTexts: [invite.label] }
+    okeySubModule: okey
+    offlinePhotoResourcePath: "avatars/" + ({ near: "default", right: "3", far: "8", left: "14" })[side]
+    searchingPhotoResourcePath: "avatars/default"
+
+    groundPlacement: Spot {
+        on: seat.table
+        anchoredPosition: Qt.point(seat.outward.x * 98, 36 + seat.outward.y * 60)
+        scale: 0.84
+        rotation: seat.outward.x * -6 + seat.outward.y * 2
+    }
+    playCardPlacement: Spot { on: seat.table; anchoredPosition: seat.place; scale: 0.4 }
+    distributingPlacement: Spot { on: seat.table; anchoredPosition: Qt.point(seat.outward.x * seat.rim * 0.55, 36 + seat.outward.y * 110) }
+    giftPlacement: Spot { on: seat.table; anchoredPosition: seat.beside(-44, -22) }
+    openHandPlacement: Spot { on: seat.table; anchoredPosition: Qt.point(seat.outward.x * (seat.rim - 190), seat.isFar ? seat.place.y - 98 : 36 + seat.outward.y * 150) }
+    rewardPlacements: [
+        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -76) : seat.beside(130, 40) },
+        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -116) : seat.beside(130, 0) },
+        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -156) : seat.beside(130, -40) }
+    ]
+
+    // The name, and a line about the player.
+    Panel {
+        id: plate
+
+        x: seat.isFar ? seat.width - 18 : (seat.width - width) / 2
+        y: seat.isFar ? (seat.height - height) / 2 : seat.height - 6
+        width: seat.isFar ? 146 : 128
+        height: details.visible ? 54 : 34
+        visible: !seat.isBlurred
+        radius: Theme.radiusSmall
+        variant: "glass"
+        edgeColor: Qt.alpha(seat.frameColor, 0.8)
+
+        Item {
+            anchors { fill: parent; leftMargin: seat.isFar ? 28 : 6; rightMargin: 6; topMargin: seat.isFar ? 5 : 7 }
+
+            BodyText { id: name; objectName: "Name"; width: parent.width; height: 23; fontSize: Theme.captionSize; bold: true; align: Text.AlignHCenter }
+
+            Item {
+                id: details
+
+                component Line: CaptionText { anchors.fill: parent; color: Theme.textGold; shrink: true; align: Text.AlignHCenter }
+
+                anchors.top: name.bottom
+                width: parent.width
+                height: 21
+                visible: seat.hasUser && !seat.isWaiting
+
+                Line { id: chips }
+                Line { id: level; visible: false }
+                Line { id: wins; visible: false }
+            }
+        }
+    }
+
+    TeamItem {
+        id: team
+
+        anchors { horizontalCenter: plate.horizontalCenter; top: plate.bottom; topMargin: 1 }
+        width: teamName.x + teamName.width
+        height: 24
+        opacity: hasTeam ? 1 : 0
+        enabled: hasTeam
+        teamNameText: teamName
+        teamPhoto: teamLogo
+
+        TeamPhotoPrefab { id: teamLogo; size: 24; opensTeam: false }
+        CaptionText { id: teamName; x: 27; width: Math.min(implicitWidth, 98); height: parent.height; color: Theme.text; raised: true }
+    }
+
+    Plate { anchors.fill: parent; radius: width / 2; color: Theme.walnutDark; shadowSize: 8 }
+
+    ClipAnimator {
+        id: countdown
+
+        objectName: "Timer"
+        visible: false
+
+        Clip { id: turn; name: "anTimer"; seconds: 1 }
+    }
+
+    Plate {
+        anchors { fill: parent; margins: -9 }
+        visible: countdown.visible
+        radius: width / 2
+        color: Theme.dim
+
+        Picture {
+            anchors.fill: parent
+            source: "effects/ring"
+            fill: "Radial"
+            // In steps too small to see, so that most frames have nothing to draw.
+            fillAmount: Math.ceil((1 - turn.progress) * 240) / 240
+            color: turn.progress < 0.5 ? Theme.positive : turn.progress < 0.75 ? Theme.textGold : Theme.coral
+        }
+    }
+
+    PhotoPrefab { id: photo; objectName: "Photo"; anchors.fill: parent; visible: !seat.isBlurred; ringColor: seat.frameColor }
+
+    // Until the game starts, nobody can pick their opponents by their looks.
+    AvatarFrame {
+        objectName: "Blur"
+        anchors.fill: parent
+        visible: seat.isBlurred
+        ringColor: seat.frameColor
+
+        SeatMark { x: 58; y: 58; icon: "icons/check" }
+    }
+
+    Plate {
+        anchors { fill: parent; margins: 4 }
+        visible: seat.isWaiting && !seat.hasUser && seat.gameStatus === "ONLINE"
+        radius: width / 2
+        color: Theme.dim
+
+        Spinner { anchors.centerIn: parent; size: 44; visible: !invite.visible }
+    }
+
+    Plate {
+        objectName: "Bid"
+        anchors { fill: parent; margins: 4 }
+        visible: seat.bidState === "OnProfile"
+        radius: width / 2
+        color: Theme.dim
+
+        HeadingText { id: bid; anchors { fill: parent; margins: 5 } fontSize: text.length > 3 ? 22 : text.length > 2 ? 28 : 40; align: Text.AlignHCenter }
+    }
+
+    // Above my own photo, since the hand begins right beside it.
+    Column {
+        x: seat.side === "near" ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 12 : -width - 12
+        y: seat.side === "near" ? -height - 12 : (seat.height - height) / 2
+        visible: !seat.isWaiting
+        spacing: Theme.gapTiny
+
+        SeatCounter { id: tricks; objectName: "Tricks"; visible: seat.bidState === "InGame" }
+        SeatCounter { id: points; objectName: "Points"; visible: seat.family === "PISTI"; icon: "icons/star" }
+        SeatCounter { id: pistis; objectName: "Pistis"; visible: seat.family === "PISTI"; icon: "icons/bolt" }
+
+        PlayerActorOkeySubModule {
+            id: okey
+
+            visible: seat.isOkey
+            okeyPlayCardPlacement: Spot { on: seat.table; anchoredPosition: seat.place; scale: 0.7 }
+        }
+    }
+
+    SeatMark { objectName: "Dealer"; x: -8; y: -4; visible: seat.dealerStatus; icon: "icons/cards"; color: Theme.ivory; bottomColor: Theme.silver }
+    SeatMark { objectName: "Trumper"; x: 62; y: -4; visible: seat.trumperStatus; icon: "icons/crown" }
+    SeatMark { objectName: "Creator"; x: -8; y: -4; visible: seat.roomCreator && seat.isWaiting; icon: "icons/key" }
+
+    IconButton {
+        id: gift
+
+        objectName: "Gift"
+        x: -32
+        y: 36
+        visible: seat.hasUser && !seat.isWaiting && seat.gameStatus === "ONLINE"
+        key: "GAMETABLE.GIFT"
+        icon: "items/gift"
+        iconSize: 30
+        flat: true
+    }
+
+    IconButton { id: invite; objectName: "Invite"; anchors.centerIn: parent; visible: false; key: "GAMETABLE.INVITE"; icon: "icons/plus"; tone: "green" }
+
+    IconButton {
+        id: kick
+
+        objectName: "Kick"
+        x: seat.inward > 0 ? seat.width - 6 : -width + 6
+        y: -8
+        visible: false
+        clickSound: false
+        key: "GAMETABLE.KICK"
+        icon: "icons/close"
+        tone: "coral"
+    }
+}

@@ -1,0 +1,31 @@
+#include "table/seats/PlayerBase.h"
+
+#include "net/ClientEvents.h"
+#include "net/SFSObserver.h"
+
+namespace tessel {
+
+void PlayerBase::OnCreated() {
+    if (challengeArgs) challengeArgs->challengeBtn->OnClick.AddListener(this, &PlayerBase::OnSendChallengeBtnClicked);
+}
+
+void PlayerBase::OnActivated() {
+    listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &PlayerBase::OnUserVariablesUpdate);
+}
+
+void PlayerBase::OnDeactivated() {
+    listening.Clear();
+    SetPlayerProp(nullptr);
+}
+
+void PlayerBase::Bind(const sfs::UserPtr& newUser) {
+    user = newUser;
+    SetHasUser(IsRealPlayer());
+    // TODO(social): the voice player's IsSeatEmpty is !IsRealPlayer().
+}
+
+void PlayerBase::OnSendChallengeBtnClicked() {
+    // TODO(social): MenuManager::NavigateTo(Menus::ChallengeSend, ChallengeSend::Args(PlayerId()));
+}
+
+}  // namespace tessel
