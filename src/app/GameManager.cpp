@@ -20,6 +20,7 @@
 #include "store/analytics/AnalyticFactory.h"
 #include "store/startup/DynamicLinkHelper.h"
 #include "ui/navigation/MenuManager.h"
+#include "table/rooms/GameRoomController.h"
 
 namespace tessel {
 namespace {
@@ -108,7 +109,7 @@ void GameManager::OnInit() {
     owned->admedian = std::make_shared<store::AdMedian>();
     owned->loginController = std::make_shared<LoginHelper>();
     // TODO(store): owned->iapHelper = std::make_shared<store::IAPManagerHelper>();
-    // TODO(table): GamePlayControl()->CreateCardPool();
+    owned->roomController = std::make_shared<GameRoomController>();
     owned->challengeReceiver = std::make_shared<ChallengeReceiveManager>();
     SetTargetFrame(UserAppSettings().BatterySave());
     // TODO(store): Init of AdjustHelper and PushNotificationHelper.
@@ -145,7 +146,7 @@ void GameManager::OnSetAccountData(const std::shared_ptr<AccountViewModel>& acco
 }
 
 void GameManager::OnSetGameSettings(const std::shared_ptr<GameSettingsViewModel>& settings) {
-    // TODO(table): Replace(owned->roomController, std::make_shared<GameRoomController>());
+    Replace(owned->roomController, std::make_shared<GameRoomController>());
     Replace(owned->settings, settings);
 }
 
@@ -157,7 +158,7 @@ void GameManager::OnConnectinLost() {
     Dispose(owned->account);
     Dispose(owned->notifications);
     Dispose(owned->settings);
-    // TODO(table): Dispose(owned->roomController);
+    Dispose(owned->roomController);
 }
 
 GAME_STATUSES GameManager::GameStatus() {

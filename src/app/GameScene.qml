@@ -3,6 +3,7 @@ import Tessel.App
 import Tessel.Net
 import Tessel.Scene
 import Tessel.Store
+import Tessel.Table
 import Tessel.Ui
 
 // The scene that stays for the whole run. Its singletons start in the order in which they stand here.
@@ -17,15 +18,25 @@ SceneNode {
         admedianHelper: ads
         externalCoroutine: sharedRoutines
         uiCommonSprites: commonSprites
+        cardPackController: packs
+        gameHud: table
+        gamePlayController: table.host
 
         ExternalCoroutine { id: sharedRoutines }
         UICommonSpritesPrefab { id: commonSprites }
+        CardPackController { id: packs; defaultDeckFolders: ({ CARD: "packs/classic", TILE: "packs/ivory_tiles" }) }
     }
 
     EngineSmartFoxManager {}
     NativeUtilsFactory {}
     AudioManager {}
-    MenuManagerPrefab {}
+
+    MenuManagerPrefab {
+        placedMenus: [table]
+
+        GameHUDPrefab { id: table }
+    }
+
     AdMedianHelper { id: ads; anchors.fill: parent; inHouseAdParent: ads }
 
     InGameNotification {

@@ -11,13 +11,15 @@
 #include "protocol/chat/InformerMessages.h"
 #include "protocol/invitations/InvitationMessages.h"
 #include "protocol/rewards/RewardDetails.h"
+#include "table/screen/GameHUD.h"
+#include "app/GameManager.h"
 
 namespace tessel {
 namespace {
 
 bool IsGameRunning() {
-    // TODO(table): whether GameManager::GameHud() is in its IN_GAME state.
-    return false;
+    const GameHUD* table = GameManager::GameHud();
+    return table && table->CurrentGameStatus() == GAME_STATES::IN_GAME;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/discovery/DiscoveryFilterSettings.h"
 #include "protocol/settings/SettingsParts.h"
+#include "table/game/GamePlayControl.h"
 
 namespace tessel {
 namespace {
@@ -119,8 +120,7 @@ ProductExchangeViewModel GameSettingsViewModel::GetExchangeFeature(PRODUCT_TYPES
 }
 
 std::vector<CardPackPtr> GameSettingsViewModel::CardPacks() const {
-    // TODO(table): pass the main game type of GameManager::GamePlayControl().
-    return CardPacks(MAIN_GAME_TYPES::BATAK);
+    return CardPacks(GamePlayControl::CurrentMainGameType());
 }
 
 std::vector<CardPackPtr> GameSettingsViewModel::CardPacks(MAIN_GAME_TYPES family) const {
