@@ -19,8 +19,8 @@
 #include "store/ads/AdMedian.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "store/startup/DynamicLinkHelper.h"
-#include "ui/navigation/MenuManager.h"
 #include "table/rooms/GameRoomController.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 namespace {

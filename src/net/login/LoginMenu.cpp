@@ -9,6 +9,7 @@
 #include "net/login/LoginHelper.h"
 #include "platform/system/Device.h"
 #include "store/analytics/AnalyticFactory.h"
+#include "table/screen/GameHUD.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel {
@@ -62,8 +63,7 @@ void LoginMenu::ReturnPreviousMenu() {
 }
 
 void LoginMenu::PlayOffline() {
-    // TODO(table): pass GameHUD::Args{GAME_TYPES::SOLO, GAME_STATUSES::OFFLINE}.
-    MenuManager::CloseAllMenus(Menus::GameTable);
+    MenuManager::CloseAllMenus(Menus::GameTable, {}, GameHUD::Args{GAME_TYPES::SOLO, GAME_STATUSES::OFFLINE});
 }
 
 void LoginMenu::LoginGame(LOGIN_TYPES loginType) {

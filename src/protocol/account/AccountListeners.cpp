@@ -1,5 +1,6 @@
 // How the account follows the hub. Wherever screens listen too, it puts itself first.
 
+#include "app/GameManager.h"
 #include "app/timers/Timer.h"
 #include "net/ClientEvents.h"
 #include "net/EngineSmartFoxManager.h"
@@ -12,7 +13,6 @@
 #include "protocol/invitations/InvitationMessages.h"
 #include "protocol/rewards/RewardDetails.h"
 #include "table/screen/GameHUD.h"
-#include "app/GameManager.h"
 
 namespace tessel {
 namespace {

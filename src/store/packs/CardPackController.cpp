@@ -4,6 +4,7 @@
 #include "app/vocabulary/VariableNames.h"
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
+#include "platform/system/Error.h"
 #include "platform/system/Log.h"
 #include "platform/system/Preferences.h"
 #include "protocol/account/AccountViewModel.h"
@@ -30,7 +31,8 @@ bool KnowsPacks() {
 }
 
 /// Null when a face or the back is missing.
-CardPackController::DeckPtr BuildDeck(int id, PACK_TYPE type, const std::function<Sprite(const QString&)>& spriteNamed) {
+CardPackController::DeckPtr BuildDeck(int id, PACK_TYPE type,
+                                      const std::function<Sprite(const QString&)>& spriteNamed) {
     CardDeck deck{.cardBackSprite = spriteNamed("CardBack"), .cardPackId = id, .packType = type};
     const int faces = type == PACK_TYPE::TILE ? tileFaces : cardFaces;
     for (int face = 0; face < faces; ++face) deck.cardSprites.push_back(spriteNamed(QString::number(face)));
@@ -143,7 +145,8 @@ void CardPackController::FinalizeSetDeck(const DeckPtr& deck) {
     SetLastPackId(deck->cardPackId);
     cardPackTimer.Stop();
     const qint64 ownedMs =
-        KnowsPacks() ? GameManager::Account()->GetProductRemainingTime(PRODUCT_TYPES::SPECIAL_CARD, deck->cardPackId) : 0;
+        KnowsPacks() ? GameManager::Account()->GetProductRemainingTime(PRODUCT_TYPES::SPECIAL_CARD, deck->cardPackId)
+                     : 0;
     if (ownedMs > 0) cardPackTimer.Start(double(ownedMs));
     OnCardDeckProgressComplete.Execute(true);
 }

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/utils/MathUtils.h"
+#include "platform/system/Error.h"
 #include "table/game/GamePlayControl.h"
 #include "table/input/GameInputControl.h"
 #include "table/slots/ISlotController.h"

@@ -86,7 +86,8 @@ void GamePlayControl::CreateCardPool() {
 }
 
 GameInspectorElements* GamePlayControl::UpdateInspectorElementsByGameType() {
-    if (!gameInspectorElements) gameInspectorElements = Instantiate<GameInspectorElements>(templateFolder + "Seats", this);
+    if (!gameInspectorElements)
+        gameInspectorElements = Instantiate<GameInspectorElements>(templateFolder + "Seats", this);
     if (!layouts.contains(mainGameType)) {
         auto* layout = Instantiate<GameInspectorElements>(templateFolder + EnumName(mainGameType), this, false);
         layout->LoadInstance(*gameInspectorElements);

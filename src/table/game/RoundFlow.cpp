@@ -16,6 +16,7 @@
 #include "table/game/TurnBasedGame.h"
 #include "table/scores/ScoreController.h"
 #include "table/seats/PlayerActor.h"
+#include "ui/badges/NewFeatureTag.h"
 
 namespace tessel {
 namespace {
@@ -37,7 +38,7 @@ void AgeVoiceChatNovelty() {
     const QString key = "voice_chat_new";
     const int games = Preferences::GetInt(key);
     if (games <= 0) return Preferences::SetInt(key, games + 1);
-    // TODO(ui): NewFeatureTag::SetNotNew(VOICE_CHAT)
+    NewFeatureTag::SetNotNew(NewFeatureTag::NEW_FEATURES::VOICE_CHAT);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ PlayerActor* TurnBasedGame::GetPlayerByPlayerId(int playerId) const {
 
 PlayerActor* TurnBasedGame::SeatNamedBy(const QString& message, int playerId) const {
     PlayerActor* seat = GetPlayerByPlayerId(playerId);
-    if (!seat) Logger::LogError(QString("%1 names player %2, who has no seat").arg(message).arg(playerId), LOG_TAGS::GAME);
+    if (!seat)
+        Logger::LogError(QString("%1 names player %2, who has no seat").arg(message).arg(playerId), LOG_TAGS::GAME);
     return seat;
 }
 
@@ -104,7 +105,8 @@ void TurnBasedGame::BindSeat(PlayerActor* seat, int playerId) const {
     seat->SetPlayerId(playerId);
     seat->SetPlayerProp(Config().GetUser(playerId));
     const sfs::UserPtr user = seat->PlayerProp();
-    seat->SetHideProfile(Config().BlurredOnMatching() && user && !seat->IsItMe() && GameHud()->IsBlurActiveOnMatching());
+    seat->SetHideProfile(Config().BlurredOnMatching() && user && !seat->IsItMe() &&
+                         GameHud()->IsBlurActiveOnMatching());
     seat->SetRoomCreator(user && user->Name() == QString::number(Config().RoomCreatorId()));
 }
 

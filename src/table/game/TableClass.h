@@ -26,12 +26,14 @@ public:
     template <class Game, class Elements>
     static TableClass Of(GAME_TYPES gameType) {
         return {gameType, [](GameInspectorElements* elements, ObjectPool* pool) -> std::shared_ptr<TurnBasedGame> {
-                    return std::make_shared<Game>(Require(dynamic_cast<Elements*>(elements), "The game's layout"), pool);
+                    return std::make_shared<Game>(Require(dynamic_cast<Elements*>(elements), "The game's layout"),
+                                                  pool);
                 }};
     }
 
     /// Throws for a type that has no table.
-    static std::shared_ptr<TurnBasedGame> Create(GAME_TYPES gameType, GameInspectorElements* elements, ObjectPool* pool);
+    static std::shared_ptr<TurnBasedGame> Create(GAME_TYPES gameType, GameInspectorElements* elements,
+                                                 ObjectPool* pool);
 
 private:
     GAME_TYPES gameType;

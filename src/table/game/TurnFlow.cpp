@@ -91,7 +91,8 @@ void TurnBasedGame::RunAutoPlay(std::optional<int> id) {
 
 Routine TurnBasedGame::AutoPlay(int cardId) {
     co_await WaitSeconds(autoPlaySeconds);
-    InGameNotification::AddWithLocalizationUnique("SETTINGS_ADVANCED.SINGLECARD_AUTOPLAY_MSG", SOUNDS::NOTIFICATION_BAR);
+    InGameNotification::AddWithLocalizationUnique("SETTINGS_ADVANCED.SINGLECARD_AUTOPLAY_MSG",
+                                                  SOUNDS::NOTIFICATION_BAR);
     autoPlay = {};
     PlayCard(cardId);
 }

@@ -1,5 +1,6 @@
 #include "table/input/BatakInputControl.h"
 
+#include "platform/system/Error.h"
 #include "protocol/batak/BatakRequests.h"
 #include "table/game/TurnBasedGame.h"
 #include "table/slots/ISlotController.h"

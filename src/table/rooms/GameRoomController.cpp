@@ -92,7 +92,8 @@ void GameRoomController::LeaveGame(bool displaySurePopup, bool checkIsPlaying) {
 QString GameRoomController::LeaveQuestion() const {
     if (roomType == ROOM_TYPE::KNOCKOUT) return Localization::GetText("LEAVE_GAME_KNOCKOUT");
     const RoomParser room = RoomParser::MyCurrentRoomParser();
-    const auto realPlayers = std::ranges::count_if(GameManager::GamePlayControl()->PlayerBases(), &PlayerBase::IsRealPlayer);
+    const auto realPlayers =
+        std::ranges::count_if(GameManager::GamePlayControl()->PlayerBases(), &PlayerBase::IsRealPlayer);
     if (realPlayers == 1 || room.PunishmentAmount() <= 0) {
         return Localization::GetText("LEAVE_GAME_NO_PUNISMENT", {room.BetAmountFormatted()});
     }
@@ -138,7 +139,8 @@ void GameRoomController::ExplainLeaving() {
     using Localization::GetText;
     switch (leaveGameReason) {
         case LEAVE_GAME_REASONS::SLACK:
-            return Tell("TIMES_OVER_ALERT_TITLE", GetText("TIMES_OVER_ALERT", {TableSettings().MaxSlackAllowed()}), SMALL);
+            return Tell("TIMES_OVER_ALERT_TITLE", GetText("TIMES_OVER_ALERT", {TableSettings().MaxSlackAllowed()}),
+                        SMALL);
         case LEAVE_GAME_REASONS::KICK: return Tell("KICK_USER_FROM_GAME_TITLE", GetText("KICK_USER_FROM_GAME"), SMALL);
         case LEAVE_GAME_REASONS::CREATOR_LEAVED_ROOM:
             return Tell("CREATOR_LEAVED_ROOM_TITLE", GetText("CREATOR_LEAVED_ROOM"), NORMAL);
@@ -156,11 +158,13 @@ void GameRoomController::OnNotEnoughCoin() {
 
 void GameRoomController::NotEnoughChip() {
     MenuManager::Loading(false);
-    // TODO(store): open Menus::Store with StoreMenu::Args(INSUFFIENCT_CHIP_AFTER_GAMEPLAY, text of "INSUFFICIENT_CHIP").
+    // TODO(store): open Menus::Store with StoreMenu::Args(INSUFFIENCT_CHIP_AFTER_GAMEPLAY, text of
+    // "INSUFFICIENT_CHIP").
 }
 
 void GameRoomController::OnJoinRoomError(const SFSError& e) {
-    if (e.ErrorCode() == SFS_ERROR_CODES::ROOM_FULL) InGameNotification::AddWithLocalization("ROOM_IS_FULL");
+    const bool isFull = e.ErrorData().errorCode == short(SFS_ERROR_CODES::ROOM_FULL);
+    if (isFull) InGameNotification::AddWithLocalization("ROOM_IS_FULL");
     MenuManager::Loading(false);
 }
 

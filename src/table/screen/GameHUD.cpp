@@ -168,7 +168,8 @@ void GameHUD::OnGameTypeChanged() {
 }
 
 void GameHUD::OnStartNewGame() {
-    MenuManager::CloseAllMenus(Menus::GameTable, {Menus::GameTable}, Args{Game().GameMode(), GameManager::GameStatus()});
+    MenuManager::CloseAllMenus(Menus::GameTable, {Menus::GameTable},
+                               Args{Game().GameMode(), GameManager::GameStatus()});
     SetCurrentGameStatus(GAME_STATES::IN_GAME);
 }
 

@@ -4,6 +4,7 @@
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "net/UserParser.h"
+#include "platform/system/Error.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/table/TableMessages.h"
 #include "protocol/table/TableRequests.h"
@@ -22,7 +23,8 @@ int PlayerCount() {
 void AllowKicks(bool isAllowed) {
     const TurnBasedGame* game = GamePlayControl::CurrentGame();
     if (!game) return;
-    for (PlayerActor* seat : game->Players()) seat->SetCanKickable(isAllowed && seat->IsRealPlayer() && !seat->IsItMe());
+    for (PlayerActor* seat : game->Players())
+        seat->SetCanKickable(isAllowed && seat->IsRealPlayer() && !seat->IsItMe());
 }
 
 }  // namespace
@@ -65,7 +67,8 @@ void GameStart::UpdatePrivateRoom(int count) {
     Scene::SetActive(operationParent, true);
     startBtn->SetInteractable(count >= PlayerCount());
     if (!IsUserRoomCreator()) return SetCurrentState(UI_STATES::NOT_ROOM_CREATOR_WAITING_TO_PLAYERS);
-    SetCurrentState(count == PlayerCount() ? UI_STATES::PRIVATE_ROOM_READY : UI_STATES::ROOM_CREATOR_WAITING_TO_PLAYERS);
+    SetCurrentState(count == PlayerCount() ? UI_STATES::PRIVATE_ROOM_READY
+                                           : UI_STATES::ROOM_CREATOR_WAITING_TO_PLAYERS);
 }
 
 void GameStart::UpdatePublicRoom(int count) {
@@ -84,7 +87,8 @@ void GameStart::SetCurrentState(UI_STATES value) {
 }
 
 void GameStart::OnTimeElapsed(const Timer& countdown) {
-    if (currentState == UI_STATES::STARTING) infoMessageText->SetParams({int(std::ceil(countdown.CurrentTimeBySecond()))});
+    if (currentState == UI_STATES::STARTING)
+        infoMessageText->SetParams({int(std::ceil(countdown.CurrentTimeBySecond()))});
 }
 
 void GameStart::OnStartingGame(const StartingGameViewModel& e) {

@@ -4,8 +4,8 @@
 #include "app/audio/AudioManager.h"
 #include "app/localization/Localization.h"
 #include "net/SFSObserver.h"
-#include "protocol/rooms/RoomRequests.h"
 #include "net/UserParser.h"
+#include "protocol/rooms/RoomRequests.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
 #include "table/screen/GameHUD.h"
@@ -120,7 +120,8 @@ void PlayerActor::SetTargetBid(int bid) {
 }
 
 void PlayerActor::UpdateBidOnProfile(const QString& text, const QString& colorHexCode) {
-    bidTextOnProfile->SetMarkup(colorHexCode.isEmpty() ? text : QString("<color=#%1>%2</color>").arg(colorHexCode, text));
+    bidTextOnProfile->SetMarkup(colorHexCode.isEmpty() ? text
+                                                       : QString("<color=#%1>%2</color>").arg(colorHexCode, text));
     ChangeBidState(BidState::OnProfile);
 }
 

@@ -6,6 +6,7 @@
 #include "table/seats/PlayerColor.h"
 #include "table/seats/TeamItem.h"
 #include "table/vocabulary/GameStates.h"
+#include "ui/rotator/InfoRotator.h"
 #include "ui/timers/BaseOfImageTimer.h"
 
 namespace tessel {
@@ -19,6 +20,7 @@ class PlayerActor : public PlayerBase {
     SCENE_REF(Label, userBalanceText);
     SCENE_REF(LocalizationText, levelText);
     SCENE_REF(LocalizationText, winRate);
+    SCENE_REF(InfoRotator, infoRotator);
     SCENE_REF(TeamItem, teamItem);
     SCENE_REF(Label, bidCountTextMesh);
     SCENE_REF(Label, bidTextOnProfile);

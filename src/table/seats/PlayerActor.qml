@@ -27,6 +27,8 @@ PlayerActor {
         parent: on
     }
 
+    component Line: CaptionText { width: parent.width; height: 21; color: Theme.textGold; shrink: true; align: Text.AlignHCenter }
+
     function beside(across, up) {
         return Qt.point(place.x + inward * across, place.y + up)
     }
@@ -41,6 +43,7 @@ PlayerActor {
     userBalanceText: chips
     levelText: level
     winRate: wins
+    infoRotator: details
     teamItem: team
     bidCountTextMesh: tricks.label
     bidTextOnProfile: bid
@@ -88,19 +91,22 @@ PlayerActor {
 
             BodyText { id: name; objectName: "Name"; width: parent.width; height: 23; fontSize: Theme.captionSize; bold: true; align: Text.AlignHCenter }
 
-            Item {
+            InfoRotatorPrefab {
                 id: details
-
-                component Line: CaptionText { anchors.fill: parent; color: Theme.textGold; shrink: true; align: Text.AlignHCenter }
 
                 anchors.top: name.bottom
                 width: parent.width
                 height: 21
                 visible: seat.hasUser && !seat.isWaiting
+                items: [
+                    RotatorItem { item: chips; showTimeMs: 8000 },
+                    RotatorItem { item: level; showTimeMs: 4000 },
+                    RotatorItem { item: wins; showTimeMs: 4000 }
+                ]
 
                 Line { id: chips }
-                Line { id: level; visible: false }
-                Line { id: wins; visible: false }
+                Line { id: level }
+                Line { id: wins }
             }
         }
     }

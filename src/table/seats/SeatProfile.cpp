@@ -108,7 +108,7 @@ void PlayerActor::OnGameStateUpdate(GAME_STATES screenState) {
     // Only a blurred profile goes without its name; mine and those of a finished game keep theirs.
     nameText->SetActive(isInGame || !isBlurred);
     teamItem->SetActive((IsItMe() || isInGame) && IsOnline());
-    // TODO(ui): infoRotator->StartRotate(false);
+    infoRotator->StartRotate(false);
 }
 
 void PlayerActor::OnUserVariablesUpdate(const UserVariableUpdateViewModel& e) {
