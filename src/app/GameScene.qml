@@ -21,6 +21,7 @@ SceneNode {
         cardPackController: packs
         gameHud: table
         gamePlayController: table.host
+        themeController: themes
 
         ExternalCoroutine { id: sharedRoutines }
         UICommonSpritesPrefab { id: commonSprites }
@@ -37,6 +38,8 @@ SceneNode {
         GameHUDPrefab { id: table }
     }
 
+    ThemeController { id: themes }
+    MenuManagerPrefab {}
     AdMedianHelper { id: ads; anchors.fill: parent; inHouseAdParent: ads }
 
     InGameNotification {

@@ -35,6 +35,16 @@ def music():
     return looped(room(mix(*entries)), len(TUNE) * 8 * beat)
 
 
+def winter_music():
+    """The tune's first half on bells, for the winter theme."""
+    beat, bars, entries = 0.42, TUNE[:4], []
+    for bar, (bass, melody) in enumerate(bars):
+        start = bar * 8 * beat
+        entries += [(start + step * beat, gain(bell(HICAZ[name] + 12, 1.2), 0.6)) for step, name in enumerate(melody.split()) if name != "."]
+        entries += [(start + step * beat, gain(pluck(bass, 1.8, 0.15), 0.5)) for step in (0, 4)]
+    return looped(room(mix(*entries)), len(bars) * 8 * beat)
+
+
 def card():
     return mix((0, swish(0.06, 0.55)), (0.05, hiss(0.035, 0.8)), (0.05, gain(wood(50), 0.4)))
 
@@ -166,6 +176,8 @@ def main():
         # Seeded by name, so that changing one sound leaves the other files as they are.
         random.seed(name)
         save(FOLDER / f"{name}.wav", make(), peak)
+    random.seed("winter")
+    save(FOLDER.parent / "catalogue" / "winter" / "Music.wav", winter_music(), SOFT)
 
 
 if __name__ == "__main__":

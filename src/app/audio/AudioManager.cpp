@@ -5,6 +5,7 @@
 #include "app/utils/EnumerableUtils.h"
 #include "net/SFSObserver.h"
 #include "platform/scene/widgets/Button.h"
+#include "ui/themes/ThemeController.h"
 
 namespace tessel {
 namespace {
@@ -41,7 +42,9 @@ void AudioManager::OnStarted() {
     Button::OnAnyClick().AddListener(this, [](Button* button) {
         if (button->clickSound) Play(BUTTON_CLICK);
     });
-    // TODO(ui): on ThemeController's onThemeChange, pass SetThemeMusic the theme's "MusicSelector" or "Music" clip.
+    if (ThemeController* themes = GameManager::ThemeController()) {
+        themes->onThemeChange.AddListener(this, [themes] { SetThemeMusic(themes->CurrentMusic()); });
+    }
 }
 
 AudioClip AudioManager::ClipOf(SOUNDS soundName) {

@@ -10,7 +10,7 @@ Item {
 
     anchors.fill: parent
 
-    Backdrop { source: "room/harbour" }
+    ThemedBackdrop { objectType: "Login"; source: "room/harbour" }
 
     Picture { x: -14; y: -36; width: 144; height: 216; source: "room/lantern" }
     Picture { x: 88; y: -70; width: 104; height: 156; source: "room/lantern_turquoise" }

@@ -9,13 +9,18 @@ namespace tessel {
 /// A seasonal look. Themes of one bundle are equal.
 class ClientThemeViewModel : public ServerResponse {
 public:
+    ClientThemeViewModel() = default;
+    ClientThemeViewModel(QString bundleName, qint64 endDateMs) : bundleName(std::move(bundleName)), endDateMs(endDateMs) {}
+
     /// The app's own look.
     static std::shared_ptr<ClientThemeViewModel> Default() { return std::make_shared<ClientThemeViewModel>(); }
 
     const QString& AppBundle() const { return bundleName; }
+    qint64 EndDateMs() const { return endDateMs; }
     /// It names no bundle, or its season is over.
     bool IsDefault() const;
-    bool IsReady() const { return IsDefault() || bundle.has_value(); }
+    bool IsLoaded() const { return bundle.has_value(); }
+    bool IsReady() const { return IsDefault() || IsLoaded(); }
 
     /// Keeps the loaded assets by name.
     void SetBundle(QVariantHash assets) { bundle = std::move(assets); }

@@ -14,9 +14,9 @@ LanguageComponent {
         id: grid
         columns: 1
 
-        LanguageItemPrefab { id: first; group: choices }
-        LanguageItemPrefab { id: second; group: choices }
-        LanguageItemPrefab { id: third; group: choices }
-        LanguageItemPrefab { id: fourth; group: choices }
+        LanguageRow { id: first; group: choices }
+        LanguageRow { id: second; group: choices }
+        LanguageRow { id: third; group: choices }
+        LanguageRow { id: fourth; group: choices }
     }
 }

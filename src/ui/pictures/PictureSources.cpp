@@ -8,7 +8,7 @@ namespace {
 
 constexpr QLatin1String texturesFolder("Textures/");
 constexpr int largestSide = 4096;
-constexpr int largestKeptSide = 1024;
+constexpr int largestKeptSide = 1536;
 constexpr int smallestDrawingSide = 256;
 constexpr int mostFrames = 240;
 constexpr int shortestDelayMs = 20;

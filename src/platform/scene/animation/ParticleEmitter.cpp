@@ -9,6 +9,7 @@
 namespace tessel {
 
 void ParticleEmitter::Play() {
+    if (std::exchange(isPaused, false) && IsPlaying()) return;
     isEmitting = rate > 0;
     for (int i = 0; i < burst; ++i) Emit();
 }
@@ -56,6 +57,7 @@ void ParticleEmitter::Move(Particle& particle, float seconds) const {
 }
 
 void ParticleEmitter::OnFrame() {
+    if (isPaused) return;
     const float seconds = Clock::DeltaSeconds();
     for (owed += isEmitting ? rate * seconds : 0; owed >= 1; --owed) Emit();
     for (Particle& particle : particles) Move(particle, seconds);

@@ -28,6 +28,8 @@ public:
     void Play();
     /// Lets the particles in the air finish.
     void Stop() { isEmitting = false; }
+    /// Holds them where they are until the next Play.
+    void Pause() { isPaused = true; }
     void Clear();
     bool IsPlaying() const { return isEmitting || !particles.empty(); }
 
@@ -51,6 +53,7 @@ private:
     QList<Picture*> spare;
     float owed = 0;
     bool isEmitting = false;
+    bool isPaused = false;
 };
 
 }  // namespace tessel

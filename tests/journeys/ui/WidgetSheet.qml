@@ -1,0 +1,50 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+
+// The shared widgets on one screen.
+ScreenFrame {
+    objectName: "Sheet"
+    trailing: MenuHeaderPrefab {}
+
+    Column {
+        spacing: Theme.gap
+
+        Row {
+            spacing: Theme.gap
+
+            MineProfileBarPrefab {}
+            PhotoPrefab { objectName: "Buddy" }
+            PhotoPrefab { round: false }
+            TeamPhotoPrefab { objectName: "Team" }
+            GifImagePrefab { objectName: "Broken"; height: 72 }
+            UIBadgePrefab { objectName: "Unread" }
+            NewFeatureTagPrefab { newFeatureTags: ["VOICE_CHAT"] }
+        }
+        UITabManagerPrefab {
+            width: 640
+            setIndexOnEnable: true
+
+            UITabArgPrefab { text: "Çip"; icon: "items/chip" }
+            UITabArgPrefab { text: "Arkadaşlar"; icon: "icons/buddy" }
+            UITabArgPrefab { text: "Haberler" }
+        }
+        Row {
+            spacing: Theme.gapLarge
+
+            UIDropDownPrefab { objectName: "Drinks" }
+            LanguageComponentPrefab {}
+            Column {
+                ScrollPagingPrefab {
+                    id: pager
+                    width: 260
+                    height: 200
+
+                    Repeater { model: ["okey", "batak", "pisti"]; Picture { width: pager.width; height: pager.height; source: "games/" + modelData } }
+                }
+                ScrollPagingPreviewPrefab { width: pager.width; scrollPaging: pager }
+            }
+        }
+    }
+    UITooltipPrefab { objectName: "Tip"; x: 420; y: 440; key: "GENERAL.COPIED_TO_CLIPBOARD" }
+}
