@@ -14,11 +14,19 @@ ScrollView {
     Flickable {
         id: viewport
 
+        property rect extent
+
         anchors.fill: parent
         clip: true
         flickableDirection: root.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
-        contentWidth: root.horizontal ? contentItem.childrenRect.width : width
-        contentHeight: root.horizontal ? height : contentItem.childrenRect.height
+        contentWidth: root.horizontal ? extent.width : width
+        contentHeight: root.horizontal ? height : extent.height
+
+        // The first read of childrenRect announces a change, which inside a binding would count as a loop.
+        Component.onCompleted: {
+            extent = contentItem.childrenRect
+            extent = Qt.binding(() => contentItem.childrenRect)
+        }
     }
     ScrollMark { view: viewport; horizontal: root.horizontal }
 }

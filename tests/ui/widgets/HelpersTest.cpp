@@ -242,7 +242,7 @@ TEST_F(HelpersTest, FittersAndSwitchesFollowWhatTheyAreGiven) {
         Item { id: bubble; objectName: "Bubble" }
         FitRect { objectName: "Copied"; fit: root; fitTime: "OnActivated" }
         UIScreenOverflowLimiter { objectName: "Limited"; x: -30; width: 100; height: 10 }
-        Item { id: online; objectName: "Online" } Item { id: tutorial; objectName: "Tutorial" } Item { id: other; objectName: "Other" }
+        Item { id: online; objectName: "Online" } Item { id: tutorial; objectName: "Lesson" } Item { id: other; objectName: "Other" }
         SetActiveByGameStatus { items: [ItemByGameStatus { go: online; statuses: ["TUTORIAL"]; state: false },
                                         ItemByGameStatus { go: tutorial; statuses: ["TUTORIAL"] }] }
         SetActiveByPlatform { items: ItemByPlatform { go: other; platforms: ["ios"] } }
@@ -252,7 +252,7 @@ TEST_F(HelpersTest, FittersAndSwitchesFollowWhatTheyAreGiven) {
     EXPECT_EQ(Named("Bubble")->size(), QSizeF(230, 60));
     EXPECT_EQ(Named("Copied")->size(), QSizeF(300, 0));
     EXPECT_GE(Named("Limited")->x(), -0.01);
-    EXPECT_TRUE(IsShown("Online") && !IsShown("Tutorial") && !IsShown("Other"));
+    EXPECT_TRUE(IsShown("Online") && !IsShown("Lesson") && !IsShown("Other"));
 
     Resize({2400, 1080});
     const std::pair<QMarginsF, float> notches[] = {{{100, 0, 0, 0}, 23.96f}, {{0, 0, 100, 0}, -23.96f}, {{100, 0, 100, 0}, 0}};
