@@ -39,7 +39,6 @@ SceneNode {
     }
 
     ThemeController { id: themes }
-    MenuManagerPrefab {}
     AdMedianHelper { id: ads; anchors.fill: parent; inHouseAdParent: ads }
 
     InGameNotification {

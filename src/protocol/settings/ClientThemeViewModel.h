@@ -10,7 +10,8 @@ namespace tessel {
 class ClientThemeViewModel : public ServerResponse {
 public:
     ClientThemeViewModel() = default;
-    ClientThemeViewModel(QString bundleName, qint64 endDateMs) : bundleName(std::move(bundleName)), endDateMs(endDateMs) {}
+    ClientThemeViewModel(QString bundleName, qint64 endDateMs)
+        : bundleName(std::move(bundleName)), endDateMs(endDateMs) {}
 
     /// The app's own look.
     static std::shared_ptr<ClientThemeViewModel> Default() { return std::make_shared<ClientThemeViewModel>(); }

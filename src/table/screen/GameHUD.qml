@@ -16,12 +16,13 @@ GameHUD {
 
     Backdrop { source: "room/backdrop_walnut" }
 
-    Picture {
+    ThemedPicture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: hud.isOkey ? 6 : 30
         width: Math.min(hud.width + (hud.isOkey ? 130 : 50), 1400)
         height: hud.height - y + 34
         preserveAspect: false
+        objectType: "GameTable"
         source: hud.roomType === "KNOCKOUT" ? "room/table_wine" : hud.roomType === "PRIVATE" || hud.isOkey ? "room/table_blue" : "room/table"
     }
 

@@ -27,7 +27,8 @@ using Pictures = QHash<QString, QImage>;
 /// The slow part, done on a worker. A file that is no picture gives an empty one.
 Pictures DecodePictures(const AssetCatalogue::Assets& files) {
     Pictures pictures;
-    for (const CatalogueAsset& file : files) pictures.insert(file.path, PictureSources::DecodeFile(file.path).images.value(0));
+    for (const CatalogueAsset& file : files)
+        pictures.insert(file.path, PictureSources::DecodeFile(file.path).images.value(0));
     return pictures;
 }
 

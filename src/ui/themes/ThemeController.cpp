@@ -16,7 +16,8 @@ ThemeController::ThemeController() : currentTheme(ClientThemeViewModel::Default(
 void ThemeController::OnStarted() {
     SFSObserver::Instance().OnSetGameSettings.AddListener(this, &ThemeController::OnSetGameSettings);
     if (const auto stored = Json::TryParseObject(Preferences::GetString(THEME_KEY))) {
-        ApplyTheme(std::make_shared<ClientThemeViewModel>((*stored)["bundleName"].toString(), (*stored)["endDateMs"].toInteger()));
+        ApplyTheme(std::make_shared<ClientThemeViewModel>((*stored)["bundleName"].toString(),
+                                                          (*stored)["endDateMs"].toInteger()));
     }
 }
 
@@ -36,7 +37,7 @@ void ThemeController::ApplyTheme(const Theme& newTheme) {
         return onThemeChange.Execute(currentTheme);
     }
     ThemeBundle::Load(newTheme->AppBundle(), this,
-        [this, newTheme](const std::optional<QVariantHash>& assets) { OnBundleRead(newTheme, assets); });
+                      [this, newTheme](const std::optional<QVariantHash>& assets) { OnBundleRead(newTheme, assets); });
 }
 
 void ThemeController::OnBundleRead(const Theme& theme, const std::optional<QVariantHash>& assets) {
@@ -49,7 +50,8 @@ void ThemeController::OnBundleRead(const Theme& theme, const std::optional<QVari
 
 AudioClip ThemeController::CurrentMusic() const {
     if (currentTheme->IsDefault()) return {};
-    if (const auto selector = currentTheme->GetAssetFromBundle<MusicByTime>("MusicSelector")) return selector->CurrentMusic();
+    if (const auto selector = currentTheme->GetAssetFromBundle<MusicByTime>("MusicSelector"))
+        return selector->CurrentMusic();
     return currentTheme->GetAssetFromBundle<AudioClip>("Music").value_or(AudioClip());
 }
 

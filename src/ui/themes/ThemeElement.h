@@ -14,10 +14,10 @@ class SwapItem : public QObject {
 public:
     /// A member's name is the name of the picture in a theme's bundle.
     NESTED_ENUM(ObjectType, MainLobby, GameTable, Login, LoginSpade, KnockoutMap, KnockoutMatching, KnockoutMapAmulet,
-                AddictionCounterBackground, AddictionCounterReady, AddictionCounterNotReady, AddictionCounterItemCollect,
-                AddictionCounterItemCollected, SpecialLeaderboardBackground, SpecialLeaderboardDecorationBack,
-                SpecialLeaderboardDecorationFore, KnockoutBottomDecorations, KnockoutMapInsideDecoration, KnockoutThrone,
-                KnockoutCardBG, TeamMenuScrollerBG, TeamChestSliderBG);
+                AddictionCounterBackground, AddictionCounterReady, AddictionCounterNotReady,
+                AddictionCounterItemCollect, AddictionCounterItemCollected, SpecialLeaderboardBackground,
+                SpecialLeaderboardDecorationBack, SpecialLeaderboardDecorationFore, KnockoutBottomDecorations,
+                KnockoutMapInsideDecoration, KnockoutThrone, KnockoutCardBG, TeamMenuScrollerBG, TeamChestSliderBG);
 
     void SwapTheme(const ClientThemeViewModel& theme);
 

@@ -10,4 +10,5 @@ Picture {
     anchors.fill: original
     z: original ? original.z : 0
     crop: original?.crop ?? false
+    preserveAspect: original?.preserveAspect ?? true
 }

@@ -7,6 +7,7 @@ ThemeElement {
     property alias objectType: swap.objectType
     property alias source: usual.source
     property alias crop: usual.crop
+    property alias preserveAspect: usual.preserveAspect
 
     items: SwapItem { id: swap; item: usual }
 

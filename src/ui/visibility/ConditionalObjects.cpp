@@ -19,7 +19,8 @@ void DeactivateByPlatform::OnCreated() {
 }
 
 void SetActiveByPlatform::OnCreated() {
-    for (const ItemByPlatform* item : items) Scene::SetActive(item->go, NamesThisPlatform(item->platforms) == item->state);
+    for (const ItemByPlatform* item : items)
+        Scene::SetActive(item->go, NamesThisPlatform(item->platforms) == item->state);
 }
 
 bool ItemByGameStatus::ConditionsHold() const {

@@ -22,12 +22,14 @@ ScreenFrame {
             NewFeatureTagPrefab { newFeatureTags: ["VOICE_CHAT"] }
         }
         UITabManagerPrefab {
+            objectName: "Tabs"
             width: 640
+            lastIndexPlayerPrefKey: "sheet_tab"
             setIndexOnEnable: true
 
             UITabArgPrefab { text: "Çip"; icon: "items/chip" }
             UITabArgPrefab { text: "Arkadaşlar"; icon: "icons/buddy" }
-            UITabArgPrefab { text: "Haberler" }
+            UITabArgPrefab { objectName: "News"; text: "Haberler" }
         }
         Row {
             spacing: Theme.gapLarge
@@ -37,6 +39,7 @@ ScreenFrame {
             Column {
                 ScrollPagingPrefab {
                     id: pager
+                    objectName: "Pager"
                     width: 260
                     height: 200
 

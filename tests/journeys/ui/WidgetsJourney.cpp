@@ -40,7 +40,8 @@ protected:
 class WidgetsJourney : public Journey {
 protected:
     QQuickItem* ShowSheet() {
-        QQmlComponent sheet(&Stage::Current().Engine(), QCoreApplication::applicationDirPath() + "/../../tests/journeys/ui/WidgetSheet.qml");
+        QQmlComponent sheet(&Stage::Current().Engine(),
+                            QCoreApplication::applicationDirPath() + "/../../tests/journeys/ui/WidgetSheet.qml");
         return Instantiate(&sheet, Stage::Current().Layer("Overlay"));
     }
 
@@ -76,6 +77,24 @@ TEST_F(WidgetsJourney, TheHeaderFollowsTheServer) {
     WaitForText("$1.500", 1);
     EXPECT_FALSE(server.ReceivedHttp("/pictures/art/avatars/7").empty());
     EXPECT_TRUE(Get<Photo>("Sheet/MyPhoto")->CurrentSprite());
+}
+
+TEST_F(WidgetsJourney, DotsFollowASwipeAndTheTabOutlastsARestart) {
+    StartApp();
+    QQuickItem* sheet = ShowSheet();
+    Advance(0.1);
+    const QVector2D pager = Scene::CanvasPosition(WaitFor("Sheet/Pager"));
+    Drag(pager, pager - QVector2D(480, 0), 0.4);
+    Advance(0.6);
+    QStringList dots;
+    for (QQuickItem* dot : FindAll("PageDot")) dots.append(All<Picture>(dot).first()->ShownSprite().Name());
+    EXPECT_EQ(dots, QStringList({"effects/ring", "effects/disc", "effects/ring"}));
+
+    Tap("Sheet/News");
+    Scene::Destroy(sheet);
+    RestartApp();
+    ShowSheet();
+    EXPECT_TRUE(Get<Toggle>("Sheet/News")->IsOn());
 }
 
 TEST_F(WidgetsJourney, APremiumFeatureRunsOutByItself) {

@@ -124,7 +124,8 @@ TEST_F(ChoicesTest, APagerTurnsByLongSwipesAndKeepsDotsTogglesAndPagesInStep) {
 
 TEST_F(ChoicesTest, ADropDownSelectsThePickedRowAndCloses) {
     auto* drop = Load<UIDropDown>("UIDropDownPrefab { objectName: 'Drop'; x: 100; y: 100 }");
-    drop->OnValueChangeEvent.AddListener(this, [this](int, const UIDropDown::ItemArgs& entry) { changes.append(std::any_cast<int>(entry.Param)); });
+    drop->OnValueChangeEvent.AddListener(
+        this, [this](int, const UIDropDown::ItemArgs& entry) { changes.append(std::any_cast<int>(entry.Param)); });
     drop->AddItem("Tea", 10);
     drop->AddItem("Coffee", 20);
     drop->SetSelectedText("Tea");

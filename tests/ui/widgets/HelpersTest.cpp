@@ -9,6 +9,7 @@
 #include "ui/buttons/ActionButton.h"
 #include "ui/buttons/CustomButton.h"
 #include "ui/dropdown/UIDropDown.h"
+#include "ui/effects/ParticleControls.h"
 #include "ui/effects/RandomObjects.h"
 #include "ui/effects/ScreenCapture.h"
 #include "ui/interaction/TouchExpectedItem.h"
@@ -30,7 +31,9 @@ using testing::ElementsAre;
 using HelpersTest = WidgetTest;
 
 TEST_F(HelpersTest, ImageTimersKeepTheirLooksInStepWithTheCountdown) {
-    auto* ring = Load<Picture>("Picture { BodyText { objectName: 'Left' } ClipAnimator { objectName: 'Clips'; Clip { name: 'anTimer'; seconds: 1 } } }");
+    auto* ring = Load<Picture>(
+        "Picture { BodyText { objectName: 'Left' } ClipAnimator { objectName: 'Clips'; Clip { name: 'anTimer'; "
+        "seconds: 1 } } }");
     auto* clips = Named<ClipAnimator>("Clips");
     FillerTimer filler(10000, 0, {}, {}, ring, nullptr, Named<Label>("Left"));
     ImageTimer scrubber(0, 0, {}, {}, clips, ring, nullptr, "anTimer");
@@ -78,7 +81,8 @@ TEST_F(HelpersTest, ALazyListAddsAPageAtEachEndAndThenAsksForMore) {
 }
 
 TEST_F(HelpersTest, ATooltipShowsItselfTwiceAndHidesInTimeOrAtATouch) {
-    auto* tip = Load<UITooltip>("UITooltipPrefab { id: tip; AutoShowUITooltip { tooltip: tip; tooltipKey: 'tip'; showCount: 2 } }");
+    auto* tip = Load<UITooltip>(
+        "UITooltipPrefab { id: tip; AutoShowUITooltip { tooltip: tip; tooltipKey: 'tip'; showCount: 2 } }");
     Advance(2);
     tip->Show({}, false, true);
     Advance(2.8);
@@ -114,7 +118,8 @@ TEST_F(HelpersTest, TheTickerPassesOverHiddenLinesAndRestsOnASingleOne) {
 TEST_F(HelpersTest, TheKeyboardCutsTheTextAndCancelsWithNone) {
     QStringList answers;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        Keyboard::Show(Stage::Current().Canvas(), [&](const QString& text) { answers.append(text); }, 4, "Name");
+        Keyboard::Show(
+            Stage::Current().Canvas(), [&](const QString& text) { answers.append(text); }, 4, "Name");
         Type("KeyboardField", "abcdefg");
         PressKey(key);
         WaitUntilGone("KeyboardField");
@@ -235,6 +240,41 @@ TEST_F(HelpersTest, AmbientEffectsRunByThemselves) {
     EXPECT_EQ(capture.size(), Window().size());
 }
 
+TEST_F(HelpersTest, ObjectsFollowTheGameTheScreenTheHourAndAToggle) {
+    Load(R"(Item {
+        Item { id: okey; objectName: "Okey" } Item { id: cards; objectName: "Cards"; visible: false }
+        UIUpdaterByMainGame { statesByGame: [StateByMainGame { gameObject: okey; supportedGameTypes: ["OKEY"] },
+                                             StateByMainGame { gameObject: cards; supportedGameTypes: ["PISTI", "BATAK"] }] }
+        UIStateLinker { objects: UIConfigsByGameType { gameType: "OKEY_101"; gameObject: okey } }
+        Item { id: sparks; objectName: "Sparks" }
+        ParticleActivaterByMenu { activatedMenu: "Store"; gos: [sparks] }
+        Item { id: allDay; objectName: "AllDay"; visible: false }
+        UIUpdaterByTime { statesByTime: StateElementByTime { hour: 23; minute: 59; state: allDay } }
+        UIUpdaterByTime {}
+        SwitchToggle { id: choice; objectName: "Choice"; Item { id: ground; objectName: "Ground" } }
+        Item { id: knob; objectName: "Knob" } Item { id: left } Item { id: right; x: 40 }
+        UISpriteToggle { toggle: choice; background: ground }
+        ToggleDynamicIconHolder { toggle: choice; icon: knob; onPlace: right; offPlace: left }
+    })");
+    EXPECT_TRUE(IsShown("Cards") && !IsShown("Okey"));
+    EXPECT_TRUE(IsShown("AllDay") && !IsShown("Sparks") && IsShown("Ground"));
+    Tap("Choice");
+    EXPECT_FALSE(IsShown("Ground"));
+    EXPECT_NEAR(Named("Knob")->x(), 40, 0.01);
+}
+
+TEST_F(HelpersTest, PausedParticlesHangInTheAir) {
+    auto* trigger = Load<ParticleTrigger>(R"(ParticleTrigger { particleSystem: confetti
+        ParticleEmitter { id: confetti; sprites: ["effects/confetti"]; burst: 3 } })");
+    trigger->PlayParticle();
+    trigger->PauseParticle();
+    Advance(2);
+    trigger->PlayParticle();
+    EXPECT_EQ(All<Picture>().size(), 3);
+    Advance(2);
+    EXPECT_TRUE(All<Picture>().isEmpty());
+}
+
 TEST_F(HelpersTest, FittersAndSwitchesFollowWhatTheyAreGiven) {
     Load(R"(Item { id: root; width: 300; height: 100
         UIContentSizeFitter { objectName: "Scaled"; parentOfContent: root; multiplier: Qt.point(1, 0.5); offset: Qt.point(20, 0) }
@@ -255,7 +295,8 @@ TEST_F(HelpersTest, FittersAndSwitchesFollowWhatTheyAreGiven) {
     EXPECT_TRUE(IsShown("Online") && !IsShown("Lesson") && !IsShown("Other"));
 
     Resize({2400, 1080});
-    const std::pair<QMarginsF, float> notches[] = {{{100, 0, 0, 0}, 23.96f}, {{0, 0, 100, 0}, -23.96f}, {{100, 0, 100, 0}, 0}};
+    const std::pair<QMarginsF, float> notches[] = {
+        {{100, 0, 0, 0}, 23.96f}, {{0, 0, 100, 0}, -23.96f}, {{100, 0, 100, 0}, 0}};
     for (const auto& [notch, shift] : notches) {
         Stage::Current().SetNotch(notch);
         EXPECT_NEAR(SafeArea::GetUnsymmetricalNotchScreenOffset({0, 0}).x(), shift, 0.01);

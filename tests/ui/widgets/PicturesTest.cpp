@@ -56,8 +56,12 @@ TEST_F(PicturesTest, DownloadsOnceAtTheShownSizeAndSharesThePicture) {
 
 TEST_F(PicturesTest, ABadDownloadIsTriedThreeTimesAndThenLooksFailed) {
     const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>";
-    const std::pair<int, QByteArray> answers[] = {{404, {}}, {200, "not a picture"}, {200, svg},
-        {200, Encoded({64, 64}, "PNG").chopped(30)}, {200, Encoded({64, 64}, "JPEG").chopped(30)}, {200, Encoded({5000, 2}, "PNG")}};
+    const std::pair<int, QByteArray> answers[] = {{404, {}},
+                                                  {200, "not a picture"},
+                                                  {200, svg},
+                                                  {200, Encoded({64, 64}, "PNG").chopped(30)},
+                                                  {200, Encoded({64, 64}, "JPEG").chopped(30)},
+                                                  {200, Encoded({5000, 2}, "PNG")}};
     GifImage* image = NewImage();
     for (const auto& [status, body] : answers) {
         web.status = status;
@@ -73,7 +77,8 @@ TEST_F(PicturesTest, ABadDownloadIsTriedThreeTimesAndThenLooksFailed) {
 
 TEST_F(PicturesTest, AnAddressReachesOnlyTheArtTheCatalogueAndTheWeb) {
     GifImage* image = NewImage();
-    for (const char* address : {"", "RESOURCE_../catalogue/winter/Login", "RESOURCE_nothing", "nothing.bundle", "file:///etc/passwd", "qrc:/assets/art/avatars/1.svg"}) {
+    for (const char* address : {"", "RESOURCE_../catalogue/winter/Login", "RESOURCE_nothing", "nothing.bundle",
+                                "file:///etc/passwd", "qrc:/assets/art/avatars/1.svg"}) {
         image->SetAssetUrl(address);
         EXPECT_FALSE(Outcome()) << address;
     }
@@ -102,7 +107,11 @@ TEST_F(PicturesTest, AnAnimatedEntryOfTheCataloguePlays) {
     image->SetAssetUrl("blink.bundle");
     ASSERT_TRUE(Outcome());
     for (const QColor colour : {Qt::blue, Qt::red}) {
-        WaitFor([&] { return image->PhotoImage()->ShownSprite().Render({1, 1}).pixelColor(0, 0) == colour; }, "the next frame", 0.3);
+        WaitFor(
+            [&] {
+                return image->PhotoImage()->ShownSprite().Render({1, 1}).pixelColor(0, 0) == colour;
+            },
+            "the next frame", 0.3);
     }
 }
 
@@ -137,7 +146,8 @@ TEST_F(PicturesTest, APhotoCopiesAnotherWithoutABadgeThatWasTakenOff) {
 
 TEST_F(PicturesTest, TheCommonSpritesAllExist) {
     auto* sprites = Load<UICommonSprites>("UICommonSpritesPrefab {}");
-    for (const SpriteEntry* entry : sprites->findChildren<SpriteEntry*>()) EXPECT_TRUE(Sprite::Exists(entry->sprite)) << entry->sprite.toStdString();
+    for (const SpriteEntry* entry : sprites->findChildren<SpriteEntry*>())
+        EXPECT_TRUE(Sprite::Exists(entry->sprite)) << entry->sprite.toStdString();
     for (const PRODUCT_TYPES type : EnumValues<PRODUCT_TYPES>()) EXPECT_TRUE(sprites->GetProductSprite(type));
     EXPECT_EQ(sprites->GetChestSprite(9, true).Name(), "items/chest_royal");
     EXPECT_EQ(sprites->GetChestSprite(-1, false).Name(), "items/chest_open");

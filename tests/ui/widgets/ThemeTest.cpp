@@ -39,7 +39,8 @@ TEST_F(ThemeTest, OnlyASoundBundleThatIsStillWantedIsApplied) {
     Put("scripted/Login.qml", "import QtQuick\nItem {}");
     AssetCatalogue::AddFolder(folder.path());
     QStringList applied;
-    themes->onThemeChange.AddListener(this, [&](const ClientThemeViewModel& theme) { applied.append(theme.AppBundle()); });
+    themes->onThemeChange.AddListener(this,
+                                      [&](const ClientThemeViewModel& theme) { applied.append(theme.AppBundle()); });
 
     Apply("winter");
     for (const char* bundle : {"unknown", "twice", "scripted", "spring", "spring"}) {
@@ -63,7 +64,8 @@ TEST_F(ThemeTest, TheMusicFollowsTheTimeOfDay) {
     Apply("hours");
     Advance(0.2);
 
-    const std::pair<QTime, QString> cases[] = {{{6, 0, 30}, "Night"}, {{6, 1, 30}, "Day"}, {{23, 30, 30}, "Evening"}, {{23, 31, 30}, "Night"}};
+    const std::pair<QTime, QString> cases[] = {
+        {{6, 0, 30}, "Night"}, {{6, 1, 30}, "Day"}, {{23, 30, 30}, "Evening"}, {{23, 31, 30}, "Night"}};
     for (const auto& [time, clip] : cases) {
         Clock::Advance((Clock::LocalNow().time().secsTo(time) + 24 * 3600) % (24 * 3600));
         EXPECT_EQ(QFileInfo(themes->CurrentMusic().path).baseName(), clip);

@@ -23,7 +23,8 @@ protected:
 
     /// The sounds since the last call.
     static QStringList Heard() {
-        QStringList sounds = std::exchange(static_cast<RecordingAudioOutput&>(IAudioOutput::LocalProvider()).played, {});
+        QStringList sounds =
+            std::exchange(static_cast<RecordingAudioOutput&>(IAudioOutput::LocalProvider()).played, {});
         sounds.removeAll("music");
         return sounds;
     }
