@@ -18,7 +18,7 @@ CardActor {
     ]
     highlightColors: [
         CardHighlight { colorName: "DEFAULT" },
-        CardHighlight { colorName: "NON_PLAYABLE"; backColor: Qt.darker(Theme.textMuted, 1.35) },
+        CardHighlight { colorName: "NON_PLAYABLE"; backColor: Qt.darker(Theme.silver, 1.2) },
         CardHighlight { colorName: "SWAP_NEW"; markColor: Theme.green; iconState: "MARK_ICON" },
         CardHighlight { colorName: "SWAP_SAME"; markColor: Theme.amber; iconState: "MARK_ICON" },
         CardHighlight { colorName: "BLUFF"; markColor: Theme.coral; filterColor: Qt.alpha(Theme.coral, 0.3) },

@@ -22,7 +22,7 @@ BatakInspectorElements {
 
     BatakInputControl { id: input; componentEnabled: false }
 
-    GamePlacement { id: hand; anchoredPosition: Qt.point(0, 78 - table.height / 2) }
+    GamePlacement { id: hand; anchoredPosition: Qt.point(0, 90 - table.height / 2) }
     GamePlacement { id: digIn; anchoredPosition: Qt.point(-table.width * 0.235, -72); scale: 0.55; rotation: -8 }
 
     TrumpSign { id: trump; restingPlace: Qt.point(table.width * 0.235, -72) }

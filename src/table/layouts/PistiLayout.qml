@@ -24,16 +24,16 @@ PistiInspectorElements {
 
     PistiInputControl { id: input; componentEnabled: false }
 
-    GamePlacement { id: hand; anchoredPosition: Qt.point(0, 90 - table.height / 2) }
-    GamePlacement { id: ground; anchoredPosition: Qt.point(0, 36) }
+    GamePlacement { id: hand; anchoredPosition: Qt.point(0, 98 - table.height / 2) }
+    GamePlacement { id: ground; anchoredPosition: Qt.point(0, 24) }
     GamePlacement { id: reveal; anchoredPosition: Qt.point(0, 50) }
-    GamePlacement { id: deckPlace; anchoredPosition: Qt.point(-190, 40); scale: 0.66 }
+    GamePlacement { id: deckPlace; anchoredPosition: Qt.point(-190, 30); scale: 0.66 }
 
     SceneNode {
         id: deck
 
         objectName: "TableDeck"
-        anchoredPosition: Qt.point(-190, 40)
+        anchoredPosition: Qt.point(-190, 30)
         width: 70
         height: 92
         visible: false
@@ -56,7 +56,7 @@ PistiInspectorElements {
     ParticleEmitter {
         id: blast
 
-        anchoredPosition: Qt.point(0, 36)
+        anchoredPosition: Qt.point(0, 24)
         width: 80
         height: 80
         sprites: ["effects/sparkle", "effects/confetti"]

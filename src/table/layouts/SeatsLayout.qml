@@ -19,7 +19,7 @@ GameInspectorElements {
     turnItem: CardActorPrefab {}
 
     // Between my seat in one corner and the chat in the other.
-    Item { id: handRoom; width: Math.min((table.width - 410) / 0.82, 1100) }
+    Item { id: handRoom; width: Math.min((table.width - 430) / 0.82, 1100) }
 
     PlayerActorPrefab { id: near; objectName: "SeatNear"; side: "near" }
     PlayerActorPrefab { id: right; objectName: "SeatRight"; side: "right" }

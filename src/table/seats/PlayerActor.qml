@@ -18,9 +18,9 @@ PlayerActor {
     readonly property int inward: side === "right" || isFar ? -1 : 1
     readonly property point outward: ({ near: Qt.point(0, -1), right: Qt.point(1, 0), far: Qt.point(0, 1), left: Qt.point(-1, 0) })[side]
     readonly property real rim: Math.min(table.width / 2 - (isOkey ? 60 : 70), 600)
-    readonly property point place: side === "near" ? Qt.point(-rim, (isOkey ? 108 : 126) - table.height / 2)
+    readonly property point place: side === "near" ? Qt.point(-rim, (isOkey ? 112 : 130) - table.height / 2)
                                  : isFar ? Qt.point(0, table.height / 2 - (isOkey ? 48 : 56))
-                                 : Qt.point(outward.x * rim, isOkey ? 96 : 76)
+                                 : Qt.point(outward.x * rim, isOkey ? 100 : 70)
 
     component Spot: GamePlacement {
         required property Item on
@@ -59,7 +59,7 @@ PlayerActor {
 
     groundPlacement: Spot {
         on: seat.table
-        anchoredPosition: Qt.point(seat.outward.x * 98, 36 + seat.outward.y * 60)
+        anchoredPosition: Qt.point(seat.outward.x * 98, 20 + seat.outward.y * 62)
         scale: 0.84
         rotation: seat.outward.x * -6 + seat.outward.y * 2
     }
@@ -78,7 +78,7 @@ PlayerActor {
         id: plate
 
         x: seat.isFar ? seat.width - 18 : (seat.width - width) / 2
-        y: seat.isFar ? (seat.height - height) / 2 : seat.height - 6
+        y: seat.isFar ? (seat.height - height) / 2 : seat.height + 2
         width: seat.isFar ? 146 : 128
         height: details.visible ? 54 : 34
         visible: !seat.isBlurred
@@ -138,7 +138,7 @@ PlayerActor {
     }
 
     Plate {
-        anchors { fill: parent; margins: -9 }
+        anchors { fill: parent; margins: -8 }
         visible: countdown.visible
         radius: width / 2
         color: Theme.dim
