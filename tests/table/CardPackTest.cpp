@@ -64,7 +64,7 @@ TEST_F(CardPacks, APackWithoutPicturesChangesNothing) {
     Sit(GAME_TYPES::SOLO, 0);
     std::optional<bool> outcome;
     Packs().OnCardDeckProgressComplete.AddListener(this, [&](bool hasDeck) { outcome = hasDeck; });
-    Packs().SetCardPack(MakeResponse<CardPackViewModel>({{"dbId", 9}, {"assetBundleName", "../icons"}}));
+    Packs().SetCardPack(MakeResponse<CardPackViewModel>(SFSObject{{"dbId", 9}, {"assetBundleName", "../icons"}}));
     Advance(0.1);
     EXPECT_EQ(outcome, false);
     EXPECT_FALSE(Packs().IsChangeDeckInProgress());
@@ -76,7 +76,8 @@ TEST_F(CardPacks, AChangeOfTheServersDefaultMovesThePlayerUnlessItWasDropped) {
         int chosen, oldDefault, newDefault, expected;
     };
     SignIn();
-    for (const Case& change : {Case{7, 3, 5, 5}, Case{7, 3, 0, 7}, Case{0, 0, 5, 5}, Case{3, 3, 0, 0}, Case{7, 5, 5, 7}}) {
+    for (const Case& change :
+         {Case{7, 3, 5, 5}, Case{7, 3, 0, 7}, Case{0, 0, 5, 5}, Case{3, 3, 0, 0}, Case{7, 5, 5, 7}}) {
         Preferences::SetInt("lastSelectedCardPack", change.chosen);
         Preferences::SetInt("forcedDefaultCardPack", change.oldDefault);
         SFSObject settings = server.fixtures.Get<SFSObject>("settings");

@@ -1,10 +1,10 @@
 #include "TableFixture.h"
 #include "app/GameManager.h"
+#include "protocol/table/TurnMessages.h"
 #include "table/game/GamePlayControl.h"
 #include "table/layouts/PistiInspectorElements.h"
 #include "table/vocabulary/SetActiveForGameType.h"
 #include "table/vocabulary/TurnStartModel.h"
-#include "protocol/table/TurnMessages.h"
 
 namespace tessel {
 namespace {
@@ -112,7 +112,8 @@ TEST_F(TableCards, RowsAreCentredAndACollectedDeckReturnsToThePool) {
 TEST_F(TableCards, ThePistiDealCountsItsDeckDownAlsoWhenCutShort) {
     const auto onGround = std::make_shared<PointCardSorter>(Layout().groundPlacement);
     Deck ground(Game().CardsDefaultParent(), onGround);
-    Deck hand(Game().CardsDefaultParent(), std::make_shared<LineCardSorter>(QVector3D(), 1, QVector2D(110, 0), QVector2D(0, -220)));
+    Deck hand(Game().CardsDefaultParent(),
+              std::make_shared<LineCardSorter>(QVector3D(), 1, QVector2D(110, 0), QVector2D(0, -220)));
     Fill(ground, {-1, -1, -1, 10});
     Fill(hand, {1, 2, 3, 4});
     for (Picture* card : Layout().deckImagesOnTable) card->SetSprite("packs/classic/CardBack");

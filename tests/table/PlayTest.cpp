@@ -123,7 +123,8 @@ TEST_F(TablePlay, AMoveCutsTheDealShort) {
     Advance(0.3);
     Screenshot("table-dealing");
     OfferCards({14, 17});
-    EXPECT_TRUE(std::ranges::all_of(Game().PlayableCards(), [](auto* card) { return card->IsOnScreen() && !card->IsMoving(); }));
+    EXPECT_TRUE(std::ranges::all_of(Game().PlayableCards(),
+                                    [](auto* card) { return card->IsOnScreen() && !card->IsMoving(); }));
     Advance(0.5);
     EXPECT_EQ(ShownCards().size(), 13);
 }
@@ -193,14 +194,16 @@ TEST_F(TablePlay, CardsComeFromThePoolAndAllReturnToIt) {
     WaitUntilGone("GameTable");
     Advance(1);
     EXPECT_EQ(GamePlayControl::CurrentGame(), nullptr);
-    for (CardActor* card : GameManager::GamePlayControl()->findChildren<CardActor*>()) EXPECT_FALSE(card->IsActiveSelf());
+    for (CardActor* card : GameManager::GamePlayControl()->findChildren<CardActor*>())
+        EXPECT_FALSE(card->IsActiveSelf());
 }
 
 TEST_F(TablePlay, WarnsOfSlackWithOneToast) {
     Push("add_slack", {{"slackCount", 1}, {"maxSlack", 3}});
     WaitForText(Text("GAME.SLACK_KICK_WITHOUT_PUNISHMENT", {"2"}));
     Push("add_slack", {{"slackCount", 2}, {"maxSlack", 3}});
-    EXPECT_TRUE(Sees(Text("GAME.SLACK_KICK_WITHOUT_PUNISHMENT", {"1"})));
+    Advance(5);
+    EXPECT_FALSE(IsShown("toastText"));
 }
 
 }  // namespace

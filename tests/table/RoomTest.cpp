@@ -96,7 +96,8 @@ TEST_F(TableRoom, LeavingAGameAsksWithWhatIsAtStake) {
                           {0, 7500, "LEAVE_GAME_NO_PUNISMENT", "2.000"},
                           {2, 0, "LEAVE_GAME_NO_PUNISMENT", "2.000"}};
     for (const Case& table : cases) {
-        Sit(GAME_TYPES::SOLO, table.others, {{"betAmount", 2000}, {"punishmentAmount", table.punishment}, {"isPlaying", true}});
+        Sit(GAME_TYPES::SOLO, table.others,
+            {{"betAmount", 2000}, {"punishmentAmount", table.punishment}, {"isPlaying", true}});
         Tap("TopPanel/Leave");
         WaitForText(Text(table.key, {table.amount}));
         Tap("InfoBox/Ok");
@@ -110,7 +111,7 @@ TEST_F(TableRoom, ALeaveThatCrossedTheStartIsAskedAgain) {
     Sit(GAME_TYPES::SOLO, 3);
     Tap("TopPanel/Leave");
     Push("startingnewgame");
-    Push("leave_room_failed", {{"reason", 2}});
+    Push("leave_room_failed", {{"errorCode", 2}});
     Tap("InfoBox/Ok");
     Advance(0.1);
 
@@ -118,7 +119,7 @@ TEST_F(TableRoom, ALeaveThatCrossedTheStartIsAskedAgain) {
     ASSERT_EQ(leaves.size(), 2);
     EXPECT_FALSE(leaves[0].Get<bool>("isPlaying"));
     EXPECT_TRUE(leaves[1].Get<bool>("isPlaying"));
-    Push("leave_room_failed", {{"reason", 1}});
+    Push("leave_room_failed", {{"errorCode", 1}});
     WaitForLobby();
 }
 

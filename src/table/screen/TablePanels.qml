@@ -80,15 +80,17 @@ TablePanels {
         GameStartPrefab {}
     }
 
-    TitleText {
-        id: round
-
+    Panel {
         objectName: "RoundBanner"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 112 }
-        color: Theme.textGold
-        raised: true
-        opacity: text === "" ? 0 : 1
+        width: round.width + 3 * Theme.gapLarge
+        height: 50
+        visible: round.text !== ""
+        radius: height / 2
+        variant: "walnut"
 
-        Behavior on opacity { NumberAnimation { duration: 2 * Theme.quickMs } }
+        NumberAnimation on scale { running: round.text !== ""; from: 0.4; to: 1; duration: 2 * Theme.quickMs; easing.type: Easing.OutBack }
+
+        TitleText { id: round; anchors.centerIn: parent; color: Theme.textGold }
     }
 }

@@ -122,8 +122,9 @@ PlayerActor {
         teamNameText: teamName
         teamPhoto: teamLogo
 
+        Plate { anchors { fill: parent; leftMargin: -2; rightMargin: -6 } radius: Theme.radiusSmall; color: Theme.dim }
         TeamPhotoPrefab { id: teamLogo; size: 24; opensTeam: false }
-        CaptionText { id: teamName; x: 27; width: Math.min(implicitWidth, 98); height: parent.height; color: Theme.text; raised: true }
+        CaptionText { id: teamName; x: 27; width: Math.min(implicitWidth, 92); height: parent.height; color: Theme.text; raised: true }
     }
 
     Plate { anchors.fill: parent; radius: width / 2; color: Theme.walnutDark; shadowSize: 8 }
@@ -186,7 +187,7 @@ PlayerActor {
 
     // Above my own photo, since the hand begins right beside it.
     Column {
-        x: seat.side === "near" ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 12 : -width - 12
+        x: seat.side === "near" ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 12 : -width - (gift.visible ? 22 : 12)
         y: seat.side === "near" ? -height - 12 : (seat.height - height) / 2
         visible: !seat.isWaiting
         spacing: Theme.gapTiny
