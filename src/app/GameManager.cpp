@@ -18,7 +18,10 @@
 #include "social/age_gate/AgeGateData.h"
 #include "store/ads/AdMedian.h"
 #include "store/analytics/AnalyticFactory.h"
+#include "store/attribution/AdjustHelper.h"
+#include "store/recording/RecordingTrackerManager.h"
 #include "store/startup/DynamicLinkHelper.h"
+#include "store/startup/PushNotificationHelper.h"
 #include "table/rooms/GameRoomController.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -112,11 +115,12 @@ void GameManager::OnInit() {
     owned->roomController = std::make_shared<GameRoomController>();
     owned->challengeReceiver = std::make_shared<ChallengeReceiveManager>();
     SetTargetFrame(UserAppSettings().BatterySave());
-    // TODO(store): Init of AdjustHelper and PushNotificationHelper.
+    store::AdjustHelper::Init();
+    store::PushNotificationHelper::Init();
     store::DynamicLinkHelper::Init();
     NativeUtilsFactory::InitializePerformanceGauge();
     store::AnalyticFactory::Instance().GamePlaySceneOpened();
-    // TODO(store): RecordingTrackerManager::Initialize();
+    store::RecordingTrackerManager::Initialize();
 }
 
 void GameManager::OnStarted() {

@@ -17,12 +17,15 @@ public:
     static IDependencyCheck& LocalProvider();
 
     virtual void CheckAndFix(Done done) = 0;
+    /// Quiets the services' own logging.
+    virtual void LogErrorsOnly() = 0;
 };
 
 /// A failure of "CheckAndFix" may name a DependencyStatus.
 class LocalDependencyCheck : public IDependencyCheck, public LocalService {
 public:
     void CheckAndFix(Done done) override;
+    void LogErrorsOnly() override {}
 };
 
 }  // namespace tessel

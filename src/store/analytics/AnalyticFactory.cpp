@@ -1,11 +1,24 @@
 #include "store/analytics/AnalyticFactory.h"
 
 #include "platform/system/PerRun.h"
+#include "store/analytics/AnalyticAdjust.h"
+#include "store/analytics/AnalyticFacebook.h"
+#include "store/analytics/AnalyticFirebase.h"
 
 namespace tessel::store {
 
+namespace {
+
+/// Holds the first place for our own collection, which wants no event yet.
+class AnalyticInHouse : public IAnalytic {};
+
+}  // namespace
+
+AnalyticFactory::AnalyticFactory()
+    : factories{std::make_shared<AnalyticInHouse>(), std::make_shared<AnalyticFacebook>(),
+                std::make_shared<AnalyticFirebase>(), std::make_shared<AnalyticAdjust>()} {}
+
 AnalyticFactory& AnalyticFactory::Instance() {
-    // TODO(store): start with the in-house, Facebook, Firebase and Adjust backends.
     static PerRun<AnalyticFactory> instance;
     return *instance;
 }

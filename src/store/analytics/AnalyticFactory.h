@@ -10,6 +10,8 @@ namespace tessel::store {
 /// The one object that the app reports to. It forwards each call to every backend, in order.
 class AnalyticFactory : public IAnalytic {
 public:
+    AnalyticFactory();
+
     static AnalyticFactory& Instance();
     /// Adds a backend, which hears the calls from now on.
     static void RegisterEvents(std::shared_ptr<IAnalytic> backend);

@@ -15,6 +15,7 @@ PerRun<Gate> gate;
 
 void OnCheckDependencyComplete(DependencyStatus status) {
     gate->isDependencyReady = status == DependencyStatus::Available;
+    if (gate->isDependencyReady) IDependencyCheck::Instance().LogErrorsOnly();
     for (const auto& callback : std::exchange(gate->waiting, {})) Log::Guard([&] { callback(status); });
     if (!gate->isDependencyReady) Log::Error("Could not resolve all Firebase dependencies: " + EnumName(status));
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.Net
 import Tessel.Scene
 import Tessel.Table
 import Tessel.Ui
@@ -37,6 +38,11 @@ TablePanels {
             anchors.right: parent.right
             spacing: 2
 
+            Feature {
+                gameStatus: ["ONLINE"]
+                width: 44
+                SmartfoxInternetControllerPrefab { anchors.verticalCenter: parent.verticalCenter }
+            }
             Feature {
                 gameStatus: ["ONLINE", "OFFLINE"]
                 IconButton { id: scores; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }

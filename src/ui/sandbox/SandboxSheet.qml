@@ -35,7 +35,7 @@ SandboxSheet {
         Item {
             anchors { left: parent.left; right: parent.right; top: notice.bottom; bottom: buttons.top; margins: Theme.gap }
 
-            Picture { id: picture; anchors.verticalCenter: parent.verticalCenter; width: 112; height: 112 }
+            Picture { id: picture; anchors.verticalCenter: parent.verticalCenter; width: 112; height: 112; cornerRadius: Theme.radius }
 
             BodyText {
                 id: message

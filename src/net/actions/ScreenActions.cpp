@@ -1,0 +1,123 @@
+#include "net/actions/ScreenActions.h"
+
+#include "app/utils/JsonUtils.h"
+#include "app/vocabulary/Games.h"
+#include "store/store_menu/StoreMenu.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::SFSActions {
+namespace {
+
+using Action = std::function<void(const QJsonObject& root)>;
+
+/// A number that names no member gives the default, as a missing one does.
+template <class Enum>
+Enum ReadEnum(const QJsonObject& root, const QString& key, Enum defaultValue) {
+    return EnumFromInt<Enum>(JsonUtils::TryToGetOrDefault(root, key, int(defaultValue))).value_or(defaultValue);
+}
+
+Action Open(Menus menu, std::any param = {}) {
+    return [menu, param = std::move(param)](const QJsonObject&) { MenuManager::NavigateTo(menu, param); };
+}
+
+store::StoreMenu::Args StoreArgs(const QJsonObject& root) {
+    using TABS = store::StoreMenu::TABS;
+    constexpr STORE_PATHS path = STORE_PATHS::SFS_ACTION;
+    if (root.contains("tab")) return {path, ReadEnum(root, "tab", TABS::CHIP)};
+    if (root.contains("open_premium_feature")) return {path, ReadEnum(root, "open_premium_feature", PRODUCT_TYPES{})};
+    return {path, TABS::EXCLUSIVE_OFFER};
+}
+
+void OpenStore(const QJsonObject& root) {
+    MenuManager::NavigateTo(Menus::Store, StoreArgs(root));
+}
+
+void OpenRoomSelection(const QJsonObject& root) {
+    // TODO(lobby): pass RoomSelection::Args of ReadEnum "game_type" (SOLO) and "selection_type" (PUBLIC), true, no bet.
+    MenuManager::NavigateTo(Menus::RoomSelection);
+}
+
+void OpenMiniGamesTab(const QJsonObject&) {
+    MenuManager::CloseAllMenus(Menus::MainLobby, {Menus::InfoBox}, MainLobbyTabType::MINI);
+}
+
+void OpenKnockout(const QJsonObject&) {
+    // TODO(lobby): call KnockoutMapMenu::Navigate without a game type instead.
+    MenuManager::NavigateTo(Menus::KnockOutMap);
+}
+
+Action OpenMiniGame(MiniGameTypes game) {
+    // TODO(lobby): call MainMenuMiniGameBtn::GoMiniGames(game) instead.
+    return Open(Menus::MiniGames, game);
+}
+
+void OpenOwnAvatars(const QJsonObject&) {
+    // TODO(social): pass the account's database id and the avatar tab.
+    MenuManager::NavigateTo(Menus::MiniProfile);
+}
+
+void OpenTeams(const QJsonObject&) {
+    // TODO(teams): call TeamMenu::OpenTeamMenu instead.
+    MenuManager::NavigateTo(Menus::TeamMenu);
+}
+
+void OpenCashOut(const QJsonObject& root) {
+    // TODO(rewards): pass the tab CASH_OUT and the text of "code".
+    MenuManager::NavigateTo(Menus::GroupedReward);
+}
+
+const std::map<QString, Action>& Screens() {
+    static const std::map<QString, Action> screens{
+        {"settings", Open(Menus::Settings)},
+        {"missions", Open(Menus::Missions)},
+        {"socilazing.newsfeed", Open(Menus::NewsFeed)},
+        // TODO(social): pass the tabs: buddies, discovery, contact and support.
+        {"socilazing.buddy", Open(Menus::Socilazing)},
+        {"discovery", Open(Menus::Socilazing)},
+        {"contact_us", Open(Menus::Support)},
+        {"support_messages", Open(Menus::Support)},
+        {"avatar", OpenOwnAvatars},
+        // TODO(lobby): wrap the two boards in the leaderboard's Args.
+        {"leaderboard", Open(Menus::Leaderboard, LEADERBOARD_TYPES::DAILY)},
+        {"special_leaderboard", Open(Menus::Leaderboard, LEADERBOARD_TYPES::SPECIAL)},
+        // TODO(teams): pass TeamEventType Battle and Chest.
+        {"team_battle", Open(Menus::TeamEvents)},
+        {"team_chest", Open(Menus::TeamEvents)},
+        {"team_feature", OpenTeams},
+        // TODO(rewards): pass the tabs COLLECT_REWARD and INVITE_CODE.
+        {"reward_claim", Open(Menus::GroupedReward)},
+        {"share_ref", Open(Menus::GroupedReward)},
+        {"promo_code", OpenCashOut},
+        {"invite_code", OpenCashOut},
+        {"store", OpenStore},
+        {"room_selection", OpenRoomSelection},
+        {"knockout", OpenKnockout},
+        {"mini_games", OpenMiniGamesTab},
+        {"horse_race", OpenMiniGame(MiniGameTypes::HORSE_RACE)},
+        {"slot_machine", OpenMiniGame(MiniGameTypes::SLOT_MACHINE)},
+        {"scratch_and_win", OpenMiniGame(MiniGameTypes::SCRATCH_AND_WIN)},
+        {"football_bets", OpenMiniGame(MiniGameTypes::FOOTBALL_BETS)},
+    };
+    return screens;
+}
+
+}  // namespace
+
+bool OpenScreen(const QString& evt, const QJsonObject& root) {
+    const auto screen = Screens().find(evt);
+    if (screen == Screens().end()) return false;
+    screen->second(root);
+    return true;
+}
+
+void OpenMessagesOf(int buddyDbId) {
+    // TODO(social): pass that buddy and the message tab.
+    MenuManager::NavigateTo(Menus::MiniProfile);
+}
+
+void OpenAccountLinking() {
+    // TODO(social): pass the default Args.
+    MenuManager::NavigateTo(Menus::AccountLinking);
+}
+
+}  // namespace tessel::SFSActions
