@@ -82,7 +82,8 @@ void GameRoomController::LeaveGame(bool displaySurePopup, bool checkIsPlaying) {
                    [] { GameManager::RoomController()->LeaveGameOkBtnClicked(); });
     }
 
-    const bool hasStake = GameManager::GameHud()->CurrentGameStatus() == GAME_STATES::IN_GAME &&
+    const GameHUD* hud = GameManager::GameHud();
+    const bool hasStake = hud && hud->CurrentGameStatus() == GAME_STATES::IN_GAME &&
                           AccountViewModel::IsMyselfPlayer() && EngineSmartFoxManager::LastJoinedRoom();
     if (!displaySurePopup || !hasStake) return LeaveOnlineGameOkBtnClicked(checkIsPlaying);
     Ask("LEAVE_GAME_TITLE", LeaveQuestion(),
