@@ -112,6 +112,7 @@ public:
     QStringList changedVars;
 
     bool IsMine() const { return user && user->IsItMe(); }
+    bool IsMyChangeOf(const QString& variable) const { return IsMine() && changedVars.contains(variable); }
     bool IsMembershipFeatureUpdated() const;
 
 private:

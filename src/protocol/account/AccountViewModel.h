@@ -151,6 +151,8 @@ public:
 
     // Other players.
     const std::vector<std::shared_ptr<TesselBuddy>>& Buddies() const { return buddies; }
+    /// For the screens that sort the list, whose order the others then see.
+    std::vector<std::shared_ptr<TesselBuddy>>& Buddies() { return buddies; }
     static bool IsBuddiesInitialized();
     static bool IsBuddyListFull();
     int OnlineBuddyCount() const;

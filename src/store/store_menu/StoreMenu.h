@@ -14,6 +14,8 @@ public:
     NESTED_ENUM(TABS, CHIP = 0, TESSEL_MONEY = 1, PREMIUM_FEATURE = 2, EXCLUSIVE_OFFER = 3);
 
     struct Args {
+        explicit Args(STORE_PATHS path) : Args(path, TABS::EXCLUSIVE_OFFER) {}
+        Args(STORE_PATHS path, QString infoText) : Tab(TABS::CHIP), Path(path), InfoText(std::move(infoText)) {}
         Args(STORE_PATHS path, TABS tab) : Tab(tab), Path(path) {}
         Args(STORE_PATHS path, PRODUCT_TYPES premiumFeature)
             : Tab(TABS::PREMIUM_FEATURE), PremiumFeature(premiumFeature), Path(path) {}
@@ -21,6 +23,8 @@ public:
         TABS Tab;
         std::optional<PRODUCT_TYPES> PremiumFeature;
         STORE_PATHS Path;
+        /// A banner above the chip cards, as markup.
+        QString InfoText;
     };
 
     static void OpenStore(STORE_PATHS path, TABS tab);

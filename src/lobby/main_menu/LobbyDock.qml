@@ -1,0 +1,84 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+import Tessel.Lobby
+import Tessel.Tutorials
+
+// The walnut counter along the bottom of the lobby.
+Item {
+    id: root
+
+    readonly property alias store: storeButton
+    readonly property alias wheel: wheelButton
+    readonly property alias rewards: rewardsButton
+    readonly property alias videos: videosButton
+    readonly property alias missions: missionsButton
+    readonly property alias buddies: buddiesButton
+    readonly property alias leaderboard: leaderboardButton
+    readonly property alias teams: teamsButton
+    readonly property alias battle: battleButton
+    readonly property alias chest: chestButton
+    readonly property alias specialLeaderboardEvent: specialEvent
+    readonly property alias battleEvent: battleTime
+    readonly property alias chestEvent: chestTime
+    readonly property real pitch: (width - Theme.gap) / 10
+
+    height: 92
+
+    Panel { x: -20; width: root.width + 40; height: root.height + 20; variant: "walnut" }
+    Row {
+        x: Theme.gapSmall
+        y: 6
+
+        DockButton {
+            id: storeButton
+            objectName: "StoreBtn"
+            width: root.pitch
+            key: "LOBBY.STORE"
+            art: "games/store"
+
+            PromotionLabelPrefab { y: -16; anchors.horizontalCenter: parent.horizontalCenter }
+        }
+        // TODO(rewards): FortuneWheelBtn's countdown goes into this button's note.
+        DockButton { id: wheelButton; objectName: "FortuneWheelBtn_General"; width: root.pitch; key: "LOBBY.WHEEL"; art: "games/wheel" }
+        // TODO(rewards): the badges of waiting rewards and of finished missions go at these buttons' badgeSpot.
+        DockButton { id: rewardsButton; objectName: "RewardsBtn"; width: root.pitch; key: "LOBBY.REWARDS"; art: "games/bonus" }
+        DockButton { id: missionsButton; objectName: "Missions"; width: root.pitch; key: "LOBBY.MISSIONS"; art: "games/missions" }
+        // TODO(store): show it only while a video can be watched, with the next step's prize in its note.
+        DockButton { id: videosButton; objectName: "VideoSeriesBtn"; width: root.pitch; key: "LOBBY.VIDEOS"; art: "features/video" }
+        // TODO(social): the badge of messages and requests goes at its badgeSpot.
+        DockButton { id: buddiesButton; objectName: "BuddiesBtn"; width: root.pitch; key: "LOBBY.BUDDIES"; art: "games/invite" }
+        DockButton {
+            id: leaderboardButton
+            objectName: "LeaderboardBtn"
+            width: root.pitch
+            key: "LOBBY.LEADERBOARD"
+            art: "games/leaderboard"
+            showsNote: specialEvent.isRunning
+
+            TimedEventItem { id: specialEvent; countDownText: leaderboardButton.note }
+        }
+        // TODO(teams): the TeamNotificationBadge goes at its badgeSpot.
+        TeamDockButton { id: teamsButton; objectName: "TeamsBtn"; width: root.pitch; key: "LOBBY.TEAMS"; art: "games/teams" }
+        TeamDockButton {
+            id: battleButton
+            objectName: "TeamBattle"
+            width: root.pitch
+            key: "LOBBY.TEAM_BATTLE"
+            art: "items/cup"
+            showsNote: battleTime.isRunning
+
+            TimedEventItem { id: battleTime; countDownText: battleButton.note }
+        }
+        TeamDockButton {
+            id: chestButton
+            objectName: "TeamChest"
+            width: root.pitch
+            key: "LOBBY.TEAM_CHEST"
+            art: "items/chest_gold"
+            showsNote: chestTime.isRunning
+
+            TimedEventItem { id: chestTime; countDownText: chestButton.note }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#include "lobby/promotions/PromotionMainMenuController.h"
+
+#include "app/GameManager.h"
+#include "protocol/products/MarketSettingsViewModel.h"
+#include "protocol/settings/ClientAppConfigsViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
+
+namespace tessel::lobby {
+
+namespace {
+
+constexpr double pauseBetweenLoadsSeconds = 1;
+
+bool HasEnded(const ShowCaseBaseItem& showCase) {
+    const auto* promotion = dynamic_cast<const PromotionItem*>(&showCase);
+    if (!promotion) return false;
+    const ProductViewModel& product = promotion->Product();
+    return !product.IsAvailable() ||
+           !GameManager::OnlineGameSettings()->MarketSettings().GetProduct(product.ProductId());
+}
+
+}  // namespace
+
+void PromotionMainMenuController::OnActivated() {
+    // TODO(store): while active, run RefreshProducts on IAPManager's OnLoadStoreCompleteEvent and on a successful
+    // OnPurchaseCompleteEvent.
+    RefreshProducts();
+}
+
+void PromotionMainMenuController::RefreshProducts() {
+    // TODO(store): do nothing until IAPManager's IsStoreLoaded.
+    RemoveEndedOffers();
+    if (!loading.IsRunning() && IsActiveInScene()) loading = StartCoroutine(LoadShowCases());
+}
+
+void PromotionMainMenuController::RemoveEndedOffers() {
+    for (const ShowCase& showCase : std::vector(casesOnScreen)) {
+        if (!HasEnded(*showCase)) continue;
+        showCase->DestroyAssets();
+        std::erase(casesOnScreen, showCase);
+    }
+    // The strip must not stay empty for the rest of the ended offer's turn.
+    if (current.expired() && rotation.IsRunning()) {
+        rotation.Stop();
+        rotation = StartCoroutine(Rotate());
+    }
+}
+
+std::vector<PromotionMainMenuController::ShowCase> PromotionMainMenuController::Candidates() {
+    const auto settings = GameManager::OnlineGameSettings();
+    const Callback refresh = Guarded(this, [this] { RefreshProducts(); });
+    std::vector<ShowCase> candidates;
+    for (const ProductPtr& product : settings->MarketSettings().GetValidProducts(PRODUCT_PLACES::MAIN_LOBBY))
+        candidates.push_back(std::make_shared<PromotionItem>(product, refresh, parentOfHighlight, this));
+    for (const QString& key : settings->AppConfigs().MainLobbyShowCasesBundles())
+        candidates.push_back(std::make_shared<ShowCaseBaseItem>(parentOfHighlight, key));
+    return candidates;
+}
+
+Routine PromotionMainMenuController::LoadShowCases() {
+    // Lets the banners that are there already take their waiting places first.
+    co_await NextFrame();
+    std::vector<ShowCase> candidates = Candidates();
+    for (ShowCase& candidate : candidates) {
+        if (FindOnScreen(candidate->AssetName()) || HasEnded(*candidate)) continue;
+        candidate->Load();
+        if (!candidate->IsReadyForInstantiate()) continue;
+        candidate->Inst();
+        casesOnScreen.push_back(std::move(candidate));
+        ShowHighlights();
+        co_await WaitSeconds(pauseBetweenLoadsSeconds);
+    }
+    ShowHighlights();
+}
+
+void PromotionMainMenuController::ShowHighlights() {
+    if (!rotation.IsRunning()) rotation = StartCoroutine(Rotate());
+}
+
+Routine PromotionMainMenuController::Rotate() {
+    const double period = double(GameManager::OnlineGameSettings()->AppConfigs().PromotionChangeInterval()) / 1000;
+    current.reset();
+    for (size_t index = 0; !casesOnScreen.empty(); ++index) {
+        index %= casesOnScreen.size();
+        if (casesOnScreen[index] == current.lock()) break;
+        if (const ShowCase leaving = current.lock()) leaving->Highlight()->HideHighlight();
+        casesOnScreen[index]->Highlight()->ShowHighlight();
+        current = casesOnScreen[index];
+        co_await WaitSeconds(period);
+    }
+}
+
+ShowCaseBaseItem* PromotionMainMenuController::FindOnScreen(const QString& assetName) const {
+    const auto found = std::ranges::find(casesOnScreen, assetName, &ShowCaseBaseItem::AssetName);
+    return found != casesOnScreen.end() ? found->get() : nullptr;
+}
+
+PromotionItem* PromotionMainMenuController::GetPromotionItemOnScreen(const ProductViewModel& product) const {
+    return dynamic_cast<PromotionItem*>(FindOnScreen(product.Asset()));
+}
+
+}  // namespace tessel::lobby

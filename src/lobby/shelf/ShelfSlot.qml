@@ -1,0 +1,20 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+import Tessel.Lobby
+
+// A place on the shelf, which folds away under the tabs of other families.
+Item {
+    id: root
+
+    default property alias content: holder.data
+    required property GameShelf shelf
+    // A MainLobbyTabType. Whatever has none shows only among all the games.
+    property string family
+    readonly property bool shown: shelf.family === "MOST_POPULAR" || shelf.family === family
+
+    width: shown ? 216 : 0
+    height: parent.height
+
+    Item { id: holder; width: 216; height: root.height; visible: root.shown }
+}
