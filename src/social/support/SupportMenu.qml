@@ -1,0 +1,38 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Social
+import Tessel.Ui
+
+SupportMenu {
+    isPopup: true
+    backButtons: [frame.closeButton]
+    tabManager: tabs
+
+    PopupFrame {
+        id: frame
+        titleKey: "SUPPORT.TITLE"
+        panelWidth: 880
+        panelHeight: 600
+
+        UITabManagerPrefab {
+            id: tabs
+            width: parent.width
+
+            UITabArgPrefab { objectName: "Answers"; key: "SUPPORT.ANSWERS"; icon: "icons/mail"; tabItem: answers }
+            UITabArgPrefab { objectName: "Contact"; key: "SUPPORT.CONTACT_US"; icon: "icons/edit"; tabItem: contact }
+        }
+        SupportTab {
+            id: answers
+            anchors { fill: parent; topMargin: tabs.height + Theme.gap }
+            visible: false
+            rowTemplate: SupportListItemPrefab {}
+            performedItemList: list
+            uiUpdater: UIUpdaterByState { states: [loading, list, empty] }
+
+            Spinner { id: loading; anchors.centerIn: parent }
+            PerformedItemListPrefab { id: list; anchors.fill: parent }
+            EmptyNote { id: empty; anchors.centerIn: parent; key: "SUPPORT.EMPTY"; icon: "features/support" }
+        }
+        ContactUsPrefab { id: contact; anchors.fill: answers; visible: false }
+    }
+}
