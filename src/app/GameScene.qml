@@ -2,6 +2,7 @@ import QtQuick
 import Tessel.App
 import Tessel.Net
 import Tessel.Scene
+import Tessel.Social
 import Tessel.Store
 import Tessel.Table
 import Tessel.Ui
@@ -39,6 +40,7 @@ SceneNode {
     }
 
     ThemeController { id: themes }
+    NewsFeedController {}
     AdMedianHelper { id: ads; anchors.fill: parent; inHouseAdParent: ads }
 
     InGameNotification {

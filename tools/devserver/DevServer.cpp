@@ -124,6 +124,11 @@ Account& DevServer::NewAccount(const QString& name, const SFSObject& variables) 
     return accounts.emplace_back(*this, dbId, all);
 }
 
+Account* DevServer::FindLogin(const QString& loginName) const {
+    const auto found = logins.find(loginName);
+    return found != logins.end() ? found->second : nullptr;
+}
+
 Account* DevServer::FindAccount(int dbId) {
     const qint64 index = qint64(dbId) - firstDbId;
     return index >= 0 && index < std::ssize(accounts) ? &accounts[index] : nullptr;

@@ -83,6 +83,8 @@ public:
     Account& Player();
     /// The account of a login name (a guest's is the device id), created when it is new.
     Account& AccountFor(const QString& loginName);
+    /// Null when that login name leads nowhere yet.
+    Account* FindLogin(const QString& loginName) const;
     /// From now on that login name leads to `account`.
     void LinkLogin(const QString& loginName, Account& account) { logins[loginName] = &account; }
     /// An online account that nobody signs in to, with the usual variables under the given ones.

@@ -2,6 +2,8 @@
 
 #include "app/utils/JsonUtils.h"
 #include "app/vocabulary/Games.h"
+#include "social/account_linking/AccountLinkingArgs.h"
+#include "social/support/SupportMenu.h"
 #include "store/store_menu/StoreMenu.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -71,11 +73,11 @@ const std::map<QString, Action>& Screens() {
         {"settings", Open(Menus::Settings)},
         {"missions", Open(Menus::Missions)},
         {"socilazing.newsfeed", Open(Menus::NewsFeed)},
-        // TODO(social): pass the tabs: buddies, discovery, contact and support.
+        // TODO(social): pass the tabs: buddies and discovery.
         {"socilazing.buddy", Open(Menus::Socilazing)},
         {"discovery", Open(Menus::Socilazing)},
-        {"contact_us", Open(Menus::Support)},
-        {"support_messages", Open(Menus::Support)},
+        {"contact_us", Open(Menus::Support, social::SupportMenu::TABS::CONTACT_US)},
+        {"support_messages", Open(Menus::Support, social::SupportMenu::TABS::SUPPORT)},
         {"avatar", OpenOwnAvatars},
         // TODO(lobby): wrap the two boards in the leaderboard's Args.
         {"leaderboard", Open(Menus::Leaderboard, LEADERBOARD_TYPES::DAILY)},
@@ -116,8 +118,7 @@ void OpenMessagesOf(int buddyDbId) {
 }
 
 void OpenAccountLinking() {
-    // TODO(social): pass the default Args.
-    MenuManager::NavigateTo(Menus::AccountLinking);
+    MenuManager::NavigateTo(Menus::AccountLinking, social::AccountLinkingArgs());
 }
 
 }  // namespace tessel::SFSActions

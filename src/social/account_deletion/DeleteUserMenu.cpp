@@ -17,14 +17,16 @@ void DeleteUserMenu::OnCreated() {
 void DeleteUserMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     for (ScrollView* text : scrollRects) text->SetVerticalPosition(1);
     scrollPaging->SetInteractable(false);
-    for (Toggle* toggle : {confirmationToggle, connectionToggle, designToggle, matchMakingToggle, dealingToggle, otherToggle}) {
+    for (Toggle* toggle :
+         {confirmationToggle, connectionToggle, designToggle, matchMakingToggle, dealingToggle, otherToggle}) {
         toggle->SetIsOn(false);
     }
     commentInputField->SetCharacterLimit(commentCharacterLimit);
     commentInputField->SetTextWithoutNotify({});
     OnCommentTextChanged({});
     scrollPaging->changeCurrentPage(0, true);
-    if (const auto settings = GameManager::OnlineGameSettings()) confirmationText->SetParams({settings->DeleteUserDay()});
+    if (const auto settings = GameManager::OnlineGameSettings())
+        confirmationText->SetParams({settings->DeleteUserDay()});
     BaseOfMenu::OnAfterShow(std::move(onComplete), param);
 }
 
@@ -39,8 +41,8 @@ void DeleteUserMenu::OnCommentTextChanged(const QString& text) {
 }
 
 void DeleteUserMenu::OnSendRequestBtnClicked() {
-    DeleteUserRequest request(connectionToggle->IsOn(), designToggle->IsOn(), matchMakingToggle->IsOn(), dealingToggle->IsOn(),
-                              otherToggle->IsOn(), commentInputField->Text());
+    DeleteUserRequest request(connectionToggle->IsOn(), designToggle->IsOn(), matchMakingToggle->IsOn(),
+                              dealingToggle->IsOn(), otherToggle->IsOn(), commentInputField->Text());
     if (request.Send()) GameManager::SetIsDeleteUserRequestSent(true);
     ReturnPreviousMenu();
 }

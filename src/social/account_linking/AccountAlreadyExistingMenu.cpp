@@ -12,7 +12,8 @@ void AccountAlreadyExistingMenu::OnCreated() {
 }
 
 void AccountAlreadyExistingMenu::OnBeforeShow(Answer onComplete, const std::any& param) {
-    const auto& response = RequireParam<std::shared_ptr<AccountLinkingResponse>>(param, "param must be AccountLinkingResponse");
+    const auto& response =
+        RequireParam<std::shared_ptr<AccountLinkingResponse>>(param, "param must be AccountLinkingResponse");
     linkType = response->AccountType();
     currentAccountModel->SetModel(*Require(response->CurrentProfile(), "The current profile"));
     alreadyLinkedAccountModel->SetModel(*Require(response->AlreadyLinkedProfile(), "The linked profile"));

@@ -6,7 +6,8 @@
 
 namespace tessel::social {
 
-/// The sign-in belongs to another account: shows both, and offers to switch. Opens with the shared AccountLinkingResponse.
+/// The sign-in belongs to another account: shows both, and offers to switch. Opens with the shared
+/// AccountLinkingResponse.
 class AccountAlreadyExistingMenu : public BaseOfMenu {
     Q_OBJECT
     QML_ELEMENT

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "net/SFSObserver.h"
 #include "net/authenticators/IAuthenticator.h"
+#include "net/login/LoginBoxes.h"
 #include "net/login/LoginHelper.h"
 #include "protocol/account/AccountMessages.h"
 #include "protocol/account/AccountViewModel.h"
@@ -50,11 +51,14 @@ void AccountLinkButton::SetBtnState(const QString& trigger) {
 
 void AccountLinkButton::OnLinkBtnClicked() {
     store::AnalyticFactory::Instance().AccountLinkingEvent(EnumName(linkType));
-    IAuthenticator* authenticator = Require(GameManager::LoginController()->GetAuthenticator(linkType), "The authenticator");
+    IAuthenticator* authenticator =
+        Require(GameManager::LoginController()->GetAuthenticator(linkType), "The authenticator");
     SetIsLoading(true);
     const auto onSignedIn = [this, authenticator](std::optional<LOGIN_ERRORS> error) {
-        if (error) GameManager::LoginController()->LoginErrorOccurred(*error);
-        const bool isSent = !error && AccountLinkingRequest(linkType, authenticator->AccessToken(), authenticator->Details().get()).Send();
+        if (error) MenuManager::ShowInfoBox(LoginBoxes::ForPlatformError(*error));
+        const bool isSent =
+            !error &&
+            AccountLinkingRequest(linkType, authenticator->AccessToken(), authenticator->Details().get()).Send();
         SetIsLoading(isSent);
     };
     authenticator->Login(Guarded(this, onSignedIn), true);

@@ -13,7 +13,8 @@ void AccountLinkingMenu::OnCreated() {
 
 void AccountLinkingMenu::OnBeforeShow(Answer onComplete, const std::any& param) {
     const auto& excluded = RequireParam<Args>(param, "Param must be Args").excludeLoginTypes;
-    for (AccountLinkButton* button : buttons) button->UpdateBtnStatus(std::ranges::count(excluded, button->LinkType()) == 0);
+    for (AccountLinkButton* button : buttons)
+        button->UpdateBtnStatus(std::ranges::count(excluded, button->LinkType()) == 0);
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }
 
@@ -38,7 +39,8 @@ void AccountLinkingMenu::OnLinkResponse(const AccountLinkingResponse& response) 
 
 void OpenLinkPopupButton::Open() {
     AccountLinkingArgs args;
-    for (const QString& name : excludeLoginTypes) args.excludeLoginTypes.push_back(TemplateEnum<LOGIN_TYPES>(this, name));
+    for (const QString& name : excludeLoginTypes)
+        args.excludeLoginTypes.push_back(TemplateEnum<LOGIN_TYPES>(this, name));
     MenuManager::NavigateTo(Menus::AccountLinking, args);
 }
 

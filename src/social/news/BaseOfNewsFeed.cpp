@@ -16,7 +16,8 @@ void BaseOfNewsFeed::OnCreated() {
 
 void BaseOfNewsFeed::OnActivated() {
     SetRibbon();
-    if (!audioName.isEmpty() && AudioManager::Instance()) AudioManager::Instance()->SetAudioSource(audioSource, audioName);
+    if (!audioName.isEmpty() && AudioManager::Instance())
+        AudioManager::Instance()->SetAudioSource(audioSource, audioName);
 }
 
 void BaseOfNewsFeed::OnDeactivated() {
@@ -58,13 +59,16 @@ void BaseOfNewsFeed::UpdateButton() {
     button->SetInteractable(!IsClaimed());
     if (!buttonText) return;
     if (!newsFeed->ActionText().isEmpty() && !IsClaimed()) return buttonText->SetText(newsFeed->ActionText());
-    const char* key = IsClaimed() ? "REWARD_CLAIM.COLLECTED_BTN" : newsFeed->HasReward() ? "REWARD_CLAIM.COLLECT_BTN" : "SOCIALIZING.GO";
+    const char* key = IsClaimed()             ? "REWARD_CLAIM.COLLECTED_BTN"
+                      : newsFeed->HasReward() ? "REWARD_CLAIM.COLLECT_BTN"
+                                              : "SOCIALIZING.GO";
     buttonText->SetMarkup(Localization::GetText(key));
 }
 
 bool BaseOfNewsFeed::ClaimReward() {
     if (IsClaimed()) return false;
-    // TODO(rewards): return false while RewardClaimMenu has a claim in progress; else open it with Args(Reward(), NONE).
+    // TODO(rewards): return false while RewardClaimMenu has a claim in progress; else open it with Args(Reward(),
+    // NONE).
     UpdateButton();
     return true;
 }

@@ -46,13 +46,15 @@ void NewsFeedBundleContent::Show() {
 void NewsFeedBundleContent::DownloadBundle() {
     uiUpdater->SetState(State::Loading);
     if (QQmlComponent* view = LocalView(*newsFeed)) return AddInstance(view, {});
-    AssetCatalogue::Load(newsFeed->BundleName(), this, [this, entry = newsFeed](const auto& assets) { OnBundleLoaded(entry, assets); });
+    AssetCatalogue::Load(newsFeed->BundleName(), this,
+                         [this, entry = newsFeed](const auto& assets) { OnBundleLoaded(entry, assets); });
 }
 
 void NewsFeedBundleContent::OnBundleLoaded(const NewsEntry& entry, const AssetCatalogue::Assets& assets) {
     Logger::LogInfo(QString("Download bundle %1 / %2").arg(entry->Id()).arg(entry->BundleName()));
     const bool isDescribed = !assets.empty() && assets.front().path.endsWith(".json");
-    const QJsonObject description = isDescribed ? Json::ReadFile(assets.front().path).value_or(QJsonObject()) : QJsonObject();
+    const QJsonObject description =
+        isDescribed ? Json::ReadFile(assets.front().path).value_or(QJsonObject()) : QJsonObject();
     QQmlComponent* view = ViewOfKind(description["kind"].toString());
     if (!view) entry->SetShowAutomatically(false);
 

@@ -55,7 +55,8 @@ void NewsFeedController::ShowDialog(const NewsEntry& entry) {
         }
         TryToShowNewsfeed();
     });
-    MenuManager::ShowInfoBox({Markup::Escape(entry->Subject()), Markup::Escape(entry->Message()), entry->HasAction(), onOk});
+    MenuManager::ShowInfoBox(
+        {Markup::Escape(entry->Subject()), Markup::Escape(entry->Message()), entry->HasAction(), onOk});
 }
 
 void NewsFeedController::ShowToast(const NewsEntry& entry) {

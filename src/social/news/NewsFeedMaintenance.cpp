@@ -9,8 +9,9 @@ void NewsFeedMaintenance::SetNewsFeed(const NewsEntry& entry) {
     const auto* window = dynamic_cast<const NewsFeedViewModel::MaintenanceDetail*>(entry->Detail().get());
     if (!window) return;
     dateTime->SetText(DateUtils::FormatAsToday(DateUtils::MillisecondToLocalTime(window->UtcStartDateTime())));
-    maintenanceDescription->SetKeyAndParams("NEWSFEED.MAINTENANCE", {DateUtils::ToStringDateOrHHMM(window->UtcStartDateTime()),
-                                                                     DateUtils::ToStringDateOrHHMM(window->UtcFinishDateTime())});
+    maintenanceDescription->SetKeyAndParams("NEWSFEED.MAINTENANCE",
+                                            {DateUtils::ToStringDateOrHHMM(window->UtcStartDateTime()),
+                                             DateUtils::ToStringDateOrHHMM(window->UtcFinishDateTime())});
 }
 
 void NewsFeedMaintenance::OnActivated() {

@@ -6,7 +6,8 @@ namespace tessel::social {
 
 void NewsFeedRateUs::OnCreated() {
     BaseOfNewsFeed::OnCreated();
-    for (int i = 0; i < starButtons.size(); ++i) starButtons[i]->OnClick.AddListener(this, [this, i] { OnRatingClicked(i + 1); });
+    for (int i = 0; i < starButtons.size(); ++i)
+        starButtons[i]->OnClick.AddListener(this, [this, i] { OnRatingClicked(i + 1); });
     OnRatingClicked(0);
 }
 

@@ -42,7 +42,8 @@ void NewsFeedRateUsMarket::OnActionBtnClicked() {
 }
 
 void NewsFeedRateUsMarket::OnAppFocus(bool hasFocus) {
-    if (hasFocus && std::exchange(isRateOnStoreInProgress, false)) InGameNotification::AddWithLocalization("RATE_US_THANKS");
+    if (hasFocus && std::exchange(isRateOnStoreInProgress, false))
+        InGameNotification::AddWithLocalization("RATE_US_THANKS");
 }
 
 void NewsFeedRateUsMarket::OnCopyTesselId() {

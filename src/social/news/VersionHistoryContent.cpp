@@ -26,9 +26,10 @@ void VersionHistoryContent::OnActivated() {
     const auto notifications = GameManager::Notifications();
     if (!notifications || colors.isEmpty()) return;
     const std::vector<VersionHistoryViewModel> versions = notifications->NewsFeeds().VersionHistory().Data();
-    infinityScrollView->Setup<VersionHistoryListItem>(versions.size(), [this, versions](int index, VersionHistoryListItem& row) {
-        row.SetData(versions[index], colors[index % colors.size()].value<QColor>(), index == 0);
-    });
+    infinityScrollView->Setup<VersionHistoryListItem>(
+        versions.size(), [this, versions](int index, VersionHistoryListItem& row) {
+            row.SetData(versions[index], colors[index % colors.size()].value<QColor>(), index == 0);
+        });
 }
 
 void VersionHistoryContent::OnClickUpdateButton() {

@@ -27,8 +27,9 @@ void Fill(UIDropDown* dropDown, const char* promptKey, const Choices& choices) {
 
 bool ContactUs::IsValidEmail(const QString& email) {
     static const QString dotAtom = R"([\w!#$%&'*+/=?^`{|}~-]+(?:\.[\w!#$%&'*+/=?^`{|}~-]+)*)";
-    static const QRegularExpression address(R"(\A(?:)" + dotAtom + R"(|"(?:[^"\\\r\n]|\\.)*")@(?:)" + dotAtom + R"(|\[[^\[\]\\\s]+\])\z)",
-                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression address(
+        R"(\A(?:)" + dotAtom + R"(|"(?:[^"\\\r\n]|\\.)*")@(?:)" + dotAtom + R"(|\[[^\[\]\\\s]+\])\z)",
+        QRegularExpression::UseUnicodePropertiesOption);
     return address.match(email).hasMatch();
 }
 
@@ -69,7 +70,8 @@ void ContactUs::SetTypesDropDownItems() {
 void ContactUs::SetSubjectDropDownItems() {
     const int type = typesDropDown->SelectedIndex();
     Fill(subjectDropDown, "SELECT_CONTACT_SUBJECT",
-         type > 0 ? setContactTypes->contactTypes.at(type - 1).subjects : std::vector<UserFeedbackRequest::ContactSubject>());
+         type > 0 ? setContactTypes->contactTypes.at(type - 1).subjects
+                  : std::vector<UserFeedbackRequest::ContactSubject>());
 }
 
 void ContactUs::OnMessageChange(const QString& text) {
@@ -93,8 +95,9 @@ void ContactUs::OnSendBtnClicked() {
     if (QQuickItem* faulty = FirstFaultyField()) return FieldRequired(faulty);
     const auto& type = setContactTypes->contactTypes.at(typesDropDown->SelectedIndex() - 1);
     // Not the player's culture: Turkish would turn the "I" of an address into a dotless letter.
-    UserFeedbackRequest feedback(type, type.subjects.at(subjectDropDown->SelectedIndex() - 1), emailInputField->Text().toLower(),
-                                 messageInputField->Text(), GameConfigs::Instance().AppVersion());
+    UserFeedbackRequest feedback(type, type.subjects.at(subjectDropDown->SelectedIndex() - 1),
+                                 emailInputField->Text().toLower(), messageInputField->Text(),
+                                 GameConfigs::Instance().AppVersion());
     if (!feedback.Send()) return;
     MenuManager::ReturnPreviousMenu();
     InGameNotification::AddWithLocalization("CONTACT_US_POPUP_MESSAGE_SENT_ALERT");

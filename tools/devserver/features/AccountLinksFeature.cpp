@@ -62,7 +62,8 @@ private:
     }
 
     /// By "accountType".
-    const std::map<int, Provider> providers{{0, {"sandbox-facebook-user", "facebook_linked"}}, {2, {"sandbox-google-user", "play_games_linked"}}};
+    const std::map<int, Provider> providers{{0, {"sandbox-facebook-user", "facebook_linked"}},
+                                            {2, {"sandbox-google-user", "play_games_linked"}}};
 };
 
 const RegisterFeature<AccountLinksFeature> registration;

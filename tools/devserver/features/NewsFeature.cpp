@@ -20,7 +20,7 @@ public:
             const Mark mark{account.DbId(), entry.Get<int>("id")};
             if (read.contains(mark)) entry.Put("didRead", true);
             if (clicked.contains(mark)) entry.Put("actionClicked", true);
-            entries.push_back(entry);
+            entries.Add(entry);
         }
         notifications.Put("announcements2", entries);
     }
@@ -37,7 +37,8 @@ private:
 
     void SendTopics(Account& sender, const SFSObject& params) {
         const bool isTurkish = params.Get<QString>("languageCode") == "turkish";
-        sender.Push("setcontacttypes", server.fixtures.Get<SFSObject>("contactTopics").Get<SFSObject>(isTurkish ? "turkish" : "english"));
+        sender.Push("setcontacttypes",
+                    server.fixtures.Get<SFSObject>("contactTopics").Get<SFSObject>(isTurkish ? "turkish" : "english"));
     }
 
     void AnswerFeedback(Account& sender, const SFSObject& params) {

@@ -1,0 +1,68 @@
+#include "app/GameManager.h"
+#include "protocol/account/AccountViewModel.h"
+#include "social/account_linking/AccountLinkingMenu.h"
+#include "support/Journey.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::social {
+namespace {
+
+class AccountJourney : public Journey {
+protected:
+    void LinkWith(const QString& button) {
+        Tap(button);
+        Tap("SandboxSheet/Continue");
+    }
+};
+
+TEST_F(AccountJourney, AGuestLinksGoogleAndThenSwitchesToTheOwnerOfFacebook) {
+    devserver::Account& owner = server.AddBot("Nazlı", {{"coin", qint64(2'450'000)}});
+    server.LinkLogin("sandbox-facebook-user", owner);
+    SignIn();
+    MenuManager::NavigateTo(Menus::AccountLinking, AccountLinkingArgs{{LOGIN_TYPES::FACEBOOK}});
+    EXPECT_FALSE(IsShown("LinkFacebook"));
+    LinkWith("LinkGoogle");
+    WaitUntilGone("AccountLinking");
+    EXPECT_TRUE(GameManager::Account()->IsLinkedPlayGames());
+
+    MenuManager::NavigateTo(Menus::AccountLinking, AccountLinkingArgs{});
+    WaitForMenu(Menus::AccountLinking);
+    EXPECT_TRUE(Sees(Text("ACCOUNT_LINK.GOOGLE_LINKED")));
+    Screenshot("social-account-linking");
+    LinkWith("LinkFacebook");
+    WaitForMenu(Menus::AlreadyLinked);
+    EXPECT_TRUE(Sees("$2.450.000"));
+    Screenshot("social-already-linked");
+
+    Tap("Access");
+    WaitFor([&] { return owner.IsConnected() && MenuManager::CurrentMenu() == Menus::MainLobby; },
+            "the other account's lobby");
+    EXPECT_EQ(GameManager::Account()->DbId(), owner.DbId());
+}
+
+TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {
+    SignIn();
+    MenuManager::NavigateTo(Menus::DeleteUser);
+    WaitForMenu(Menus::DeleteUser);
+    Screenshot("social-delete-warning");
+    Tap("DeleteUser/Continue");
+    Advance(0.6);
+    Screenshot("social-delete-terms");
+    Tap("Accept");
+    WaitForText(Text("DELETE_USER.AGREEMENT_WARNING"));
+    Tap("Agree");
+    Tap("Accept");
+    Advance(0.6);
+    Tap("Design");
+    Tap("Other");
+    Type("Comment", "Hoşça kal");
+    EXPECT_EQ(TextOf("Counter"), "9/250");
+    Screenshot("social-delete-reasons");
+    Tap("DeleteUser/Send");
+
+    WaitForText(Text("DELETE_USER.LOGOUT_MESSAGE"));
+    EXPECT_EQ(server.Received("du").at(0), (SFSObject{{"r", "01001"}, {"c", "Hoşça kal"}}));
+}
+
+}  // namespace
+}  // namespace tessel::social
