@@ -2,6 +2,7 @@
 
 #include "app/utils/JsonUtils.h"
 #include "app/vocabulary/Games.h"
+#include "lobby/game_buttons/MainMenuMiniGameBtn.h"
 #include "social/account_linking/AccountLinkingArgs.h"
 #include "social/support/SupportMenu.h"
 #include "store/store_menu/StoreMenu.h"
@@ -49,8 +50,7 @@ void OpenKnockout(const QJsonObject&) {
 }
 
 Action OpenMiniGame(MiniGameTypes game) {
-    // TODO(lobby): call MainMenuMiniGameBtn::GoMiniGames(game) instead.
-    return Open(Menus::MiniGames, game);
+    return [game](const QJsonObject&) { lobby::MainMenuMiniGameBtn::GoMiniGames(game); };
 }
 
 void OpenOwnAvatars(const QJsonObject&) {

@@ -4,7 +4,6 @@ import Tessel.Ui
 
 // TODO(store): the tabs and their offers.
 StoreMenu {
-    isPopup: true
     backButtons: [frame.backButton]
 
     ScreenFrame { id: frame }

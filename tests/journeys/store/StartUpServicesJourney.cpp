@@ -1,5 +1,4 @@
 #include "app/bridge/NativeUtilsFactory.h"
-#include "net/actions/SFSActions.h"
 #include "platform/scene/Templates.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/AppLinks.h"
@@ -10,7 +9,9 @@
 #include "platform/services/UsageRecording.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Http.h"
+#include "platform/system/Json.h"
 #include "platform/system/Preferences.h"
+#include "protocol/settings/AutoLbConfig.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "store/keepers/AutoInternetStatusUpdater.h"
 #include "store/keepers/RecentlyItemKeeper.h"
@@ -101,19 +102,16 @@ TEST_F(StartUpServicesJourney, LinksAndPushesAreCheckedAndHeldForTheLogin) {
 TEST_F(StartUpServicesJourney, ALinkOrAPushOpensTheStoreOnItsTab) {
     using enum StoreMenu::TABS;
     const auto openedTab = [this] {
-        // TODO(lobby): drop these lines once the lobby runs what is held.
-        if (DynamicLinkHelper::Instance().HasDynamicLink())
-            SFSActions::Execute(DynamicLinkHelper::Instance().DynamicDynamicLink());
-        DynamicLinkHelper::Instance().Clear();
-        if (const auto pushed = std::exchange(PushNotificationHelper::Instance().AdditionalData, {}))
-            SFSActions::Execute(*pushed);
-
         WaitForMenu(Menus::Store);
         const StoreMenu::TABS tab = Get<StoreMenu>("Store")->CurrentTab();
         Back();
         WaitForMenu(Menus::MainLobby);
         return tab;
     };
+    QJsonArray popups;
+    for (const AUTO_LB kind : {AUTO_LB::PUSH_DEEP_LINK, AUTO_LB::FIREBASE_DEEP_LINK})
+        popups.append(QJsonObject{{"reason", int(kind)}, {"sessionShowCount", 9}, {"sameTimeShowCount", 9}});
+    Local<LocalRemoteConfig>().Publish("auto_lb_config", Json::Write(popups));
     StartApp();
     Local<LocalPushMessaging>().InjectMessage({{"evt", "store"}, {"tab", "1"}});
     SignIn();
