@@ -41,6 +41,7 @@ SceneNode {
 
     ThemeController { id: themes }
     NewsFeedController {}
+    VivoxVoiceManager {}
     AdMedianHelper { id: ads; anchors.fill: parent; inHouseAdParent: ads }
 
     InGameNotification {

@@ -8,6 +8,7 @@
 #include "protocol/chat/TableChatMessages.h"
 #include "protocol/profiles/AvatarMessages.h"
 #include "protocol/rewards/RewardDetails.h"
+#include "social/voice/VivoxVoiceManager.h"
 #include "store/ads/network/AdNetworkService.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "ui/navigation/MenuManager.h"
@@ -35,7 +36,7 @@ AnalyticHelper::AnalyticHelper() {
             [](const QString& adUnitId, const store::AdInfo& ad) { Analytics().OnAdRevenuePaidEvent(adUnitId, ad); });
     }
     UserAppSettings::Instance().AddListener(USER_APP_SETTINGS::voiceChat, this, &AnalyticHelper::OnVoiceChatSetting);
-    // TODO(social): add OnUserLoggedInVoice to the voice manager's OnUserLoggedInEvent.
+    if (auto* voice = social::VivoxVoiceManager::Instance()) voice->OnUserLoggedInEvent.AddListener(this, &AnalyticHelper::OnUserLoggedInVoice);
 }
 
 void AnalyticHelper::OnAddNewReward(const BaseOfRewardResponse& reward) {
@@ -60,8 +61,8 @@ void AnalyticHelper::OnSendEmoji(const SendEmojiResponse& emoji) {
 }
 
 void AnalyticHelper::OnStartingNewGame() {
-    // TODO(social): take the login state's name and the participant count from the voice manager.
-    Analytics().VoiceChat("LoggedOut", UserAppSettings::Instance().VoiceChat(), 0);
+    using social::VivoxVoiceManager;
+    Analytics().VoiceChat(EnumName(VivoxVoiceManager::LoginState()), UserAppSettings::Instance().VoiceChat(), VivoxVoiceManager::ParticipantCount());
 }
 
 void AnalyticHelper::OnVoiceChatSetting(USER_APP_SETTINGS setting, bool state, const QString& place) {

@@ -2,7 +2,7 @@
 
 #include "app/toasts/InGameNotification.h"
 #include "net/SFSObserver.h"
-#include "protocol/buddies/BlockMessages.h"
+#include "protocol/buddies/BuddyRequests.h"
 #include "social/voice/TableVoiceController.h"
 #include "social/voice/VivoxVoiceManager.h"
 #include "table/seats/PlayerBase.h"
@@ -107,7 +107,7 @@ void VoicePlayer::OnVoiceSetting(USER_APP_SETTINGS, bool isOn, const QString&) {
 
 void VoicePlayer::OnBlockUnblockUser(const BlockUnblockUserRequest& request) {
     if (!participant || request.dbId != dbId) return;
-    isBlockedUser = int(request.blockType) != 0;
+    isBlockedUser = int(request.status) != 0;
     UpdateMute();
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessel.Net
 import Tessel.Scene
+import Tessel.Social
 import Tessel.Table
 import Tessel.Ui
 
@@ -42,6 +43,10 @@ TablePanels {
                 gameStatus: ["ONLINE"]
                 width: 44
                 SmartfoxInternetControllerPrefab { anchors.verticalCenter: parent.verticalCenter }
+            }
+            Feature {
+                gameStatus: ["ONLINE"]
+                TableVoiceControllerPrefab {}
             }
             Feature {
                 gameStatus: ["ONLINE", "OFFLINE"]

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessel.Scene
+import Tessel.Social
 import Tessel.Table
 import Tessel.Ui
 
@@ -39,6 +40,7 @@ PlayerActor {
     scale: isOkey ? 0.86 : 1
 
     playerPhoto: photo
+    voicePlayer: microphone
     nameText: name
     userBalanceText: chips
     levelText: level
@@ -220,6 +222,8 @@ PlayerActor {
         iconSize: 30
         flat: true
     }
+
+    VoicePlayerPrefab { id: microphone; x: 50; y: 38 }
 
     IconButton { id: invite; objectName: "Invite"; anchors.centerIn: parent; visible: false; key: "GAMETABLE.INVITE"; icon: "icons/plus"; tone: "green" }
 

@@ -2,6 +2,7 @@
 
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
+#include "social/voice/VoicePlayer.h"
 
 namespace tessel {
 
@@ -21,7 +22,7 @@ void PlayerBase::OnDeactivated() {
 void PlayerBase::Bind(const sfs::UserPtr& newUser) {
     user = newUser;
     SetHasUser(IsRealPlayer());
-    // TODO(social): the voice player's IsSeatEmpty is !IsRealPlayer().
+    if (auto* microphone = qobject_cast<social::VoicePlayer*>(voicePlayer)) microphone->SetIsSeatEmpty(!IsRealPlayer());
 }
 
 void PlayerBase::OnSendChallengeBtnClicked() {

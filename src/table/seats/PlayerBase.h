@@ -31,8 +31,9 @@ public:
 
     SCENE_REF(tessel::Photo, playerPhoto);
     SCENE_OPTIONAL(ChallengeArgs, challengeArgs);
-    // TODO(social): give these two their types, VoicePlayer and PublicChatItem, and put them in PlayerActor.qml.
+    /// A social::VoicePlayer.
     SCENE_OPTIONAL(SceneNode, voicePlayer);
+    // TODO(social): put a PublicChatItem in PlayerActor.qml.
     SCENE_OPTIONAL(SceneNode, publicChatItem);
 
     /// The seat's number in the game, from 1.
