@@ -36,7 +36,8 @@ AnalyticHelper::AnalyticHelper() {
             [](const QString& adUnitId, const store::AdInfo& ad) { Analytics().OnAdRevenuePaidEvent(adUnitId, ad); });
     }
     UserAppSettings::Instance().AddListener(USER_APP_SETTINGS::voiceChat, this, &AnalyticHelper::OnVoiceChatSetting);
-    if (auto* voice = social::VivoxVoiceManager::Instance()) voice->OnUserLoggedInEvent.AddListener(this, &AnalyticHelper::OnUserLoggedInVoice);
+    if (auto* voice = social::VivoxVoiceManager::Instance())
+        voice->OnUserLoggedInEvent.AddListener(this, &AnalyticHelper::OnUserLoggedInVoice);
 }
 
 void AnalyticHelper::OnAddNewReward(const BaseOfRewardResponse& reward) {
@@ -62,7 +63,8 @@ void AnalyticHelper::OnSendEmoji(const SendEmojiResponse& emoji) {
 
 void AnalyticHelper::OnStartingNewGame() {
     using social::VivoxVoiceManager;
-    Analytics().VoiceChat(EnumName(VivoxVoiceManager::LoginState()), UserAppSettings::Instance().VoiceChat(), VivoxVoiceManager::ParticipantCount());
+    Analytics().VoiceChat(EnumName(VivoxVoiceManager::LoginState()), UserAppSettings::Instance().VoiceChat(),
+                          VivoxVoiceManager::ParticipantCount());
 }
 
 void AnalyticHelper::OnVoiceChatSetting(USER_APP_SETTINGS setting, bool state, const QString& place) {

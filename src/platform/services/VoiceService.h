@@ -90,7 +90,9 @@ public:
     QStringList Channels() const override { return rosters.keys(); }
     void BeginConnect(const Identity& channel, const Connection& connection, Done done) override;
     void Disconnect(const QString& channel) override;
-    std::vector<VoiceParticipantPtr> Participants(const QString& channel) const override { return rosters.value(channel); }
+    std::vector<VoiceParticipantPtr> Participants(const QString& channel) const override {
+        return rosters.value(channel);
+    }
     void AdjustVolume(Devices devices, int adjustment) override;
     void SetInputMuted(bool isMuted) override { isInputMuted = isMuted; }
 

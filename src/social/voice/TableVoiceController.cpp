@@ -86,12 +86,14 @@ void TableVoiceController::OnVoiceSettingBtnClicked() {
 }
 
 IPlayer* TableVoiceController::SeatOf(const VoiceParticipant& participant) const {
-    auto* seats = voicePlayerManager ? dynamic_cast<IPlayerManager*>(voicePlayerManager) : GameManager::GamePlayControl();
+    auto* seats =
+        voicePlayerManager ? dynamic_cast<IPlayerManager*>(voicePlayerManager) : GameManager::GamePlayControl();
     for (IPlayer* seat : seats ? seats->Players() : QList<IPlayer*>()) {
         const VoicePlayer* microphone = MicrophoneOf(seat);
         if (!microphone) continue;
         const bool isItsUser = seat->PlayerProp() && seat->PlayerProp()->Name() == participant.Account;
-        if (isItsUser || (microphone->Participant() && microphone->Participant()->Account == participant.Account)) return seat;
+        if (isItsUser || (microphone->Participant() && microphone->Participant()->Account == participant.Account))
+            return seat;
     }
     return nullptr;
 }
@@ -103,7 +105,8 @@ void TableVoiceController::OnParticipantAdded(const VoiceParticipantPtr& partici
     const int dbId = UserParser(seat->PlayerProp()).DbId();
     const auto block = account->BlockedUsers().find(dbId);
     const bool isBlocked = !participant->IsSelf && block != account->BlockedUsers().end() && int(block->second) > 0;
-    if (MicrophoneOf(seat)->Participant() != participant) MicrophoneOf(seat)->SetupParticipant(participant, dbId, isBlocked);
+    if (MicrophoneOf(seat)->Participant() != participant)
+        MicrophoneOf(seat)->SetupParticipant(participant, dbId, isBlocked);
 }
 
 void TableVoiceController::OnParticipantRemoved(const VoiceParticipantPtr& participant) {

@@ -63,11 +63,13 @@ VOICE_CHAT_STATUS VivoxVoiceManager::Status() {
 
     const RoomParser room = RoomParser::MyCurrentRoomParser();
     if (room.ChatStates() != CHAT_STATES::ACTIVE || !room.VoiceChat()) return CLOSED_FOR_CURRENT_ROOM;
-    if (!settings->GameTableSettings().GuestUsePublicChat() && !account->IsLinkedAnySocialPlatform()) return GUEST_DISABLED;
+    if (!settings->GameTableSettings().GuestUsePublicChat() && !account->IsLinkedAnySocialPlatform())
+        return GUEST_DISABLED;
     if (account->Muted() > 0) return MUTED;
     if (!AccountViewModel::IsMyselfPlayer()) return SPECTATOR_DISABLED;
 
-    if (NativeUtilsFactory::HasMicrophonePermission() != MICROPHONE_PERMISSION_RESULT::Granted) return MIC_PERMISSION_NOT_GRANTED;
+    if (NativeUtilsFactory::HasMicrophonePermission() != MICROPHONE_PERMISSION_RESULT::Granted)
+        return MIC_PERMISSION_NOT_GRANTED;
     if (!UserAppSettings::Instance().VoiceChat()) return SETTINGS_DISABLED;
     if (IsLockedForCheat()) return LOCKED_FOR_CHEAT;
     const GameHUD* table = GameManager::GameHud();
@@ -76,7 +78,8 @@ VOICE_CHAT_STATUS VivoxVoiceManager::Status() {
 
 std::vector<VoiceParticipantPtr> VivoxVoiceManager::GetParticipants() {
     std::vector<VoiceParticipantPtr> everyone;
-    for (const QString& channel : Client().Channels()) std::ranges::copy(Client().Participants(channel), std::back_inserter(everyone));
+    for (const QString& channel : Client().Channels())
+        std::ranges::copy(Client().Participants(channel), std::back_inserter(everyone));
     return everyone;
 }
 
@@ -90,7 +93,8 @@ void VivoxVoiceManager::OnStarted() {
     UserAppSettings::Instance().AddListener(USER_APP_SETTINGS::voiceChat, this, &VivoxVoiceManager::OnVoiceSetting);
 
     Client().OnStateChanged.AddListener(this, &VivoxVoiceManager::OnLoginStateChanged);
-    Client().OnParticipantAdded.AddListener(this, [this](const VoiceParticipantPtr& added) { OnParticipantAddedEvent.Execute(added); });
+    Client().OnParticipantAdded.AddListener(
+        this, [this](const VoiceParticipantPtr& added) { OnParticipantAddedEvent.Execute(added); });
     Client().OnParticipantRemoved.AddListener(this, &VivoxVoiceManager::OnParticipantRemoved);
 }
 
@@ -106,7 +110,8 @@ void VivoxVoiceManager::Login() {
     const auto onEnded = Guarded(this, [this](const QString& error) {
         if (!error.isEmpty()) OnLoginFailed(error);
     });
-    Client().BeginLogin(GameConfigs::Instance().VcServer(), IdentityOf(GameManager::Account()->DbIdAsString()), onEnded);
+    Client().BeginLogin(GameConfigs::Instance().VcServer(), IdentityOf(GameManager::Account()->DbIdAsString()),
+                        onEnded);
 }
 
 void VivoxVoiceManager::OnLoginFailed(const QString& error) {
@@ -143,14 +148,16 @@ void VivoxVoiceManager::OnLoggedIn() {
 }
 
 void VivoxVoiceManager::JoinChannelByRoom() {
-    if (Status() == READY) JoinChannel(QString::number(EngineSmartFoxManager::LastJoinedRoom()->Id()), ChatCapability::AudioOnly, true);
+    if (Status() == READY)
+        JoinChannel(QString::number(EngineSmartFoxManager::LastJoinedRoom()->Id()), ChatCapability::AudioOnly, true);
 }
 
-void VivoxVoiceManager::JoinChannel(const QString& channelName, ChatCapability chatCapability, bool switchTransmission) {
+void VivoxVoiceManager::JoinChannel(const QString& channelName, ChatCapability chatCapability,
+                                    bool switchTransmission) {
     if (LoginState() != LoggedIn) return LogError("Cannot join a channel when not logged in.");
     if (Client().Channels().contains(channelName)) return;
-    const IVoiceService::Connection connection{chatCapability != ChatCapability::TextOnly, chatCapability != ChatCapability::AudioOnly,
-                                               switchTransmission};
+    const IVoiceService::Connection connection{chatCapability != ChatCapability::TextOnly,
+                                               chatCapability != ChatCapability::AudioOnly, switchTransmission};
     Client().BeginConnect(IdentityOf(channelName), connection, [](const QString& error) {
         if (!error.isEmpty()) LogError("Could not connect to voice channel: " + error);
     });
@@ -189,7 +196,8 @@ void VivoxVoiceManager::OnJoinRoom() {
     SFSObserver::Instance().OnUserVariablesUpdate.RemoveListener(this, &VivoxVoiceManager::OnUserVariablesUpdate);
     SFSObserver::Instance().OnUserVariablesUpdate.AddListener(this, &VivoxVoiceManager::OnUserVariablesUpdate);
     // TODO(social): add OnTableChange to the current PublicChatController's OnChatLockStatusChange.
-    if (GameHUD* table = GameManager::GameHud()) table->OnGameStateUpdate.AddListener(this, &VivoxVoiceManager::OnTableChange);
+    if (GameHUD* table = GameManager::GameHud())
+        table->OnGameStateUpdate.AddListener(this, &VivoxVoiceManager::OnTableChange);
     OnTableChange();
 }
 
@@ -204,7 +212,8 @@ void VivoxVoiceManager::OnSpectatorToPlayer(const SpectatorToPlayerViewModel& ch
 }
 
 void VivoxVoiceManager::OnRoomGroupSubscribe(const RoomGroupSubscriptionViewModel& subscription) {
-    if (subscription.GroupId() == "default" && GameManager::GameStatus() == GAME_STATUSES::ONLINE) DisconnectAllChannels();
+    if (subscription.GroupId() == "default" && GameManager::GameStatus() == GAME_STATUSES::ONLINE)
+        DisconnectAllChannels();
     RaiseStatusChange();
 }
 
@@ -229,7 +238,7 @@ void VivoxVoiceManager::OnVoiceSetting(USER_APP_SETTINGS, bool isOn, const QStri
 }
 
 void VivoxVoiceManager::OnPermissionUpdate(MICROPHONE_PERMISSION_RESULT result) {
-    NewFeatureTag::SetNotNew(NEW_FEATURES::VOICE_CHAT);
+    NewFeatureTag::SetNotNew(NewFeatureTag::NEW_FEATURES::VOICE_CHAT);
     if (result == MICROPHONE_PERMISSION_RESULT::Granted) {
         UserAppSettings::Instance().SetAppSettings(USER_APP_SETTINGS::voiceChat, true, true, QString());
         SetDelayedLogin(true);

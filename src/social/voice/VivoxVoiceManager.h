@@ -15,9 +15,9 @@ class UserVariableUpdateViewModel;
 namespace tessel::social {
 
 /// Above SPECTATOR_DISABLED the player sits at a table whose voice is possible in principle.
-NAMED_ENUM(VOICE_CHAT_STATUS, DEACTIVED = 0, NEED_JOIN_ROOM = 1, CLOSED_FOR_CURRENT_ROOM = 2, MUTED = 3, GUEST_DISABLED = 4,
-           SPECTATOR_DISABLED = 5, MIC_PERMISSION_NOT_GRANTED = 6, SETTINGS_DISABLED = 7, LOCKED_FOR_CHEAT = 8,
-           CHEAT_KILLER_ON_MATCHING = 9, READY = 10);
+NAMED_ENUM(VOICE_CHAT_STATUS, DEACTIVED = 0, NEED_JOIN_ROOM = 1, CLOSED_FOR_CURRENT_ROOM = 2, MUTED = 3,
+           GUEST_DISABLED = 4, SPECTATOR_DISABLED = 5, MIC_PERMISSION_NOT_GRANTED = 6, SETTINGS_DISABLED = 7,
+           LOCKED_FOR_CHEAT = 8, CHEAT_KILLER_ON_MATCHING = 9, READY = 10);
 
 /// Decides whether voice is possible, signs in to the voice service and keeps the player in the room's channel.
 class VivoxVoiceManager : public SceneNode, public SingletonComponent<VivoxVoiceManager> {

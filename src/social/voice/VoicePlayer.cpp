@@ -2,6 +2,7 @@
 
 #include "app/toasts/InGameNotification.h"
 #include "net/SFSObserver.h"
+#include "platform/system/Error.h"
 #include "protocol/buddies/BuddyRequests.h"
 #include "social/voice/TableVoiceController.h"
 #include "social/voice/VivoxVoiceManager.h"
@@ -23,7 +24,8 @@ void VoicePlayer::OnActivated() {
         listening.Add(voice->OnUserLoggedOutEvent, this, &VoicePlayer::RemoveParticipant);
         listening.Add(voice->OnStatusChange, this, &VoicePlayer::UpdateMute);
     }
-    listening.Add(UserAppSettings::Instance().OnChange(USER_APP_SETTINGS::voiceChat), this, &VoicePlayer::OnVoiceSetting);
+    listening.Add(UserAppSettings::Instance().OnChange(USER_APP_SETTINGS::voiceChat), this,
+                  &VoicePlayer::OnVoiceSetting);
     listening.Add(SFSObserver::Instance().OnBlockUnblockUser, this, &VoicePlayer::OnBlockUnblockUser);
     SetIsMuted(false);
 }
@@ -61,7 +63,8 @@ void VoicePlayer::SetIsMuted(bool value) {
 }
 
 void VoicePlayer::UpdateMute() {
-    SetIsAvailable(participant && !isMuted && !isBlockedUser && VivoxVoiceManager::Status() == VOICE_CHAT_STATUS::READY);
+    SetIsAvailable(participant && !isMuted && !isBlockedUser &&
+                   VivoxVoiceManager::Status() == VOICE_CHAT_STATUS::READY);
     if (participant && participant->IsSelf) {
         IVoiceService::Instance().SetInputMuted(!isAvailable);
     } else if (participant && participant->InAudio) {
@@ -74,7 +77,9 @@ void VoicePlayer::UpdateIcon() {
     muteButton->SetActive(!isSeatEmpty && VivoxVoiceManager::Status() > VOICE_CHAT_STATUS::SPECTATOR_DISABLED);
     SetIsSpeaking(isAvailable && participant->SpeechDetected);
     const PlayerBase::UIMicSpriteConfigs looks = Seat().MicSprites();
-    microphoneImg->SetSprite(isSpeaking ? looks.micSpeakingSprite : isAvailable ? looks.micNotSpeakingSprite : looks.micMutedSprite);
+    microphoneImg->SetSprite(isSpeaking    ? looks.micSpeakingSprite
+                             : isAvailable ? looks.micNotSpeakingSprite
+                                           : looks.micMutedSprite);
 }
 
 void VoicePlayer::ChangeMute(bool isMute) {
