@@ -25,6 +25,7 @@ TEST_F(TableRoom, APublicTableFillsBehindBlursAndCountsDown) {
     EXPECT_TRUE(IsShown("SeatRight/Blur"));
     EXPECT_FALSE(Sees("Kemal"));
     EXPECT_FALSE(IsShown("SeatNear/Blur"));
+    EXPECT_THAT(TextOf("LineUp"), HasSubstr(Text("GAME_START.SEATED").toStdString()));
     Screenshot("table-searching");
 
     AddPlayer(1);

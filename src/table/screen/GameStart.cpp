@@ -15,8 +15,12 @@
 namespace tessel {
 namespace {
 
+const TurnBasedGame& Game() {
+    return *Require(GamePlayControl::CurrentGame(), "The table's game");
+}
+
 int PlayerCount() {
-    return Require(GamePlayControl::CurrentGame(), "The table's game")->PlayerCount();
+    return Game().PlayerCount();
 }
 
 /// Nobody is offered a button to kick themselves.
@@ -57,7 +61,17 @@ void GameStart::OnDeactivated() {
     timer.reset();
 }
 
+void GameStart::ShowLineUp() {
+    int playerId = 0;
+    for (GameStartScoreBoardProfileItem* item : profileItems) {
+        PlayerActor* seat = Game().GetPlayerByPlayerId(++playerId);
+        item->SetActive(seat != nullptr);
+        item->SetPlayer(seat);
+    }
+}
+
 void GameStart::UpdateState() {
+    ShowLineUp();
     const int count = RoomParser::GetMyCurrentRoomPlayerListCount();
     currentRoomParser.IsPrivate() ? UpdatePrivateRoom(count) : UpdatePublicRoom(count);
 }

@@ -4,6 +4,7 @@
 #include "app/timers/Timer.h"
 #include "net/RoomParser.h"
 #include "platform/scene/widgets/Button.h"
+#include "table/screen/GameStartScoreBoardProfileItem.h"
 
 namespace tessel {
 
@@ -17,6 +18,8 @@ class GameStart : public SceneNode {
     SCENE_REF(Button, startBtn);
     SCENE_REF(QQuickItem, operationParent);
     SCENE_REF(LocalizationText, infoMessageText);
+    /// One for each player id.
+    SCENE_LIST(GameStartScoreBoardProfileItem, profileItems);
     /// The message of each state, by its name. "[0]" is the number of seats, or of seconds while STARTING.
     SCENE_VALUE(QVariantMap, gameStartKeys);
 
@@ -35,6 +38,7 @@ protected:
     void OnDeactivated() override;
 
 private:
+    void ShowLineUp();
     void UpdateState();
     void UpdatePrivateRoom(int count);
     void UpdatePublicRoom(int count);

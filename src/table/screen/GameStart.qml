@@ -10,6 +10,7 @@ GameStart {
     startBtn: start
     operationParent: controls
     infoMessageText: message
+    profileItems: [first, second, third, fourth]
     gameStartKeys: ({
         WAITING_PUBLIC_ROOM: "GAME_START.WAITING",
         ROOM_CREATOR_WAITING_TO_PLAYERS: "GAME_START.CREATOR_WAITING",
@@ -29,6 +30,19 @@ GameStart {
         spacing: Theme.gap
 
         BodyText { id: message; objectName: "Message"; width: parent.width; fontSize: Theme.headingSize; wrap: true; align: Text.AlignHCenter }
+
+        // In two columns, so that partners stand one above the other.
+        Grid {
+            objectName: "LineUp"
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: 2
+            spacing: Theme.gapSmall
+
+            GameStartScoreBoardProfileItemPrefab { id: first }
+            GameStartScoreBoardProfileItemPrefab { id: second }
+            GameStartScoreBoardProfileItemPrefab { id: third }
+            GameStartScoreBoardProfileItemPrefab { id: fourth }
+        }
 
         Column {
             id: controls
