@@ -44,6 +44,8 @@ public:
     virtual GAME_TYPES GameMode() const = 0;
     /// The bid that a seat shows as "KING"; only the Batak family has one.
     virtual int MaxBidCount() const { return -1; }
+    /// What a round's starter has bid by passing.
+    virtual int DefaultBidCountForRoundStarter() const { return 0; }
 
     virtual void Enable();
     virtual void Disable();

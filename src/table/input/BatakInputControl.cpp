@@ -1,15 +1,18 @@
 #include "table/input/BatakInputControl.h"
 
-#include "platform/system/Error.h"
 #include "protocol/batak/BatakRequests.h"
 #include "table/game/TurnBasedGame.h"
-#include "table/slots/ISlotController.h"
 
 namespace tessel {
 
+void BatakInputControl::OnCreated() {
+    digInPopover->DigInBtn()->OnClick.AddListener(this, &BatakInputControl::OnDigInBtnClicked);
+    swapPopover->SwapBtn()->OnClick.AddListener(this, &BatakInputControl::OnSwapBtnClicked);
+}
+
 ISlotController* BatakInputControl::Slots() const {
-    // TODO(table): the grid of the dig-in popover, or the group of the swap popover.
-    throw Error("The card pickers are missing");
+    if (Game()->IsMoveAllowed(BatakGameMoves::DIG_IN)) return digInPopover->SlotController();
+    return swapPopover->SlotControllerGroup();
 }
 
 bool BatakInputControl::ContinueToClick(CardActor* card) {
@@ -41,8 +44,7 @@ void BatakInputControl::OnDigInBtnClicked() {
 }
 
 void BatakInputControl::OnSwapBtnClicked() {
-    // TODO(table): the cards of each active grid of the swap popover, by its seat.
-    batak::SwapCardsRequest request({});
+    batak::SwapCardsRequest request(swapPopover->PickedCards());
     Game()->SendAndDisablePlayables(request, true, true);
 }
 

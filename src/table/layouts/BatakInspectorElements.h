@@ -1,7 +1,14 @@
 #pragma once
 
 #include "platform/scene/animation/ClipAnimator.h"
+#include "table/choices/BidBlindNilSelection.h"
+#include "table/choices/BidSelection.h"
+#include "table/choices/SuitSelection.h"
 #include "table/layouts/GameInspectorElements.h"
+#include "table/pickers/DiginCardSelectionPopover.h"
+#include "table/pickers/SwapCardChangeAmountPopover.h"
+#include "table/pickers/SwapCardExchangePopover.h"
+#include "table/pickers/SwapCardSelectionPopover.h"
 
 namespace tessel {
 
@@ -11,8 +18,17 @@ class BatakInspectorElements : public GameInspectorElements {
     QML_ELEMENT
 
 public:
-    // TODO(table): the popovers for the dig-in, the bid, blind nil, the suit and the three of the card swap; bidBtns
-    // and suitBtns.
+    SCENE_REF(BidSelection, bidSelection);
+    SCENE_REF(BidBlindNilSelection, bidBlindNilSelection);
+    SCENE_REF(SuitSelection, suitSelection);
+    SCENE_REF(DiginCardSelectionPopover, digInCardSelectionPopover);
+    SCENE_REF(SwapCardSelectionPopover, swapCardSelectionPopover);
+    SCENE_REF(SwapCardExchangePopover, swapCardExchangePopover);
+    SCENE_REF(SwapCardChangeAmountPopover, swapCardChangeAmountPopover);
+
+    // For the tutorials' pointing hand.
+    QList<BidItem*> BidBtns() const { return bidSelection->BidItems(); }
+    QList<SuitItem*> SuitBtns() const { return suitSelection->SuitItems(); }
 
     /// The hand's parent while a popover is open.
     SCENE_REF(QQuickItem, cardParentTopOfPopover);

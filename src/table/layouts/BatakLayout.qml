@@ -13,6 +13,13 @@ BatakInspectorElements {
     digInCardBottomParent: buriedCards
     dealCardCreatePivot: hand
     diggingCardPlacement: digIn
+    bidSelection: bids
+    bidBlindNilSelection: blindNil
+    suitSelection: suits
+    digInCardSelectionPopover: digInPicker
+    swapCardSelectionPopover: swapPicker
+    swapCardExchangePopover: swapExchange
+    swapCardChangeAmountPopover: swapChange
     gameInputControl: input
     cardArgs: CardArgs {}
     trumpAnimator: trump.animator
@@ -20,7 +27,7 @@ BatakInspectorElements {
     trumpRightImage: trump.rightImage
     trumpImages: ["suits/clubs", "suits/hearts", "suits/spades", "suits/diamonds"]
 
-    BatakInputControl { id: input; componentEnabled: false }
+    BatakInputControl { id: input; componentEnabled: false; digInPopover: digInPicker; swapPopover: swapPicker }
 
     GamePlacement { id: hand; anchoredPosition: Qt.point(0, 90 - table.height / 2) }
     GamePlacement { id: digIn; anchoredPosition: Qt.point(-table.width * 0.235, -72); scale: 0.55; rotation: -8 }
@@ -30,7 +37,13 @@ BatakInspectorElements {
     Item { id: buriedCards; objectName: "BuriedCards"; anchors.fill: parent }
     Item { id: cards; objectName: "Cards"; anchors.fill: parent }
 
-    // TODO(table): the choice popovers.
+    BidSelectionPrefab { id: bids }
+    BidBlindNilSelectionPrefab { id: blindNil }
+    SuitSelectionPrefab { id: suits }
+    DiginCardSelectionPopoverPrefab { id: digInPicker }
+    SwapCardChangeAmountPopoverPrefab { id: swapChange }
+    SwapCardSelectionPopoverPrefab { id: swapPicker }
+    SwapCardExchangePopoverPrefab { id: swapExchange }
 
     Item { id: raisedCards; objectName: "RaisedCards"; anchors.fill: parent }
 }

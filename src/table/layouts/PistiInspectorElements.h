@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/scene/animation/ParticleEmitter.h"
+#include "table/bluff/CanMakeBluffMenu.h"
+#include "table/bluff/ResponseBluffMenu.h"
 #include "table/layouts/GameInspectorElements.h"
 
 namespace tessel {
@@ -11,7 +13,8 @@ class PistiInspectorElements : public GameInspectorElements {
     QML_ELEMENT
 
 public:
-    // TODO(table): responseBluffPopover and canMakeBluffMenu.
+    SCENE_REF(ResponseBluffMenu, responseBluffPopover);
+    SCENE_REF(CanMakeBluffMenu, canMakeBluffMenu);
 
     SCENE_REF(ParticleEmitter, groundBlast);
     /// The deck on the table, with its counter.

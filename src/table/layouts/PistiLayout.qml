@@ -15,6 +15,8 @@ PistiInspectorElements {
     groundPlacement: ground
     openCardPlacement: reveal
     dealTableDeckPlacement: deckPlace
+    canMakeBluffMenu: bluffSwitch
+    responseBluffPopover: bluffAnswer
     gameInputControl: input
     cardArgs: CardArgs { maxDistance: 104; radiusMultiplier: 1.6 }
     groundBlast: blast
@@ -22,7 +24,7 @@ PistiInspectorElements {
     deckCountText: cardsLeft
     deckImagesOnTable: [bottomCard, middleCard, topCard]
 
-    PistiInputControl { id: input; componentEnabled: false }
+    PistiInputControl { id: input; componentEnabled: false; bluffAnswers: bluffAnswer }
 
     GamePlacement { id: hand; anchoredPosition: Qt.point(0, 98 - table.height / 2) }
     GamePlacement { id: ground; anchoredPosition: Qt.point(0, 24) }
@@ -68,5 +70,6 @@ PistiInspectorElements {
 
     Item { id: cards; objectName: "Cards"; anchors.fill: parent }
 
-    // TODO(table): the bluff menus.
+    CanMakeBluffMenuPrefab { id: bluffSwitch; anchoredPosition: Qt.point(190, -62) }
+    ResponseBluffMenuPrefab { id: bluffAnswer; anchoredPosition: Qt.point(0, -76) }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessel.Scene
+import Tessel.Table
 import Tessel.Ui
 
 // The trump suit on a medal. It is shown large in the middle when chosen, and cracks when first played.
@@ -29,7 +30,6 @@ Item {
     }
 
     anchors.centerIn: parent
-    z: lift > 0 ? 1 : 0
 
     ClipAnimator {
         id: clips
@@ -43,6 +43,8 @@ Item {
             Track { target: sign; name: "crack"; values: [0, 0] }
             Track { target: sign; name: "lift"; values: [1, 1, 0]; times: [0, 0.65, 1] }
             Track { target: medal; name: "scale"; values: [0.2, 2.7, 2.4, 2.4, 1]; times: [0, 0.18, 0.26, 0.65, 1] }
+            Cue { name: "SetSiblingTop"; at: 0.01 }
+            Cue { name: "PutBack" }
         }
 
         Clip {
@@ -70,6 +72,7 @@ Item {
         edgeWidth: 3
         shadowSize: 6
 
+        TrumpAnimEvents { announcement: sign; animator: clips }
         Half { id: leftHalf; direction: -1 }
         Half { id: rightHalf; direction: 1 }
     }

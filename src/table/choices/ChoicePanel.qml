@@ -1,0 +1,61 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+import Tessel.Table
+
+// The panel of a choice at the table. It stands on the line above the hand, with the turn's ring in its corner.
+Panel {
+    id: root
+
+    default property alias content: body.data
+    property alias titleKey: title.key
+    readonly property alias titleLabel: title
+    readonly property alias timeHolder: clock
+    readonly property alias secondsLabel: seconds
+    readonly property alias ringAnimator: clips
+
+    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: -112 }
+    variant: "walnut"
+    radius: 20
+    touchable: true
+
+    NumberAnimation on opacity { running: root.visible; from: 0; to: 1; duration: 140 }
+
+    HeadingText {
+        id: title
+        x: 44
+        y: Theme.gapSmall
+        width: parent.width - 2 * x
+        height: 40
+        align: Text.AlignHCenter
+        color: Theme.textGold
+    }
+
+    Item { id: body; anchors { fill: parent; margins: Theme.gap; topMargin: 52; bottomMargin: 12 } }
+
+    Plate {
+        id: clock
+        objectName: "ChoiceTimer"
+        x: parent.width - 42
+        y: -16
+        width: 58
+        height: 58
+        radius: 29
+        visible: false
+        color: Theme.feltDark
+        shadowSize: 4
+
+        Picture {
+            id: ring
+            anchors.fill: parent
+            source: "effects/ring"
+            fill: "Radial"
+            color: fillAmount > 0.75 ? Theme.coral : Theme.brass
+        }
+        HeadingText { id: seconds; anchors.centerIn: parent }
+        ClipAnimator {
+            id: clips
+            Clip { name: "anTimer"; seconds: 1; Track { target: ring; name: "fillAmount"; values: [0, 1]; ease: "Linear" } }
+        }
+    }
+}
