@@ -35,8 +35,12 @@ TablePanels {
 
         // TODO(table): the info panel, from x 64 up to 130 left of the middle.
 
-        Row {
+        // On a narrow screen the buttons wrap, to stay clear of the far seat.
+        Grid {
             anchors.right: parent.right
+            columns: panels.width < 1080 ? 3 : 8
+            verticalItemAlignment: Grid.AlignVCenter
+            horizontalItemAlignment: Grid.AlignHCenter
             spacing: 2
 
             Feature {
