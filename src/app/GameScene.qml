@@ -39,6 +39,7 @@ SceneNode {
         GameHUDPrefab { id: table }
     }
 
+    ExchangeController {}
     ThemeController { id: themes }
     NewsFeedController {}
     VivoxVoiceManager {}

@@ -7,6 +7,8 @@
 #include "net/actions/SFSActions.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/news/NewsFeedRequests.h"
+#include "rewards/reward_claim/RewardClaimMenu.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::social {
 
@@ -66,9 +68,9 @@ void BaseOfNewsFeed::UpdateButton() {
 }
 
 bool BaseOfNewsFeed::ClaimReward() {
-    if (IsClaimed()) return false;
-    // TODO(rewards): return false while RewardClaimMenu has a claim in progress; else open it with Args(Reward(),
-    // NONE).
+    using rewards::RewardClaimMenu;
+    if (IsClaimed() || RewardClaimMenu::RewardClaimInProgress()) return false;
+    MenuManager::NavigateTo(Menus::RewardClaim, RewardClaimMenu::Args(Reward(), rewards::COLLECT_UI_TYPES::NONE));
     UpdateButton();
     return true;
 }

@@ -1,20 +1,35 @@
 #pragma once
 
-#include <memory>
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/SingletonComponent.h"
 
 namespace tessel {
-
 class ProductExchangeRequest;
+class ProductExchangeResponse;
+}  // namespace tessel
 
-namespace store {
+namespace tessel::store {
 
-/// Sends the exchanges of tessel money.
-class ExchangeController {
+/// Remembers the one exchange of tessel money that is in flight, and announces the server's answer.
+class ExchangeController : public SceneNode, public SingletonComponent<ExchangeController> {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
     /// What the next answer is about. Null before the first exchange.
     static std::shared_ptr<ProductExchangeRequest> LastRequest();
+    static bool IsInProgress();
+
+protected:
+    void OnStarted() override;
+
+private:
+    void OnSent(const ProductExchangeRequest& request);
+    void OnAnswer(const ProductExchangeResponse& answer);
+    void OnConnectionLost() { isInProgress = false; }
+
+    std::shared_ptr<ProductExchangeRequest> lastRequest;
+    bool isInProgress = false;
 };
 
-}  // namespace store
-
-}  // namespace tessel
+}  // namespace tessel::store
