@@ -23,7 +23,7 @@ protected:
             Seat(2).SetTrumperStatus(true);
         }
         OfferCards({13, 14, 17, 20});
-        Advance(4);
+        Advance(5);
     }
 
     void ExpectEverythingInReach() {
