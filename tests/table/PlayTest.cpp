@@ -198,6 +198,22 @@ TEST_F(TablePlay, CardsComeFromThePoolAndAllReturnToIt) {
         EXPECT_FALSE(card->IsActiveSelf());
 }
 
+TEST_F(TablePlay, ANewRoundAnnouncesWhoWonTheLast) {
+    const auto playRound = [this](const std::vector<int>& points) {
+        SFSArray lines;
+        for (int seat = 1; seat <= 4; ++seat) {
+            lines.Add(SFSObject{{"playerId", seat}, {"roundScores", std::vector{points[seat - 1]}}});
+        }
+        Push("finishround", {{"rr", lines}});
+        Push("startingnewround", {{"starterPlayerId", 2}});
+    };
+    playRound({1, 3, 8, -7});
+    WaitForText(Text("GAME.ROUND_FINISH_NOTIFICATION", {"Zeynep"}));
+    EXPECT_TRUE(Sees(Text("ROUND_START", {"2"})));
+    playRound({5, 5, 2, 1});
+    WaitForText(Text("GAME.ROUND_FINISH_NOTIFICATION_TIE"));
+}
+
 TEST_F(TablePlay, WarnsOfSlackWithOneToast) {
     Push("add_slack", {{"slackCount", 1}, {"maxSlack", 3}});
     WaitForText(Text("GAME.SLACK_KICK_WITHOUT_PUNISHMENT", {"2"}));
