@@ -1,6 +1,7 @@
 import QtQuick
 import Tessel.App
 import Tessel.Net
+import Tessel.Offline
 import Tessel.Scene
 import Tessel.Social
 import Tessel.Store
@@ -22,6 +23,7 @@ SceneNode {
         cardPackController: packs
         gameHud: table
         gamePlayController: table.host
+        offlineGameController: offlineGame
         themeController: themes
 
         ExternalCoroutine { id: sharedRoutines }
@@ -36,7 +38,12 @@ SceneNode {
     MenuManagerPrefab {
         placedMenus: [table]
 
-        GameHUDPrefab { id: table }
+        GameHUDPrefab {
+            id: table
+
+            // Inside the table, so that closing the table ends the game.
+            OfflineGameController { id: offlineGame }
+        }
     }
 
     ExchangeController {}

@@ -1,6 +1,7 @@
 #include "net/BaseRequestByGameStatus.h"
 
 #include "app/GameManager.h"
+#include "offline/controller/OfflineGameController.h"
 
 namespace tessel {
 
@@ -15,9 +16,7 @@ bool BaseRequestByGameStatus::Send() {
         case GAME_STATUSES::TUTORIAL:
             // TODO(tutorials): GameManager::GamePlayControl()'s current tutorial takes it: Send(*this).
             return true;
-        case GAME_STATUSES::OFFLINE:
-            // TODO(offline): GameManager::OfflineGameController()->Send(*this);
-            return true;
+        case GAME_STATUSES::OFFLINE: GameManager::OfflineGameController()->Send(*this); return true;
         case GAME_STATUSES::ONLINE: break;
     }
     return AbstractSFSGameRequest::Send();

@@ -44,6 +44,8 @@ public:
     void SetRotation(QVector3D angles) override { Scene::SetWorldRotation(this, angles); }
     void SetActive(bool isActive) override { Scene::SetActive(this, isActive); }
     void ResetOffset() override { offSetPos.reset(); }
+    /// The angle about x alone.
+    void SetTilt(float degrees) { SetRotation({degrees, Rotation().y(), Rotation().z()}); }
 };
 
 /// A spot made of plain values, for a cell that has no node of its own.

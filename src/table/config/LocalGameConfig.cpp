@@ -1,17 +1,19 @@
 #include "table/config/LocalGameConfig.h"
 
+#include "app/GameManager.h"
 #include "net/EngineSmartFoxManager.h"
+#include "offline/controller/OfflineGameController.h"
 
 namespace tessel {
 
 int OfflineTurnBasedGameConfig::FinishMax() const {
-    // TODO(offline): GameManager::OfflineGameController()->FinishScoreMax()
-    return 0;
+    const auto* offlineGame = GameManager::OfflineGameController();
+    return offlineGame ? offlineGame->FinishScoreMax() : 0;
 }
 
 int OfflineTurnBasedGameConfig::FinishMin() const {
-    // TODO(offline): GameManager::OfflineGameController()->FinishScoreMin()
-    return 0;
+    const auto* offlineGame = GameManager::OfflineGameController();
+    return offlineGame ? offlineGame->FinishScoreMin() : 0;
 }
 
 sfs::UserPtr TutorialTurnBasedGameConfig::GetUser(int playerId) const {

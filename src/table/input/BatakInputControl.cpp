@@ -1,5 +1,6 @@
 #include "table/input/BatakInputControl.h"
 
+#include "games/batak_pisti/batak/BatakGamePaired.h"
 #include "protocol/batak/BatakRequests.h"
 #include "table/game/TurnBasedGame.h"
 
@@ -50,8 +51,9 @@ void BatakInputControl::OnSwapBtnClicked() {
 
 QString BatakInputControl::GetNotificationKey(int state) {
     const QString key = CardBaseInputControl::GetNotificationKey(state);
-    // TODO(batak_pisti): for an empty key and CLICK_CARD, "PAIR_PLAYING" when BatakGamePaired::IsMyHandOpener.
-    return key;
+    if (!key.isEmpty() || state != NotificationStates::CLICK_CARD) return key;
+    const auto* paired = dynamic_cast<batak::BatakGamePaired*>(Game());
+    return paired && paired->IsMyHandOpener() ? "PAIR_PLAYING" : QString();
 }
 
 }  // namespace tessel

@@ -1,14 +1,17 @@
 #include "table/input/PistiInputControl.h"
 
+#include "games/batak_pisti/pisti/PistiGame.h"
+
 namespace tessel {
 
 void PistiInputControl::OnCreated() {
-    bluffAnswers->bluffBtn->OnClick.AddListener(this, [this] { ResponseBluff(true); });
-    bluffAnswers->believeBtn->OnClick.AddListener(this, [this] { ResponseBluff(false); });
+    // On the wire, true accepts the face-down card.
+    bluffAnswers->bluffBtn->OnClick.AddListener(this, [this] { ResponseBluff(false); });
+    bluffAnswers->believeBtn->OnClick.AddListener(this, [this] { ResponseBluff(true); });
 }
 
 void PistiInputControl::ResponseBluff(bool isBluff) {
-    // TODO(batak_pisti): PistiGame::ResponseBluff of the current game.
+    if (auto* game = dynamic_cast<pisti::PistiGame*>(Game())) game->ResponseBluff(isBluff);
 }
 
 }  // namespace tessel

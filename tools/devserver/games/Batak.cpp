@@ -59,6 +59,9 @@ public:
         if (state.ownCards) keys.Put("ownCards", *state.ownCards);
         if (state.openedCards) keys.Put("openedCards", *state.openedCards);
         if (state.pairCards) keys.Put("pairCards", *state.pairCards);
+        if (!shownSwaps.empty() && !table.OpenTurn()) {
+            keys.Put("swap_cards", SwapsSeenBy(viewer)).Put("swapCardRemainingTime", 1500);
+        }
         return keys;
     }
 
@@ -87,29 +90,33 @@ private:
     }
 
     /// A seat sees the cards of its own swaps only.
-    void AnnounceSwaps(int nextSeat) {
-        int cardCount = 0;
-        for (const SwapCardDataModel& swap : swaps) cardCount += int(swap.givenCards.size());
-        for (int seat = -1; seat <= table.Kind().seats; ++seat) {
-            SFSArray rows;
-            for (const SwapCardDataModel& swap : swaps) {
-                const auto seen = seat == swap.perpetratorId || seat == swap.victimId ? swap : swap.observerData();
-                rows.Add(SFSObject{{"perpetratorId", seen.perpetratorId},
-                                   {"victimId", seen.victimId},
-                                   {"givenCards", seen.givenCards},
-                                   {"takenCards", seen.takenCards}});
-            }
-            table.Send(seat, "swap_cards", {{"swapCardList", rows}, {"nextPlayer", nextSeat}, {"nextStateTimer", 0}});
+    SFSObject SwapsSeenBy(int seat) const {
+        SFSArray rows;
+        for (const SwapCardDataModel& swap : shownSwaps) {
+            const auto seen = seat == swap.perpetratorId || seat == swap.victimId ? swap : swap.observerData();
+            rows.Add(SFSObject{{"perpetratorId", seen.perpetratorId},
+                               {"victimId", seen.victimId},
+                               {"givenCards", seen.givenCards},
+                               {"takenCards", seen.takenCards}});
         }
+        return {{"swapCardList", rows}, {"nextPlayer", engine->getCurrentPlayer().playerId}, {"nextStateTimer", 0}};
+    }
+
+    void AnnounceSwaps() {
+        int cardCount = 0;
+        for (const SwapCardDataModel& swap : shownSwaps) cardCount += int(swap.givenCards.size());
+        for (int seat = -1; seat <= table.Kind().seats; ++seat) table.Send(seat, "swap_cards", SwapsSeenBy(seat));
         table.Pause(table.FamilySettings().Get<int>("swapCardDelayTime") * (1 + cardCount) / 1000.0);
-        swaps.clear();
     }
 
     void onAvailableMoves(const AvailableMovesModel& moves) override {
         const int seat = moves.currentPlayerId;
-        if (!swaps.empty()) AnnounceSwaps(seat);
+        shownSwaps = std::exchange(swaps, {});
+        if (!shownSwaps.empty()) AnnounceSwaps();
         SFSArray victims;
-        for (const auto& [victim, count] : moves.victimPlayerAndCardCount) {
+        for (const auto& [victim, shortfall] : moves.victimPlayerAndCardCount) {
+            // Two seats may share one victim's shortfall.
+            const int count = std::min(shortfall, Variant<ThreeFiveEight>().getPlayerLastScore(seat));
             victims.Add(SFSObject{{"playerId", victim}, {"cardNumber", count}});
         }
         table.Offer({.seat = seat,
@@ -179,6 +186,8 @@ private:
     std::unique_ptr<BatakBase> engine;
     /// Held back until the engine names the next seat.
     std::vector<SwapCardDataModel> swaps;
+    /// Those that led to the offered turn.
+    std::vector<SwapCardDataModel> shownSwaps;
 };
 
 const RegisterGame<Batak> registration("batak",

@@ -7,7 +7,17 @@
 namespace tessel::offline {
 
 void AvailableMovesModel::clearAvailableMoves() {
-    *this = {.currentPlayerId = currentPlayerId};
+    *this = {.currentPlayerId = currentPlayerId,
+             .winnable = winnable,
+             .gameModes = gameModes,
+             .movementIndex = movementIndex};
+}
+
+AvailableMovesModel AvailableMovesModel::copy() const {
+    AvailableMovesModel other = *this;
+    other.victimPlayerAndCardCount.clear();
+    other.gameModes = false;
+    return other;
 }
 
 SwapCardDataModel SwapCardDataModel::observerData() const {

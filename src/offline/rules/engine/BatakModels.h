@@ -17,8 +17,11 @@ struct StartNewRoundModel {
 
 /// The pending move: who is to act, and what that seat may do.
 struct AvailableMovesModel {
-    /// Keeps the seat.
+    /// Keeps the seat, `winnable`, `gameModes` and the movement index.
     void clearAvailableMoves();
+    /// Without the victims and `gameModes`.
+    AvailableMovesModel copy() const;
+    bool isEqualWith(const AvailableMovesModel& other) const { return movementIndex == other.movementIndex; }
     bool isCurrentPlayer(int playerId) const { return playerId == currentPlayerId; }
 
     Cards availableCards;
@@ -28,6 +31,9 @@ struct AvailableMovesModel {
     bool digInCard = false;
     bool swapCard = false;
     std::map<int, int> victimPlayerAndCardCount;
+    bool winnable = false;
+    bool gameModes = false;
+    int movementIndex = 0;
 };
 
 struct SelectBidModel {
@@ -72,6 +78,8 @@ struct SwapCardDataModel {
     int victimId = 0;
     Cards givenCards;
     Cards takenCards;
+    /// In a request, the cards for each victim.
+    std::map<int, Cards> playerCardMap;
 };
 
 struct PlayCardModel {
