@@ -10,6 +10,7 @@ Dimmer {
     Accessible.role: Accessible.Button
     Accessible.name: title.label.text
 
+    Rectangle { anchors.fill: parent; color: Theme.shade }
     Picture {
         anchors.centerIn: cup
         width: 520

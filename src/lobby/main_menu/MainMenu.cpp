@@ -59,6 +59,7 @@ void MainMenu::OnBeforeShow(Answer onComplete, const std::any& param) {
 
 void MainMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     listening.Add(SFSObserver::Instance().OnSetOnlinePeople, this, &MainMenu::OnSetOnlinePeople);
+    listening.Add(Localization::OnLanguageCodeChangeEvent(), this, &MainMenu::ShowKnownOnlineCount);
     listening.Add(SFSObserver::Instance().OnTeamConfigReceived, this, &MainMenu::UpdateTeamItems);
     listening.Add(store::DynamicLinkHelper::Instance().OnLinkParsed, this, &MainMenu::OnDynamicLinkParsed);
     listening.Add(GameManager::Admedian()->OnInterstitialShowCompleteEvent, this,
@@ -72,7 +73,8 @@ void MainMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     // Quick play without the chips for it has gone on to the store.
     if (!IsMenuOnScreen()) return;
     CheckIDFA();
-    ShowOnlineCount();
+    ShowKnownOnlineCount();
+    if (GameManager::OnlineGameSettings()->IsShowOnlineCount()) StartCoroutine(RefreshOnlineCount());
     UpdateTeamItems();
     if (const auto& special = GameManager::OnlineGameSettings()->SpecialLeaderboard())
         specialLeaderboardItem->StartCountDown(double(special->TTL().RemainingTime()));
@@ -172,12 +174,10 @@ void MainMenu::OnKnockoutAnimClicked() {
     ShowAnyPopup();
 }
 
-void MainMenu::ShowOnlineCount() {
+void MainMenu::ShowKnownOnlineCount() {
     onlineCount->SetText({});
     const auto settings = GameManager::OnlineGameSettings();
-    if (!settings->IsShowOnlineCount()) return;
-    if (settings->OnlinePeople()) OnSetOnlinePeople(*settings->OnlinePeople());
-    StartCoroutine(RefreshOnlineCount());
+    if (settings->IsShowOnlineCount() && settings->OnlinePeople()) OnSetOnlinePeople(*settings->OnlinePeople());
 }
 
 Routine MainMenu::RefreshOnlineCount() {

@@ -69,7 +69,7 @@ private:
     void OnPopoverHide(BaseOfPopover* sender);
     void OnKnockoutAnimClicked();
 
-    void ShowOnlineCount();
+    void ShowKnownOnlineCount();
     Routine RefreshOnlineCount();
     void OnSetOnlinePeople(const SetOnlinePeopleViewModel& people);
     void CheckIDFA();

@@ -117,9 +117,38 @@ MainMenu {
         y: middle.y
         width: 96
         height: Theme.touchSize
+
+        Button {
+            id: chooserButton
+            objectName: "AllGames"
+            width: chooserHome.width
+            height: chooserHome.height
+            Accessible.role: Accessible.ButtonDropDown
+            Accessible.name: chooserName.text
+
+            ButtonFace {
+                tone: "turquoise"
+                pressed: chooserButton.pressed
+
+                Icon { x: 14; y: 9; size: 32; source: "icons/cards" }
+                Icon { id: arrow; x: 54; y: 12; size: 26; source: "icons/down" }
+            }
+            CaptionText { id: chooserName; visible: false; key: "LOBBY.ALL_GAMES" }
+        }
+    }
+    GameSelectionPopoverPrefab {
+        id: chooser
+        anchors.fill: middle
+        gameSelectionBtnTrans: chooserButton
+        gameSelectionBtnOriginalParentTrans: chooserHome
+        arrowImgTrans: arrow
+        midPanelCanvasGroup: middle
     }
     LobbyDock { id: dock; anchors.bottom: parent.bottom; width: parent.width }
 
+    PublicTablePopoverPrefab { id: publicTable; objectName: "PublicTable"; openButton: chooser.spadesPublicButton }
+    PrivateTablePopoverPrefab { id: privateTable; objectName: "PrivateTable"; openButton: chooser.spadesPrivateButton }
+    PopoverGroup { popovers: [chooser, publicTable, privateTable] }
     // TODO(social): the ChallengeReceiveViewController and its cards go here, above the lobby and below its pop-ups.
     PromotionMainMenuController { id: promotions; anchors.fill: parent; parentOfHighlight: banners }
     KnockoutAnnouncement { id: announcement; objectName: "KnockoutAnnouncement" }

@@ -3,6 +3,7 @@
 #include "app/utils/JsonUtils.h"
 #include "app/vocabulary/Games.h"
 #include "lobby/game_buttons/MainMenuMiniGameBtn.h"
+#include "lobby/room_selection/RoomSelectionArgs.h"
 #include "social/account_linking/AccountLinkingArgs.h"
 #include "social/support/SupportMenu.h"
 #include "store/store_menu/StoreMenu.h"
@@ -36,8 +37,10 @@ void OpenStore(const QJsonObject& root) {
 }
 
 void OpenRoomSelection(const QJsonObject& root) {
-    // TODO(lobby): pass RoomSelection::Args of ReadEnum "game_type" (SOLO) and "selection_type" (PUBLIC), true, no bet.
-    MenuManager::NavigateTo(Menus::RoomSelection);
+    using Args = lobby::RoomSelectionArgs;
+    const GAME_TYPES game = ReadEnum(root, "game_type", GAME_TYPES::SOLO);
+    MenuManager::NavigateTo(Menus::RoomSelection,
+                            Args(game, ReadEnum(root, "selection_type", Args::SELECTION_TYPE::PUBLIC), true));
 }
 
 void OpenMiniGamesTab(const QJsonObject&) {
@@ -79,7 +82,6 @@ const std::map<QString, Action>& Screens() {
         {"contact_us", Open(Menus::Support, social::SupportMenu::TABS::CONTACT_US)},
         {"support_messages", Open(Menus::Support, social::SupportMenu::TABS::SUPPORT)},
         {"avatar", OpenOwnAvatars},
-        // TODO(lobby): wrap the two boards in the leaderboard's Args.
         {"leaderboard", Open(Menus::Leaderboard, LEADERBOARD_TYPES::DAILY)},
         {"special_leaderboard", Open(Menus::Leaderboard, LEADERBOARD_TYPES::SPECIAL)},
         // TODO(teams): pass TeamEventType Battle and Chest.

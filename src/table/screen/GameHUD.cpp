@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/localization/Localization.h"
+#include "lobby/level_up/LevelUpArgs.h"
 #include "net/ClientEvents.h"
 #include "net/RoomParser.h"
 #include "net/SFSObserver.h"
@@ -208,7 +209,7 @@ void GameHUD::OnAddReward(const std::shared_ptr<BaseOfRewardResponse>& reward) {
 
 Routine GameHUD::ShowLevelUp(std::shared_ptr<BaseOfRewardResponse> reward) {
     co_await WaitSeconds(levelUpDelaySeconds);
-    // TODO(lobby): MenuManager::NavigateTo(Menus::LevelUp, LevelUp::Args(reward, Panels().sideMenuBtn));
+    MenuManager::NavigateTo(Menus::LevelUp, lobby::LevelUpArgs(reward, Panels().sideMenuBtn));
 }
 
 void GameHUD::OnUserExitRoom(const UserEnterExitRoomViewModel& e) {

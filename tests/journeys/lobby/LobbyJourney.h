@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QQmlComponent>
+
 #include "devserver/Fixtures.h"
 #include "devserver/features/LobbyFeature.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+#include "platform/services/SystemBridge.h"
 #include "support/Journey.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -26,11 +31,30 @@ protected:
         return buddy;
     }
 
-    /// Keeps a request from being answered, and returns it once it has come.
+    /// Keeps a request from being answered.
     void Ignore(const QString& cmd) {
         server.ReplaceCommand(cmd, [](auto&&...) {});
     }
 
+    void SlideToEnd(const QString& slider) {
+        Advance(0.3);
+        const QRectF groove = Scene::CanvasBounds(WaitFor(slider));
+        Drag(QVector2D(groove.center()), QVector2D(float(groove.right()), float(groove.center().y())));
+    }
+
+    QStringList OpenedAddresses() {
+        return Local<LocalSystemBridge>().Calls().filter("OpenAddress").replaceInStrings("OpenAddress ", "");
+    }
+
+    /// Puts a widget, written in place, over the lobby.
+    template <class T>
+    T* Place(const QByteArray& qml) {
+        QQmlComponent source(&Stage::Current().Engine());
+        source.setData("import QtQuick; import Tessel.Scene; import Tessel.Ui; import Tessel.Lobby\n" + qml, {});
+        return Instantiate<T>(&source, Find("MainLobby"));
+    }
+
+    /// The latest such request, once there are that many.
     SFSObject Await(const QString& cmd, size_t count = 1) {
         WaitFor([&] { return server.Received(cmd).size() >= count; }, "the request " + cmd);
         return server.Received(cmd).back();

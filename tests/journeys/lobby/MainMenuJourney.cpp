@@ -1,23 +1,169 @@
+#include "app/GameManager.h"
 #include "journeys/lobby/LobbyJourney.h"
+#include "lobby/main_menu/MainMenu.h"
+#include "lobby/strips/MainLobbyBuddiesItem.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/products/MarketSettingsViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 
 namespace tessel::lobby {
+
+using testing::ElementsAre;
 
 TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
     AddBuddy("Nermin", false);
     AddBuddy("Kemal Usta", true);
-    AddBuddy("Gülşah", true);
-    Ignore("quickplay");
+    devserver::Account& seated = AddBuddy("Gülşah", true);
+    AddBuddy("Rıza", true);
     EnterLobby();
     WaitForText(Text("PLAYER_LIST_ONLINE"));
     WaitFor("Leaders/Leader3");
+    server.CreateRoom().Join(seated);
+    WaitFor("Buddy/Join");
+    QStringList names;
+    for (auto* row : All<MainLobbyBuddiesItem>())
+        names.append(Texts(row).filter(QRegularExpression("^[GKRN]")).first());
+    EXPECT_THAT(names, ElementsAre("Gülşah", "Kemal Usta", "Rıza"));
     Screenshot("lobby-main-first");
 
+    Reveal("Knockout");
+    Screenshot("lobby-main-knockout");
     Tap("MiniTab");
     EXPECT_FALSE(IsShown("Game_BIDDING"));
     Screenshot("lobby-main-mini");
-    Tap("OkeyTab");
+
+    Tap("BatakTab");
+    Tap("Game_BIDDING/QuickPlay");
+    EXPECT_EQ(Await("quickplay").Get<int>("gameType"), 2);
+    WaitFor([] { return MenuManager::IsMenuShowing(Menus::GameTable); }, "the table");
+}
+
+TEST_F(LobbyJourney, WhatIsClosedLockedOrTooDearSaysSo) {
+    server.Seed(R"({"settings": {"isOkeyActive": false}, "variables": {"level": 3, "coin:double": 10}})");
+    EnterLobby();
     Tap("Game_OKEY_101/QuickPlay");
-    EXPECT_EQ(Await("quickplay").Get<int>("gameType"), 13);
+    WaitForText(Text("MINI_GAMES.CLOSED"));
+    Skip(4);
+
+    Tap("MiniTab");
+    Screenshot("lobby-main-locked");
+    TapText(Text("LOCKED_FEATURE.LEVEL", {"4"}));
+    WaitForText(Text("TUTORIAL.GENERAL.LOCK_NOTIFICATION", {"4"}));
+    Hall().LevelUp(server.Player());
+    WaitFor([this] { return !Sees(Text("LOCKED_FEATURE.LEVEL", {"4"})); }, "the slot machine to open");
+    Skip(4);
+
+    Tap("BatakTab");
+    Tap("Game_PAIRED/QuickPlay");
+    WaitForMenu(Menus::Store);
+    EXPECT_TRUE(server.Received("quickplay").empty());
+}
+
+TEST_F(LobbyJourney, AsksForTheCountAndTheLeadersSparingly) {
+    EnterLobby();
+    Tap("Game_BIDDING/SelectTable");
+    WaitForMenu(Menus::RoomSelection);
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_TRUE(IsShown("Leader1") && Sees(Text("PLAYER_LIST_ONLINE")));
+    EXPECT_EQ(server.Received("getleaderboard").size(), 1);
+    EXPECT_EQ(server.Received("getonlinepeople").size(), 1);
+    Skip(70);
+    EXPECT_EQ(server.Received("getonlinepeople").size(), 4);
+}
+
+TEST_F(LobbyJourney, DuePopupsComeInTurnAndKeepTheirGapsOverARestart) {
+    server.Seed(R"({"settings": {"appConfigs": {"accountLinkingShowInterval:long": 0, "autoLBManagement": [
+        {"reason": 9, "sessionShowCount": 5, "sameTimeShowCount": 5},
+        {"reason": 11, "sessionShowCount": 5, "sameTimeShowCount": 5},
+        {"reason": 22, "sessionShowCount": 5, "sameTimeShowCount": 5},
+        {"reason": 18, "sessionShowCount": 5, "sameTimeShowCount": 5, "frequencyGapMS:long": 600000}]}}})");
+    SignIn();
+    WaitFor("KnockoutAnnouncement");
+    Advance(0.6);
+    Screenshot("lobby-main-announcement");
+    Tap("KnockoutAnnouncement");
+    WaitForMenu(Menus::AccountLinking);
+
+    Hall().LevelUp(server.Player());
+    Advance(0.2);
+    Back();
+    WaitForMenu(Menus::LevelUp);
+    Advance(1.2);
+    EXPECT_EQ(TextOf("LevelUp/Reward"), "6500");
+    Screenshot("lobby-levelup-shown");
+    Tap("LevelUp/Dismiss");
+    WaitForMenu(Menus::MainLobby, 2);
+
+    RestartApp();
+    EnterLobby();
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::MainLobby);
+    EXPECT_FALSE(IsShown("KnockoutAnnouncement"));
+    Skip(600);
+    Tap("SettingsBtn");
+    Tap("Settings/Close");
+    WaitForMenu(Menus::AccountLinking);
+}
+
+TEST_F(LobbyJourney, AnUnfinishedGameIsRejoinedOnce) {
+    Ignore("reconnectgame");
+    EnterLobby();
+    GameManager::Account()->SetIncompleteRoomId(77);
+    MenuManager::GetMenu<MainMenu>(Menus::MainLobby)->ShowAnyPopup();
+    EXPECT_EQ(Await("reconnectgame").Get<int>("gameRoomId"), 77);
+    Skip(20);
+    WaitForMenu(Menus::MainLobby);
+    Skip(1);
+    EXPECT_EQ(server.Received("reconnectgame").size(), 1);
+}
+
+TEST_F(LobbyJourney, TheChooserLeadsToTheSpadesTables) {
+    Ignore("createdynamicprivategame");
+    EnterLobby();
+    Tap("AllGames");
+    Screenshot("lobby-chooser-open");
+    Tap("SpadesPublic");
+    SlideToEnd("PublicTable/Slider");
+    Screenshot("lobby-chooser-public");
+    Tap("PublicTable/Action");
+    EXPECT_EQ(TextOf("Shortage/Minimum"), (Text("ROOM_SELECTION.NEEDED_CHIPS") + " 500.000").toStdString());
+    Tap("Shortage/Close");
+    Tap("PublicTable/Close");
+
+    // The two share their remembered place, which here lies beyond the list.
+    Tap("AllGames");
+    Tap("SpadesPrivate");
+    Advance(0.3);
+    Screenshot("lobby-chooser-private");
+    Tap("PrivateTable/Action");
+    EXPECT_EQ(Await("createdynamicprivategame").Get<QString>("groupId"), "spades_private_100000");
+}
+
+TEST_F(LobbyJourney, ABannerSlidesInAndAnOfferCountsDownToItsEnd) {
+    server.Seed(
+        R"({"settings": {"appConfigs": {"storeSpecifics": {"google_play": {"mlb:string[]": ["unknown", "okey_app"]}}}}})");
+    EnterLobby();
+    WaitFor([this] { return IsShown("OkeyAppBanner") && ReachablePoint(Find("OkeyAppBanner")); }, "the banner's turn",
+            40);
+    Tap("OkeyAppBanner");
+    EXPECT_THAT(OpenedAddresses(), ElementsAre("https://tessel.example/apps/okey"));
+
+    const ProductPtr offer = GameManager::OnlineGameSettings()->MarketSettings().GetProduct("starter_chest");
+    offer->SetTime(CountdownTimer(5000));
+    bool isOver = false;
+    PromotionItem promotion(
+        offer, [&] { isOver = true; }, Find("StoreBanner")->parentItem(), Find("MainLobby"));
+    promotion.Load();
+    ASSERT_TRUE(promotion.IsReadyForInstantiate());
+    promotion.Inst();
+    promotion.Highlight()->ShowHighlight();
+    Advance(0.6);
+    Tap(promotion.Highlight());
+    Advance(0.3);
+    EXPECT_TRUE(promotion.Popup()->IsOnScreen());
+    Screenshot("lobby-promotion-open");
+    Skip(5);
+    EXPECT_TRUE(isOver);
 }
 
 }  // namespace tessel::lobby

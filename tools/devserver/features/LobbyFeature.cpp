@@ -68,8 +68,11 @@ const std::vector<Account*>& LobbyFeature::Regulars() {
     double coin = 48'500'000;
     for (const QString& name : Fixture().Get<QStringList>("regulars")) {
         const int place = int(regulars.size());
-        const int level = std::max(3, 74 - place * 2 + place * 7 % 5);
-        regulars.push_back(&server.AddBot(name, {{"coin", std::floor(coin / 50) * 50}, {"level", level}}));
+        const int level = std::max(3, 74 - place * 2 + place * 8 % 5 * 2);
+        // Names and portraits both alternate between men and women.
+        const QString portrait = server.PictureUrl(QString("art/avatars/%1").arg(1 + (place * 7 + 2) % 20));
+        regulars.push_back(
+            &server.AddBot(name, {{"coin", std::floor(coin / 50) * 50}, {"level", level}, {"profilePhoto", portrait}}));
         coin *= 0.83;
     }
     return regulars;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/timers/CountdownTimer.h"
+#include "lobby/leaderboard/BaseOfLeaderboardMenu.h"
+#include "ui/tabs/UITabManager.h"
+
+namespace tessel::lobby {
+
+/// The hall's rankings, one for each tab.
+class LeaderboardMenu : public BaseOfLeaderboardMenu {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(UITabManager, uiTabManager);
+    SCENE_REF(ScrollView, leftPanelScroll);
+    SCENE_REF(Button, rulesBtnTrans);
+    SCENE_REF(Button, linkAccountButton);
+    /// Whether the screen runs the two countdowns below.
+    SCENE_VALUE(bool, useCustomTime, false);
+    SCENE_REF(Label, dailyTimeText);
+    SCENE_REF(Label, specialTimeText);
+
+public:
+    /// The special leaderboard's rules, in the browser.
+    static void OpenRules();
+
+protected:
+    void OnCreated() override;
+    void OnAfterShow(Callback onComplete, const std::any& param) override;
+    void OnAfterHide(Callback onComplete) override;
+
+private:
+    /// A board's time left, which runs on while the screen is hidden.
+    struct Countdown {
+        void Restart(Label* text);
+
+        CountdownTimer timeLeft;
+        Timer timer;
+    };
+
+    void SelectCurrentTab();
+    void OnSetLeaderBoard(const SetLeaderBoardViewModel& board);
+
+    Countdown daily;
+    Countdown special;
+    Subscriptions listening;
+};
+
+}  // namespace tessel::lobby

@@ -1,0 +1,80 @@
+#include "lobby/level_up/LevelUp.h"
+
+#include "app/audio/AudioManager.h"
+#include "app/components/MaxMinValue.h"
+#include "app/localization/Localization.h"
+#include "platform/scene/Templates.h"
+#include "platform/scene/animation/Tween.h"
+#include "protocol/rewards/RewardDetails.h"
+
+namespace tessel::lobby {
+
+namespace {
+
+constexpr char levelUpClip[] = "Base Layer.Levelup";
+constexpr double showSeconds = 7.5;
+/// Where the clip's farewell begins.
+constexpr float farewellShare = 0.85f;
+constexpr float starFlightSeconds = 1;
+constexpr QVector2D starHome{0, 67};
+
+constexpr MaxMinValue xPos{.Max = 420, .Min = -420};
+constexpr MaxMinValue yPos{.Max = 250, .Min = 20};
+constexpr MaxMinValue createInterval{.Max = 0.7f, .Min = 0.3f};
+constexpr MaxMinValue fireworkCreateCount{.Max = 12, .Min = 8};
+
+}  // namespace
+
+void LevelUp::OnCreated() {
+    hideButton->OnClick.AddListener(this, &LevelUp::OnHideBtnClicked);
+    animator->OnCue.AddListener(this, &LevelUp::OnCue);
+}
+
+void LevelUp::OnAfterShow(Callback onComplete, const std::any& param) {
+    const Args& args = RequireParam<Args>(param);
+    auto* details = Require(Require(args.Reward, "The reward")->DetailsAs<LevelUpRewardDetails>(), "The new level");
+    reward->SetText(QString::number(args.Reward->Rewards().at(0).Value()));
+    level->SetMarkup(Localization::GetText("LEVEL", {details->NewLevel()}));
+    details->SetCanShow(false);
+    movingRect = args.MovingRect;
+    isHideInProgress = false;
+    StartCoroutine(Celebrate());
+    BaseOfMenu::OnAfterShow(std::move(onComplete), param);
+}
+
+Routine LevelUp::Celebrate() {
+    Tweens::KillAll(star);
+    Scene::SetPosition(star, starHome);
+    AudioManager::Play(SOUNDS::LEVEL_UP);
+    fireworks = StartCoroutine(LaunchFireworks());
+    co_await WaitSeconds(showSeconds);
+    ReturnPreviousMenu();
+}
+
+Routine LevelUp::LaunchFireworks() {
+    for (int left = fireworkCreateCount.GetRandomIntValue(); left > 0; --left) {
+        Scene::SetPosition(Instantiate(fireworkParticle, this), {xPos.GetRandomValue(), yPos.GetRandomValue()});
+        co_await WaitSeconds(createInterval.GetRandomValue());
+    }
+}
+
+void LevelUp::OnHideBtnClicked() {
+    if (isHideInProgress) return;
+    AudioManager::Stop(SOUNDS::LEVEL_UP);
+    HideInProgress();
+    fireworks.Stop();
+    animator->SetSpeed(1);
+    animator->Play(levelUpClip, farewellShare);
+}
+
+void LevelUp::HideInProgress() {
+    isHideInProgress = true;
+    if (movingRect) Tweens::MoveOnCanvas(star, Scene::CanvasPosition(movingRect), starFlightSeconds);
+}
+
+void LevelUp::OnCue(const QString& cue) {
+    // Once it has faded, the screen would only block the touches meant for the one beneath.
+    if (cue == "Faded" && isHideInProgress) ReturnPreviousMenu();
+}
+
+}  // namespace tessel::lobby

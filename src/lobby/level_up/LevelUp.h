@@ -1,0 +1,41 @@
+#pragma once
+
+#include "lobby/level_up/LevelUpArgs.h"
+#include "platform/scene/animation/ClipAnimator.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Label.h"
+#include "ui/navigation/BaseOfMenu.h"
+
+namespace tessel::lobby {
+
+/// Celebrates a new level with fireworks. A tap sends its star off to where the reward waits.
+class LevelUp : public BaseOfMenu {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Label, level);
+    SCENE_REF(Label, reward);
+    SCENE_REF(QQuickItem, star);
+    SCENE_REF(Button, hideButton);
+    SCENE_REF(ClipAnimator, animator);
+    SCENE_TEMPLATE(fireworkParticle);
+
+public:
+    using Args = LevelUpArgs;
+
+protected:
+    void OnCreated() override;
+    void OnAfterShow(Callback onComplete, const std::any& param) override;
+
+private:
+    Routine Celebrate();
+    Routine LaunchFireworks();
+    void OnHideBtnClicked();
+    void HideInProgress();
+    void OnCue(const QString& cue);
+
+    QPointer<QQuickItem> movingRect;
+    RoutineHandle fireworks;
+    bool isHideInProgress = false;
+};
+
+}  // namespace tessel::lobby

@@ -1,0 +1,101 @@
+#include "lobby/room_selection/PrivateRoomSelectionPage.h"
+
+#include "app/GameManager.h"
+#include "app/audio/AudioManager.h"
+#include "app/vocabulary/VariableNames.h"
+#include "lobby/room_selection/PublicRoomSelectionPage.h"
+#include "lobby/room_selection/RoomOffers.h"
+#include "net/ClientEvents.h"
+#include "platform/system/Preferences.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/rooms/RoomRequests.h"
+#include "tutorials/controller/TutorialController.h"
+
+namespace tessel::lobby {
+
+namespace {
+
+constexpr char lastSelectedFinishIndexKey[] = "privateRoomLastSelectedFinishIndex";
+
+}  // namespace
+
+bool PrivateRoomSelectionPage::TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex,
+                                           InsufficientPopover& shortage) {
+    const auto account = GameManager::Account();
+    if (RoomOffers::Targets(room).empty()) {
+        AudioManager::Play(SOUNDS::REJECT);
+    } else if (!account->CanUsePrivateRoom()) {
+        shortage.Show(InsufficientPopover::TABS::EXCHANGE_POPOVER);
+    } else if (account->Chip() < room.BetAmount()) {
+        shortage.Show(InsufficientPopover::TABS::INSUFFICIENT_CHIP);
+    } else {
+        return CreatePrivateGameRequest(room.GameGroupId(), targetIndex).Send();
+    }
+    return false;
+}
+
+void PrivateRoomSelectionPage::OnCreated() {
+    BaseRoomSelectionPage::OnCreated();
+    scoreSlider->OnValueChanged.AddListener(this, &PrivateRoomSelectionPage::OnScoreSliderValueChange);
+    createButton->OnClick.AddListener(this, &PrivateRoomSelectionPage::OnCreateGameBtnClicked);
+}
+
+void PrivateRoomSelectionPage::OnShow() {
+    insufficientPopover->LoadPrivateTableOffer();
+    availableRooms = RoomOffers::Private(GameType());
+    BeginShowing(availableRooms);
+    const bool isOnTour = tutorials::TutorialController::ShowingTutorialType().has_value();
+    betSlider->SetValueWithoutNotify(isOnTour ? 0 : float(LastSelectedBet()));
+    OnBetSliderValueChange();
+    SelectTarget(Preferences::GetInt(lastSelectedFinishIndexKey));
+    FinishShowing();
+}
+
+void PrivateRoomSelectionPage::OnHide() {
+    BaseRoomSelectionPage::OnHide();
+    Preferences::SetInt(lastSelectedFinishIndexKey, TargetIndex());
+}
+
+void PrivateRoomSelectionPage::OnBetSliderValueChange() {
+    const auto* room = RoomOffers::At(availableRooms, BetIndex());
+    if (!room) return;
+    if (std::exchange(betIndex, BetIndex()) != BetIndex()) PlaySliderSound();
+    ShowStake(*room, room->BetAmount());
+    SelectTarget(0);
+    scoreSlider->SetRange(0, float(std::max(int(RoomOffers::Targets(*room).size()) - 1, 0)));
+}
+
+void PrivateRoomSelectionPage::SelectTarget(int index) {
+    scoreSlider->SetValueWithoutNotify(float(index));
+    ShowTarget();
+}
+
+void PrivateRoomSelectionPage::OnScoreSliderValueChange() {
+    PlaySliderSound();
+    ShowTarget();
+}
+
+void PrivateRoomSelectionPage::ShowTarget() {
+    const auto* room = RoomOffers::At(availableRooms, BetIndex());
+    const std::vector<int> targets = room ? RoomOffers::Targets(*room) : std::vector<int>();
+    const int* target = RoomOffers::At(targets, TargetIndex());
+    if (!target) return scoreText->SetText({});
+    PublicRoomSelectionPage::SetScoreField(scoreText, targetTitle, room->GameFinishType(), *target, *target);
+}
+
+void PrivateRoomSelectionPage::OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) {
+    const int chosenTarget = TargetIndex();
+    if (update.changedVars.contains(UserVariableNames::COIN) || update.IsMembershipFeatureUpdated())
+        OnBetSliderValueChange();
+    if (!update.changedVars.contains(UserVariableNames::PRIVATE_TABLE_FINISH_TIME)) return;
+    // The access was bought for the table that the player had set up.
+    SelectTarget(chosenTarget);
+    OnCreateGameBtnClicked();
+}
+
+void PrivateRoomSelectionPage::OnCreateGameBtnClicked() {
+    if (const auto* room = RoomOffers::At(availableRooms, BetIndex()))
+        TryToCreate(*room, TargetIndex(), *insufficientPopover);
+}
+
+}  // namespace tessel::lobby

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "lobby/room_selection/BaseRoomSelectionPage.h"
+#include "protocol/settings/RoomProperties.h"
+
+namespace tessel::lobby {
+
+/// The private tables: the player picks a stake and a target, and opens a table of their own.
+class PrivateRoomSelectionPage : public BaseRoomSelectionPage {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Slider, scoreSlider);
+    SCENE_REF(Button, createButton);
+
+public:
+    /// Asks for the table, or shows what the player still lacks for it. True when the request went out.
+    static bool TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex, InsufficientPopover& shortage);
+
+protected:
+    QString LastSelectedBetPlayerPrefsKey() const override { return "privateRoomLastSelectedBetIndex"; }
+    void OnCreated() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnBetSliderValueChange() override;
+    void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) override;
+
+private:
+    int TargetIndex() const { return int(scoreSlider->Value()); }
+    /// Makes no sound.
+    void SelectTarget(int index);
+    void ShowTarget();
+    void OnScoreSliderValueChange();
+    void OnCreateGameBtnClicked();
+
+    std::vector<PrivateRoomPropertiesViewModel> availableRooms;
+    /// The stake that was shown last, so that a refresh is not taken for a move.
+    int betIndex = 0;
+};
+
+}  // namespace tessel::lobby

@@ -1,0 +1,32 @@
+#include "lobby/search/SearchBase.h"
+
+#include <QRegularExpression>
+
+namespace tessel::lobby {
+
+void SearchBase::OnCreated() {
+    searchButton->OnClick.AddListener(this, &SearchBase::Search);
+    deleteBtnGO->OnClick.AddListener(this, [this] { DeleteSearchText(true); });
+}
+
+void SearchBase::OnActivated() {
+    SetBusy(false);
+    searchProfile->SetText({});
+    deleteBtnGO->SetActive(false);
+    listening.Add(searchProfile->OnValueChanged, this, &SearchBase::OnInputValueChanged);
+    listening.Add(searchProfile->OnEndEdit, this, &SearchBase::Search);
+}
+
+void SearchBase::DeleteSearchText(bool) {
+    // First, because the end of the editing searches for the empty text.
+    lastSearch.clear();
+    searchProfile->SetText({});
+    searchProfile->Unfocus();
+}
+
+bool SearchBase::IsName(const QString& text) {
+    static const QRegularExpression name(R"(^[\p{L}\p{N}\s]+$)");
+    return name.match(text).hasMatch();
+}
+
+}  // namespace tessel::lobby

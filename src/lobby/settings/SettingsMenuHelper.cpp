@@ -1,0 +1,32 @@
+#include "lobby/settings/SettingsMenuHelper.h"
+
+#include "app/GameManager.h"
+#include "protocol/account/AccountMessages.h"
+
+namespace tessel::lobby {
+
+void SettingsMenuHelper::OnCreated() {
+    if (!settingsToggles.isEmpty()) return;
+    for (QQuickItem* item : Scene::Subtree(this)) {
+        if (auto* toggle = qobject_cast<SettingsToggleItem*>(item)) settingsToggles.append(toggle);
+    }
+}
+
+void SettingsMenuHelper::SetStartValues() {
+    for (SettingsToggleItem* toggle : settingsToggles) toggle->SetStartValue();
+}
+
+void SettingsMenuHelper::OnHide() {
+    QStringList names;
+    std::vector<bool> values;
+    for (const SettingsToggleItem* toggle : settingsToggles) {
+        if (!toggle->DoesNeedToSendServer()) continue;
+        names.append(EnumName(toggle->ServerSendName()));
+        values.push_back(toggle->CurrentStatus());
+        if (toggle->ServerSendName() == USER_APP_SETTINGS::batterySave)
+            GameManager::SetTargetFrame(toggle->CurrentStatus());
+    }
+    if (!names.isEmpty()) SetUserSettingsRequest(names, values).Send();
+}
+
+}  // namespace tessel::lobby

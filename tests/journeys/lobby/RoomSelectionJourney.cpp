@@ -1,0 +1,87 @@
+#include "journeys/lobby/LobbyJourney.h"
+#include "lobby/room_selection/RoomSelection.h"
+#include "platform/scene/LayerLift.h"
+
+namespace tessel::lobby {
+
+TEST_F(LobbyJourney, AStakeTooHighWaitsForTheChips) {
+    Ignore("quickplay");
+    EnterLobby();
+    Tap("Game_PAIRED/SelectTable");
+    WaitForMenu(Menus::RoomSelection);
+    SlideToEnd("Stake/Slider");
+    EXPECT_EQ(TextOf("Stake/Value"), "$250.000");
+    EXPECT_THAT(TextOf("TeamCups"), testing::HasSubstr("2 "));
+    Screenshot("lobby-rooms-public");
+
+    Tap("PlayNowBtn");
+    server.Player().AddTo("coin", 250'000);
+    WaitFor([this] { return TextOf("Shortage/Balance").ends_with("500.000"); }, "the new balance");
+    Advance(0.3);
+    Screenshot("lobby-rooms-shortage");
+    Tap("Shortage/Close");
+    Tap("PlayNowBtn");
+    EXPECT_EQ(Await("quickplay").Get<QString>("groupId"), "paired_250000");
+}
+
+TEST_F(LobbyJourney, BoughtAccessOpensTheChosenTableAndTheSlidersAreRemembered) {
+    server.Seed(R"({"variables": {"private_table_finish_time:double": 0}})");
+    Ignore("createdynamicprivategame");
+    EnterLobby();
+    Tap("Game_BIDDING/SelectTable");
+    Tap("BuddiesToggle");
+    WaitForText(Text("ROOM_SELECTION.EXCLUDE_BUDDY_WARNING"));
+    Skip(4);
+    SlideToEnd("Stake/Slider");
+    SlideToEnd("Target/Slider");
+    const std::string target = TextOf("Target/Value");
+    Screenshot("lobby-rooms-private");
+
+    // Somebody else's purchase is none of this page's business.
+    devserver::Account& stranger = server.AddBot("Rıza");
+    devserver::Room& lounge = server.CreateRoom({.isGame = false, .group = "default"});
+    lounge.Join(stranger);
+    lounge.Join(server.Player());
+    stranger.SetVariables({{"coin", 5.0}, {"private_table_finish_time", 1.0}});
+    Advance(0.3);
+    EXPECT_FALSE(IsShown("Shortage"));
+
+    Tap("PrivateCreate");
+    WaitFor("Shortage");
+    Advance(0.3);
+    Screenshot("lobby-rooms-access");
+    Tap("Shortage/Exchange");
+    const SFSObject table = Await("createdynamicprivategame");
+    EXPECT_EQ(table.Get<QString>("groupId"), "bidding_private_100000");
+    EXPECT_EQ(table.Get<int>("finishScoreIndex"), int(Get<Slider>("Target/Slider")->MaxValue()));
+
+    MenuManager::Loading(false);
+    Tap("RoomSelection/Back");
+    RestartApp();
+    EnterLobby();
+    Tap("Game_BIDDING/CreateRoom");
+    EXPECT_EQ(TextOf("Stake/Value"), "$100.000");
+    EXPECT_EQ(TextOf("Target/Value"), target);
+}
+
+TEST_F(LobbyJourney, ATourLiftsTheStakeAboveItsDimmerAndPutsItBack) {
+    EnterLobby();
+    Tap("Game_BIDDING/SelectTable");
+    WaitForMenu(Menus::RoomSelection);
+    auto* dimmer = new SceneNode(Stage::Current().Layer("Tutorial"));
+    dimmer->setSize(QSizeF(2000, 2000));
+    dimmer->SetTouchable(true);
+    SequenceHighlight* set = Get<RoomSelection>("RoomSelection")->TurboTutorialStack().SequenceHighlights().first();
+
+    set->SetHighlightObjects();
+    set->SetHighlightObjects();
+    Step();
+    EXPECT_EQ(All<LayerLift>().size(), 1);
+    EXPECT_TRUE(ReachablePoint(Find("Stake/Slider")));
+    EXPECT_FALSE(ReachablePoint(Find("PlayNowBtn")));
+    set->RemoveHighlightObjects();
+    Step();
+    EXPECT_FALSE(ReachablePoint(Find("Stake/Slider")));
+}
+
+}  // namespace tessel::lobby
