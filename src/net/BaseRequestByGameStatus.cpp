@@ -16,7 +16,9 @@ bool BaseRequestByGameStatus::Send() {
         case GAME_STATUSES::TUTORIAL:
             // TODO(tutorials): GameManager::GamePlayControl()'s current tutorial takes it: Send(*this).
             return true;
-        case GAME_STATUSES::OFFLINE: GameManager::OfflineGameController()->Send(*this); return true;
+        case GAME_STATUSES::OFFLINE:
+            if (auto* engine = GameManager::OfflineGameController()) engine->Send(*this);
+            return true;
         case GAME_STATUSES::ONLINE: break;
     }
     return AbstractSFSGameRequest::Send();
