@@ -93,7 +93,7 @@ void RegisterPlainGames(std::list<TableClass>& classes) {
 
 TableFixture::TableFixture() {
     using enum GAME_TYPES;
-    RegisterPlainGames<SOLO, BIDDING, PAIRED, DISCARD, PISTI_SOLO_CLASSIC, OKEY_CLASSIC>(plainGames);
+    RegisterPlainGames<SOLO, BIDDING, PAIRED, DISCARD, PISTI_SOLO_CLASSIC, OKEY_CLASSIC, OKEY_101, SPADES>(plainGames);
     for (const char* cmd : {"playcard", "startgame", "kickuserfromgameroom", "custom_leave_game"}) {
         server.ReplaceCommand(cmd, [](devserver::Account&, const SFSObject&) {});
     }

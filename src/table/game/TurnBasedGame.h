@@ -46,6 +46,8 @@ public:
     virtual int MaxBidCount() const { return -1; }
     /// What a round's starter has bid by passing.
     virtual int DefaultBidCountForRoundStarter() const { return 0; }
+    /// The tile that is wild in this round; only the Okey family has one.
+    virtual int SpecialId() const { return -1; }
 
     virtual void Enable();
     virtual void Disable();

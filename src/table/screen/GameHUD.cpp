@@ -4,6 +4,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/localization/Localization.h"
 #include "lobby/level_up/LevelUpArgs.h"
+#include "lobby/offline/OfflineGameTypeSelectMenu.h"
 #include "net/ClientEvents.h"
 #include "net/RoomParser.h"
 #include "net/SFSObserver.h"
@@ -56,7 +57,6 @@ void CloseGameResult() {
 TablePanels& GameHUD::Panels() {
     if (panels) return *panels;
     panels = Instantiate<TablePanels>("Prefabs/Table/Panels", this);
-    panels->sideMenuBtn->OnClick.AddListener(this, &GameHUD::ReturnPreviousMenu);
     panels->leaveBtn->OnClick.AddListener(this, &GameHUD::OnLeaveGameBtnClicked);
     panels->missionsBtn->OnClick.AddListener(this, &GameHUD::OnMissionsButtonClicked);
     panels->scoreBtn->OnClick.AddListener(this, &GameHUD::OnScoreBtnClicked);
@@ -259,7 +259,8 @@ void GameHUD::OnIAP_BtnClicked() {
 }
 
 void GameHUD::OnNewGameBtnClicked() {
-    // TODO(lobby): MenuManager::NavigateTo(Menus::OfflineGameSelection, OfflineGameTypeSelectMenu::Args(ON_START));
+    using Selection = lobby::OfflineGameTypeSelectMenu;
+    MenuManager::NavigateTo(Menus::OfflineGameSelection, Selection::Args{Selection::UI_STATES::ON_START});
 }
 
 void GameHUD::OnPlayOnlineBtnClicked() {

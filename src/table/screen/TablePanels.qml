@@ -33,7 +33,26 @@ TablePanels {
 
         IconButton { id: sideMenu; objectName: "SideMenu"; key: "GAMETABLE.MENU"; icon: "icons/menu"; tone: "walnut" }
 
-        // TODO(table): the info panel, from x 64 up to 130 left of the middle.
+        SideMenuBtn { button: sideMenu }
+
+        // From the menu's button up to the far seat's counters.
+        Item {
+            id: stakes
+            x: 62
+            width: Math.min(panels.width / 2 - 130 - x - Theme.gapSmall, 360)
+            height: 60
+
+            GameFeatureArgs {
+                gameTypes: ["SOLO", "BIDDING", "PAIRED", "DISCARD", "GAME358", "SPADES", "OKEY_CLASSIC",
+                            "PISTI_SOLO_CLASSIC", "PISTI_SOLO_BLUFF", "PISTI_PAIRED_CLASSIC", "PISTI_PAIRED_BLUFF"]
+                GameHudInfoPrefab { width: stakes.width }
+            }
+            GameFeatureArgs {
+                gameTypes: ["OKEY_101"]
+                gameStatus: ["ONLINE"]
+                Okey101Stakes { width: stakes.width }
+            }
+        }
 
         // On a narrow screen the buttons wrap, to stay clear of the far seat.
         Grid {
@@ -86,7 +105,11 @@ TablePanels {
         positionArgs: ({ BATAK: Qt.point(-48, 48), PISTI: Qt.point(-48, 48), OKEY: Qt.point(-40, 230) })
 
         IconButton { id: chat; objectName: "Chat"; key: "GAMETABLE.CHAT"; icon: "icons/chat"; tone: "turquoise" }
+        SpectatorBadge { spectatorBadge: watchers }
+        UIBadgePrefab { id: watchers; objectName: "Spectators"; x: -8; y: -6 }
     }
+
+    GameFinishAndRewardControllerPrefab { rewardsStartRect: stakes }
 
     HudArgsByState {
         anchors.fill: parent

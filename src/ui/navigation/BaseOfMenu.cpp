@@ -19,7 +19,10 @@ Answer Once(Answer answer) {
 void BaseOfMenu::componentComplete() {
     SceneNode::componentComplete();
     for (Button* button : backButtons) button->OnClick.AddListener(this, &BaseOfMenu::ReturnPreviousMenu);
-    connect(this, &QQuickItem::parentChanged, this, &BaseOfMenu::FillParent);
+    // An item that is being destroyed also reports the loss of its parent, when it is no menu any more.
+    connect(this, &QQuickItem::parentChanged, this, [this](const QQuickItem* parent) {
+        if (parent) FillParent();
+    });
     FillParent();
 }
 

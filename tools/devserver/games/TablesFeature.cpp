@@ -34,6 +34,7 @@ TablesFeature::TablesFeature(DevServer& server) : Feature(server) {
     server.OnCommand("joingame", this, &TablesFeature::Join);
     server.OnCommand("reconnectgame", this, &TablesFeature::Reconnect);
     server.OnCommand("custom_leave_game", this, &TablesFeature::Leave);
+    server.OnCommand("sendgift", this, &TablesFeature::SendGift);
     OnTableCommand("startgame", [](Table& table, Account& sender, const SFSObject&) { table.OnStartRequest(sender); });
     OnTableCommand("sit_back", [](Table& table, Account& sender, const SFSObject&) { table.OnSitBack(sender); });
     OnTableCommand("kickuserfromgameroom", [](Table& table, Account& sender, const SFSObject& params) {
@@ -152,6 +153,19 @@ void TablesFeature::Reconnect(Account& sender, const SFSObject& params) {
     Table* table = Find(params.Get<int>("gameRoomId"));
     if (!table || !table->KeepsSeatFor(sender)) return sender.Push("gameroomclosed");
     table->Admit(sender);
+}
+
+// The sender's app shows the gift by itself.
+void TablesFeature::SendGift(Account& sender, const SFSObject& params) {
+    if (!sender.CurrentRoom()) return;
+    const qint64 receivers = std::ssize(params.Require<std::vector<int>>("toPlayers"));
+    for (const sfs::SFSValue& entry : server.fixtures.Require<SFSObject>("settings").Require<SFSArray>("gifts")) {
+        const SFSObject gift = entry.As<SFSObject>();
+        const qint64 cost = receivers * gift.Get<int>("price");
+        if (gift.Get<int>("id") != params.Get<int>("giftId") || cost > sender.Number("coin")) continue;
+        sender.AddTo("coin", -cost);
+        sender.CurrentRoom()->Broadcast("sendgift", params, &sender);
+    }
 }
 
 void TablesFeature::Leave(Account& sender, const SFSObject& params) {

@@ -38,6 +38,7 @@ private:
     void CreatePrivateTable(Account& sender, const SFSObject& params);
     void Join(Account& sender, const SFSObject& params);
     void Reconnect(Account& sender, const SFSObject& params);
+    void SendGift(Account& sender, const SFSObject& params);
     void Leave(Account& sender, const SFSObject& params);
     void OnTableCommand(const QString& cmd, std::function<void(Table&, Account&, const SFSObject&)> handler);
 

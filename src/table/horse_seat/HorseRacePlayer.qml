@@ -1,0 +1,55 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
+
+HorseRacePlayer {
+    id: seat
+
+    component Mark: Picture { objectName: "BetMark"; width: 18; height: 18; visible: false }
+
+    width: 104
+    height: 96
+    playerPhoto: photo
+    profileItems: profile
+    playedChipObj: chip
+    playedHorseColors: [m1, m2, m3]
+    userChipText: chips
+    chipUpdateText: flash
+    betSprite: "effects/disc"
+    allBetSprite: "items/star"
+    challengeArgs: ChallengeArgs { challengeBtn: invite; infoTexts: [invite.label] }
+
+    Plate {
+        anchors.fill: invite
+        radius: width / 2
+        color: Theme.shade
+        edgeColor: Theme.hairline
+        edgeWidth: 2
+
+        Icon { anchors.centerIn: parent; source: "icons/seat"; size: 30; opacity: 0.4 }
+    }
+    IconButton { id: invite; objectName: "Invite"; x: 20; size: 64; visible: false; key: "GAMETABLE.INVITE"; icon: "icons/plus"; tone: "green" }
+
+    Item {
+        id: profile
+        anchors.fill: parent
+        visible: false
+
+        PhotoPrefab { id: photo; objectName: "Photo"; x: 18; size: 68; ringColor: seat.isMySelf ? Theme.brass : Theme.ivory }
+        Panel { y: 68; width: parent.width; height: 28; radius: 14; variant: "glass" }
+        CaptionText { id: chips; objectName: "Chips"; x: 4; y: 68; width: parent.width - 8; height: 28; align: Text.AlignHCenter; shrink: true; color: Theme.textGold }
+        Column {
+            x: 86
+            y: 4
+            spacing: 2
+
+            Mark { id: m1 }
+            Mark { id: m2 }
+            Mark { id: m3 }
+        }
+        BalanceFlash { id: flash; anchors.horizontalCenter: parent.horizontalCenter; y: 16 }
+    }
+
+    Icon { id: chip; objectName: "FlyingChip"; size: 36; visible: false; source: "items/chip" }
+}

@@ -1,0 +1,82 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
+
+GameHudInfo {
+    id: info
+
+    component Line: GameFeatureArgs { width: 300; height: 26 }
+    component Words: CaptionText { width: parent.width; height: 26; shrink: true; color: Theme.text }
+
+    objectName: "TableInfo"
+    height: 60
+    roomReward: prize
+    potReward: pot
+    jackpotBlur: pot.cover
+    targetGameScore: target
+    targetPotScore: potTarget
+    targetPotImage: pot.sign
+    gameTypeLocTexts: [localName, name]
+    gameTypeIcons: [poster]
+    scoresGO: scores
+    bottomSide: secondLine
+    rotatorFirstLine: firstLine
+    rotatorSecondLine: secondLine
+    // The first line has turned to the pot by the time that its tip shows.
+    jackpotRotatorItem: RotatorItem { item: potLine; showTimeMs: 5000 }
+    teamEventItem: cups
+    tooltip: TooltipControlUnit { tooltip: tip; otherTooltips: [cups.note] }
+    tipButtons: [prizeTap, potTap, cups.button]
+
+    Panel { anchors.fill: parent; radius: 14; variant: info.roomType === "KNOCKOUT" ? "plum" : "glass"; shadowed: false }
+    Picture { id: poster; x: 4; y: 6; width: 56; height: 48 }
+
+    InfoRotatorPrefab {
+        id: firstLine
+        x: 64
+        y: secondLine.visible ? 4 : 17
+        width: info.width - x - Theme.gapSmall
+        height: 26
+        items: [RotatorItem { item: prizeLine; showTimeMs: 4500 }, RotatorItem { item: localLine; showTimeMs: 4500 }]
+
+        Line { id: prizeLine; gameStatus: ["ONLINE"]; StakeLabel { id: prize; objectName: "Prize" } }
+        Line { id: localLine; width: firstLine.width; gameStatus: ["OFFLINE", "TUTORIAL"]; Words { id: localName; color: Theme.textGold; bold: true } }
+        Line {
+            id: potLine
+            gameStatus: ["ONLINE"]
+            roomType: ["PUBLIC", "PRIVATE", "TEAM"]
+
+            StakeLabel { id: pot; objectName: "Pot" }
+            Words { id: potTarget; x: pot.width + 6; width: firstLine.width - x; color: Theme.textMuted }
+        }
+    }
+    InfoRotatorPrefab {
+        id: secondLine
+        x: 64
+        y: 30
+        width: firstLine.width
+        height: 26
+        items: [RotatorItem { item: target; showTimeMs: 9000 }, RotatorItem { item: nameLine; showTimeMs: 4000 }]
+
+        Words { id: target; objectName: "Target" }
+        Line { id: nameLine; width: firstLine.width; gameStatus: ["ONLINE"]; Words { id: name } }
+    }
+
+    GameFeatureArgs {
+        anchors.fill: parent
+        gameStatus: ["ONLINE"]
+
+        Button { id: prizeTap; objectName: "PrizeTip"; width: parent.width / 2; height: parent.height; clickSound: false; Accessible.name: prize.label.text }
+        Button { id: potTap; objectName: "PotTip"; x: width; width: parent.width / 2; height: parent.height; clickSound: false; Accessible.name: potTarget.text }
+    }
+
+    Column {
+        y: info.height + Theme.gapTiny
+        spacing: Theme.gapTiny
+
+        ScoreStrip { id: scores; width: info.width; visible: false }
+        TeamCups { id: cups }
+    }
+    UITooltipPrefab { id: tip; objectName: "InfoTip"; x: info.width / 2; y: info.height; below: true; maxWidth: 300 }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
+
+GameHudOkey101Info {
+    id: info
+
+    objectName: "TableInfo"
+    height: 56
+    roomReward: prize
+    potReward: pot
+    jackpotBlur: pot.cover
+    teamEventItem: cups
+    tooltip: TooltipControlUnit { tooltip: tip; otherTooltips: [cups.note] }
+    tipButtons: [prizeTap, potTap, cups.button]
+    rewardTooltipPos: Qt.point(width * 0.35, 56)
+    potTooltipPos: Qt.point(width * 0.75, 56)
+
+    Panel { width: info.width; height: info.height + (info.hasCupReward && cups.visible ? 28 : 0); radius: 14; variant: "glass" }
+    Button {
+        id: prizeTap
+        objectName: "PrizeTip"
+        width: info.width / 2
+        height: info.height
+        clickSound: false
+        Accessible.name: prize.label.text
+
+        StakeLabel { id: prize; objectName: "Prize"; anchors.centerIn: parent }
+    }
+    Button {
+        id: potTap
+        objectName: "PotTip"
+        x: width
+        width: info.width / 2
+        height: info.height
+        clickSound: false
+        Accessible.name: pot.label.text
+
+        StakeLabel { id: pot; objectName: "Pot"; anchors.centerIn: parent; sign.source: "items/chest_gold" }
+    }
+    TeamCups { id: cups; x: (info.width - width) / 2; y: 50 }
+    UITooltipPrefab { id: tip; objectName: "InfoTip"; below: true; maxWidth: 260 }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
+
+// An amount of chips behind its sign.
+RewardItem {
+    readonly property alias sign: icon
+    readonly property alias cover: dots
+    readonly property alias label: amount
+
+    implicitWidth: amount.x + (amount.visible ? amount.implicitWidth : dots.implicitWidth)
+    height: 26
+    shortToString: true
+    rewardText: amount
+
+    Icon { id: icon; size: 26; source: "items/chip" }
+    BodyText { id: amount; x: 31; height: parent.height; bold: true; color: Theme.textGold }
+    BodyText { id: dots; x: 31; height: parent.height; visible: false; text: "$ • • •"; color: Theme.textMuted }
+}

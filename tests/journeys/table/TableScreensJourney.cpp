@@ -1,0 +1,79 @@
+#include "app/GameManager.h"
+#include "devserver/games/TablesFeature.h"
+#include "lobby/gifts/GiftStoreItem.h"
+#include "offline/controller/OfflineGameController.h"
+#include "platform/scene/widgets/Slider.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/rooms/RoomRequests.h"
+#include "support/Journey.h"
+#include "table/game/GamePlayControl.h"
+#include "table/game/TurnBasedGame.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel {
+namespace {
+
+using TableScreens = Journey;
+
+TEST_F(TableScreens, TreatsTheTableThenDozesOffAndSitsBack) {
+    server.Get<devserver::TablesFeature>().script.turnMs = 3000;
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::SOLO, JoinPath::quick_play_from_lobby).Send();
+    WaitFor("SeatRight/Gift", 60);
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    Tap("All");
+    lobby::GiftStoreItem* tea = All<lobby::GiftStoreItem>().first();
+    const qint64 chipsLeft = GameManager::Account()->Chip() - 4 * tea->Gift()->Price();
+    Tap(tea);
+    Advance(0.3);
+    Screenshot("lobby-gifts");
+    Tap("SendAll");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_EQ(server.Received("sendgift").at(0).Get<std::vector<int>>("toPlayers"), (std::vector{1, 2, 3, 4}));
+    EXPECT_EQ(GameManager::Account()->Chip(), chipsLeft);
+
+    for (int second = 0; second < 90 && !MenuManager::IsMenuShowing(Menus::SitBack); ++second) Skip(1);
+    Back();
+    WaitForMenu(Menus::SitBack);
+    Screenshot("lobby-sit-back");
+    Tap("SitBackButton");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_FALSE(GamePlayControl::CurrentGame()->IsOnSitback());
+}
+
+TEST_F(TableScreens, ChoosesAnOfflineGameAndLeavesByTheSideMenu) {
+    StartApp();
+    Tap("Offline");
+    WaitForMenu(Menus::OfflineGameSelection);
+    Tap("Slider");
+    EXPECT_GT(Get<Slider>("Slider")->Value(), 0);
+    Tap("Discard");
+    EXPECT_EQ(TextOf("OfflineGameSelection/Target"), Text("OFFLINE.TARGET_SCORES", {"21", "-21"}).toStdString());
+    Tap("Slider");
+    Screenshot("lobby-offline-selection");
+    Tap("Start");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_EQ(GamePlayControl::CurrentGame()->GameMode(), GAME_TYPES::DISCARD);
+    EXPECT_EQ(GameManager::OfflineGameController()->FinishScoreMax(), 51);
+    WaitFor("BidSelection", 30);
+    Advance(0.3);
+    Screenshot("table-offline-discard-bid");
+
+    Back();
+    WaitForMenu(Menus::GameTableMenu);
+    Screenshot("table-side-menu-offline");
+    Tap("GameTableMenu/NewGame");
+    WaitForMenu(Menus::OfflineGameSelection);
+    EXPECT_TRUE(Get<Toggle>("Discard")->IsOn());
+    Back();
+    WaitForMenu(Menus::GameTable);
+
+    Tap("SideMenu");
+    Tap("GameTableMenu/Leave");
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::Login);
+}
+
+}  // namespace
+}  // namespace tessel

@@ -1,0 +1,300 @@
+#include "TableFixture.h"
+#include "app/GameManager.h"
+#include "devserver/Fixtures.h"
+#include "lobby/gifts/GiftStoreItem.h"
+#include "platform/scene/Templates.h"
+#include "protocol/batak/BatakResults.h"
+#include "protocol/okey/OkeyResults.h"
+#include "table/game/GamePlayControl.h"
+#include "table/horse_seat/HorseRacePlayer.h"
+#include "table/info/GameFinishAndRewardController.h"
+#include "table/layouts/BatakInspectorElements.h"
+#include "table/scores/ScoreController.h"
+#include "ui/navigation/MenuManager.h"
+#include "ui/tooltip/UITooltip.h"
+
+namespace tessel {
+namespace {
+
+using devserver::FromJson;
+
+class AroundTheGame : public TableFixture {
+protected:
+    void SitAndStart(GAME_TYPES type, const SFSObject& variables = {}) {
+        SFSObject stakes = FromJson(R"({"roomReward": 3600, "potReward:long": 10000, "finishMax": 51, "finishMin": -51,
+                                        "punishmentAmount": 1500})");
+        Sit(type, 3, stakes);
+        room->SetVariables(variables);
+        StartGame();
+    }
+
+    static SFSObject Line(int seat, int place, const std::vector<int>& rounds) {
+        return {{"playerId", seat}, {"place", place}, {"roundScores", rounds}};
+    }
+
+    static SFSArray Lines(const std::vector<SFSObject>& lines) {
+        SFSArray all;
+        for (const SFSObject& line : lines) all.Add(line);
+        return all;
+    }
+
+    void OpenResult(const std::shared_ptr<BaseOfFinishViewModel>& result) {
+        MenuManager::NavigateTo(Menus::GameResult, result);
+        WaitForMenu(Menus::GameResult);
+    }
+
+    /// One text for each row, from the top.
+    QStringList Column(const QString& name) {
+        QStringList texts;
+        for (QQuickItem* cell : FindAll("ResultRow/" + name)) texts.append(Texts(cell).join(' '));
+        return texts;
+    }
+
+    static ScoreController& Scores() { return *GameManager::GamePlayControl()->ScoreController(); }
+    static BatakInspectorElements& Batak() {
+        return dynamic_cast<BatakInspectorElements&>(*GameManager::GamePlayControl()->InspectorElements());
+    }
+};
+
+TEST_F(AroundTheGame, TheScoreboardFollowsTheRoundsAndMakesWayForTheResult) {
+    SitAndStart(GAME_TYPES::BIDDING);
+    Push("finishround", {{"rr", Lines({Line(1, 1, {7}), Line(2, 2, {3}), Line(3, 3, {2}), Line(4, 4, {-5})})}});
+    EXPECT_EQ(Scores().RoundScores().size(), 1u);
+    Push("startingnewround", {{"starterPlayerId", 2}});
+    EXPECT_EQ(TextOf("ScoreStrip"), "7 3 2 -5");
+
+    Tap("TopPanel/Scores");
+    WaitForMenu(Menus::Scoreboard);
+    EXPECT_EQ(FindAll("Rounds/ScoreRow").size(), 2);
+    // A seat that the message leaves out scores nothing.
+    Push("finishround", {{"rr", Lines({Line(1, 1, {7, -8}), Line(2, 2, {3, 9}), Line(3, 3, {2, 4})})}});
+    EXPECT_EQ(TextOf("Totals"), (Text("GAME_RESULT.TOTAL") + " -1 12 6 -5").toStdString());
+    Screenshot("table-scoreboard");
+    Tap("LeadersTab");
+    WaitFor("Places");
+    Advance(2);
+    Screenshot("table-scoreboard-leaders");
+
+    Push("finishgame", {{"scores", Lines({Line(1, 3, {7, -8}), Line(2, 1, {3, 9}).Put("hasPot", true),
+                                          Line(3, 2, {2, 4}), Line(4, 4, {-5, 0})})}});
+    WaitForMenu(Menus::GameResult);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Scoreboard));
+    EXPECT_EQ(Column("Total"), (QStringList{"12", "6", "-1", "-5"}));
+    EXPECT_EQ(Column("Reward").first(), "$3.600");
+    EXPECT_TRUE(IsShown("Lost"));
+    Screenshot("lobby-result-lost");
+
+    Push("preparegameroom");
+    WaitForMenu(Menus::GameTable);
+}
+
+TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {
+    SitAndStart(GAME_TYPES::PAIRED, {{"teamCup", 7}});
+    EXPECT_TRUE(TextOf("TeamCups").starts_with("3 "));
+    Deal({0, 2, 5, 9, 13, 15, 20, 27, 30, 33, 40, 45, 50});
+    Push("break_pot", {{"playerId", 9}});
+    EXPECT_FALSE(IsShown("PotShare"));
+    Push("break_pot", {{"playerId", 3}});
+    Advance(3);
+    ASSERT_EQ(FindAll("PotShare").size(), 2);
+    EXPECT_EQ(TextOf("PotShare"), "$5.000");
+    Screenshot("table-pot-broken");
+    All<GameFinishAndRewardController>().first()->ReturnPotStartPos();
+    WaitUntilGone("PotShare");
+
+    Push("finishgame", {{"scores", Lines({Line(1, 1, {52}).Put("hasPot", true), Line(2, 2, {-8})})}});
+    WaitForMenu(Menus::GameResult);
+    EXPECT_TRUE(IsShown("Won"));
+    EXPECT_EQ(Column("Name").size(), 4);
+    Screenshot("lobby-result-won-paired");
+}
+
+TEST_F(AroundTheGame, TheStakesExplainThemselvesToAPlayerOnceTheGameStarts) {
+    Sit(GAME_TYPES::SOLO, 3, FromJson(R"({"roomReward": 3600, "potReward:long": 125000, "finishMax": 51})"));
+    EXPECT_FALSE(Sees("$125"));
+    StartGame();
+    WaitForText(Text("ROOM_REWARD_TIP_SCORE", {"51"}));
+    Advance(0.4);
+    Screenshot("table-stakes-prize");
+    Advance(5.6);
+    EXPECT_TRUE(Get<UITooltip>("InfoTip")->IsOn());
+    EXPECT_TRUE(Sees(Text("POT_REWARD_TIP", {"12"})));
+    EXPECT_TRUE(Sees("$125"));
+    Screenshot("table-stakes-pot");
+
+    room->Join(server.AddBot("Seyirci"), devserver::Room::spectator);
+    EXPECT_EQ(TextOf("Spectators"), "1");
+}
+
+TEST_F(AroundTheGame, ASpadesRoundShowsItsBidsAndCountsDown) {
+    SitAndStart(GAME_TYPES::SPADES);
+    auto round = std::make_shared<batak::FinishRoundViewModel>();
+    round->scores = {std::make_shared<PlayerScore>(1, false, -1, 2, std::vector<RoundScore>{{-50, 0, 0, -100}}),
+                     std::make_shared<PlayerScore>(2, false, -1, 1, std::vector<RoundScore>{{62, 0, 2, 0}})};
+    round->spadesMadeBid = {{{1, 1, 0, true}, {3, 4, 5, false}, {2, 8, 6, false}}};
+    OpenResult(round);
+    EXPECT_EQ(Column("MadeBid"), (QStringList{"8 / 6", "5 / 5"}));
+    EXPECT_TRUE(Sees("1 / 00"));
+    Screenshot("lobby-result-spades-round");
+
+    const std::string before = TextOf("Countdown");
+    Advance(1.1);
+    EXPECT_NE(TextOf("Countdown"), before);
+}
+
+class OkeyResult : public AroundTheGame {
+protected:
+    void Finish(GAME_TYPES type, const std::vector<int>& winningHand, const std::vector<int>& otherHands) {
+        SitAndStart(type);
+        PlayerScores lines;
+        for (int seat = 1; seat <= 4; ++seat) {
+            lines.push_back(std::make_shared<okey::OkeyPlayerScore>(seat, false, -1, 5 - seat,
+                                                                    RoundScore::FromPoints({40, 101 - 50 * seat}),
+                                                                    seat == 4 ? winningHand : otherHands));
+        }
+        OpenResult(std::make_shared<okey::FinishGameViewModel>(17, -1, lines));
+    }
+};
+
+TEST_F(OkeyResult, Of101ShowsWhatEachSeatWasLeftWith) {
+    Finish(GAME_TYPES::OKEY_101, {}, {30, 2, 55, 14, 9, 70, 41, 100, 88, 61, 5, 6, 7, 20, 21, 33, 34, 47, 48, 49, 52});
+    EXPECT_EQ(All<Picture>(FindAll("ResultRow/FinishTile").first()).size(), 1);
+    EXPECT_EQ(All<Picture>(FindAll("ResultRow/Hand").last()).size(), 21);
+    Screenshot("lobby-result-okey-101");
+    Back();
+    WaitForMenu(Menus::GameTable);
+    Screenshot("table-stakes-okey-101");
+}
+
+TEST_F(OkeyResult, OfClassicShowsTheWinningRack) {
+    Finish(GAME_TYPES::OKEY_CLASSIC, {0, 1, 2, 3, 17, 18, 19, 8, 21, 34, 47, 49, 50, 51}, {4, 5});
+    EXPECT_EQ(Texts(Find("WinningRack")), QStringList{"Kemal"});
+    Screenshot("lobby-result-okey-classic");
+}
+
+TEST_F(AroundTheGame, AGiftThatTheChipsDoNotCoverOffersTheStore) {
+    SitAndStart(GAME_TYPES::SOLO);
+    server.Player().SetVariables({{"coin", qint64(120)}});
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    EXPECT_EQ(FindAll("GiftItem").size(), 10);
+    EXPECT_FALSE(Get<Button>("Send")->IsUsable());
+
+    Tap("All");
+    Tap(All<lobby::GiftStoreItem>().first());
+    EXPECT_TRUE(IsShown("BuyForAll"));
+    EXPECT_FALSE(IsShown("SendAll"));
+    Advance(0.5);
+    Screenshot("lobby-gifts-short-of-chips");
+    Tap("Send");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_EQ(server.Received("sendgift").at(0).Get<std::vector<int>>("toPlayers"), std::vector{2});
+}
+
+TEST_F(AroundTheGame, SitBackCountsTheTurnsLeftUnderTheKickRule) {
+    server.Seed(R"({"settings": {"gameTableSettings": {"kickFromSlack": true, "slackPunishmentActive": true}}})");
+    SitAndStart(GAME_TYPES::SOLO);
+    Push("up_from_sit");
+    WaitForMenu(Menus::SitBack);
+    Push("add_slack", {{"canSitBack", true}, {"slackCount", 5}, {"maxSlack", 7}});
+    EXPECT_TRUE(Sees(Text("SIT_BACK.KICK_WITH_PUNISHMENT", {"2", "1.500"})));
+}
+
+TEST_F(AroundTheGame, TheSideMenuSendsItsChangesWhenItCloses) {
+    SitAndStart(GAME_TYPES::SOLO);
+    Back();
+    WaitForMenu(Menus::GameTableMenu);
+    Screenshot("table-side-menu");
+    const size_t sentBefore = server.Received("setusersettings").size();
+    Tap("vibrationSetting/Switch");
+    Tap("singleCardAutoplay/Switch");
+    Back();
+    WaitForMenu(Menus::GameTable);
+    ASSERT_EQ(server.Received("setusersettings").size(), sentBefore + 1);
+    EXPECT_EQ(server.Received("setusersettings").back().Get<QStringList>("settingName").size(), 2);
+}
+
+TEST_F(AroundTheGame, TheOfflineFinishScreenGivesThePlaceAndIgnoresTheBackKey) {
+    SitAndStart(GAME_TYPES::SOLO);
+    const PlayerScores lines{std::make_shared<PlayerScore>(1, false, -1, 3, std::vector<RoundScore>()),
+                             std::make_shared<PlayerScore>(2, false, -1, 1, std::vector<RoundScore>())};
+    const std::shared_ptr<BaseOfFinishGameViewModel> result = std::make_shared<batak::FinishGameViewModel>(-1, lines);
+    MenuManager::NavigateTo(Menus::GameFinishOffline, result);
+    Back();
+    WaitForMenu(Menus::GameFinishOffline);
+    EXPECT_EQ(TextOf("Lost/Place"), "3");
+    Screenshot("lobby-offline-finish");
+    Tap("GameFinishOffline/NewGame");
+    WaitForMenu(Menus::OfflineGameSelection);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::GameFinishOffline));
+}
+
+TEST_F(AroundTheGame, ARaceSeatHoldsAWinBackUntilTheResult) {
+    SitAndStart(GAME_TYPES::SOLO);
+    auto* seat = Instantiate<HorseRacePlayer>("Prefabs/Table/HorseRaceSeat", Find("GameTable"));
+    seat->setObjectName("RaceSeat");
+    seat->SetPosition({0, 40});
+    seat->setProperty("horseColors", QVariantList{QColor(Qt::red), QColor(Qt::cyan)});
+    server.Player().SetVariables({{"coin", qint64(1000)}});
+    Advance(0.1);
+    seat->SetPlayerProp(Seat(1).PlayerProp());
+
+    for (const int horse : {2, 2, 99}) seat->PlayBet(horse, {200, 100});
+    EXPECT_TRUE(IsShown("FlyingChip"));
+    EXPECT_EQ(FindAll("RaceSeat/BetMark").size(), 2);
+    server.Player().AddTo("coin", 500);
+    WaitUntilGone("FlyingChip");
+    EXPECT_EQ(TextOf("RaceSeat/Chips"), "$1.000");
+    Screenshot("table-race-seat");
+
+    seat->Reward = 500;
+    seat->ShowReward(1, {200, 100});
+    EXPECT_FALSE(IsShown("FlyingChip"));
+    EXPECT_EQ(TextOf("RaceSeat/Chips"), "$1.500");
+    seat->ShowReward(2, {200, 100});
+    EXPECT_TRUE(IsShown("FlyingChip"));
+}
+
+TEST_F(AroundTheGame, TheChoosersFitAboveTheHand) {
+    SitAndStart(GAME_TYPES::BIDDING);
+    Deal({0, 2, 5, 9, 13, 15, 20, 27, 30, 33, 40, 45, 50});
+    Batak().bidSelection->Show({7, 8, 9, 10, 11, 12, 13}, 9000, 15'000, true);
+    EXPECT_FALSE(IsShown("Bid4"));
+    EXPECT_FALSE(Get<Button>("Bid6")->IsUsable());
+    EXPECT_FALSE(Get<Button>("BidSelection/Ok")->IsUsable());
+    Tap("Bid8");
+    EXPECT_TRUE(Get<Button>("BidSelection/Ok")->IsUsable());
+    EXPECT_EQ(TextOf("ChoiceTimer"), "9");
+    Advance(0.3);
+    Screenshot("table-choice-bid");
+    Batak().bidSelection->Hide();
+
+    Batak().swapCardChangeAmountPopover->Show({{1, {-2, 5}}, {2, {3, 3}}, {3, {-1, 8}}});
+    Advance(0.3);
+    EXPECT_TRUE(QString::fromStdString(TextOf("SwapChange")).contains("5 3 -2"));
+    Screenshot("table-choice-targets");
+    Batak().swapCardChangeAmountPopover->Hide();
+
+    Batak().swapCardSelectionPopover->Show({{2, 5}, {3, 2}}, 0, 15'000);
+    for (const int card : {0, 2, 5, 9, 13, 15}) {
+        Game().GetCard(card)->SetParent(Batak().cardParentTopOfPopover);
+        Batak().swapCardSelectionPopover->SlotControllerGroup()->PutFirstEmptyCell(Game().GetCard(card));
+    }
+    EXPECT_FALSE(Get<Button>("Swap")->IsUsable());
+    Advance(0.6);
+    Screenshot("table-choice-swap");
+    Batak().cardParentTopOfPopover->setVisible(false);
+    Batak().swapCardSelectionPopover->Hide();
+
+    batak::SwapCardsViewModel swaps;
+    swaps.swapCards = {{2, 3, {0, 12}, {1, 2}}, {2, 4, {13, 25, 24, 23, 22, 21}, {14, 15, 16, 17, 18, 19}}};
+    Batak().swapCardExchangePopover->Show(swaps, 4);
+    Advance(1);
+    EXPECT_EQ(All<ScrollPaging>(Find("SwapExchange")).first()->CurrentPageNumber(), 0);
+    Advance(2);
+    EXPECT_EQ(All<ScrollPaging>(Find("SwapExchange")).first()->CurrentPageNumber(), 1);
+    Screenshot("table-choice-exchange");
+}
+
+}  // namespace
+}  // namespace tessel
