@@ -1,0 +1,230 @@
+#include "journeys/batak_pisti/OnlineTable.h"
+#include "offline/rules/Card.h"
+
+namespace tessel {
+namespace {
+
+using devserver::Cards;
+using offline::Card::GetCardIds;
+
+Cards operator+(Cards cards, const Cards& more) {
+    cards.insert(cards.end(), more.begin(), more.end());
+    return cards;
+}
+
+struct EveryCardGame : OnlineTable, testing::WithParamInterface<GAME_TYPES> {};
+
+TEST_P(EveryCardGame, IsPlayedToItsResult) {
+    const QString name = "batak-" + EnumName(GetParam()).toLower();
+    script.pace = 0.4;
+    SitDown(GetParam());
+    me.PlayUntil([&] { return server.Received("playcard").size() == 2; }, "two cards played");
+    me.WaitForMove();
+    Screenshot(name + "-playing");
+    PlayToResult();
+    Screenshot(name + "-result");
+}
+
+// The other four types have journeys of their own.
+INSTANTIATE_TEST_SUITE_P(Online, EveryCardGame,
+                         testing::Values(GAME_TYPES::SOLO, GAME_TYPES::PAIRED, GAME_TYPES::DISCARD,
+                                         GAME_TYPES::PISTI_SOLO_CLASSIC, GAME_TYPES::PISTI_PAIRED_CLASSIC,
+                                         GAME_TYPES::PISTI_PAIRED_BLUFF),
+                         [](const auto& info) { return EnumName(info.param).toStdString(); });
+
+using BatakJourney = OnlineTable;
+
+TEST_F(BatakJourney, QuickPlayFromTheLobbyToTheResultAndBack) {
+    script.deals = {{.hands = {GetCardIds(Suits::HEARTS, "a,k,q,j,10,9,8,7") + GetCardIds(Suits::CLUBS, "a,k")}}};
+    SignIn();
+    Tap("Game_BIDDING/QuickPlay");
+    WaitForMenu(Menus::GameTable);
+    Advance(1.2);
+    Screenshot("batak-table-searching");
+    me.WaitForMove();
+    Screenshot("batak-table-bidding");
+    me.Bid(9);
+    me.WaitForMove();
+    Screenshot("batak-table-trump");
+    me.NameTrump("Hearts");
+
+    me.WaitForMove();
+    EXPECT_EQ(me.LitCards().size(), 13u - offline::Card::getSuitCards(int(Suits::HEARTS), me.Hand()).size());
+    me.Throw(GetCardIds(Suits::CLUBS, "a")[0]);
+    me.Play(GetCardIds(Suits::CLUBS, "k")[0]);
+    me.WaitForMove();
+    EXPECT_EQ(server.Received("playcard").size(), 2u);
+    EXPECT_TRUE(IsShown("Trumper"));
+    EXPECT_EQ(me.Seat(1)->TargetBidCount(), 9);
+    Screenshot("batak-table-playing");
+
+    Tap("Scores");
+    WaitForMenu(Menus::Scoreboard);
+    Back();
+    WaitForMenu(Menus::GameTable);
+    PlayToResult();
+    Screenshot("batak-bidding-result");
+    Tap("GameResult/Leave");
+    WaitForMenu(Menus::MainLobby);
+}
+
+TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
+    server.Seed(R"({"settings": {"gameTableSettings": {"maxSlackAllowed": 2}}})");
+    script.turnMs = 4000;
+    SitDown(GAME_TYPES::SOLO);
+    me.WaitForMove();
+    me.WaitUntil([&] { return !IsShown("BidSelection"); }, "the server's bid for me");
+    WaitFor("toast");
+    Advance(0.6);
+    Screenshot("batak-table-slack");
+    EXPECT_TRUE(server.Received("selectbid").empty());
+
+    WaitForMenu(Menus::SitBack, 20);
+    Tap("SitBackButton");
+    WaitForMenu(Menus::GameTable);
+    me.MakeAnyMove();
+    EXPECT_EQ(server.Received("playcard").size(), 1u);
+
+    const qint64 chips = server.Player().Number("coin");
+    Tap("TopPanel/Leave");
+    WaitForText("250");
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_EQ(server.Player().Number("coin"), chips - 250);
+}
+
+TEST_F(BatakJourney, APrivateTableStartsWhenItsCreatorSaysSo) {
+    SignIn();
+    CreatePrivateGameRequest("discard_private_1000", 0).Send();
+    WaitForMenu(Menus::GameTable);
+    const devserver::Room& room = *server.Player().CurrentRoom();
+    me.WaitUntil([&] { return !room.FreeSeat(); }, "a full table");
+    Skip(5);
+    EXPECT_FALSE(room.Variables().Get<bool>("isPlaying"));
+
+    script.fillsSeats = false;
+    Tap("Kick");
+    WaitFor([&] { return room.FreeSeat().has_value(); }, "a free seat");
+    Skip(1);
+    EXPECT_FALSE(Get<SceneNode>("GameStart/Start")->IsInteractable());
+
+    auto& tables = server.Get<devserver::TablesFeature>();
+    tables.TableOf(server.Player())->Admit(tables.IdleBot());
+    Skip(1);
+    Tap("GameStart/Start");
+    me.WaitForMove();
+    EXPECT_EQ(me.Hand().size(), 16u);
+
+    server.Player().Push("selectbid", {{"currentPlayerId", 1}, {"bid", 16}, {"isSabotage", true}});
+    WaitForMenu(Menus::InfoBox);
+}
+
+TEST_F(BatakJourney, ARestartedAppRejoinsItsRound) {
+    script.turnMs = 60'000;
+    script.firstStarter = 3;
+    SitDown(GAME_TYPES::BIDDING);
+    me.PlayUntil([&] { return me.HasMove() && me.Hand().size() == 10; }, "the fourth trick");
+    Skip(20);
+    const auto seen = [&] {
+        std::vector<int> facts = CardActorUtils::Ids(All<CardActor>());
+        std::ranges::sort(facts);
+        for (const PlayerActor* seat : me.Game().Players()) facts = facts + Cards{seat->TargetBidCount(), seat->WinTurnCount()};
+        return facts + me.LitCards();
+    };
+    const std::vector<int> before = seen();
+
+    Rejoin();
+    EXPECT_EQ(seen(), before);
+    EXPECT_LT(me.Game().GetPlayableTime(60'000), 40'000);
+    Screenshot("batak-table-rejoined");
+    me.MakeAnyMove();
+    me.WaitUntil([&] { return me.Hand().size() == 9; }, "the server's echo", 1);
+}
+
+TEST_F(BatakJourney, ASpectatorFollowsTheOpenHandFromEverySide) {
+    script.roundCount = 5;
+    script.pace = 0.3;
+    SignIn();
+    auto& tables = server.Get<devserver::TablesFeature>();
+    devserver::Table& table = tables.Open({.gameType = GAME_TYPES::PAIRED, .betAmount = 500});
+    table.Admit(tables.IdleBot());
+    me.WaitUntil([&] { return table.IsPlaying(); }, "the others to begin");
+    Skip(9);
+    JoinFriendGameRequest(table.TheRoom().Id()).Send();
+    WaitForMenu(Menus::GameTable);
+    EXPECT_TRUE(me.Game().IsSpectator());
+
+    for (int round = 2; round <= 5; ++round) {
+        me.WaitUntil([&] { return !IsShown("Trump"); }, "the round's end");
+        me.WaitUntil([&] { return IsShown("Trump"); }, "the next trump");
+        Skip(1.6);
+        EXPECT_GE(All<CardActor>().size(), 13);
+        Screenshot(QString("batak-paired-watching-%1").arg(round));
+    }
+}
+
+TEST_F(BatakJourney, SpadesHidesTheHandUntilTheBlindNilChoice) {
+    script.roundCount = 2;
+    script.pace = 0.4;
+    SitDown(GAME_TYPES::SPADES);
+    const auto backs = [&] { return std::ranges::count_if(me.Game().PlayableCards(), Scene::ShowsBack); };
+    me.WaitForMove();
+    EXPECT_EQ(backs(), 13);
+    Screenshot("batak-spades-blind");
+    Tap("BlindNilSelection/BlindNil");
+    me.WaitForMove();
+    EXPECT_EQ(backs(), 0);
+
+    PlayToResult();
+    EXPECT_TRUE(Sees("/ 00"));
+    Screenshot("batak-spades-round");
+    me.WaitForMove();
+    EXPECT_EQ(backs(), 13);
+    PlayToResult();
+    Screenshot("batak-spades-result");
+}
+
+TEST_F(BatakJourney, ThreeFiveEightSwapsCardsAndSurvivesALostLine) {
+    script.roundCount = 2;
+    script.turnMs = 60'000;
+    script.pace = 0.5;
+    // With a target of 3 and every top card, I go over it in round one.
+    Cards strong;
+    for (int suit = 0; suit < 4; ++suit) strong = strong + GetCardIds(Suits(suit), "a,k,q");
+    script.deals = {{.hands = {strong}}};
+    SitDown(GAME_TYPES::GAME358);
+
+    me.PlayUntil([&] { return IsShown("SwapChange"); }, "the change of targets");
+    Skip(1.5);
+    Screenshot("batak-358-targets");
+    me.PlayUntil([&] { return IsShown("SwapSelection"); }, "my swap");
+    me.FillPicker();
+    Screenshot("batak-358-picking");
+    Tap("SwapSelection/Swap");
+    WaitFor("SwapExchange");
+    Advance(0.5);
+    const auto isMarked = [](const CardActor* card) { return card->Highlight() != CardActor::HIGHLIHTS::DEFAULT; };
+    EXPECT_TRUE(std::ranges::any_of(me.Game().PlayableCards(), isMarked));
+    EXPECT_EQ(me.Hand().size(), 16u);
+    Screenshot("batak-358-swapped");
+    const Cards swapped = me.Hand();
+    RestartApp();
+    WaitFor("SwapExchange");
+    EXPECT_EQ(me.Hand(), swapped);
+
+    me.PlayUntil([&] { return me.HasMove() && me.Hand().size() == 15; }, "the second trick");
+    Skip(2);
+    const Cards hand = me.Hand();
+    const qsizetype cardsShown = All<CardActor>().size();
+    server.Player().DropLine();
+    me.WaitUntil([&] { return !me.HasMove(); }, "the lost line");
+    me.WaitForMove();
+    EXPECT_EQ(me.Hand(), hand);
+    EXPECT_EQ(All<CardActor>().size(), cardsShown);
+    EXPECT_TRUE(IsShown("Trump"));
+    Screenshot("batak-358-resumed");
+    PlayToResult();
+}
+
+}  // namespace
+}  // namespace tessel

@@ -1,0 +1,144 @@
+#include "app/GameManager.h"
+#include "games/batak_pisti/batak/BatakGamePaired.h"
+#include "offline/controller/OfflineGameController.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Preferences.h"
+#include "support/CardPlayer.h"
+#include "support/Journey.h"
+#include "table/scores/ScoreController.h"
+#include "table/seats/PlayerActor.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel {
+namespace {
+
+/// A fresh install that never reaches a server.
+class OfflineJourney : public Journey {
+protected:
+    void SetUp() override {
+        server.faults.refuseConnections = true;
+        StartApp();
+        Tap("Offline");
+    }
+
+    void Choose(const QString& variant) {
+        WaitForMenu(Menus::OfflineGameSelection);
+        Tap(variant);
+        Tap("OfflineGameSelection/Start");
+        WaitForMenu(Menus::GameTable);
+    }
+
+    /// Passes in one new game after another, until the deal brings what a journey is about.
+    void PassUntil(GAME_TYPES type, const Condition& isDecided, const Condition& isWanted) {
+        for (int game = 0; game < 30; ++game) {
+            GameManager::OfflineGameController()->StartGame(type, 21, -21);
+            me.PlayUntil(isDecided, "the end of the bidding");
+            if (isWanted()) return;
+        }
+        FAIL() << "No deal brought it";
+    }
+
+    batak::BatakGamePaired& Paired() { return dynamic_cast<batak::BatakGamePaired&>(me.Game()); }
+
+    CardPlayer me{*this};
+};
+
+TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
+    Choose("Bidding");
+    const double dealt = Clock::GameSeconds();
+    me.WaitForMove();
+    EXPECT_GT(Clock::GameSeconds() - dealt, 1.5);
+    me.Bid(12);
+    me.NameTrump("Hearts");
+    me.PlayUntil([&] { return me.HasMove() && me.Hand().size() < 13 && me.LitCards().size() < 5; }, "a suit to follow");
+    me.WaitForMove();
+    Screenshot("offline-bidding-following");
+
+    const std::vector<int> hand = me.Hand();
+    CardActor* dimmed = me.Card(*std::ranges::find_if(hand, [&](int id) { return !me.Card(id)->CanPlay; }));
+    Tap(dimmed);
+    Tap(dimmed);
+    EXPECT_EQ(me.Hand(), hand);
+
+    // Bids that cannot be made bring the game to its lower limit in a few rounds.
+    const auto isOver = [] { return MenuManager::CurrentMenu() == Menus::GameResult; };
+    while (!isOver()) {
+        me.PlayUntil([&] { return isOver() || IsShown("BidSelection"); }, "the next round");
+        if (!isOver()) me.Bid(13);
+    }
+    WaitForMenu(Menus::GameResult);
+    Screenshot("offline-bidding-result");
+    EXPECT_EQ(Preferences::GetInt("OfflineTotalPlayedGameCount"), 1);
+    EXPECT_EQ(Preferences::GetInt("OfflineWinGameCount"), 0);
+
+    Tap("GameResult/NewGame");
+    me.WaitForMove();
+    EXPECT_EQ(me.Hand().size(), 13u);
+    EXPECT_TRUE(IsShown("BidSelection"));
+}
+
+TEST_F(OfflineJourney, TheBidWinnerPlaysBothHandsOfAPair) {
+    Choose("Paired");
+    me.Bid(13);
+    me.NameTrump("Spades");
+    me.MakeAnyMove();
+    me.WaitForMove();
+    ASSERT_TRUE(Paired().IsPartnerOpenedHandAndPlaying());
+    EXPECT_EQ(me.Hand().size(), 12u + 13u);
+    Screenshot("offline-paired-partner");
+    me.PlayUntil([&] { return me.Seat(1)->WinTurnCount() + me.Seat(2)->WinTurnCount() == 3; }, "three tricks");
+    EXPECT_EQ(me.Seat(3)->WinTurnCount(), me.Seat(1)->WinTurnCount());
+    EXPECT_EQ(me.Seat(4)->WinTurnCount(), me.Seat(2)->WinTurnCount());
+
+    PassUntil(GAME_TYPES::PAIRED, [&] { return IsShown("Trump"); }, [&] { return Paired().IsMyHandOpener(); });
+    me.WaitUntil([&] { return me.Hand().size() == 11; }, "my partner to play my cards");
+    Screenshot("offline-paired-opened");
+    EXPECT_FALSE(me.HasMove());
+}
+
+TEST_F(OfflineJourney, DiscardBatakDigsInAndIsLeftByTheSideMenu) {
+    Choose("Discard");
+    me.Bid(16);
+    me.NameTrump("Clubs");
+    const std::vector<int> buried = me.FillPicker();
+    Screenshot("offline-discard-burying");
+    Tap("DigInSelection/DigIn");
+    Advance(1);
+    Screenshot("offline-discard-taken");
+    me.WaitForMove();
+    EXPECT_EQ(me.Hand().size(), 16u);
+    for (const int id : buried) EXPECT_FALSE(me.Card(id));
+    me.MakeAnyMove();
+
+    const auto cardsFaceUp = [&] { return std::ranges::count_if(All<CardActor>(), [](auto* c) { return c->Id() >= 0; }); };
+    PassUntil(GAME_TYPES::DISCARD, [&] { return IsShown("Trump"); }, [&] { return !IsShown("DigInSelection"); });
+    me.WaitUntil([&] { return cardsFaceUp() > 16; }, "the bot's dig-in");
+    Advance(1);
+    EXPECT_EQ(cardsFaceUp(), 16 + 4);
+    EXPECT_EQ(All<CardActor>().size(), 16 + 4 + 4);
+    Screenshot("offline-discard-bot");
+
+    Back();
+    WaitForMenu(Menus::GameTableMenu);
+    Tap("GameTableMenu/Leave");
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::Login);
+    Skip(10);
+    EXPECT_TRUE(All<CardActor>().isEmpty());
+}
+
+TEST_F(OfflineJourney, SoloHasSpadesForTrumpFromTheStart) {
+    Choose("Solo");
+    me.WaitForMove();
+    EXPECT_TRUE(IsShown("Trump"));
+    Screenshot("offline-solo-bidding");
+    me.Bid(3);
+    me.WaitForMove();
+    EXPECT_FALSE(IsShown("SuitSelection"));
+    EXPECT_FALSE(me.LitCards().empty());
+
+    EXPECT_THROW(GameManager::OfflineGameController()->StartGame(GAME_TYPES::GAME358, 21, -21), Error);
+}
+
+}  // namespace
+}  // namespace tessel
