@@ -71,5 +71,5 @@ PistiInspectorElements {
     Item { id: cards; objectName: "Cards"; anchors.fill: parent }
 
     CanMakeBluffMenuPrefab { id: bluffSwitch; anchoredPosition: Qt.point(190, -62) }
-    ResponseBluffMenuPrefab { id: bluffAnswer; anchoredPosition: Qt.point(0, -76) }
+    ResponseBluffMenuPrefab { id: bluffAnswer; anchoredPosition: Qt.point(0, -90) }
 }

@@ -83,7 +83,7 @@ TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     Tap("SitBackButton");
     WaitForMenu(Menus::GameTable);
     me.MakeAnyMove();
-    EXPECT_EQ(server.Received("playcard").size(), 1u);
+    WaitFor([&] { return server.Received("playcard").size() == 1; }, "my card to reach the server");
 
     const qint64 chips = server.Player().Number("coin");
     Tap("TopPanel/Leave");
