@@ -111,8 +111,10 @@ void Lifecycle::SyncSoon(SceneNode* node) {
 }
 
 void Lifecycle::Forget(SceneNode* node) {
-    if (node->liveIndex < 0) return;
-    nodes->live[std::exchange(node->liveIndex, -1)] = nullptr;
+    const qsizetype index = std::exchange(node->liveIndex, -1);
+    // Qt may delete a Repeater's items after their run has ended, when the list is another run's.
+    if (index < 0 || index >= std::ssize(nodes->live) || nodes->live[index] != node) return;
+    nodes->live[index] = nullptr;
     nodes->hasGaps = true;
 }
 

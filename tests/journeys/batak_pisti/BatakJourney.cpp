@@ -128,7 +128,8 @@ TEST_F(BatakJourney, ARestartedAppRejoinsItsRound) {
     const auto seen = [&] {
         std::vector<int> facts = CardActorUtils::Ids(All<CardActor>());
         std::ranges::sort(facts);
-        for (const PlayerActor* seat : me.Game().Players()) facts = facts + Cards{seat->TargetBidCount(), seat->WinTurnCount()};
+        for (const PlayerActor* seat : me.Game().Players())
+            facts = facts + Cards{seat->TargetBidCount(), seat->WinTurnCount()};
         return facts + me.LitCards();
     };
     const std::vector<int> before = seen();

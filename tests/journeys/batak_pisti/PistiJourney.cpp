@@ -16,9 +16,9 @@ int Heart(const char* rank) {
 
 TEST_F(PistiJourney, PistisBluffsAndTheirAnswers) {
     // The other player takes a pile whenever possible, and else plays the first card of the hand.
-    script.deals = {{.hands = {{Heart("6"), Heart("7"), Heart("10"), Heart("9")},
-                               {Club("7"), Club("8"), Club("q"), Club("k")}},
-                     .ground = {Club("a"), Club("4"), Club("5"), Club("6")}}};
+    script.deals = {
+        {.hands = {{Heart("6"), Heart("7"), Heart("10"), Heart("9")}, {Club("7"), Club("8"), Club("q"), Club("k")}},
+         .ground = {Club("a"), Club("4"), Club("5"), Club("6")}}};
     SitDown(GAME_TYPES::PISTI_SOLO_BLUFF);
     me.WaitForMove();
     Screenshot("pisti-table-dealt");
@@ -55,8 +55,9 @@ TEST_F(PistiJourney, PistisBluffsAndTheirAnswers) {
 TEST_F(PistiJourney, DoubtingATruePistiCostsDouble) {
     script.firstStarter = 2;
     script.turnMs = 60'000;
-    script.deals = {{.hands = {{Heart("7"), Heart("9"), Heart("q"), Heart("k")}, {Heart("6"), Club("7"), Club("8"), Club("10")}},
-                     .ground = {Club("3"), Club("4"), Club("5"), Club("6")}}};
+    script.deals = {
+        {.hands = {{Heart("7"), Heart("9"), Heart("q"), Heart("k")}, {Heart("6"), Club("7"), Club("8"), Club("10")}},
+         .ground = {Club("3"), Club("4"), Club("5"), Club("6")}}};
     SitDown(GAME_TYPES::PISTI_SOLO_BLUFF);
     me.Play(Heart("7"));
     me.WaitForMove();

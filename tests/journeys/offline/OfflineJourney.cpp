@@ -90,7 +90,8 @@ TEST_F(OfflineJourney, TheBidWinnerPlaysBothHandsOfAPair) {
     EXPECT_EQ(me.Seat(3)->WinTurnCount(), me.Seat(1)->WinTurnCount());
     EXPECT_EQ(me.Seat(4)->WinTurnCount(), me.Seat(2)->WinTurnCount());
 
-    PassUntil(GAME_TYPES::PAIRED, [&] { return IsShown("Trump"); }, [&] { return Paired().IsMyHandOpener(); });
+    PassUntil(
+        GAME_TYPES::PAIRED, [&] { return IsShown("Trump"); }, [&] { return Paired().IsMyHandOpener(); });
     me.WaitUntil([&] { return me.Hand().size() == 11; }, "my partner to play my cards");
     Screenshot("offline-paired-opened");
     EXPECT_FALSE(me.HasMove());
@@ -110,8 +111,11 @@ TEST_F(OfflineJourney, DiscardBatakDigsInAndIsLeftByTheSideMenu) {
     for (const int id : buried) EXPECT_FALSE(me.Card(id));
     me.MakeAnyMove();
 
-    const auto cardsFaceUp = [&] { return std::ranges::count_if(All<CardActor>(), [](auto* c) { return c->Id() >= 0; }); };
-    PassUntil(GAME_TYPES::DISCARD, [&] { return IsShown("Trump"); }, [&] { return !IsShown("DigInSelection"); });
+    const auto cardsFaceUp = [&] {
+        return std::ranges::count_if(All<CardActor>(), [](auto* c) { return c->Id() >= 0; });
+    };
+    PassUntil(
+        GAME_TYPES::DISCARD, [&] { return IsShown("Trump"); }, [&] { return !IsShown("DigInSelection"); });
     me.WaitUntil([&] { return cardsFaceUp() > 16; }, "the bot's dig-in");
     Advance(1);
     EXPECT_EQ(cardsFaceUp(), 16 + 4);
