@@ -40,8 +40,6 @@ TEST_F(ActionsJourney, ActionsCheckWhomTheyAreForAndWhereThePlayerSits) {
     WaitForText(Text("INVITE_FRIENDS.LINK_ACCOUNT_TO_ACCEPT"));
     Tap("InfoBox/Cancel");
 
-    // TODO(batak_pisti): drop this allowance once the solo table is registered.
-    AllowLog("gameType is out of range");
     server.RunCommand(server.Player(), "quickplay", {{"gameType", 1}});
     WaitFor(SFSActions::IsInGameTable, "the table");
     EXPECT_TRUE(run({{"evt", "knockout"}}));
