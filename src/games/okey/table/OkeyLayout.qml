@@ -1,11 +1,215 @@
 import QtQuick
 import Tessel.Okey
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
 
-// The near seat takes 120 of the lower left corner; the rack has the rest of the lowest 180.
+// From the bottom up: what lies on the felt, the rack, the opened groups, the tiles, and what floats over them.
+// Classic has the piles around a middle stack. 101 moves all that to the two sides and gives the middle to the groups.
 OkeyInspectorElements {
+    id: table
+
+    readonly property real halfWidth: width / 2
+    readonly property real halfHeight: height / 2
+    // How far the side seats are from the middle, and the columns that they leave free during my turn at 101.
+    readonly property real rim: Math.min(halfWidth - 60, 600)
+    readonly property real sideColumn: rim - 6
+    readonly property real rackTop: rack.rackHeight - halfHeight
+    readonly property real classicPileX: Math.min(rim - 130, 340)
+    readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
+
     anchors.fill: parent
     cardsDefaultParent: tiles
+    gameInputControl: input
 
-    // TODO(okey): everything else, and `gameInputControl`.
+    boardSlotController: rack
+    okeySlotControllerGroup: classicSlots
+    okey101SlotControllerGroup: slots101
+    sortPairBtnState: sortPairs.switcher
+    sortRunSetBtnState: sortRuns.switcher
+    sortPairButton: sortPairs.sortButton
+    sortRunSetButton: sortRuns.sortButton
+    goBackSortButtons: [sortPairs.undoButton, sortRuns.undoButton]
+    fakeOkeyReminderPopover: reminder
+
+    allPlayerThrowDecks: [myPile, rightPile, farPile, leftPile]
+    okeyMiddlePanel: middle
+    stackMiddle: middle.touchArea
+    deckSizeText: middle.counter
+    indicatorCardImage: middle.indicator
+    stackCardImage: middle.stack
+    okeyFinishDeckClassic: classicFinish
+    okeyFinishDeckOkey101: finish101
+
+    goPairPopover: pairs.question
+    pairBtnStates: pairs.switcher
+    goPairUIUpdater: pairs
+    goPairButton: pairs.goButton
+    showDiscardsButton: pairs.showButton
+    hideDiscardsButton: pairs.hideButton
+
+    highlightTakeCardFromPlayer: takeGlow
+    highlightTakeFromDeck: middle.drawGlow
+    firstInfoTakeCardFromDeck: drawNote
+    highlightPlayCard: discardGlow
+    firstInfoPlayCard: discardNote
+    highlightFinishGame: finishNote
+    highlightFinishGameOrContinue: finishOrContinueNote
+    highlightGiveBack: giveBack
+    giveBackButton: giveBack
+    putHereButton: putHere
+
+    cellControllerGroup: areas
+    okey101ScorePanel: rackScore
+    okey101RightPanel: actions
+    okey101MiddleInfoPanel: roundInfo
+    okey101ExpandPanel: expand
+    openHandAnimPanel: banner
+
+    OkeyInputControl { id: input; componentEnabled: false }
+    SlotControllerGroup { id: classicSlots; slotControllers: [rack]; isShouldEmptyOnDrag: false }
+    SlotControllerGroup { id: slots101; slotControllers: [rack, areas.runSets, areas.pairs]; isShouldEmptyOnDrag: false }
+
+    OkeyMiddlePanelPrefab {
+        id: middle
+
+        classicOkeyRect: classicMiddle
+        okey101Rect: middle101
+    }
+    SceneNode { id: classicMiddle; anchoredPosition: Qt.point(0, table.classicMiddleY); scale: 1.4 }
+    SceneNode { id: middle101; anchoredPosition: Qt.point(-table.sideColumn, table.rackTop + 110); scale: 0.9 }
+    GamePlacement { id: classicFinish; anchoredPosition: Qt.point(42, table.classicMiddleY); scale: 1.4; rotation: 12 }
+    GamePlacement { id: finish101; anchoredPosition: Qt.point(27 - table.sideColumn, table.rackTop + 110); scale: 0.9; rotation: 12 }
+
+    // Each seat discards into the corner between itself and the next.
+    Item {
+        anchors.fill: parent
+
+        DiscardPile {
+            id: myPile
+
+            objectName: "MyPile"
+            overlay: overlays
+            touchTag: "ThrowArea"
+            isClassic: table.isClassic
+            place: table.isClassic ? Qt.point(table.classicPileX, table.rackTop + 70) : Qt.point(table.sideColumn - 34, table.rackTop + 40)
+
+            HintGlow { id: discardGlow; tint: Theme.coral }
+            Button { id: putHere; objectName: "PutHere"; anchors.fill: parent; visible: discardGlow.visible; Accessible.name: discardNote.text }
+        }
+        DiscardPile {
+            id: rightPile
+
+            objectName: "RightPile"
+            overlay: overlays
+            isClassic: table.isClassic
+            place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 140) : Qt.point(table.sideColumn, table.halfHeight - 128)
+            myTurnPlace: Qt.point(table.sideColumn, table.halfHeight - 46)
+        }
+        DiscardPile {
+            id: farPile
+
+            objectName: "FarPile"
+            overlay: overlays
+            isClassic: table.isClassic
+            place: Qt.point(-rightPile.place.x, rightPile.place.y)
+            myTurnPlace: Qt.point(-table.sideColumn, table.halfHeight - 46)
+        }
+        DiscardPile {
+            id: leftPile
+
+            objectName: "LeftPile"
+            overlay: overlays
+            touchTag: "PlayerStack"
+            isClassic: table.isClassic
+            place: table.isClassic ? Qt.point(-table.classicPileX, table.rackTop + 70) : Qt.point(-table.sideColumn, table.rackTop + 34)
+
+            HintGlow { id: takeGlow }
+        }
+    }
+
+    OkeyRack {
+        id: rack
+
+        // Between my seat and the sort buttons.
+        leftMargin: table.halfWidth - table.rim + 58
+        rightMargin: 62
+        sortPairBtn: sortPairs.sortButton
+        sortRunSetBtn: sortRuns.sortButton
+
+        SortButton { id: sortRuns; objectName: "SortRuns"; y: rack.height - 126; key: "OKEY.SORT_RUNS"; icon: "icons/runs" }
+        SortButton { id: sortPairs; objectName: "SortPairs"; y: rack.height - 64; key: "OKEY.SORT_PAIRS"; icon: "icons/pairs" }
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: !table.isClassic
+
+        OpenedAreas {
+            id: areas
+
+            tileParent: tiles
+            rows: table.runSetCellContRowCount
+            room: 2 * (table.sideColumn - 66)
+            floor: table.rackTop + 32
+        }
+
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: rack.rackHeight + 1 }
+            spacing: Theme.gapSmall
+
+            Okey101MiddleInfoPanelPrefab { id: roundInfo }
+            Okey101ScorePanelPrefab { id: rackScore }
+        }
+
+        Okey101RightPanelPrefab { id: actions; column: table.sideColumn }
+        Okey101ExpandPanelPrefab { id: expand; anchoredPosition: Qt.point(table.halfWidth - 34, 164 - table.halfHeight) }
+    }
+
     Item { id: tiles; objectName: "Cards"; anchors.fill: parent }
+
+    Item {
+        id: overlays
+
+        anchors.fill: parent
+
+        HintNote { id: drawNote; objectName: "DrawNote"; target: middle; key: "OKEY.HINT.DRAW" }
+        HintNote { id: discardNote; objectName: "DiscardNote"; target: myPile.rect; key: "OKEY.HINT.DISCARD" }
+        HintNote { id: finishNote; objectName: "FinishNote"; target: middle; key: "OKEY.HINT.FINISH"; variant: "turquoise" }
+        HintNote { id: finishOrContinueNote; objectName: "FinishOrContinueNote"; target: middle; key: "OKEY.HINT.FINISH_OR_CONTINUE"; variant: "turquoise" }
+
+        TextButton {
+            id: giveBack
+
+            objectName: "GiveBack"
+            anchoredPosition: Qt.point(-table.sideColumn, table.rackTop - 40)
+            width: 104
+            height: Theme.touchSize
+            visible: false
+            key: "OKEY101.GIVE_BACK"
+            fontSize: Theme.captionSize
+            tone: "turquoise"
+        }
+    }
+
+    GoPairControls {
+        id: pairs
+
+        classicPlace: Qt.point(table.classicPileX - 130, table.rackTop + 40)
+        place101: Qt.point(table.sideColumn, table.rackTop + 126)
+    }
+
+    FakeOkeyReminderPopover {
+        id: reminder
+
+        objectName: "FakeOkeyReminder"
+        visible: false
+        animator: bubble.animator
+        tmProComp: bubble.label
+        rect: bubble.paper
+
+        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift }
+    }
+
+    OpenHandAnimPanelPrefab { id: banner }
 }

@@ -1,0 +1,19 @@
+import QtQuick
+import Tessel.Okey
+import Tessel.Ui
+
+Okey101MiddleInfoPanel {
+    objectName: "RoundInfo"
+    width: pill.width
+    height: pill.height
+    visible: false
+    roundText: round
+    incrementalText: mode
+
+    InfoPill {
+        id: pill
+
+        CaptionText { id: round; color: Theme.text; bold: true }
+        CaptionText { id: mode }
+    }
+}

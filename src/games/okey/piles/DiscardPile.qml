@@ -1,0 +1,59 @@
+import QtQuick
+import Tessel.Okey
+import Tessel.Scene
+import Tessel.Table
+import Tessel.Ui
+
+// The well for one seat's discards. Children lie in the well, under the tiles.
+ThrowDeckArgs {
+    id: pile
+
+    // The layer above the tiles.
+    required property Item overlay
+    property bool isClassic
+    property point place
+    property point myTurnPlace: place
+    property alias touchTag: well.tag
+    default property alias contents: well.data
+    readonly property real tileScale: isClassic ? 1.15 : 0.9
+
+    anchors.fill: parent
+    placement: spot
+    rect: well
+    overlapRect: cover
+    popover: list
+    stateAnchors: [usual, myTurn]
+
+    children: [
+        SceneNode { id: usual; anchoredPosition: pile.place },
+        SceneNode { id: myTurn; anchoredPosition: pile.myTurnPlace },
+        GamePlacement { id: spot; scale: pile.tileScale },
+        Plate {
+            id: well
+
+            objectName: "Well"
+            width: 50 * pile.tileScale + (pile.isClassic ? 24 : 10)
+            height: 68 * pile.tileScale + (pile.isClassic ? 24 : 10)
+            touchable: true
+            radius: Theme.radiusSmall
+            color: Theme.shade
+            edgeColor: Theme.hairline
+            edgeWidth: 1.5
+        }
+    ]
+
+    readonly property Item lid: SceneNode {
+        id: cover
+
+        parent: pile.overlay
+
+        // Beside the pile, towards the middle of the table.
+        DiscardedTilesPopoverPrefab {
+            id: list
+
+            objectName: pile.objectName + "List"
+            x: pile.place.x < 0 ? well.width / 2 + 6 : -well.width / 2 - 6 - width
+            y: pile.place.y > 0 ? -well.height / 2 + 8 : well.height / 2 - height - (pile.isClassic ? 44 : 0)
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Tessel.Okey
+import Tessel.Scene
+import Tessel.Ui
+
+DiscardedTilesPopover {
+    width: 222
+    height: 108
+    visible: false
+    touchable: true
+    closeButtons: [close]
+    infinityScrollView: list
+
+    Panel { anchors.fill: parent; variant: "walnut"; radius: Theme.radiusSmall }
+
+    ListPane {
+        id: list
+
+        anchors { fill: parent; margins: Theme.gapSmall; rightMargin: 44 }
+        columns: 5
+        rowSize: 44
+        spacing: 2
+        rowTemplate: DiscardedTilesItem {
+            image: face
+
+            Picture { id: face; anchors.fill: parent }
+        }
+    }
+
+    CaptionText { anchors.centerIn: list; visible: list.count === 0; key: "OKEY.NO_DISCARDS" }
+    IconButton { id: close; objectName: "Close"; x: parent.width - width + 6; y: -6; flat: true; iconSize: 22; key: "OKEY.HIDE_DISCARDS"; icon: "icons/close" }
+}
