@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.Okey
 import Tessel.Scene
 import Tessel.Social
 import Tessel.Table
@@ -14,6 +15,7 @@ PlayerActor {
     readonly property Item table: parent
     readonly property bool isFar: side === "far"
     readonly property bool isOkey: family === "OKEY"
+    readonly property real turnProgress: turn.progress
     readonly property bool isWaiting: gameState === "START"
     // The side of the photo on which there is room, and the way from the table's middle to this seat.
     readonly property int inward: side === "right" || isFar ? -1 : 1
@@ -197,13 +199,18 @@ PlayerActor {
         SeatCounter { id: tricks; objectName: "Tricks"; visible: seat.bidState === "InGame" }
         SeatCounter { id: points; objectName: "Points"; visible: seat.family === "PISTI"; icon: "icons/star" }
         SeatCounter { id: pistis; objectName: "Pistis"; visible: seat.family === "PISTI"; icon: "icons/bolt" }
+    }
 
-        PlayerActorOkeySubModule {
-            id: okey
+    // On the photo's lower edge, since the piles and the opened groups have the room beside it.
+    PlayerActorOkeySubModule {
+        id: okey
 
-            visible: seat.isOkey
-            okeyPlayCardPlacement: Spot { on: seat.table; anchoredPosition: seat.place; scale: 0.7 }
-        }
+        x: seat.width / 2
+        y: seat.height - 8
+        visible: seat.isOkey
+        okeyPlayCardPlacement: Spot { on: seat.table; anchoredPosition: seat.place; scale: 0.7 }
+
+        Okey101PlayerScorePanelPrefab { subModule: okey }
     }
 
     SeatMark { objectName: "Dealer"; x: -8; y: -4; visible: seat.dealerStatus; icon: "icons/cards"; color: Theme.ivory; bottomColor: Theme.silver }

@@ -13,7 +13,6 @@ class PlayerActorOkeySubModule : public SceneNode {
     QML_ELEMENT
 
 public:
-    // TODO(okey): put the Okey101PlayerScorePanel in this node (PlayerActor.qml) and let it follow the two signals.
     SCENE_STATE(int, openedHandPointOkey101, SetOpenedHandPoint101, 0);
     SCENE_STATE(bool, isGoingPair, SetIsGoingPair, false);
     SCENE_REF(GamePlacement, okeyPlayCardPlacement);

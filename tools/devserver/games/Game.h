@@ -13,11 +13,15 @@ public:
     explicit Game(Table& table) : table(table) {}
     virtual ~Game() = default;
 
+    /// The game's own keys of "startingnewround".
+    virtual SFSObject RoundKeys() const { return {}; }
     /// Deals. "startingnewround" has been sent.
     virtual void StartRound(int starter) = 0;
     /// The answer to the offered turn; seat and movement index are checked. Throws Error, having changed nothing, for
     /// a move that is not allowed.
     virtual void OnMove(const QString& cmd, const SFSObject& params) = 0;
+    /// Takes what the mover says beside the turn, without a movement index. False for an ordinary move.
+    virtual bool OnDeclaration(const QString& cmd) { return false; }
     /// Makes any legal move for the offered turn.
     virtual void PlayForSeat() = 0;
 

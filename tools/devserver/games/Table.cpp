@@ -183,7 +183,7 @@ int Table::Starter() const {
 
 void Table::StartRound() {
     ++round;
-    Broadcast("startingnewround", {{"starterPlayerId", Starter()}, {"extraRoundNumber", sheet->ExtraRounds()}});
+    Broadcast("startingnewround", game->RoundKeys().Put("starterPlayerId", Starter()).Put("extraRoundNumber", sheet->ExtraRounds()));
     game->StartRound(Starter());
 }
 

@@ -142,7 +142,8 @@ void Table::PlayAfter(double seconds, bool isTimeOut) {
 
 void Table::OnMove(Account& sender, const QString& cmd, const SFSObject& params) {
     // A late answer crossed the time-out on its way, which is nobody's fault.
-    if (!OpenTurn() || sender.PlayerId() != turn->Mover() || params.Find<int>("movementIndex") != movementIndex) return;
+    if (!OpenTurn() || sender.PlayerId() != turn->Mover()) return;
+    if (game->OnDeclaration(cmd) || params.Find<int>("movementIndex") != movementIndex) return;
     const std::optional<Turn> answered = std::exchange(turn, std::nullopt);
     try {
         game->OnMove(cmd, params);

@@ -117,7 +117,7 @@ void OkeyGame101::OnStartNewRound(const tessel::StartNewRoundViewModel& e) {
 void OkeyGame101::OnSyncGameState(const SyncGameStateViewModel& e) {
     OkeyGame::OnSyncGameState(e);
     const auto states = e.PlayerStates();
-    ShowRound(states.empty() ? 1 : int(states.front()->roundScores.size()) + 1, e);
+    ShowRound(states.empty() ? 1 : int(states.front()->scores.size()) + 1, e);
 
     // The message has every group, also those that may lie there already.
     Areas().ResetCellControllers();
