@@ -42,7 +42,7 @@ public:
     /// Makes every move that comes until the condition holds.
     void PlayUntil(const Driver::Condition& condition, const QString& what);
 
-private:
+protected:
     Driver& driver;
 };
 

@@ -1,0 +1,202 @@
+#include "games/okey/areas/CellController.h"
+#include "journeys/okey/OkeyTable.h"
+
+namespace tessel::okey {
+namespace {
+
+constexpr int okeyTile = Black(2);
+constexpr int indicator = Black(1);
+
+class Okey101Journey : public OkeyTable {
+protected:
+    /// My left neighbour opens for 102 and discards. I hold 103, and tiles that fit their groups.
+    void SitDownAfterAnOpening() {
+        const Tiles mine{Red(10),   Red(11),   Red(12),  Red(13),  Blue(10),         Blue(11),       Blue(12),
+                         Orange(7), Orange(8), Orange(9), Black(7), Black(8), Twin(Orange(12)), Twin(Blue(10)),
+                         Red(1),    Twin(Red(1)), Red(4), Blue(2),  Blue(5),  Orange(3),        Twin(Orange(3))};
+        const Tiles neighbours{Orange(11), okeyTile, Orange(13), Black(9), Black(10), Black(11), Twin(Blue(11)),
+                               Twin(Blue(12)), Blue(13), Red(2), Twin(Red(2)), Red(5), Twin(Red(5)), Red(8), Blue(1),
+                               Blue(4), Twin(Blue(4)), Blue(7), Orange(1), Orange(6), Twin(Orange(6)), Black(5)};
+        script.firstStarter = 4;
+        script.deals = {{.hands = {mine, {}, {}, neighbours}, .ground = {indicator}, .stock = {Black(4)}}};
+        SitDown(GAME_TYPES::OKEY_101);
+    }
+
+    void Open(const QString& button) {
+        Tap(button);
+        WaitFor("OpeningBanner");
+        me.WaitForMove();
+    }
+
+    TileGroups Opened(const QString& area = "RunSetArea") { return Get<CellController>(area)->CardIdsBySlotGroup(); }
+    bool IsOpened(const Tiles& group) { return std::ranges::count(Opened(), group) == 1; }
+    bool IsLit(int tile) { return me.Card(tile)->Highlight() == CardActor::HIGHLIHTS::MELD; }
+
+    void DropOnOnlyMarker(int tile) {
+        me.Lift(tile);
+        ASSERT_EQ(FindAll("SlotMarker").size(), 1);
+        Screenshot("okey-101-marker");
+        me.DropAt(Scene::CanvasPosition(Find("SlotMarker")));
+    }
+};
+
+TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
+    SitDownAfterAnOpening();
+    EXPECT_EQ(TextOf("RunScore"), "103 / 103");
+    me.Draw();
+    Screenshot("okey-101-my-turn");
+
+    const QVector2D endOfRun = me.PlaceOf(Red(13));
+    me.Move(Red(13), me.Cell(1, me.Rack().ColumnCount() - 1));
+    EXPECT_EQ(TextOf("RunScore"), "90 / 103");
+    Tap("OpenRuns");
+    WaitForText("açmak için henüz yetmiyor");
+    EXPECT_TRUE(server.Received("openhandokey").empty());
+
+    me.Move(Red(13), endOfRun);
+    Tap("OpenRuns");
+    EXPECT_EQ(TextOf("OpeningBanner/Points"), "103");
+    Advance(1.1);
+    Screenshot("okey-101-banner");
+    Tap("OpeningBanner");
+    EXPECT_FALSE(IsShown("OpeningBanner"));
+    EXPECT_TRUE(IsOpened({Red(10), Red(11), Red(12), Red(13)}));
+    EXPECT_EQ(me.Rack().IndexOnSlot(me.Card(Red(10))), std::nullopt);
+    EXPECT_EQ(Get<CellController>("RunSetArea")->IndexOnSlot(me.Card(Red(10)))->Column, 9);
+    EXPECT_EQ(TextOf("RunScore"), "Ceza 60");
+    EXPECT_FALSE(IsShown("Borders") || IsShown("GoPair"));
+
+    me.Discard(Red(4));
+    EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "1 0 3");
+    Screenshot("okey-101-others-turn");
+    me.PassUntil(IsResultShown, "the end of the hand");
+    WaitForMenu(Menus::GameResult);
+    Screenshot("okey-101-result");
+}
+
+TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
+    SitDownAfterAnOpening();
+    const int taken = me.TakeFromLeft();
+    me.Discard(Red(4));
+    WaitForText("Yandan aldığın taşı");
+    EXPECT_TRUE(server.Received("playcard").empty());
+    Screenshot("okey-101-taken");
+    me.Move(taken, Scene::CanvasPosition(Find("LeftPile/Well")));
+    EXPECT_EQ(me.Discards(4), Tiles{taken});
+
+    me.Draw();
+    Press("SortRuns/Sort");
+    Open("OpenRuns");
+    Press("MoveBack");
+    EXPECT_EQ(Opened().size(), 3);
+    EXPECT_EQ(me.Hand().size(), 22);
+    EXPECT_TRUE(RackHoldsWholeHand());
+    Press("SortRuns/Sort");
+    Press("OpenRuns");
+    EXPECT_FALSE(IsShown("OpeningBanner"));
+    EXPECT_EQ(Opened().size(), 6);
+
+    EXPECT_TRUE(IsLit(Black(8)));
+    EXPECT_FALSE(IsLit(Black(7)));
+    DropOnOnlyMarker(Black(8));
+    EXPECT_TRUE(IsLit(Black(7)));
+    DropOnOnlyMarker(Twin(Orange(12)));
+    EXPECT_TRUE(IsOpened({Orange(11), Twin(Orange(12)), Orange(13)}));
+    EXPECT_TRUE(me.Rack().GetSlot(me.Card(okeyTile)));
+
+    // The button adds what fits, and keeps the okey.
+    Press("Meld");
+    EXPECT_TRUE(IsOpened({Black(7), Black(8), Black(9), Black(10), Black(11)}));
+    EXPECT_TRUE(IsOpened({Twin(Blue(10)), Twin(Blue(11)), Twin(Blue(12)), Blue(13)}));
+    EXPECT_TRUE(RackHoldsWholeHand());
+    Screenshot("okey-101-melded");
+
+    me.Discard(okeyTile);
+    WaitForText("101 ceza puanı");
+}
+
+TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
+    Tiles hand{Black(13), Black(11), Black(9), Black(7), Black(5), Orange(13), Orange(10), Orange(8), Orange(4), Orange(2), Blue(12), Red(12)};
+    for (const int tile : {Red(1), Red(5), Red(9), Blue(3), Blue(7)}) hand.insert(hand.end(), {tile, Twin(tile)});
+    script.deals = {{.hands = {hand}, .ground = {indicator}}};
+    SitDown(GAME_TYPES::OKEY_101);
+
+    Press("SortPairs/Sort");
+    EXPECT_EQ(TextOf("PairScore"), "5 / 5");
+    Tap("OpenPairs");
+    EXPECT_EQ(TextOf("OpeningBanner/Points"), "5");
+    me.WaitForMove();
+    EXPECT_EQ(Opened("PairArea").size(), 5);
+    EXPECT_TRUE(IsShown("LeftPileList"));
+    Screenshot("okey-101-pairs");
+    me.Discard(Black(13));
+    EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "5 Ç");
+}
+
+TEST_F(Okey101Journey, RejoiningRestoresTheHand) {
+    SitDownAfterAnOpening();
+    me.Draw();
+    Open("OpenRuns");
+    me.Discard(Red(4));
+    me.WaitForMove();
+    const Tiles hand = me.Hand();
+    const TileGroups opened = Opened();
+    const TileGroups piles{me.Discards(1), me.Discards(2), me.Discards(3), me.Discards(4)};
+
+    RestartApp();
+    WaitForMenu(Menus::GameTable);
+    me.WaitForMove();
+    EXPECT_TRUE(std::ranges::is_permutation(me.Rack().SelectedCardsIDs(), hand));
+    EXPECT_EQ(Opened(), opened);
+    EXPECT_EQ((TileGroups{me.Discards(1), me.Discards(2), me.Discards(3), me.Discards(4)}), piles);
+    EXPECT_EQ(me.Seat(1)->okeySubModule->OpenedHandPoint101(), 103);
+    EXPECT_EQ(me.Seat(4)->okeySubModule->OpenedHandPoint101(), 102);
+    EXPECT_FALSE(IsShown("Borders"));
+    Screenshot("okey-101-rejoined");
+
+    const int drawn = me.Draw();
+    me.Discard(drawn);
+    EXPECT_EQ(server.Received("playcard").back().Get<int>("cardId"), drawn);
+    EXPECT_EQ(me.Hand().size(), hand.size());
+}
+
+TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
+    Tiles hand;
+    for (int tile = Twin(Red(1)); hand.size() < 22; ++tile) hand.push_back(tile);
+    script.deals = {{.hands = {hand}, .ground = {Red(13)}}};
+    SitDown(GAME_TYPES::OKEY_101);
+
+    // More than any real hand could bring: nearly every tile that I do not hold.
+    int nextIndex = 0;
+    const auto open = [&](int seat, const Tiles& group) {
+        server.Player().Push("openhandokey", {{"currentPlayerId", seat},
+                                              {"cardGroups", SFSArray().Add(group)},
+                                              {"groupsIndex", Tiles{nextIndex++}},
+                                              {"minOpenHandSerialScore", 140},
+                                              {"minOpenHandTwinScore", 6}});
+    };
+    for (const int one : {Red(1), Blue(1), Orange(1), Black(1), Twin(Orange(1)), Twin(Black(1))}) {
+        for (int first = one; first < one + 12; first += 3) open(2, {first, first + 1, first + 2});
+    }
+    for (const int tile : {Blue(13), Orange(13), Black(13)}) open(3, {tile, Twin(tile)});
+    WaitFor("OpeningBanner");
+    me.WaitForMove();
+
+    EXPECT_EQ(Opened().size(), 24);
+    EXPECT_TRUE(RackHoldsWholeHand());
+    const QRectF screen = Scene::CanvasBounds(Find("Cards"));
+    for (const CardActor* tile : All<CardActor>()) EXPECT_TRUE(screen.contains(Scene::CanvasBounds(tile)));
+    Screenshot("okey-101-full");
+
+    script.pace = 20;
+    me.Discard(hand.back());
+    const double usualWidth = Scene::CanvasBounds(Find("RunSetArea")).width();
+    Screenshot("okey-101-full-waiting");
+    Press("Expand");
+    EXPECT_GE(Scene::CanvasBounds(Find("RunSetArea")).width(), usualWidth);
+    EXPECT_EQ(me.Seat(1)->Alpha(), 0);
+    Screenshot("okey-101-full-expanded");
+}
+
+}  // namespace
+}  // namespace tessel::okey

@@ -1,0 +1,156 @@
+#include "games/okey/popovers/DiscardedTilesPopover.h"
+#include "journeys/okey/OkeyTable.h"
+
+namespace tessel::okey {
+namespace {
+
+class OkeyClassicJourney : public OkeyTable {
+protected:
+    void Deal(Tiles hand, Tiles stack = {}) {
+        // The okey is the black 13.
+        script.deals = {{.hands = {std::move(hand)}, .ground = {Black(12)}, .stock = std::move(stack)}};
+        SitDown(GAME_TYPES::OKEY_CLASSIC);
+    }
+
+    const Tiles ordinaryHand{Red(1),    Blue(5), Orange(9), Red(2),       Blue(6),  Orange(10), Red(3),
+                             Blue(7), Orange(11), Black(4),  Twin(Black(4)), Black(9), Red(12),    Blue(1)};
+    const Tiles winningHand{Red(1),     Red(2),     Red(3),     Red(4), Blue(3), Blue(4),  Blue(5), Orange(10),
+                            Orange(11), Orange(12), Orange(13), Red(8), Blue(8), Black(8), Black(2)};
+};
+
+TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
+    script.firstStarter = 4;
+    Deal(ordinaryHand);
+    EXPECT_TRUE(HasGroup({Red(1), Red(2), Red(3)}));
+    EXPECT_TRUE(HasGroup({Orange(9), Orange(10), Orange(11)}));
+    EXPECT_TRUE(IsShown("Stack/Glow") && IsShown("LeftPile/Glow"));
+    EXPECT_FALSE(IsShown("DrawNote"));
+    Screenshot("okey-classic-dealt");
+
+    me.DiscardByDoubleTap(Red(12));
+    WaitForText("Önce bir taş çekmelisin");
+    EXPECT_TRUE(server.Received("playcard").empty());
+
+    const int offered = me.Discards(4).back();
+    EXPECT_EQ(me.TakeFromLeft(), offered);
+    EXPECT_TRUE(me.Discards(4).empty());
+    EXPECT_TRUE(IsShown("MyPile/Glow"));
+    me.DiscardByDoubleTap(Red(12));
+    EXPECT_EQ(server.Received("playcard").back().Get<int>("cardId"), Red(12));
+
+    // The others draw and discard in turn.
+    me.WaitForMove();
+    const int stackSize = std::stoi(TextOf("DeckSize"));
+    EXPECT_LT(stackSize, 48);
+    EXPECT_EQ(me.Discards(4).size(), 1);
+    const int drawn = me.Draw();
+    EXPECT_EQ(std::stoi(TextOf("DeckSize")), stackSize - 1);
+    Screenshot("okey-classic-drawn");
+    me.Discard(drawn);
+    EXPECT_EQ(me.Discards(1).back(), drawn);
+    EXPECT_EQ(me.Hand().size(), 14);
+    EXPECT_TRUE(RackHoldsWholeHand());
+}
+
+TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
+    script.firstStarter = 4;
+    Deal(ordinaryHand, {Card::FakeOkey});
+
+    me.Move(Black(9), me.PlaceOf(Red(2)));
+    EXPECT_EQ(me.Rack().FindGroupByCard(Black(9))->at(1), Black(9));
+    EXPECT_EQ(me.Rack().FindGroupByCard(Black(9))->at(2), Red(2));
+    me.Move(Black(9), me.Cell(1, 15));
+    me.MoveGroup(Orange(10), me.Cell(1, 11));
+    EXPECT_EQ(me.Rack().IndexOnSlot(me.Card(Orange(10))), SlotIndex(1, 11));
+    EXPECT_TRUE(HasGroup({Orange(9), Orange(10), Orange(11)}));
+
+    Press("SortRuns/Sort");
+    const TileGroups runs = me.Groups();
+    EXPECT_TRUE(HasGroup({Red(1), Red(2), Red(3)}));
+    Press("SortPairs/Sort");
+    EXPECT_TRUE(HasGroup({Black(4), Twin(Black(4))}));
+    EXPECT_TRUE(RackHoldsWholeHand());
+    Screenshot("okey-classic-pairs");
+    Press("SortPairs/Undo");
+    EXPECT_EQ(me.Groups(), runs);
+
+    // A move ends the chance to undo.
+    Press("SortPairs/Sort");
+    EXPECT_EQ(me.Draw(), Card::FakeOkey);
+    EXPECT_FALSE(IsShown("SortPairs/Undo"));
+    EXPECT_TRUE(Sees("sahte okey"));
+    EXPECT_TRUE(RackHoldsWholeHand());
+    Screenshot("okey-classic-fake-okey");
+}
+
+TEST_F(OkeyClassicJourney, AWrongFinishReturnsTheTileAndARightOneWins) {
+    Deal(winningHand);
+    me.Finish(Blue(8));
+    WaitForText("Bu elle bitemezsin");
+    EXPECT_TRUE(server.Received("tryfinishgame").empty());
+    EXPECT_TRUE(RackHoldsWholeHand());
+
+    Press("SortRuns/Sort");
+    me.Lift(Black(2));
+    EXPECT_TRUE(IsShown("FinishNote"));
+    Screenshot("okey-classic-finishing");
+    me.DropAt(Scene::CanvasPosition(Find("Stack")));
+    EXPECT_EQ(server.Received("tryfinishgame").back().Get<int>("finishedCardId"), Black(2));
+    me.WaitUntil(IsResultShown, "the result");
+    WaitForMenu(Menus::GameResult);
+    Screenshot("okey-classic-result");
+}
+
+TEST_F(OkeyClassicJourney, TheServerRefusesAFinishAndTheTurnGoesOn) {
+    server.ReplaceCommand("tryfinishgame", [](devserver::Account& sender, const SFSObject&) {
+        sender.Push("tryfinishgamefailed", {{"playerId", 1}});
+    });
+    Deal(winningHand);
+    me.Finish(Black(2));
+    WaitForText("Bu elle bitemezsin");
+    EXPECT_TRUE(RackHoldsWholeHand());
+    me.Discard(Black(2));
+    EXPECT_EQ(server.Received("playcard").size(), 1);
+}
+
+TEST_F(OkeyClassicJourney, GoingForPairsRevealsEveryDiscardAndForbidsRuns) {
+    Deal(winningHand);
+    Press("GoPair");
+    Screenshot("okey-classic-go-pair");
+    Press("GoPairQuestion/Yes");
+    EXPECT_TRUE(IsShown("SeatNear/PairMark"));
+    me.Finish(Black(2));
+    EXPECT_TRUE(server.Received("tryfinishgame").empty());
+
+    me.PassUntil([this] { return me.Discards(4).size() == 3; }, "three discards");
+    me.WaitForMove();
+    Tiles listed;
+    for (const DiscardedTilesItem* item : All<DiscardedTilesItem>(Find("LeftPileList"))) listed.push_back(item->Id());
+    EXPECT_TRUE(std::ranges::is_permutation(listed, me.Discards(4)));
+    EXPECT_EQ(me.Game().LeftThrowDeck()->Items().size(), 2);
+    Screenshot("okey-classic-discards");
+
+    Press("HideDiscards");
+    EXPECT_FALSE(IsShown("LeftPileList"));
+    Press("ShowDiscards");
+    EXPECT_TRUE(IsShown("FarPileList"));
+
+    server.Player().Push("stackjoinedtodeck", {{"deckSize", 61}});
+    WaitFor([this] { return TextOf("DeckSize") == "61"; }, "the refilled stack");
+    EXPECT_EQ(All<CardActor>().size(), 14);
+    EXPECT_TRUE(IsShown("ShowDiscards"));
+}
+
+TEST_F(OkeyClassicJourney, OtherPlayersFinishAHandAndTheNextIsDealt) {
+    script.roundCount = 2;
+    script.pace = 0.3;
+    SitDown(GAME_TYPES::OKEY_CLASSIC);
+    me.PassUntil(IsResultShown, "the end of the hand");
+    me.WaitForMove();
+    EXPECT_FALSE(IsResultShown());
+    EXPECT_TRUE(RackHoldsWholeHand());
+    EXPECT_TRUE(IsShown("SortRuns/Sort"));
+}
+
+}  // namespace
+}  // namespace tessel::okey
