@@ -26,7 +26,8 @@ SlotController::Nearest SlotController::FindNearest(const QList<QVector2D>& item
     const QVector2D panelOrigin = canChangeParent ? Scene::CanvasPosition(Panel()) : QVector2D();
     const QVector2D panelScale = canChangeParent ? Scene::Scale(Panel()) : QVector2D(1, 1);
     for (const Slot& slot : activeSlots) {
-        const float distance = itemPoses.first().distanceToPoint(slot.Placement().Position() * panelScale + panelOrigin);
+        const float distance =
+            itemPoses.first().distanceToPoint(slot.Placement().Position() * panelScale + panelOrigin);
         if (distance >= nearest.minDistance) continue;
         std::vector<SlotIndex> cells = FreeRunFrom(slot.Index, int(itemPoses.size()), isShouldEmpty);
         if (!cells.empty()) nearest = {std::move(cells), distance};

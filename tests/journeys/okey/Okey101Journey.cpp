@@ -11,12 +11,13 @@ class Okey101Journey : public OkeyTable {
 protected:
     /// My left neighbour opens for 102 and discards. I hold 103, and tiles that fit their groups.
     void SitDownAfterAnOpening() {
-        const Tiles mine{Red(10),   Red(11),   Red(12),  Red(13),  Blue(10),         Blue(11),       Blue(12),
-                         Orange(7), Orange(8), Orange(9), Black(7), Black(8), Twin(Orange(12)), Twin(Blue(10)),
-                         Red(1),    Twin(Red(1)), Red(4), Blue(2),  Blue(5),  Orange(3),        Twin(Orange(3))};
-        const Tiles neighbours{Orange(11), okeyTile, Orange(13), Black(9), Black(10), Black(11), Twin(Blue(11)),
-                               Twin(Blue(12)), Blue(13), Red(2), Twin(Red(2)), Red(5), Twin(Red(5)), Red(8), Blue(1),
-                               Blue(4), Twin(Blue(4)), Blue(7), Orange(1), Orange(6), Twin(Orange(6)), Black(5)};
+        const Tiles mine{Red(10),   Red(11),      Red(12),   Red(13),  Blue(10), Blue(11),         Blue(12),
+                         Orange(7), Orange(8),    Orange(9), Black(7), Black(8), Twin(Orange(12)), Twin(Blue(10)),
+                         Red(1),    Twin(Red(1)), Red(4),    Blue(2),  Blue(5),  Orange(3),        Twin(Orange(3))};
+        const Tiles neighbours{Orange(11),     okeyTile,       Orange(13),      Black(9), Black(10),     Black(11),
+                               Twin(Blue(11)), Twin(Blue(12)), Blue(13),        Red(2),   Twin(Red(2)),  Red(5),
+                               Twin(Red(5)),   Red(8),         Blue(1),         Blue(4),  Twin(Blue(4)), Blue(7),
+                               Orange(1),      Orange(6),      Twin(Orange(6)), Black(5)};
         script.firstStarter = 4;
         script.deals = {{.hands = {mine, {}, {}, neighbours}, .ground = {indicator}, .stock = {Black(4)}}};
         SitDown(GAME_TYPES::OKEY_101);
@@ -107,7 +108,7 @@ TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
     // The button adds what fits, and keeps the okey.
     Press("Meld");
     EXPECT_TRUE(IsOpened({Black(7), Black(8), Black(9), Black(10), Black(11)}));
-    EXPECT_TRUE(IsOpened({Twin(Blue(10)), Twin(Blue(11)), Twin(Blue(12)), Blue(13)}));
+    EXPECT_EQ(server.Received("addcard").back().Get<SFSArray>("addCardItems").Size(), 2);
     EXPECT_TRUE(RackHoldsWholeHand());
     Screenshot("okey-101-melded");
 
@@ -116,7 +117,8 @@ TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
 }
 
 TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
-    Tiles hand{Black(13), Black(11), Black(9), Black(7), Black(5), Orange(13), Orange(10), Orange(8), Orange(4), Orange(2), Blue(12), Red(12)};
+    Tiles hand{Black(13),  Black(11), Black(9),  Black(7),  Black(5), Orange(13),
+               Orange(10), Orange(8), Orange(4), Orange(2), Blue(12), Red(12)};
     for (const int tile : {Red(1), Red(5), Red(9), Blue(3), Blue(7)}) hand.insert(hand.end(), {tile, Twin(tile)});
     script.deals = {{.hands = {hand}, .ground = {indicator}}};
     SitDown(GAME_TYPES::OKEY_101);

@@ -12,7 +12,7 @@ protected:
         SitDown(GAME_TYPES::OKEY_CLASSIC);
     }
 
-    const Tiles ordinaryHand{Red(1),    Blue(5), Orange(9), Red(2),       Blue(6),  Orange(10), Red(3),
+    const Tiles ordinaryHand{Red(1),  Blue(5),    Orange(9), Red(2),         Blue(6),  Orange(10), Red(3),
                              Blue(7), Orange(11), Black(4),  Twin(Black(4)), Black(9), Red(12),    Blue(1)};
     const Tiles winningHand{Red(1),     Red(2),     Red(3),     Red(4), Blue(3), Blue(4),  Blue(5), Orange(10),
                             Orange(11), Orange(12), Orange(13), Red(8), Blue(8), Black(8), Black(2)};

@@ -50,7 +50,8 @@ protected:
 
     /// In whatever order.
     bool HasGroup(const Tiles& tiles) const {
-        return std::ranges::any_of(me.Groups(), [&](const Tiles& group) { return std::ranges::is_permutation(group, tiles); });
+        return std::ranges::any_of(me.Groups(),
+                                   [&](const Tiles& group) { return std::ranges::is_permutation(group, tiles); });
     }
 
     bool RackHoldsWholeHand() const { return std::ranges::is_permutation(me.Rack().SelectedCardsIDs(), me.Hand()); }

@@ -17,7 +17,8 @@ constexpr int right = 1;
 constexpr double thinkingSeconds = 0.8;
 constexpr double bannerSeconds = 3;
 
-/// Okey 101, where each opening raises the minimum. A rack costs its numbers, 202 if never opened, and double with pairs.
+/// Okey 101, where each opening raises the minimum. A rack costs its numbers, 202 if never opened, and double with
+/// pairs.
 class Okey101 : public OkeyBase {
 public:
     explicit Okey101(Table& table) : OkeyBase(table, rackSize) {}
@@ -154,9 +155,11 @@ private:
         if (groups.empty() || tilesLeft < 1) return false;
         if (std::ranges::all_of(groups, std::bind_front(&Okey101::IsPair, this))) {
             const auto isOpenPair = [this](const auto& entry) { return IsPair(entry.second.tiles); };
-            return HasOpened(mover) ? std::ranges::any_of(board.groups, isOpenPair) : Worth(groups) >= board.pairMinimum;
+            return HasOpened(mover) ? std::ranges::any_of(board.groups, isOpenPair)
+                                    : Worth(groups) >= board.pairMinimum;
         }
-        if (Mover().isGoingPair || !std::ranges::all_of(groups, std::bind_front(&Okey101::IsRunOrSet, this))) return false;
+        if (Mover().isGoingPair || !std::ranges::all_of(groups, std::bind_front(&Okey101::IsRunOrSet, this)))
+            return false;
         return HasOpened(mover) || tilesLeft == 1 || Worth(groups) >= board.runMinimum;
     }
 
@@ -177,8 +180,9 @@ private:
             indexes.push_back(int(board.groups.size()));
             board.groups[indexes.back()] = {group, mover};
         }
-        table.Broadcast("openhandokey",
-                        WithMinimums({{"currentPlayerId", mover}, {"cardGroups", Write(groups)}, {"groupsIndex", indexes}}, board));
+        table.Broadcast(
+            "openhandokey",
+            WithMinimums({{"currentPlayerId", mover}, {"cardGroups", Write(groups)}, {"groupsIndex", indexes}}, board));
     }
 
     void RecordFirstOpening(const TileGroups& groups) {
@@ -197,7 +201,8 @@ private:
         board = undo.board;
         Mover() = undo.player;
         turn.takenTile = undo.takenTile;
-        const SFSObject keys{{"currentPlayerId", mover}, {"groupIndexs", indexes}, {"isGoingPair", Mover().isGoingPair}};
+        const SFSObject keys{
+            {"currentPlayerId", mover}, {"groupIndexs", indexes}, {"isGoingPair", Mover().isGoingPair}};
         table.Broadcast("collectopenedcards", WithMinimums(keys, board));
     }
 
@@ -284,7 +289,8 @@ private:
         const int penalty = penalties.contains(seat) ? penalties.at(seat) : 0;
         if (seat == winner) return penalty - penaltyPoints;
         int rack = 0;
-        for (const int tile : players.at(seat).hand) rack += IsOkey(tile) ? penaltyPoints : Tile::GetTileNumber(tile, okeyId);
+        for (const int tile : players.at(seat).hand)
+            rack += IsOkey(tile) ? penaltyPoints : Tile::GetTileNumber(tile, okeyId);
         if (!HasOpened(seat)) rack = 2 * penaltyPoints;
         return penalty + (players.at(seat).isGoingPair ? 2 * rack : rack);
     }
@@ -294,10 +300,11 @@ private:
     std::map<int, int> penalties;
 };
 
-const RegisterGame<Okey101> registration("okey",
-                                         {"playcard", "takecardfromdeck", "takecardfromplayer", "tryfinishgame", "gopair",
-                                          "openhandokey", "addcard", "collectopenedcards", "givebackcard"},
-                                         {{.type = GAME_TYPES::OKEY_101, .lowestTotalWins = true, .showsRoundResult = true}});
+const RegisterGame<Okey101> registration(
+    "okey",
+    {"playcard", "takecardfromdeck", "takecardfromplayer", "tryfinishgame", "gopair", "openhandokey", "addcard",
+     "collectopenedcards", "givebackcard"},
+    {{.type = GAME_TYPES::OKEY_101, .lowestTotalWins = true, .showsRoundResult = true}});
 
 }  // namespace
 }  // namespace tessel::devserver

@@ -84,7 +84,8 @@ void OkeyBase::Draw() {
     Mover().hand.push_back(tile);
     hasDrawn = true;
     const SFSObject draw{{"currentPlayerId", mover}, {"deckSize", int(stack.size())}};
-    table.Send(mover, "takecardfromdeck", SFSObject(draw).Put("takeCardId", tile), SFSObject(draw).Put("takeCardId", -1));
+    table.Send(mover, "takecardfromdeck", SFSObject(draw).Put("takeCardId", tile),
+               SFSObject(draw).Put("takeCardId", -1));
 }
 
 void OkeyBase::TakeFromLeft() {
@@ -127,7 +128,8 @@ void OkeyBase::Finish(int winner, const TileGroups& groups, int lastTile) {
 OkeyBase::Arrangement OkeyBase::Arrange(const okey::BaseOfSorting& sorting, const Tiles& hand, bool asPairs) const {
     TileGroups groups = sorting.getBestNode(hand, asPairs, okeyId).hand;
     std::erase_if(groups, [&](const Tiles& group) {
-        return asPairs ? !Tile::IsPairSet(group, okeyId) : !Tile::IsRunSetGroup(group, okeyId, !sorting.isNormalOkey(), true);
+        return asPairs ? !Tile::IsPairSet(group, okeyId)
+                       : !Tile::IsRunSetGroup(group, okeyId, !sorting.isNormalOkey(), true);
     });
     return {groups, Without(hand, Flatten(groups))};
 }

@@ -61,7 +61,8 @@ private:
 };
 
 const RegisterGame<OkeyClassic> registration("okey",
-                                             {"playcard", "takecardfromdeck", "takecardfromplayer", "tryfinishgame", "gopair"},
+                                             {"playcard", "takecardfromdeck", "takecardfromplayer", "tryfinishgame",
+                                              "gopair"},
                                              {{.type = GAME_TYPES::OKEY_CLASSIC, .showsRoundResult = true}});
 
 }  // namespace

@@ -183,7 +183,8 @@ int Table::Starter() const {
 
 void Table::StartRound() {
     ++round;
-    Broadcast("startingnewround", game->RoundKeys().Put("starterPlayerId", Starter()).Put("extraRoundNumber", sheet->ExtraRounds()));
+    Broadcast("startingnewround",
+              game->RoundKeys().Put("starterPlayerId", Starter()).Put("extraRoundNumber", sheet->ExtraRounds()));
     game->StartRound(Starter());
 }
 

@@ -79,7 +79,8 @@ void CellController::RecordOpening(const TileGroups& opened, PlayerActor* player
 
 bool CellController::PutGroup(const OpenHandItem& item, bool isVisual, float animTime, bool isImmediately) {
     if (currentRowCount >= TotalRowCount() || currentColumnCount >= ColumnCount()) return Refuse("Cell is full!");
-    if (GetCellTypeByCards(item.group, SpecialId) != type) return Refuse("Wrong group that trying to put cell controller!");
+    if (GetCellTypeByCards(item.group, SpecialId) != type)
+        return Refuse("Wrong group that trying to put cell controller!");
     if (type == CellType::None) return Refuse("Not supported cell type!");
 
     const tessel::CardActors cards(item.cardActors.begin(), item.cardActors.end());
@@ -158,7 +159,8 @@ bool CellController::AddCard(const AddCardItem& item, bool isVisual, float animT
     group.IncreaseAddCard(item.addWay, isVisual);
     if (!isVisual) group.Cards.insert(item.addWay == ADD_WAY::LEFT ? 0 : group.Cards.size(), item.cardActor);
     if (!target) {
-        Log::Error("Invalid add card slot for group: " + CardLists::Join(group.Ids()) + " Way: " + EnumName(item.addWay));
+        Log::Error("Invalid add card slot for group: " + CardLists::Join(group.Ids()) +
+                   " Way: " + EnumName(item.addWay));
         return false;
     }
     Logger::LogInfo("Add: " + QString::number(item.cardId), LOG_TAGS::GAME);
@@ -183,8 +185,12 @@ bool CellController::ReplaceCard(const ReplaceCardItem& item, bool isVisual, flo
     const std::optional<SlotIndex> target = SlotOfOkey(item);
     if (position && !isVisual) group.Cards[*position] = item.cardActor;
     if (!target) {
-        const QString fault = position ? "Invalid replace card slot-> GroupIndex:" : "Invalid replace card Index-> GroupIndex:";
-        Log::Error(QString("%1%2 %3 Cards: %4").arg(fault).arg(item.groupIndex).arg(item.ToString(), CardLists::Join(group.Ids())));
+        const QString fault =
+            position ? "Invalid replace card slot-> GroupIndex:" : "Invalid replace card Index-> GroupIndex:";
+        Log::Error(QString("%1%2 %3 Cards: %4")
+                       .arg(fault)
+                       .arg(item.groupIndex)
+                       .arg(item.ToString(), CardLists::Join(group.Ids())));
         return false;
     }
     Logger::LogInfo(QString("Replace: %1<->%2").arg(item.cardId).arg(item.replacedCardId), LOG_TAGS::GAME);

@@ -23,6 +23,18 @@ CellControllerGroup {
     readonly property real myTurnScale: Math.min(room / fullWidth, (height / 2 - 12 - floor) / fullHeight)
     readonly property real usualScale: Math.min(myTurnScale, (height / 2 - 92 - floor) / fullHeight)
 
+    readonly property Component marker: Component {
+        Plate {
+            objectName: "SlotMarker"
+            width: areas.cell.width + 4
+            height: areas.cell.height + 4
+            radius: 5
+            color: Qt.alpha(Theme.turquoise, 0.45)
+            edgeColor: Theme.brassLight
+            edgeWidth: 2
+        }
+    }
+
     component Place: SceneNode {
         // The area's middle, from that of both.
         property real across
@@ -53,15 +65,7 @@ CellControllerGroup {
         startTransform: firstCell
         defaultTurnRect: usual
         myTurnRect: large
-        highlightTemplate: Plate {
-            objectName: "SlotMarker"
-            width: area.group.cell.width + 4
-            height: area.group.cell.height + 4
-            radius: 5
-            color: Qt.alpha(Theme.turquoise, 0.45)
-            edgeColor: Theme.brassLight
-            edgeWidth: 2
-        }
+        highlightTemplate: group.marker
 
         Place { id: usual; parent: area.group; across: area.across; floor: area.group.floor; fullHeight: area.height; scale: area.group.usualScale }
         Place { id: large; parent: area.group; across: area.across; floor: area.group.floor; fullHeight: area.height; scale: area.group.myTurnScale }

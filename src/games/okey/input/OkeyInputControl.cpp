@@ -190,7 +190,8 @@ bool OkeyInputControl::MakeMove(CardActor* tile, const Hits& hits) {
     // A tap on the stack or on the left pile only takes the tile, however soon the server answers.
     if (!isDragging) return false;
     if (IsTagInResults(hits, TagList::Stack)) return TryToFinish(tile);
-    return IsTagInResults(hits, TagList::PlayerStack) && Is101() && Allows(GIVE_BACK) && OkeyGame101().TryToGiveBack(tile);
+    return IsTagInResults(hits, TagList::PlayerStack) && Is101() && Allows(GIVE_BACK) &&
+           OkeyGame101().TryToGiveBack(tile);
 }
 
 bool OkeyInputControl::TryToFinish(CardActor* tile) {

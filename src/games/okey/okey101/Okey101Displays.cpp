@@ -90,7 +90,8 @@ void OkeyGame101::UpdateRightPanel(std::optional<bool> isActive, bool isImmediat
     if (isActive) {
         const int mySeat = IsSpectator() ? 1 : Config().MyPlayerId();
         // The buttons stand where that seat does.
-        if (PlayerActor* next = GetNextPlayer(mySeat)) next->PlayerCanvasStatus(!*isActive, ChangeSeconds(isImmediately));
+        if (PlayerActor* next = GetNextPlayer(mySeat))
+            next->PlayerCanvasStatus(!*isActive, ChangeSeconds(isImmediately));
         panel.SetTimedSeat(GetPlayerByPlayerId(mySeat));
         panel.UpdateAnimStatus(*isActive, ChangeSeconds(isImmediately));
         if (!*isActive) return;
@@ -122,7 +123,8 @@ void OkeyGame101::ShowOpenHandAnimation(const PlayerActor& openHandPlayer) {
 
     const PlayerActorOkeySubModule& opening = *openHandPlayer.okeySubModule;
     elements->openHandAnimPanel->SetActive(true);
-    elements->openHandAnimPanel->PlayAnimation(openHandPlayer.PlayerName(), QString::number(opening.OpenedHandPoint101()),
+    elements->openHandAnimPanel->PlayAnimation(openHandPlayer.PlayerName(),
+                                               QString::number(opening.OpenedHandPoint101()),
                                                openHandPlayer.Photo()->AssetUrl(), opening.IsGoingPair());
 }
 

@@ -18,7 +18,8 @@ OkeyGame101::OkeyGame101(okey::OkeyInspectorElements* inspectorElements, ObjectP
 
 void OkeyGame101::Enable() {
     elements->openHandAnimPanel->SetActive(false);
-    collectDeck = std::make_unique<Deck>(CardsDefaultParent(), std::make_shared<PointCardSorter>(FinishDeckPlacement()));
+    collectDeck =
+        std::make_unique<Deck>(CardsDefaultParent(), std::make_shared<PointCardSorter>(FinishDeckPlacement()));
     OkeyGame::Enable();
     Areas().SetCellControllers(TaggedAreas(), elements->turnChangeAnimTime);
     Areas().CellPanelStatus(elements->okey101ExpandPanel->CurrentCellExpandMode(), 0);
@@ -122,7 +123,8 @@ void OkeyGame101::OnSyncGameState(const SyncGameStateViewModel& e) {
     // The message has every group, also those that may lie there already.
     Areas().ResetCellControllers();
     for (const auto& [item, playerId] : e.openHandItems) {
-        if (PlayerActor* seat = SeatNamedBy("syncgamestate", playerId)) OpenHand({WithTiles(item, *seat)}, seat, false, true);
+        if (PlayerActor* seat = SeatNamedBy("syncgamestate", playerId))
+            OpenHand({WithTiles(item, *seat)}, seat, false, true);
     }
     for (const auto& state : states) {
         PlayerActor* seat = GetPlayerByPlayerId(state->playerId);

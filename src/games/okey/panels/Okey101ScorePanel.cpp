@@ -11,7 +11,8 @@ void Okey101ScorePanel::SetBoardGroupsScore(int runSetScore, int runSetBorderSco
         if (cellType != CellType::None) {
             return text->SetKeyAndParams("OKEY.HUD.BOARD_SCORE_AFTER_OPEN_HAND", {punishmentScore, border});
         }
-        text->SetKeyAndParams(score >= border ? "OKEY.HUD.BOARD_SCORE_OPENABLE" : "OKEY.HUD.BOARD_SCORE", {score, border});
+        text->SetKeyAndParams(score >= border ? "OKEY.HUD.BOARD_SCORE_OPENABLE" : "OKEY.HUD.BOARD_SCORE",
+                              {score, border});
     };
     show(locTextGroupScore, runSetScore, runSetBorderScore);
     show(locTextPairScore, pairSetScore, pairBorderScore);

@@ -15,6 +15,7 @@ ThrowDeckArgs {
     property point myTurnPlace: place
     property alias touchTag: well.tag
     default property alias contents: well.data
+    readonly property alias frame: well
     readonly property real tileScale: isClassic ? 1.15 : 0.9
 
     anchors.fill: parent

@@ -88,7 +88,7 @@ protected:
     virtual void UpdateMiddle(int indicator, int deckSize, const std::vector<int>& okeyIds);
     virtual void OnTakeCardFromPlayer(const TakeCardFromPlayerViewModel& e);
     virtual void OnTakeCardFromDeck(const TakeCardFromDeckViewModel& e);
-    virtual void OnGoPair(const GoPairViewModel& e) ;
+    virtual void OnGoPair(const GoPairViewModel& e);
     virtual void OnSyncGameState(const SyncGameStateViewModel& e);
 
     ConfigPtr OnlineConfig() const override;

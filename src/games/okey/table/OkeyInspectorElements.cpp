@@ -22,9 +22,8 @@ void OkeyInspectorElements::OnCreated() {
     };
     for (const auto& [button, handler] : handlers) button->OnClick.AddListener(input, handler);
     for (Button* button : goBackSortButtons) button->OnClick.AddListener(input, &OkeyInputControl::GoBackSort);
-    openHandAnimPanel->OnPlayingChanged.AddListener(input, [input](bool isPlaying) {
-        input->isOpenHandAnimPlaying = isPlaying;
-    });
+    openHandAnimPanel->OnPlayingChanged.AddListener(
+        input, [input](bool isPlaying) { input->isOpenHandAnimPlaying = isPlaying; });
 }
 
 }  // namespace tessel::okey

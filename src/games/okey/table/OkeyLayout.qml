@@ -174,7 +174,7 @@ OkeyInspectorElements {
         anchors.fill: parent
 
         HintNote { id: drawNote; objectName: "DrawNote"; target: middle; key: "OKEY.HINT.DRAW" }
-        HintNote { id: discardNote; objectName: "DiscardNote"; target: myPile.rect; key: "OKEY.HINT.DISCARD" }
+        HintNote { id: discardNote; objectName: "DiscardNote"; target: myPile.frame; key: "OKEY.HINT.DISCARD" }
         HintNote { id: finishNote; objectName: "FinishNote"; target: middle; key: "OKEY.HINT.FINISH"; variant: "turquoise" }
         HintNote { id: finishOrContinueNote; objectName: "FinishOrContinueNote"; target: middle; key: "OKEY.HINT.FINISH_OR_CONTINUE"; variant: "turquoise" }
 
