@@ -24,6 +24,8 @@
 #include "store/startup/PushNotificationHelper.h"
 #include "table/rooms/GameRoomController.h"
 #include "ui/navigation/MenuManager.h"
+#include "store/purchases/IAPManager.h"
+#include "store/purchases/IAPManagerHelper.h"
 
 namespace tessel {
 namespace {
@@ -111,7 +113,7 @@ void GameManager::OnInit() {
     Logger::Init();
     owned->admedian = std::make_shared<store::AdMedian>();
     owned->loginController = std::make_shared<LoginHelper>();
-    // TODO(store): owned->iapHelper = std::make_shared<store::IAPManagerHelper>();
+    owned->iapHelper = std::make_shared<store::IAPManagerHelper>();
     owned->roomController = std::make_shared<GameRoomController>();
     owned->challengeReceiver = std::make_shared<ChallengeReceiveManager>();
     SetTargetFrame(UserAppSettings().BatterySave());
@@ -231,8 +233,7 @@ store::IAPManagerHelper* GameManager::IAPHelper() {
 }
 
 store::IAPManager* GameManager::IAP() {
-    // TODO(store): answer IAPManager::Instance.
-    return nullptr;
+    return store::IAPManager::IsInited() ? &store::IAPManager::Instance() : nullptr;
 }
 
 ChallengeReceiveManager* GameManager::ChallengeReceiver() {

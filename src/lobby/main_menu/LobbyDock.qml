@@ -1,5 +1,6 @@
 import QtQuick
 import Tessel.Scene
+import Tessel.Store
 import Tessel.Ui
 import Tessel.Lobby
 import Tessel.Tutorials
@@ -11,7 +12,6 @@ Item {
     readonly property alias store: storeButton
     readonly property alias wheel: wheelButton
     readonly property alias rewards: rewardsButton
-    readonly property alias videos: videosButton
     readonly property alias missions: missionsButton
     readonly property alias buddies: buddiesButton
     readonly property alias leaderboard: leaderboardButton
@@ -26,6 +26,7 @@ Item {
     height: 92
 
     Panel { x: -20; width: root.width + 40; height: root.height + 20; variant: "walnut" }
+    RewardedVideoBtn { adPlace: "main_lobby_rewarded_video"; btn: videosButton; parentGO: videosButton; btnRewardText: videosButton.note; loadingObj: videoWait }
     Row {
         x: Theme.gapSmall
         y: 6
@@ -44,8 +45,16 @@ Item {
         // TODO(rewards): the badges of waiting rewards and of finished missions go at these buttons' badgeSpot.
         DockButton { id: rewardsButton; objectName: "RewardsBtn"; width: root.pitch; key: "LOBBY.REWARDS"; art: "games/bonus" }
         DockButton { id: missionsButton; objectName: "Missions"; width: root.pitch; key: "LOBBY.MISSIONS"; art: "games/missions" }
-        // TODO(store): show it only while a video can be watched, with the next step's prize in its note.
-        DockButton { id: videosButton; objectName: "VideoSeriesBtn"; width: root.pitch; key: "LOBBY.VIDEOS"; art: "features/video" }
+        DockButton {
+            id: videosButton
+            objectName: "VideoSeriesBtn"
+            width: root.pitch
+            key: "LOBBY.VIDEOS"
+            art: "features/video"
+            showsNote: note.text !== ""
+
+            Spinner { id: videoWait; x: (parent.width - size) / 2; y: 6; size: 44; visible: false }
+        }
         // TODO(social): the badge of messages and requests goes at its badgeSpot.
         DockButton { id: buddiesButton; objectName: "BuddiesBtn"; width: root.pitch; key: "LOBBY.BUDDIES"; art: "games/invite" }
         DockButton {

@@ -30,7 +30,6 @@ void LobbyDoors::LeadToRewardsAndStore() {
     Lead(rewardsBtn, Menus::GroupedReward, HubArgs(HubArgs::TABS::COLLECT_REWARD));
     Lead(referringBtn, Menus::GroupedReward, HubArgs(HubArgs::TABS::INVITE_CODE));
     Lead(missionsBtn, Menus::Missions);
-    Lead(videoSeriesBtn, Menus::VideoSeries);
     // TODO(rewards): a FortuneWheelBtn takes this button over, with its countdown.
     Lead(fortuneWheelBtn, Menus::FortuneWheel, rewards::FortuneWheelArgs(STORE_PATHS::MAIN_MENU_FORTUNE_WHEEL_BTN));
 }

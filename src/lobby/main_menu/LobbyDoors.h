@@ -22,7 +22,6 @@ class LobbyDoors : public SceneNode {
     SCENE_REF(Button, fortuneWheelBtn);
     SCENE_REF(Button, rewardsBtn);
     SCENE_REF(Button, referringBtn);
-    SCENE_REF(Button, videoSeriesBtn);
     SCENE_REF(Button, missionsBtn);
     SCENE_REF(Button, socialBtn);
     SCENE_REF(Button, leaderboardBtn);

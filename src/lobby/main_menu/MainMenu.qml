@@ -31,7 +31,6 @@ MainMenu {
         fortuneWheelBtn: dock.wheel
         rewardsBtn: dock.rewards
         referringBtn: shelf.inviteCard
-        videoSeriesBtn: dock.videos
         missionsBtn: dock.missions
         socialBtn: dock.buddies
         leaderboardBtn: dock.leaderboard

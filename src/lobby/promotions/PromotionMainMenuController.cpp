@@ -4,6 +4,7 @@
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/ClientAppConfigsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "store/purchases/IAPManager.h"
 
 namespace tessel::lobby {
 
@@ -22,13 +23,17 @@ bool HasEnded(const ShowCaseBaseItem& showCase) {
 }  // namespace
 
 void PromotionMainMenuController::OnActivated() {
-    // TODO(store): while active, run RefreshProducts on IAPManager's OnLoadStoreCompleteEvent and on a successful
-    // OnPurchaseCompleteEvent.
+    listening.Add(GameManager::IAP()->OnLoadStoreCompleteEvent, this, &PromotionMainMenuController::RefreshProducts);
+    listening.Add(GameManager::IAP()->OnPurchaseCompleteEvent, this, &PromotionMainMenuController::OnPurchaseComplete);
     RefreshProducts();
 }
 
+void PromotionMainMenuController::OnPurchaseComplete(const store::PurchaseCompleteArgs& purchase) {
+    if (purchase.IsSuccess()) RefreshProducts();
+}
+
 void PromotionMainMenuController::RefreshProducts() {
-    // TODO(store): do nothing until IAPManager's IsStoreLoaded.
+    if (!GameManager::IAP()->IsStoreLoaded()) return;
     RemoveEndedOffers();
     if (!loading.IsRunning() && IsActiveInScene()) loading = StartCoroutine(LoadShowCases());
 }

@@ -2,6 +2,10 @@
 
 #include "lobby/promotions/ShowCases.h"
 
+namespace tessel::store {
+struct PurchaseCompleteArgs;
+}
+
 namespace tessel::lobby {
 
 /// Keeps the lobby's banners in step with the store, and shows them in turn. The offers' pop-ups are its children.
@@ -19,10 +23,12 @@ public:
 
 protected:
     void OnActivated() override;
+    void OnDeactivated() override { listening.Clear(); }
 
 private:
     using ShowCase = std::shared_ptr<ShowCaseBaseItem>;
 
+    void OnPurchaseComplete(const store::PurchaseCompleteArgs& purchase);
     void RemoveEndedOffers();
     std::vector<ShowCase> Candidates();
     ShowCaseBaseItem* FindOnScreen(const QString& assetName) const;
@@ -31,6 +37,7 @@ private:
 
     std::vector<ShowCase> casesOnScreen;
     std::weak_ptr<ShowCaseBaseItem> current;
+    Subscriptions listening;
     RoutineHandle loading;
     RoutineHandle rotation;
 };

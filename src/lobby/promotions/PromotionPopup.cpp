@@ -3,6 +3,8 @@
 #include "app/audio/AudioManager.h"
 #include "platform/system/Error.h"
 #include "protocol/products/MarketSettingsViewModel.h"
+#include "store/purchases/IAPManagerHelper.h"
+#include "store/cards/StoreCountableItem.h"
 
 namespace tessel::lobby {
 
@@ -11,7 +13,8 @@ PromotionPopup::PromotionPopup() : timer([this](Timer& left) { timerText->SetTex
 void PromotionPopup::SetArgs(std::shared_ptr<ProductViewModel> offered, bool asExclusive) {
     product = std::move(offered);
     isExclusive = asExclusive;
-    // TODO(store): storeItem->SetProduct(product).
+    storeItem->Fill(product);
+    Scene::SetActive(timerText->parentItem(), product->IsTimeLimited());
     Scene::SetActive(closeBtn, !isExclusive);
     Scene::SetActive(blackFilter, !isExclusive);
 }
@@ -23,7 +26,7 @@ void PromotionPopup::Show(std::optional<STORE_PATHS> path, Callback onTimeOver, 
     timer.SetOnTimeOver({});
     timer.Start(double(Require(product, "The offer")->Time().RemainingTime()));
     if (onTimeOver) timer.SetOnTimeOver([onTimeOver](Timer&) { onTimeOver(); });
-    // TODO(store): if (path) GameManager::IAPHelper()->InformOpenStore(*path).
+    if (path) store::IAPManagerHelper::InformOpenStore(*path);
     BaseOfPopover::Show();
 }
 

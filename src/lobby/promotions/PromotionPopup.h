@@ -8,6 +8,9 @@
 
 namespace tessel {
 class ProductViewModel;
+namespace store {
+class StoreCountableItem;
+}
 }
 
 namespace tessel::lobby {
@@ -16,6 +19,9 @@ namespace tessel::lobby {
 class PromotionPopup : public BaseOfPopover {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("store/cards/StoreCountableItem.h")
+    SCENE_REF(tessel::store::StoreCountableItem, storeItem);
+    /// Its parent shows only for an offer that ends.
     SCENE_REF(Label, timerText);
     SCENE_REF(QQuickItem, closeBtn);
     SCENE_REF(QQuickItem, blackFilter);

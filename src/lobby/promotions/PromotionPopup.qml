@@ -1,5 +1,6 @@
 import QtQuick
 import Tessel.Scene
+import Tessel.Store
 import Tessel.Ui
 import Tessel.Lobby
 
@@ -7,6 +8,7 @@ PromotionPopup {
     objectName: "Promotion"
     anchors.fill: parent
     visible: false
+    storeItem: card
     timerText: timeLeft
     closeBtn: frame.closeButton
     blackFilter: frame.dimmer
@@ -21,8 +23,7 @@ PromotionPopup {
         panelWidth: 640
         panelHeight: 480
 
-        // TODO(store): the StoreItem, with the product's picture, contents, price and buy button, takes this place.
-        Picture { anchors { fill: parent; bottomMargin: 52 } source: "items/chest_gold_open" }
+        OfferCard { id: card; anchors { fill: parent; bottomMargin: timeLeft.visible ? 44 : 0 } }
         Row {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.gapSmall

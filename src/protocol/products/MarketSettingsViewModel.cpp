@@ -3,14 +3,16 @@
 #include "app/config/GameConfigs.h"
 #include "net/SFSUtils.h"
 #include "protocol/settings/SettingsLists.h"
+#include "store/purchases/IAPManager.h"
+#include "app/GameManager.h"
 
 namespace tessel {
 namespace {
 
 /// Null until the app store has loaded, and for an id that it does not know.
 std::shared_ptr<store::IAPProductTemplate> StoreProduct(const QString& productId) {
-    // TODO(store): GameManager::IAP()->GetProductByProductId(productId), once IsStoreLoaded.
-    return nullptr;
+    const store::IAPManager* iap = GameManager::IAP();
+    return iap && iap->IsStoreLoaded() ? iap->GetProductByProductId(productId) : nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "protocol/discovery/DiscoveryFilterSettings.h"
 #include "protocol/settings/SettingsParts.h"
 #include "table/game/GamePlayControl.h"
+#include "store/purchases/IAPManager.h"
 
 namespace tessel {
 namespace {
@@ -48,7 +49,12 @@ GameSettingsViewModel::~GameSettingsViewModel() = default;
 
 void GameSettingsViewModel::OnParsed() {
     SFSObserver& hub = SFSObserver::Instance();
-    // TODO(store): call OnProductPurchased for each successful OnPurchaseCompleteEvent of GameManager::IAP().
+    // First, so that the screens find a bought promotion ended.
+    if (store::IAPManager* iap = GameManager::IAP()) {
+        iap->OnPurchaseCompleteEvent.AddListenerToFirst(this, [this](const store::PurchaseCompleteArgs& purchase) {
+            if (purchase.IsSuccess()) OnProductPurchased(purchase.ProductId);
+        });
+    }
     listening.Add(hub.OnSetOnlinePeople, this, &GameSettingsViewModel::OnSetOnlinePeople);
     listening.AddToFirst(hub.OnRunFortuneWheel, this, &GameSettingsViewModel::OnRunFortuneWheel);
 }
@@ -56,6 +62,7 @@ void GameSettingsViewModel::OnParsed() {
 void GameSettingsViewModel::Dispose() {
     for (const auto& gift : gifts) gift->Dispose();
     listening.Clear();
+    if (store::IAPManager* iap = GameManager::IAP()) iap->OnPurchaseCompleteEvent.RemoveListeners(this);
 }
 
 void GameSettingsViewModel::OnProductPurchased(const QString& productId) {

@@ -20,6 +20,7 @@
 #include "table/screen/GameHUD.h"
 #include "table/seats/PlayerBase.h"
 #include "ui/navigation/MenuManager.h"
+#include "store/store_menu/StoreMenu.h"
 
 namespace tessel {
 namespace {
@@ -159,8 +160,7 @@ void GameRoomController::OnNotEnoughCoin() {
 
 void GameRoomController::NotEnoughChip() {
     MenuManager::Loading(false);
-    // TODO(store): open Menus::Store with StoreMenu::Args(INSUFFIENCT_CHIP_AFTER_GAMEPLAY, text of
-    // "INSUFFICIENT_CHIP").
+    MenuManager::NavigateTo(Menus::Store, store::StoreMenu::Args(STORE_PATHS::INSUFFIENCT_CHIP_AFTER_GAMEPLAY, Localization::GetText("INSUFFICIENT_CHIP")));
 }
 
 void GameRoomController::OnJoinRoomError(const SFSError& e) {

@@ -24,6 +24,7 @@
 #include "table/screen/TablePanels.h"
 #include "table/screen/TableSwitches.h"
 #include "ui/navigation/MenuManager.h"
+#include "store/store_menu/StoreMenu.h"
 
 namespace tessel {
 namespace {
@@ -255,7 +256,7 @@ void GameHUD::OnPublicChatMenuBtnClicked() {
 }
 
 void GameHUD::OnIAP_BtnClicked() {
-    // TODO(store): MenuManager::NavigateTo(Menus::Store, StoreMenu::Args(STORE_PATHS::GAMEPLAY_UI));
+    MenuManager::NavigateTo(Menus::Store, store::StoreMenu::Args(STORE_PATHS::GAMEPLAY_UI));
 }
 
 void GameHUD::OnNewGameBtnClicked() {

@@ -4,6 +4,9 @@
 #include "net/SFSObserver.h"
 #include "platform/scene/Templates.h"
 #include "platform/system/Log.h"
+#include "protocol/settings/GameSettingsViewModel.h"
+#include "protocol/settings/ClientAppConfigsViewModel.h"
+#include "ui/sprites/UICommonSprites.h"
 
 namespace tessel::store {
 
@@ -26,8 +29,28 @@ void InHouseAd::Load(const QString& adPlace) {
 bool InHouseAd::LoadOffer() {
     // Offline there is nothing to sell, whatever settings an earlier sign-in left behind.
     if (GameManager::IsOffline() || !GameManager::OnlineGameSettings()) return false;
-    // TODO(store): put the first IN_HOUSE_AD product on a `storeItem`, or the first such exchange on
-    // `exchangeButtonGroup`.
+    const auto settings = GameManager::OnlineGameSettings();
+    return settings->AppConfigs().InHouseAdIAP() ? LoadProduct(*settings) : LoadExchange(*settings);
+}
+
+bool InHouseAd::LoadProduct(const GameSettingsViewModel& settings) {
+    const std::vector<ProductPtr> products = settings.MarketSettings().GetValidProducts(PRODUCT_PLACES::IN_HOUSE_AD);
+    if (products.empty()) return false;
+    storeItem->Fill(products.front());
+    Scene::SetActive(exchangeParent, false);
+    return true;
+}
+
+bool InHouseAd::LoadExchange(const GameSettingsViewModel& settings) {
+    storeItem->SetProduct(nullptr);
+    Scene::SetActive(exchangeParent, true);
+    for (const ProductExchangeViewModel& exchange : settings.PremiumFeatures()) {
+        if (!exchange.IsOfferedAt(EXCHANGE_PLACES::IN_HOUSE_AD)) continue;
+        exchangeButtonGroup->Load({exchange, STORE_PATHS::IN_HOUSE_AD});
+        featureIcon->SetSprite(GameManager::UiCommonSprites()->GetProductSprite(exchange.ProductType()));
+        featureText->SetKeyAndParams("NEED_EXCHANGE_" + EnumName(exchange.ProductType()), {});
+        return true;
+    }
     return false;
 }
 

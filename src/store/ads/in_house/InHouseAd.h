@@ -3,6 +3,12 @@
 #include "platform/scene/widgets/Button.h"
 #include "store/ads/in_house/IInHouseAd.h"
 #include "store/ads/objects/AdEventArgs.h"
+#include "store/cards/StoreCountableItem.h"
+#include "store/exchange/TesselExchangeButtonGroup.h"
+
+namespace tessel {
+class GameSettingsViewModel;
+}
 
 namespace tessel::store {
 
@@ -18,6 +24,12 @@ class InHouseAd : public SceneNode {
     QML_ELEMENT
     SCENE_REF(tessel::Button, closeBtn);
     SCENE_REF(QQuickItem, adParent);
+    SCENE_REF(tessel::store::StoreCountableItem, storeItem);
+    /// Holds the three below.
+    SCENE_REF(QQuickItem, exchangeParent);
+    SCENE_REF(tessel::store::TesselExchangeButtonGroup, exchangeButtonGroup);
+    SCENE_REF(Picture, featureIcon);
+    SCENE_REF(LocalizationText, featureText);
     SCENE_VALUE(float, buttonEnableTime, 1);
 
 public:
@@ -43,6 +55,8 @@ protected:
 
 private:
     bool LoadOffer();
+    bool LoadProduct(const GameSettingsViewModel& settings);
+    bool LoadExchange(const GameSettingsViewModel& settings);
     Routine EnableCloseSoon();
     void OnCancelBtnClicked();
     void OnProductExchangeSend();

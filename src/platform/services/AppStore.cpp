@@ -1,0 +1,119 @@
+#include "platform/services/AppStore.h"
+
+#include <QJsonObject>
+
+#include "platform/services/SandboxPrompt.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Device.h"
+#include "platform/system/Json.h"
+#include "platform/system/Preferences.h"
+
+namespace tessel {
+namespace {
+
+QString PendingKey(const QString& id) {
+    return "sandbox_pending_purchase_" + id;
+}
+
+QString NewTransactionId() {
+    const QString key = "sandbox_purchase_count";
+    Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+    return QString("%1.%2").arg(Device::UniqueIdentifier()).arg(Preferences::GetInt(key));
+}
+
+QString NewReceipt(const QString& storeName, const QString& productId) {
+    const QString transaction = NewTransactionId();
+    const QJsonObject order{{"orderId", transaction}, {"packageName", "tessel"}, {"productId", productId},
+                            {"purchaseTime", Clock::UtcMs()}, {"purchaseState", 0}, {"purchaseToken", "token-" + transaction}};
+    const QJsonObject payload{{"json", Json::Write(order)}, {"signature", "unsigned"}};
+    return Json::Write(QJsonObject{{"Store", storeName}, {"TransactionID", transaction}, {"Payload", Json::Write(payload)}});
+}
+
+}  // namespace
+
+IAppStore& IAppStore::LocalProvider() {
+    return Local<LocalAppStore>();
+}
+
+bool LocalAppStore::IsPending(const QString& id) {
+    return Preferences::HasKey(PendingKey(id));
+}
+
+void LocalAppStore::Initialize(IStoreListener& storeListener, const Catalogue& catalogue) {
+    listener = &storeListener;
+    listenerLife = listener;
+    const QString error = Record("Initialize");
+    AnswerLater(Guarded(listenerLife, [this, error, catalogue] {
+        if (!error.isEmpty()) {
+            const auto reason = EnumFromName<STORE_LOAD_FAILURES>(error);
+            return listener->OnInitializeFailed(reason.value_or(STORE_LOAD_FAILURES::PURCHASING_UNAVAILABLE), reason ? QString() : error);
+        }
+        Stock(catalogue);
+        listener->OnInitialized();
+        for (const auto& [id, kind] : catalogue) {
+            if (IsPending(id)) Deliver(id);
+        }
+    }));
+}
+
+void LocalAppStore::Stock(const Catalogue& catalogue) {
+    const QJsonObject priced = Json::ReadFile(":/assets/config/SandboxProducts.json").value_or(QJsonObject());
+    const QLocale turkish(QLocale::Turkish);
+    products.clear();
+    for (const auto& [id, kind] : catalogue) {
+        const QJsonObject entry = priced[id].toObject();
+        const double price = entry["price"].toDouble();
+        products[id] = {id, entry["title"].toString(), "₺" + turkish.toString(price, 'f', 2), "TRY", price, priced.contains(id)};
+    }
+}
+
+std::optional<AppStoreProduct> LocalAppStore::FindProduct(const QString& id) const {
+    if (!products.contains(id)) return std::nullopt;
+    AppStoreProduct product = products[id];
+    product.receipt = Preferences::GetString(PendingKey(id));
+    return product;
+}
+
+void LocalAppStore::InitiatePurchase(const QString& id) {
+    const QString error = Record("Purchase", id);
+    AnswerLater([this, id, error] {
+        if (!error.isEmpty()) return Fail(id, EnumFromName<PURCHASE_FAILURES>(error).value_or(PURCHASE_FAILURES::UNKNOWN));
+        if (!products.value(id).isForSale) return Fail(id, PURCHASE_FAILURES::PRODUCT_UNAVAILABLE);
+        if (IsPending(id)) return Fail(id, PURCHASE_FAILURES::DUPLICATE_TRANSACTION);
+        AskToPay(products[id]);
+    });
+}
+
+void LocalAppStore::AskToPay(const AppStoreProduct& product) {
+    const SandboxPrompt sheet{"games/store", "SANDBOX.PAY_TITLE", "SANDBOX.PAY_MESSAGE", {product.title, product.priceText},
+                              {{"Pay", "SANDBOX.PAY"}, {"Decline", "SANDBOX.DECLINE", "coral"}}};
+    sheet.Show(Guarded(this, [this, id = product.id](const QString& choice) {
+        if (choice == "Pay") return Charge(id);
+        Fail(id, choice.isEmpty() ? PURCHASE_FAILURES::USER_CANCELLED : PURCHASE_FAILURES::PAYMENT_DECLINED);
+    }));
+}
+
+void LocalAppStore::Charge(const QString& id) {
+    // On the disk before anyone hears of it, so that it outlives a kill.
+    Preferences::SetString(PendingKey(id), NewReceipt(Name(), id));
+    Preferences::Save();
+    AnswerLater([this, id] { Deliver(id); });
+}
+
+void LocalAppStore::Deliver(const QString& id) {
+    const auto product = FindProduct(id);
+    if (!product || !listenerLife.IsAlive()) return;
+    if (listener->ProcessPurchase(*product) == IStoreListener::Processing::Complete) ConfirmPendingPurchase(id);
+}
+
+void LocalAppStore::Fail(const QString& id, PURCHASE_FAILURES reason) {
+    if (listenerLife.IsAlive()) listener->OnPurchaseFailed(FindProduct(id).value_or(AppStoreProduct()), reason);
+}
+
+void LocalAppStore::ConfirmPendingPurchase(const QString& id) {
+    Record("Confirm", id);
+    Preferences::DeleteKey(PendingKey(id));
+    Preferences::Save();
+}
+
+}  // namespace tessel

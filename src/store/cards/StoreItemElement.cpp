@@ -1,0 +1,55 @@
+#include "store/cards/StoreItemElement.h"
+
+namespace tessel::store {
+
+void StoreItemElement::SetItems(const std::vector<ProductItem>& items) {
+    if (fillType == FILL_TYPE::ONE_BY_ONE) {
+        TextParams texts;
+        for (const ProductItem& item : items) texts.push_back(TextOf(item));
+        if (singleItem) singleItem->SetParams(texts);
+        return SetActive(true);
+    }
+    std::vector<ProductItem> kept = items;
+    std::erase_if(kept, [this](const ProductItem& item) { return item.ProductType() != productType; });
+    cumulateGroupValues ? ShowTotal(kept) : ShowEach(kept);
+    SetActive(!kept.empty());
+}
+
+TextParam StoreItemElement::TextOf(const ProductItem& item) const {
+    return Markup{item.ToStringProductValue(isChipShort, includeProductType, includeDollarIcon)};
+}
+
+void StoreItemElement::ShowTotal(const std::vector<ProductItem>& kept) {
+    if (groupItems.isEmpty() || kept.empty()) return;
+    const ProductItem total = ProductItem::ToCollapse(kept).front();
+    const auto fits = std::ranges::find_if(groupItems, [&](const ProductItemUI* slot) { return slot->maxValue >= double(total.Value()); });
+    ProductItemUI* chosen = fits == groupItems.end() ? groupItems.last() : *fits;
+    for (ProductItemUI* slot : groupItems) slot->SetIsActive(slot == chosen);
+    chosen->valueText->SetParams({TextOf(total)});
+}
+
+void StoreItemElement::ShowEach(const std::vector<ProductItem>& kept) {
+    for (int index = 0; index < groupItems.size(); ++index) {
+        const bool hasItem = index < std::ssize(kept);
+        groupItems[index]->SetIsActive(hasItem);
+        if (hasItem) groupItems[index]->valueText->SetParams({TextOf(kept[index])});
+    }
+}
+
+void SingleProductItem::SetItem(const ProductItem& item) {
+    for (ProductItemUI* slot : kinds) {
+        const bool isItsKind = slot->productType == item.ProductType();
+        slot->SetIsActive(isItsKind);
+        if (isItsKind) slot->valueText->SetParams({Markup{item.ToStringProductValue(false, false, false)}});
+    }
+}
+
+void MultiProductItem::SetItems(const std::vector<ProductItem>& items) {
+    for (int index = 0; index < rows.size(); ++index) {
+        const bool hasItem = index < std::ssize(items);
+        rows[index]->SetActive(hasItem);
+        if (hasItem) rows[index]->SetItem(items[index]);
+    }
+}
+
+}  // namespace tessel::store

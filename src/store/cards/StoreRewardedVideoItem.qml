@@ -1,0 +1,24 @@
+import QtQuick
+import Tessel.Store
+import Tessel.Ui
+
+StoreRewardedVideoItem {
+    id: root
+    height: 228
+    adPlace: "store_rewarded_video"
+    btn: face
+    loadingObj: face.spinner
+    productTitle: amount
+
+    Panel { anchors { fill: parent; topMargin: 14 } variant: "turquoise"; shadowed: false }
+    TitleText { id: amount; y: 26; width: root.width; height: 34; key: "STORE.AMOUNT"; fontSize: 28 }
+    Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 62; size: 96; source: "features/video" }
+    Item {
+        x: 10
+        y: root.height - height - Theme.gapSmall
+        width: root.width - 2 * x
+        height: Theme.touchSize
+
+        VideoButtonFace { id: face; key: "FREE" }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Store
+import Tessel.Ui
+
+StoreChipTab {
+    id: root
+    readonly property real cardWidth: (width - 3 * cards.spacing) / 4
+    uiUpdater: UIUpdaterByState { states: [nothing, pane] }
+    itemTemplate: CurrencyCard { width: root.cardWidth }
+    rewardedVideoItem: video
+    parentOfChipProducts: cards
+    infoText: notice
+    infoParent: banner
+
+    EmptyNote { id: nothing; anchors.centerIn: parent; visible: false; key: "STORE.NO_ITEM" }
+    Panel {
+        id: banner
+        width: root.width
+        height: 48
+        visible: false
+        variant: "coral"
+        shadowed: false
+
+        BodyText { id: notice; objectName: "Banner"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } shrink: true; align: Text.AlignHCenter }
+    }
+    ScrollPane {
+        id: pane
+        anchors { fill: parent; topMargin: banner.visible ? banner.height + Theme.gapTiny : 0 }
+
+        Grid {
+            id: cards
+            columns: 4
+            spacing: Theme.gapSmall
+
+            StoreRewardedVideoItemPrefab { id: video; width: root.cardWidth; visible: false }
+        }
+    }
+}
