@@ -1,0 +1,125 @@
+#include "StoreJourney.h"
+#include "app/GameManager.h"
+#include "store/exchange/ExchangeController.h"
+#include "store/exchange/TesselExchangeButton.h"
+#include "store/pack_selection/CardPackSelectionTab.h"
+#include "store/pack_selection/TableSelectionItem.h"
+#include "store/packs/CardPackController.h"
+
+namespace tessel::store {
+namespace {
+
+using enum TesselExchangeButton::EXCHANGE_BUTTON_STATES;
+
+class ExchangeJourney : public StoreJourney {
+protected:
+    QList<TesselExchangeButton*> OpenFeature(const QString& name) {
+        Reveal(name + "/Open");
+        Tap(name + "/Open");
+        Advance(0.3);
+        return All<TesselExchangeButton>(Find(name));
+    }
+
+    void OpenPacks() {
+        const auto* host = Place<QQuickItem>("Panel { anchors.centerIn: parent; width: 640; height: 480; CardPackSelectionTabPrefab { anchors { fill: parent; margins: 16 } } }");
+        host->findChild<CardPackSelectionTab*>()->SetStatus(true);
+        Advance(0.5);
+    }
+
+    static int PackInUse() { return GameManager::CardPackController()->CurrentDeck()->cardPackId; }
+};
+
+TEST_F(ExchangeJourney, AFeatureIsBoughtWithTesselMoneyUntilThatRunsShort) {
+    SignIn();
+    EnterStore("FeaturesTab");
+    const auto durations = OpenFeature("REMOVE_ADS");
+    ASSERT_EQ(durations.size(), 3);
+    EXPECT_FALSE(IsShown("REMOVE_ADS/TimeLeft"));
+    Screenshot("store-features");
+
+    Tap(durations[2]);
+    WaitForText(Text("PRODUCT_EXCHANGE.RESPONSE.SUCCESS"));
+    EXPECT_THAT(TextOf("REMOVE_ADS/TimeLeft"), testing::ContainsRegex("3[01]"));
+    EXPECT_EQ(Money(), startMoney - 80);
+
+    Tap(durations[2]);
+    WaitForText(Text("PRODUCT_EXCHANGE.STATES.INSUFFICIENT_TQM_STORE_MSG"));
+    EXPECT_EQ(OpenTab(), StoreMenu::TABS::TESSEL_MONEY);
+    EXPECT_EQ(server.Received("exchange_product").size(), 1u);
+}
+
+TEST_F(ExchangeJourney, OneExchangeAtATimeUntilTheLineDrops) {
+    SignIn();
+    server.faults.ignoredCommands = {"exchange_product"};
+    EnterStore("FeaturesTab");
+    const auto durations = OpenFeature("REMOVE_ADS");
+    Tap(durations.at(1));
+    EXPECT_EQ(durations[1]->CurrentState(), LOADING);
+    Tap(durations[0]);
+    WaitForText(Text("PRODUCT_EXCHANGE.STATES.IN_ANOTHER_REQUEST"));
+    EXPECT_EQ(server.Received("exchange_product").size(), 1u);
+
+    server.Player().DropLine();
+    WaitFor([] { return !ExchangeController::IsInProgress(); }, "the exchange to be given up");
+    EXPECT_EQ(durations[1]->CurrentState(), READY);
+}
+
+TEST_F(ExchangeJourney, ThePopoverStandsAtItsTargetAndOffersMoreTimeForWhatIsOwned) {
+    SignIn();
+    auto* popover = Place<ExchangePopover>("ExchangePopoverPrefab {}");
+    popover->SetPopover({PRODUCT_TYPES::ADD_BUDDY, STORE_PATHS::ADD_BUDDY_IN_PROFILE},
+                        ExchangePopover::PositionArgs{{2, 1}, ExchangePopover::POPOVER_DIRECTION::BOTTOM, true});
+    popover->Show();
+    Advance(0.2);
+    EXPECT_TRUE(Sees(Text("NEED_EXCHANGE_ADD_BUDDY_EXTEND")));
+    const auto boundsOf = [&](const char* part) { return Scene::CanvasBounds(popover->property(part).value<QQuickItem*>()); };
+    EXPECT_NEAR(boundsOf("popover").bottom(), 64, 1);
+    EXPECT_NEAR(boundsOf("pointer").center().x(), 128, 1);
+    EXPECT_NEAR(boundsOf("pointer").center().y(), boundsOf("popover").top(), 1);
+    Screenshot("store-exchange-popover");
+    Tap("ExchangePopover/Exchange");
+    WaitUntilGone("ExchangePopover");
+}
+
+TEST_F(ExchangeJourney, ABoughtPackAppliesItselfOutlivesARestartAndExpires) {
+    SignIn();
+    OpenPacks();
+    Tap("Pack1");
+    WaitFor("Pack1/Selected");
+    Screenshot("store-packs");
+    Tap("Pack2");
+    Advance(0.2);
+    Tap(All<TesselExchangeButton>(Find("ExchangePopover")).at(0));
+    WaitFor("Pack2/Selected");
+    EXPECT_THAT(TextOf("Pack2/TimeLeft"), testing::StartsWith("23:59"));
+
+    QuitApp();
+    Launch();
+    WaitForMenu(Menus::MainLobby);
+    SitDown();
+    WaitFor([] { return PackInUse() == 2; }, "the pack");
+    const auto isOfThePack = [](const Picture* picture) { return picture->ShownSprite().Name().contains("midnight"); };
+    WaitFor([&] { return std::ranges::any_of(All<Picture>(Find("GameTable")), isOfThePack); }, "its cards", 40);
+    server.Player().LeaveRoom();
+    WaitForMenu(Menus::MainLobby);
+
+    Step(24 * 3600);
+    WaitFor([] { return PackInUse() == 0; }, "the built-in pack");
+}
+
+TEST_F(ExchangeJourney, ATableDesignWaitsForItsPictureAndGoesWithoutOne) {
+    SignIn();
+    const auto show = [this](const QString& address) {
+        auto* item = Place<TableSelectionItem>("TableSelectionItem { toggle: t; highlight: p; uiUpdater: UIUpdaterByState {} Toggle { id: t } Picture { id: p } }");
+        item->SetData(ParseAs<TableImageViewModel>(SFSObject{{"highlightUrl", address}}));
+        return QPointer(item);
+    };
+    server.faults.httpErrors["/pictures/gone"] = 404;
+    const auto found = show("art/room/table");
+    const auto missing = show("gone");
+    EXPECT_FALSE(found->findChild<Toggle*>()->IsInteractable());
+    WaitFor([&] { return !missing && found->findChild<Toggle*>()->IsInteractable(); }, "both answers");
+}
+
+}  // namespace
+}  // namespace tessel::store

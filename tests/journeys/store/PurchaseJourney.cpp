@@ -1,0 +1,241 @@
+#include "StoreJourney.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/system/Http.h"
+#include "store/cards/StoreItem.h"
+#include "store/purchases/IAPWebGL.h"
+#include "store/purchases/Receipts.h"
+
+namespace tessel::store {
+namespace {
+
+using enum StoreMenu::TABS;
+using testing::HasSubstr;
+
+constexpr qint64 smallPile = 25'000;
+constexpr char thanks[] = "PAYMENT_SUCCESS_MESSAGE_TITLE";
+constexpr char failure[] = "PAYMENT_FAIL_MESSAGE_TITLE";
+
+TEST_F(StoreJourney, BoughtChipsAreCountedUpFromTheOldBalance) {
+    SignIn();
+    EnterStore("MoneyTab");
+    Screenshot("store-money");
+    Tap("Store/ChipsTab");
+    Advance(0.6);
+    Screenshot("store-chips");
+    EXPECT_THAT(TextOf("chips_4"), testing::AllOf(HasSubstr("₺179,99"), HasSubstr("₺239,99"), HasSubstr("₺60,00")));
+
+    Tap("chips_1/Buy");
+    WaitFor("SandboxSheet");
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::Loading));
+    Advance(0.3);
+    Screenshot("store-pay-sheet");
+    Tap("SandboxSheet/Pay");
+    ConfirmBox(thanks);
+    EXPECT_EQ(TextOf("RewardClaim/Chips"), "$250.000");
+    Advance(0.9);
+    Screenshot("rewards-claim-plain");
+    Advance(1);
+    EXPECT_EQ(TextOf("RewardClaim/Chips"), "$275.000");
+    WaitForMenu(Menus::Store);
+
+    EXPECT_EQ(Chips(), startChips + smallPile);
+    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+    const SFSObject request = server.Received("purchaserequest").at(0);
+    EXPECT_EQ(request.Get<QString>("path"), "MAIN_MENU_UI");
+    const ReceiptAndroidViewModel receipt(QByteArray::fromBase64(request.Get<QString>("payment_data").toLatin1()));
+    EXPECT_EQ(receipt.Payload.Receipt.ProductId, "chips_1");
+    EXPECT_FALSE(WasLogged(receipt.Payload.Receipt.PurchaseToken));
+}
+
+TEST_F(StoreJourney, ACancelledOrDeclinedPaymentBuysNothing) {
+    SignIn();
+    EnterStore("ChipsTab");
+    Tap("chips_1/Buy");
+    Tap("SandboxSheet/Close");
+    ConfirmBox("PAYMENT.USER_CANCELLED.TITLE");
+    Tap("chips_1/Buy");
+    Tap("SandboxSheet/Decline");
+    ConfirmBox(failure);
+    WaitForMenu(Menus::Store);
+    EXPECT_TRUE(server.Received("purchaserequest").empty());
+}
+
+TEST_F(StoreJourney, OnlyAnInternalErrorLeavesAPurchasePending) {
+    SignIn();
+    EnterStore("ChipsTab");
+    auto& forcedCode = server.Get<devserver::StoreFeature>().forcedResultCode;
+    for (const int code : {0, 2, 9, 3}) {
+        forcedCode = code;
+        PayFor("chips_1");
+        ConfirmBox(failure);
+        EXPECT_EQ(LocalAppStore::IsPending("chips_1"), code == 3) << code;
+    }
+
+    server.Player().Push("setpurchaseresult", {{"sku", "unheard_of"}, {"resultCode", 1}});
+    ConfirmBox(failure);
+    EXPECT_TRUE(LocalAppStore::IsPending("chips_1"));
+
+    // Buying it again verifies the same receipt, without a second payment.
+    forcedCode.reset();
+    Tap("chips_1/Buy");
+    ConfirmBox(thanks);
+    EXPECT_EQ(Chips(), startChips + smallPile);
+}
+
+enum class Loss { Request, Verdict };
+enum class Blow { Kill, DropLine };
+
+class InterruptedPurchase : public StoreJourney, public testing::WithParamInterface<std::tuple<Loss, Blow>> {};
+
+TEST_P(InterruptedPurchase, IsCreditedOnceAtTheNextStart) {
+    const auto [loss, blow] = GetParam();
+    SignIn();
+    EnterStore("ChipsTab");
+    if (loss == Loss::Request) server.faults.ignoredCommands = {"purchaserequest"};
+    if (loss == Loss::Verdict) server.faults.withheldPushes = {"setpurchaseresult"};
+    PayFor("chips_1");
+    WaitFor([this] { return !server.Received("purchaserequest").empty(); }, "the receipt");
+    server.faults = {};
+    if (blow == Blow::DropLine) {
+        server.Player().DropLine();
+        Skip(5);
+    }
+    EXPECT_TRUE(LocalAppStore::IsPending("chips_1"));
+
+    // The app signs in by itself. A receipt that was paid out already comes back as a duplicate.
+    QuitApp();
+    Launch();
+    ConfirmBox(loss == Loss::Request ? thanks : failure);
+    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+    EXPECT_EQ(Chips(), startChips + smallPile);
+
+    QuitApp();
+    Launch();
+    WaitForMenu(Menus::MainLobby);
+    Advance(1);
+    EXPECT_EQ(server.Received("purchaserequest").size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, InterruptedPurchase,
+                         testing::Combine(testing::Values(Loss::Request, Loss::Verdict), testing::Values(Blow::Kill, Blow::DropLine)));
+
+TEST_F(StoreJourney, ALineThatDropsUnderThePaySheetLosesNothing) {
+    SignIn();
+    EnterStore("ChipsTab");
+    Tap("chips_1/Buy");
+    WaitFor("SandboxSheet");
+    server.faults.refuseConnections = true;
+    server.Player().DropLine();
+    Advance(0.5);
+    Tap("SandboxSheet/Pay");
+    Advance(1);
+    EXPECT_EQ(Chips(), startChips);
+
+    server.faults = {};
+    QuitApp();
+    Launch();
+    ConfirmBox(thanks);
+    EXPECT_EQ(Chips(), startChips + smallPile);
+}
+
+TEST_F(StoreJourney, AFailedLoadIsRetriedAndTheLastOfferTakesItsTabAlong) {
+    StartApp();
+    Local<LocalAppStore>().SetFailure("Initialize", "NO_PRODUCTS_AVAILABLE");
+    SignIn();
+    Http::SetReachability(NetworkReachability::NotReachable);
+    Tap("StoreBtn");
+    WaitForText(Text("GOOGLE_PLAY_CONNECTION_ERROR"));
+    Screenshot("store-failed");
+
+    Http::SetReachability(NetworkReachability::ViaLocalNetwork);
+    Local<LocalAppStore>().SetFailure("Initialize", "");
+    Tap("Retry");
+    WaitFor("Store/starter_chest");
+    Advance(0.6);
+    Screenshot("store-offers");
+    Tap("NextOffer");
+    Advance(1);
+    EXPECT_TRUE(ReachablePoint(WaitFor("Store/royal_chest/Buy")));
+
+    // Only timed offers end, so the other one is taken off the shelf by hand.
+    SFSObject settings = server.fixtures.Get<SFSObject>("settings");
+    SFSArray products;
+    for (const sfs::SFSValue& product : settings.Get<SFSObject>("market").Get<SFSArray>("products")) {
+        if (product.As<SFSObject>().Get<QString>("productId") != "royal_chest") products.Add(product);
+    }
+    server.fixtures.Put("settings", settings.Put("market", SFSObject{{"products", products}}));
+    QuitApp();
+    Launch();
+    WaitForMenu(Menus::MainLobby);
+    EnterStore("OffersTab");
+    PayFor("starter_chest");
+    ConfirmBox(thanks);
+    SitOutClaim();
+    EXPECT_FALSE(IsShown("OffersTab"));
+    EXPECT_EQ(OpenTab(), CHIP);
+    EXPECT_EQ(Money(), startMoney + 50);
+}
+
+TEST_F(StoreJourney, TheChipTabSaysWhyItWasOpened) {
+    SignIn();
+    MenuManager::NavigateTo(Menus::Store, StoreMenu::Args(STORE_PATHS::MAIN_MENU_INSUFFIENCT_CHIP, QString("Çipin yetmiyor")));
+    EXPECT_EQ(TextOf("Store/Banner"), "Çipin yetmiyor");
+    Tap("Store/MoneyBalance");
+    EXPECT_EQ(OpenTab(), TESSEL_MONEY);
+    Tap("ChipsTab");
+    EXPECT_FALSE(IsShown("Store/Banner"));
+}
+
+TEST_F(StoreJourney, AnElementPutsItsTotalInTheFirstSlotThatFits) {
+    SignIn();
+    auto* element = Place<StoreItemElement>(R"(StoreItemElement {
+        groupItems: [ProductItemUI { valueText: few; maxValue: 100 }, ProductItemUI { valueText: many; maxValue: 1000 }]
+        BodyText { id: few; objectName: "Few"; key: "STORE.AMOUNT" }
+        BodyText { id: many; objectName: "Many"; key: "STORE.AMOUNT" }
+    })");
+    const std::vector<ProductItem> items{{PRODUCT_TYPES::CHIP, 60}, {PRODUCT_TYPES::TESSEL_MONEY, 5}, {PRODUCT_TYPES::CHIP, 70}};
+    element->SetItems(items);
+    EXPECT_EQ(Texts(element), QStringList{"130"});
+    EXPECT_FALSE(IsShown("Few"));
+
+    element->setProperty("cumulateGroupValues", false);
+    element->SetItems({items[0]});
+    EXPECT_EQ(Texts(element), QStringList{"60"});
+
+    auto* list = Place<MultiProductItem>(R"(MultiProductItem {
+        rows: [first, second]
+        SingleProductItem { id: first; kinds: [ProductItemUI { valueText: a }] BodyText { id: a; key: "STORE.AMOUNT" } }
+        SingleProductItem { id: second; BodyText { text: "spare" } }
+    })");
+    list->SetItems({{PRODUCT_TYPES::CHIP, 1200}});
+    EXPECT_EQ(Texts(list), QStringList{"1.200"});
+}
+
+TEST(StoreItemTest, APriceIsRebuiltInTheStoresStyle) {
+    EXPECT_EQ(StoreItem::FixPriceFormat("$7.49", "9.99"), "$9.99");
+    EXPECT_EQ(StoreItem::FixPriceFormat("₺7,49", "9.99"), "₺9,99");
+    EXPECT_EQ(StoreItem::FixPriceFormat("7,49 TL", "9.99"), "TL 9,99");
+}
+
+TEST_F(StoreJourney, TheWebCanvasReadsItsPricesFromProductPages) {
+    struct Verifier : IPaymentVerifier {
+        void Verify(const IAPProductPtr&, const QString& text) override { receipt = text; }
+        QString receipt;
+    } verifier;
+    server.OnHttp("GET", "/product", [](const devserver::WebRequest&) {
+        return devserver::WebAnswer{.body = R"(<html><head><meta property="og:title" content="Chips"/>
+            <meta property="product:price:amount" content="2.5"/><meta property="product:price:currency" content="USD"/></head></html>)"};
+    });
+    StartApp();
+    const QString id = server.HttpUrl() + "/product/1";
+    IAPWebGL canvas(verifier, [](const QString&, const auto& done) { done("paid"); });
+    canvas.AddProduct(id, STORE_PRODUCT_KINDS::CONSUMABLE);
+    canvas.Load(false);
+    WaitFor([&] { return canvas.IsStoreLoaded(); }, "the product page");
+    EXPECT_EQ(canvas.GetProductByProductId(id)->FormatedPrice, "2.50 USD");
+    canvas.Purchase(id);
+    EXPECT_EQ(verifier.receipt, R"({"Store":"facebook","Payload":"paid"})");
+}
+
+}  // namespace
+}  // namespace tessel::store
