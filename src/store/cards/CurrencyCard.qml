@@ -33,9 +33,9 @@ StoreChipItem {
 
         TitleText { id: amount; anchors { fill: parent; leftMargin: Theme.gapSmall; rightMargin: Theme.gapSmall } key: "STORE.AMOUNT"; fontSize: 28 }
     }
-    SavePercentArgsPrefab { id: more; x: root.width - width - 4; y: 62 }
+    AdvantageTag { id: more; x: root.width - width - 4; y: 62 }
     Column { id: bonuses; x: 6; y: 64 }
-    DiscountArgsPrefab { id: discount; anchors { horizontalCenter: parent.horizontalCenter; bottom: buy.top; bottomMargin: 2 } }
+    DiscountTag { id: discount; anchors { horizontalCenter: parent.horizontalCenter; bottom: buy.top; bottomMargin: 2 } }
     TextButton { id: buy; objectName: "Buy"; x: 10; y: root.height - height - Theme.gapSmall; width: root.width - 2 * x; height: Theme.touchSize; tone: "green" }
     ProductTags { id: tags; x: root.width / 2; y: 14 }
 }

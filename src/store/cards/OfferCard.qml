@@ -17,7 +17,7 @@ StoreCountableItem {
 
     Icon { anchors.centerIn: art; size: art.width * 1.15; source: "effects/rays"; color: Theme.brassLight; opacity: 0.45 }
     GifImagePrefab { id: art; anchors.verticalCenter: parent.verticalCenter; width: root.width * 0.42; height: width }
-    SavePercentArgsPrefab { id: more; x: art.width - width; y: art.y + Theme.gap }
+    AdvantageTag { id: more; x: art.width - width; y: art.y + Theme.gap }
     ProductTags { id: tags; x: art.width / 2; y: art.y + art.height - Theme.gapSmall }
     Item {
         anchors { left: buy.left; right: parent.right; top: parent.top; bottom: discount.top }
@@ -40,6 +40,6 @@ StoreCountableItem {
             OfferLine { productType: "DISCOVERY"; icon: "features/discovery" }
         }
     }
-    DiscountArgsPrefab { id: discount; anchors { horizontalCenter: buy.horizontalCenter; bottom: buy.top; bottomMargin: Theme.gapTiny } }
+    DiscountTag { id: discount; anchors { horizontalCenter: buy.horizontalCenter; bottom: buy.top; bottomMargin: Theme.gapTiny } }
     TextButton { id: buy; objectName: "Buy"; anchors { right: parent.right; bottom: parent.bottom } width: root.width * 0.53; height: 68; tone: "green"; fontSize: 28 }
 }

@@ -57,8 +57,6 @@ TEST_F(StoreJourney, EachVideoPaysAStepUntilTheSeriesLocks) {
     EXPECT_EQ(Chips(), startChips + 2500);
     Screenshot("store-video-series");
 
-    // "srvs" is throttled, and a real video lasts longer than the sandbox's.
-    Skip(10);
     Tap("VideoSeries/WatchVideo");
     WatchVideo();
     SitOutClaim();

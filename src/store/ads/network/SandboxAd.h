@@ -9,7 +9,8 @@ class SandboxAd : public SceneNode {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(tessel::Button, closeButton);
-    SCENE_VALUE(float, videoSeconds, 4);
+    /// Long enough that the requests for two rewards in a row are not throttled.
+    SCENE_VALUE(float, videoSeconds, 7.5f);
     SCENE_STATE(bool, isRewarded, SetIsRewarded, false);
     SCENE_STATE(float, watchedShare, SetWatchedShare, 0);
 
