@@ -15,7 +15,7 @@
 #include "protocol/rewards/VideoSeriesResponse.h"
 #include "protocol/settings/ClientAppConfigsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
-#include "rewards/claim/RewardClaimArgs.h"
+#include "rewards/reward_claim/RewardClaimMenu.h"
 #include "rewards/fortune_wheel/FortuneWheelArgs.h"
 #include "social/account_linking/AccountLinkingArgs.h"
 #include "store/ads/AdMedianHelper.h"
@@ -27,7 +27,7 @@ namespace tessel::lobby {
 
 namespace {
 
-using COLLECT_UI_TYPES = rewards::RewardClaimArgs::COLLECT_UI_TYPES;
+using rewards::COLLECT_UI_TYPES;
 
 AccountViewModel& Me() {
     return *GameManager::Account();
@@ -102,7 +102,7 @@ void AddWaitingReward(AutoPopupChain& chain, AUTO_LB kind, REWARD_CLAIM_TYPES ty
     const auto isWaiting = [type] { return Me().HasClaimableReward(type); };
     chain.Add(kind, isWaiting, [type, look] {
         MenuManager::NavigateTo(Menus::RewardClaim,
-                                rewards::RewardClaimArgs(Me().GetFirstClaimableRewardByType(type), look));
+                                rewards::RewardClaimMenu::Args(Me().GetFirstClaimableRewardByType(type), look));
     });
 }
 

@@ -24,7 +24,7 @@ StoreChipItem {
     GifImagePrefab { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 52; width: 130; height: 112 }
     StoreItemElement {
         id: total
-        y: 26
+        y: 29
         width: parent.width
         height: 34
         productType: root.currency

@@ -11,7 +11,7 @@ StoreRewardedVideoItem {
     productTitle: amount
 
     Panel { anchors { fill: parent; topMargin: 14 } variant: "turquoise"; shadowed: false }
-    TitleText { id: amount; y: 26; width: root.width; height: 34; key: "STORE.AMOUNT"; fontSize: 28 }
+    TitleText { id: amount; y: 29; width: root.width; height: 34; key: "STORE.AMOUNT"; fontSize: 28 }
     Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 62; size: 96; source: "features/video" }
     Item {
         x: 10

@@ -16,19 +16,20 @@ CardPackSelectionItem {
 
     RowPanel { anchors { fill: parent; bottomMargin: Theme.gapSmall } highlighted: tick.visible; pressed: root.pressed }
     GifImagePrefab { id: art; x: Theme.gap; y: 8; width: 84; height: 116 }
-    Icon { id: tick; objectName: "Selected"; x: 112; y: 50; source: "icons/check"; color: Theme.positive }
+    Icon { id: tick; objectName: "Selected"; x: root.width - size - Theme.gap; y: Theme.gap; source: "icons/check"; color: Theme.positive }
     Item {
-        x: 150
-        width: action.x - x - Theme.gapSmall
-        height: 132
+        x: action.x
+        y: 12
+        width: action.width
+        height: 40
 
-        BodyText { id: timeLeft; objectName: "TimeLeft"; anchors.fill: parent; shrink: true; color: Theme.positive }
+        BodyText { id: timeLeft; objectName: "TimeLeft"; anchors.fill: parent; shrink: true; align: Text.AlignHCenter; color: Theme.positive }
     }
     Item {
         id: action
-        x: root.width - width - Theme.gap
-        y: 36
-        width: 160
+        x: 124
+        y: 58
+        width: root.width - x - Theme.gap
         height: 60
 
         ButtonFace { id: choose; pressed: root.pressed; usable: root.usable; ButtonCaption { id: chooseCaption; key: "PACKS.SELECT"; color: choose.colors.text } }

@@ -3,9 +3,10 @@ import Tessel.Scene
 import Tessel.Store
 import Tessel.Ui
 
-// Wants a width of 500 or more.
 CardPackSelectionTab {
     id: root
+    // What the offer of a pack covers.
+    property Item overlay: root
     objectName: "Packs"
     cardPackTemplate: CardPackSelectionItemPrefab { width: root.width }
     performedItemList: list
@@ -13,5 +14,5 @@ CardPackSelectionTab {
     defaultPopoverPosition: list
 
     PerformedItemListPrefab { id: list; anchors.fill: parent }
-    ExchangePopoverPrefab { id: offer }
+    ExchangePopoverPrefab { id: offer; parent: root.overlay; z: 1 }
 }

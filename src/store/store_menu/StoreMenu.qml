@@ -4,6 +4,7 @@ import Tessel.Store
 import Tessel.Ui
 
 StoreMenu {
+    // It covers the whole screen, but a table that opens it must play on beneath.
     isPopup: true
     backButtons: [frame.backButton]
     uiTabManager: tabs

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessel.Scene
+import Tessel.Store
 import Tessel.Table
 import Tessel.Ui
 
@@ -29,7 +30,7 @@ GameMenu {
             width: close.x - x - Theme.gapSmall
 
             UITabArgPrefab { objectName: "SettingsTab"; icon: "icons/settings"; key: "SIDE_MENU.SETTINGS"; tabItem: settings }
-            // TODO(store): the tab of the CardPackSelectionTab, which goes into `pages`.
+            UITabArgPrefab { objectName: "PacksTab"; visible: menu.gameStatus === "ONLINE"; icon: "icons/cards"; key: "PACKS.TAB"; tabItem: packs }
         }
         IconButton { id: close; objectName: "Close"; x: drawer.width - width - Theme.gap; y: Theme.gap; icon: "icons/close"; key: "CLOSE"; tone: "coral" }
 
@@ -38,6 +39,7 @@ GameMenu {
             anchors { fill: parent; margins: 20; topMargin: 84 }
 
             GameTableSettingsPrefab { id: settings; anchors.fill: parent; gameStatus: menu.gameStatus }
+            CardPackSelectionTabPrefab { id: packs; anchors.fill: parent; visible: false; overlay: menu }
         }
     }
 }

@@ -21,8 +21,10 @@ protected:
     }
 
     void OpenPacks() {
-        const auto* host = Place<QQuickItem>("Panel { anchors.centerIn: parent; width: 640; height: 480; CardPackSelectionTabPrefab { anchors { fill: parent; margins: 16 } } }");
-        host->findChild<CardPackSelectionTab*>()->SetStatus(true);
+        SitDown();
+        ;
+        WaitForMenu(Menus::GameTableMenu);
+        Tap("PacksTab");
         Advance(0.5);
     }
 
@@ -82,6 +84,7 @@ TEST_F(ExchangeJourney, ThePopoverStandsAtItsTargetAndOffersMoreTimeForWhatIsOwn
 }
 
 TEST_F(ExchangeJourney, ABoughtPackAppliesItselfOutlivesARestartAndExpires) {
+    server.Get<devserver::TablesFeature>().script.pace = 0.2;
     SignIn();
     OpenPacks();
     Tap("Pack1");
@@ -89,9 +92,12 @@ TEST_F(ExchangeJourney, ABoughtPackAppliesItselfOutlivesARestartAndExpires) {
     Screenshot("store-packs");
     Tap("Pack2");
     Advance(0.2);
+    Screenshot("store-packs-offer");
     Tap(All<TesselExchangeButton>(Find("ExchangePopover")).at(0));
     WaitFor("Pack2/Selected");
     EXPECT_THAT(TextOf("Pack2/TimeLeft"), testing::StartsWith("23:59"));
+    server.Player().LeaveRoom();
+    WaitForMenu(Menus::MainLobby);
 
     QuitApp();
     Launch();

@@ -104,7 +104,8 @@ TEST_F(StartUpServicesJourney, ALinkOrAPushOpensTheStoreOnItsTab) {
     const auto openedTab = [this] {
         WaitForMenu(Menus::Store);
         const StoreMenu::TABS tab = Get<StoreMenu>("Store")->CurrentTab();
-        Back();
+        // The lobby follows one link on each visit.
+        MenuManager::CloseAllMenus(Menus::MainLobby);
         WaitForMenu(Menus::MainLobby);
         return tab;
     };

@@ -19,13 +19,14 @@ using rewards::RewardClaimMenu;
 
 TEST_F(StoreJourney, AGrantedRewardIsClaimedOnceAndTheBackKeyCannotLeave) {
     SignIn();
-    server.Get<devserver::GoodsFeature>().Grant(server.Player(), devserver::FromJson(R"({"type": 8, "details": {"day": 2},
+    server.Get<devserver::GoodsFeature>().Grant(server.Player(), devserver::FromJson(R"({"type": 8, "details": {"dayNumber": 2},
         "rewards": [{"productType": 1, "value2:long": 5000}, {"productType": 18, "value2:long": 4}, {"productType": 11, "value2:long": 86400000}]})"));
     WaitFor([] { return !GameManager::Account()->ClaimableRewards().empty(); }, "the reward");
     MenuManager::NavigateTo(Menus::RewardClaim, RewardClaimMenu::Args(GameManager::Account()->ClaimableRewards()[0], COLLECT_UI_TYPES::WELCOME));
     Advance(3);
     Back();
     Screenshot("rewards-claim-welcome");
+    EXPECT_TRUE(Sees(Text("WELCOME_BONUS_DAY2")));
     EXPECT_TRUE(RewardClaimMenu::RewardClaimInProgress());
     EXPECT_TRUE(server.Received("claim_reward").empty());
 
@@ -103,7 +104,7 @@ protected:
         Local<LocalRemoteConfig>().Publish("auto_lb_config", Json::Write(QJsonArray{popup}));
     }
 
-    /// The game's end is what loads the ad.
+    /// Loads the ad as the end of a game would: twice, since a failed load only moves on to the next unit.
     void ReturnFromATable() {
         SitDown();
         GameManager::AdmedianHelper()->LoadInterstitial("main_lobby_interstitial");
