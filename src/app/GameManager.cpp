@@ -19,13 +19,13 @@
 #include "store/ads/AdMedian.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "store/attribution/AdjustHelper.h"
+#include "store/purchases/IAPManager.h"
+#include "store/purchases/IAPManagerHelper.h"
 #include "store/recording/RecordingTrackerManager.h"
 #include "store/startup/DynamicLinkHelper.h"
 #include "store/startup/PushNotificationHelper.h"
 #include "table/rooms/GameRoomController.h"
 #include "ui/navigation/MenuManager.h"
-#include "store/purchases/IAPManager.h"
-#include "store/purchases/IAPManagerHelper.h"
 
 namespace tessel {
 namespace {

@@ -3,8 +3,8 @@
 #include "app/audio/AudioManager.h"
 #include "platform/system/Error.h"
 #include "protocol/products/MarketSettingsViewModel.h"
-#include "store/purchases/IAPManagerHelper.h"
 #include "store/cards/StoreCountableItem.h"
+#include "store/purchases/IAPManagerHelper.h"
 
 namespace tessel::lobby {
 

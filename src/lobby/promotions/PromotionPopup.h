@@ -11,7 +11,7 @@ class ProductViewModel;
 namespace store {
 class StoreCountableItem;
 }
-}
+}  // namespace tessel
 
 namespace tessel::lobby {
 

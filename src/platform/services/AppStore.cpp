@@ -23,10 +23,12 @@ QString NewTransactionId() {
 
 QString NewReceipt(const QString& storeName, const QString& productId) {
     const QString transaction = NewTransactionId();
-    const QJsonObject order{{"orderId", transaction}, {"packageName", "tessel"}, {"productId", productId},
-                            {"purchaseTime", Clock::UtcMs()}, {"purchaseState", 0}, {"purchaseToken", "token-" + transaction}};
+    const QJsonObject order{{"orderId", transaction}, {"packageName", "tessel"},
+                            {"productId", productId}, {"purchaseTime", Clock::UtcMs()},
+                            {"purchaseState", 0},     {"purchaseToken", "token-" + transaction}};
     const QJsonObject payload{{"json", Json::Write(order)}, {"signature", "unsigned"}};
-    return Json::Write(QJsonObject{{"Store", storeName}, {"TransactionID", transaction}, {"Payload", Json::Write(payload)}});
+    return Json::Write(
+        QJsonObject{{"Store", storeName}, {"TransactionID", transaction}, {"Payload", Json::Write(payload)}});
 }
 
 }  // namespace
@@ -46,7 +48,8 @@ void LocalAppStore::Initialize(IStoreListener& storeListener, const Catalogue& c
     AnswerLater(Guarded(listenerLife, [this, error, catalogue] {
         if (!error.isEmpty()) {
             const auto reason = EnumFromName<STORE_LOAD_FAILURES>(error);
-            return listener->OnInitializeFailed(reason.value_or(STORE_LOAD_FAILURES::PURCHASING_UNAVAILABLE), reason ? QString() : error);
+            return listener->OnInitializeFailed(reason.value_or(STORE_LOAD_FAILURES::PURCHASING_UNAVAILABLE),
+                                                reason ? QString() : error);
         }
         Stock(catalogue);
         listener->OnInitialized();
@@ -63,7 +66,8 @@ void LocalAppStore::Stock(const Catalogue& catalogue) {
     for (const auto& [id, kind] : catalogue) {
         const QJsonObject entry = priced[id].toObject();
         const double price = entry["price"].toDouble();
-        products[id] = {id, entry["title"].toString(), "₺" + turkish.toString(price, 'f', 2), "TRY", price, priced.contains(id)};
+        products[id] = {id,    entry["title"].toString(), "₺" + turkish.toString(price, 'f', 2), "TRY",
+                        price, priced.contains(id)};
     }
 }
 
@@ -77,7 +81,8 @@ std::optional<AppStoreProduct> LocalAppStore::FindProduct(const QString& id) con
 void LocalAppStore::InitiatePurchase(const QString& id) {
     const QString error = Record("Purchase", id);
     AnswerLater([this, id, error] {
-        if (!error.isEmpty()) return Fail(id, EnumFromName<PURCHASE_FAILURES>(error).value_or(PURCHASE_FAILURES::UNKNOWN));
+        if (!error.isEmpty())
+            return Fail(id, EnumFromName<PURCHASE_FAILURES>(error).value_or(PURCHASE_FAILURES::UNKNOWN));
         if (!products.value(id).isForSale) return Fail(id, PURCHASE_FAILURES::PRODUCT_UNAVAILABLE);
         if (IsPending(id)) return Fail(id, PURCHASE_FAILURES::DUPLICATE_TRANSACTION);
         AskToPay(products[id]);
@@ -85,7 +90,10 @@ void LocalAppStore::InitiatePurchase(const QString& id) {
 }
 
 void LocalAppStore::AskToPay(const AppStoreProduct& product) {
-    const SandboxPrompt sheet{"games/store", "SANDBOX.PAY_TITLE", "SANDBOX.PAY_MESSAGE", {product.title, product.priceText},
+    const SandboxPrompt sheet{"games/store",
+                              "SANDBOX.PAY_TITLE",
+                              "SANDBOX.PAY_MESSAGE",
+                              {product.title, product.priceText},
                               {{"Pay", "SANDBOX.PAY"}, {"Decline", "SANDBOX.DECLINE", "coral"}}};
     sheet.Show(Guarded(this, [this, id = product.id](const QString& choice) {
         if (choice == "Pay") return Charge(id);

@@ -1,10 +1,10 @@
 #include "protocol/products/MarketSettingsViewModel.h"
 
+#include "app/GameManager.h"
 #include "app/config/GameConfigs.h"
 #include "net/SFSUtils.h"
 #include "protocol/settings/SettingsLists.h"
 #include "store/purchases/IAPManager.h"
-#include "app/GameManager.h"
 
 namespace tessel {
 namespace {

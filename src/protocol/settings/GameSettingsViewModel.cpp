@@ -6,8 +6,8 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/discovery/DiscoveryFilterSettings.h"
 #include "protocol/settings/SettingsParts.h"
-#include "table/game/GamePlayControl.h"
 #include "store/purchases/IAPManager.h"
+#include "table/game/GamePlayControl.h"
 
 namespace tessel {
 namespace {

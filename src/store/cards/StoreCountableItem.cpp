@@ -11,7 +11,9 @@ void StoreCountableItem::Fill(const ProductPtr& productItem, int index) {
 }
 
 void StoreCountableItem::SetArg(int index, const QString& assetUrl, STORE_ITEM_PRODUCT_TAGS productTag) {
-    if (defaultIcons.isEmpty()) Logger::LogError("You didn't assign any icon to default icons on store countable item! Index: " + QString::number(index));
+    if (defaultIcons.isEmpty())
+        Logger::LogError("You didn't assign any icon to default icons on store countable item! Index: " +
+                         QString::number(index));
     gifImage->SetDefaultSprite(defaultIcons.value(std::min(index, int(defaultIcons.size()) - 1)));
     gifImage->SetAssetUrl(assetUrl);
     SetIsTagged(productTag != STORE_ITEM_PRODUCT_TAGS::STANDART);
@@ -25,7 +27,8 @@ void StoreChipItem::OnCreated() {
 void StoreChipItem::SetArg(int index, const QString& assetUrl, STORE_ITEM_PRODUCT_TAGS productTag) {
     StoreCountableItem::SetArg(index, assetUrl, productTag);
     itemPool->ResetObjects();
-    for (const ProductItem& bonus : Product()->Items() | std::views::drop(1)) itemPool->GetObject<ProductItemComponent>()->SetData(&bonus);
+    for (const ProductItem& bonus : Product()->Items() | std::views::drop(1))
+        itemPool->GetObject<ProductItemComponent>()->SetData(&bonus);
 }
 
 }  // namespace tessel::store

@@ -22,7 +22,8 @@ TextParam StoreItemElement::TextOf(const ProductItem& item) const {
 void StoreItemElement::ShowTotal(const std::vector<ProductItem>& kept) {
     if (groupItems.isEmpty() || kept.empty()) return;
     const ProductItem total = ProductItem::ToCollapse(kept).front();
-    const auto fits = std::ranges::find_if(groupItems, [&](const ProductItemUI* slot) { return slot->maxValue >= double(total.Value()); });
+    const auto fits = std::ranges::find_if(
+        groupItems, [&](const ProductItemUI* slot) { return slot->maxValue >= double(total.Value()); });
     ProductItemUI* chosen = fits == groupItems.end() ? groupItems.last() : *fits;
     for (ProductItemUI* slot : groupItems) slot->SetIsActive(slot == chosen);
     chosen->valueText->SetParams({TextOf(total)});

@@ -6,7 +6,8 @@ namespace tessel::store {
 
 void StorePremiumFeatureItem::OnCreated() {
     BaseOfPremiumFeatureItem::OnCreated();
-    accordion->OnValueChanged.AddListener(this, [](bool isOn) { AudioManager::Play(isOn ? SOUNDS::TOOLTIP : SOUNDS::BUTTON_CLICK); });
+    accordion->OnValueChanged.AddListener(
+        this, [](bool isOn) { AudioManager::Play(isOn ? SOUNDS::TOOLTIP : SOUNDS::BUTTON_CLICK); });
 }
 
 void StorePremiumFeatureItem::Load(const ProductExchangeViewModel& exchange, int index) {

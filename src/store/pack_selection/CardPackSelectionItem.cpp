@@ -4,20 +4,22 @@
 #include "app/localization/Localization.h"
 #include "app/utils/DateUtils.h"
 #include "app/vocabulary/VariableNames.h"
-#include "net/SFSObserver.h"
 #include "net/ClientEvents.h"
+#include "net/SFSObserver.h"
 #include "protocol/account/AccountViewModel.h"
 #include "store/packs/CardPackController.h"
 
 namespace tessel::store {
 
 void CardPackSelectionItem::OnCreated() {
-    packTimer.SetOnElapsed([this](Timer&) { remainingTimeText->SetText(DateUtils::ToStringDayOrHHMMSS(packTimer.ToTimeSpan())); });
+    packTimer.SetOnElapsed(
+        [this](Timer&) { remainingTimeText->SetText(DateUtils::ToStringDayOrHHMMSS(packTimer.ToTimeSpan())); });
     packTimer.SetOnTimeOver([this](Timer&) { UpdateButtonState(); });
 }
 
 void CardPackSelectionItem::OnActivated() {
-    listening.Add(GameManager::CardPackController()->OnCardDeckProgressComplete, this, &CardPackSelectionItem::UpdateButtonState);
+    listening.Add(GameManager::CardPackController()->OnCardDeckProgressComplete, this,
+                  &CardPackSelectionItem::UpdateButtonState);
     listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &CardPackSelectionItem::OnUserVariablesUpdate);
     UpdateButtonState();
 }
@@ -28,13 +30,15 @@ void CardPackSelectionItem::OnDeactivated() {
     listening.Clear();
 }
 
-void CardPackSelectionItem::Load(const CardPackPtr& pack, SelectHandler onSelect, ExchangePopover* popover, QQuickItem* popoverPosition) {
+void CardPackSelectionItem::Load(const CardPackPtr& pack, SelectHandler onSelect, ExchangePopover* popover,
+                                 QQuickItem* popoverPosition) {
     cardPack = pack;
     onSelectBtnClicked = std::move(onSelect);
     exchangePopover = popover;
     defaultPopoverPosition = popoverPosition;
     setObjectName("Pack" + QString::number(pack->DbId()));
-    gifImage->SetAssetUrl(pack->IsLocalPack() ? GifImage::RESOURCE_PREFIX + DefaultHighlightPath() : pack->HighLightUrl());
+    gifImage->SetAssetUrl(pack->IsLocalPack() ? GifImage::RESOURCE_PREFIX + DefaultHighlightPath()
+                                              : pack->HighLightUrl());
     UpdateButtonState();
 }
 
@@ -64,7 +68,9 @@ void CardPackSelectionItem::UpdateButtonState() {
     const bool mustBuy = cardPack->UserMustPurchase();
     Scene::SetActive(remainingTimeText->parentItem(), !mustBuy);
     Scene::SetActive(selectedIcon, IsSelected());
-    btnStateUpdater->SetState(mustBuy ? BUTTON_STATES::BUY : IsSelected() ? BUTTON_STATES::SELECTED : BUTTON_STATES::SELECT);
+    btnStateUpdater->SetState(mustBuy        ? BUTTON_STATES::BUY
+                              : IsSelected() ? BUTTON_STATES::SELECTED
+                                             : BUTTON_STATES::SELECT);
 }
 
 void CardPackSelectionItem::OnBtnClicked() {
@@ -77,7 +83,8 @@ void CardPackSelectionItem::OpenExchangePopover() {
     GameManager::CardPackController()->BuyingCardPack = cardPack;
     TesselExchangeButtonGroup::Args offer(PRODUCT_TYPES::SPECIAL_CARD, cardPack->Durations(), STORE_PATHS::CARD_PACK);
     offer.Id = cardPack->DbId();
-    const ExchangePopover::PositionArgs place{Scene::WorldPosition(defaultPopoverPosition), ExchangePopover::POPOVER_DIRECTION::MIDDLE, false};
+    const ExchangePopover::PositionArgs place{Scene::WorldPosition(defaultPopoverPosition),
+                                              ExchangePopover::POPOVER_DIRECTION::MIDDLE, false};
     exchangePopover->SetPopover(offer, place);
     exchangePopover->Show();
 }

@@ -40,13 +40,16 @@ void CardPackSelectionTab::OnHide() {
     performedItemList->Clear();
     items.clear();
     cardPacks.clear();
-    GameManager::CardPackController()->OnCardDeckProgressComplete.RemoveListener(this, &CardPackSelectionTab::OnCardDeckProgressComplete);
+    GameManager::CardPackController()->OnCardDeckProgressComplete.RemoveListener(
+        this, &CardPackSelectionTab::OnCardDeckProgressComplete);
 }
 
 QQuickItem* CardPackSelectionTab::GetItem(int index) {
     if (index >= items.size()) items.resize(index + 1);
-    if (!items[index]) items[index] = Instantiate<CardPackSelectionItem>(cardPackTemplate, performedItemList->Content());
-    items[index]->Load(cardPacks.at(index), std::bind_front(&CardPackSelectionTab::SelectCardPack, this), exchangePopover, defaultPopoverPosition);
+    if (!items[index])
+        items[index] = Instantiate<CardPackSelectionItem>(cardPackTemplate, performedItemList->Content());
+    items[index]->Load(cardPacks.at(index), std::bind_front(&CardPackSelectionTab::SelectCardPack, this),
+                       exchangePopover, defaultPopoverPosition);
     return items[index];
 }
 

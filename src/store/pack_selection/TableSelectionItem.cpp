@@ -10,7 +10,8 @@ void BaseOfCustomableItem::Download(const QString& address) {
     toggle->SetInteractable(false);
     uiUpdater->SetState(UI_STATES::LOADING);
     const auto onAnswer = [this, address](const HttpResponse& answer) { OnDownloaded(address, answer); };
-    HttpTransfer::Send({.url = QUrl(address), .maxBodyBytes = PictureSources::largestFileBytes}, Guarded(this, onAnswer));
+    HttpTransfer::Send({.url = QUrl(address), .maxBodyBytes = PictureSources::largestFileBytes},
+                       Guarded(this, onAnswer));
 }
 
 void BaseOfCustomableItem::OnDownloaded(const QString& address, const HttpResponse& answer) {

@@ -2,8 +2,8 @@
 
 #include "platform/scene/widgets/Picture.h"
 #include "platform/scene/widgets/Toggle.h"
-#include "ui/states/UIUpdaterByState.h"
 #include "protocol/settings/RoomProperties.h"
+#include "ui/states/UIUpdaterByState.h"
 
 namespace tessel {
 struct HttpResponse;
@@ -37,7 +37,9 @@ class TableSelectionItem : public BaseOfCustomableItem {
     QML_ELEMENT
 
 public:
-    void SetData(const TableImageViewModel& design) { design.IsLocal() ? ShowDefault() : Download(design.HighlightUrl()); }
+    void SetData(const TableImageViewModel& design) {
+        design.IsLocal() ? ShowDefault() : Download(design.HighlightUrl());
+    }
 };
 
 }  // namespace tessel::store

@@ -11,8 +11,10 @@ PerRun<std::unique_ptr<IAPManager>> instance;
 }  // namespace
 
 IAPManager::IAPManager(IPaymentVerifier* verifier) : wrapper(std::make_unique<StoreProxy>(verifier)) {
-    wrapper->OnPurchaseCompleteEvent.AddListener(this, [this](const PurchaseCompleteArgs& e) { OnPurchaseCompleteEvent.Execute(e); });
-    wrapper->OnLoadStoreCompleteEvent.AddListener(this, [this](const LoadStoreCompleteArgs& e) { OnLoadStoreCompleteEvent.Execute(e); });
+    wrapper->OnPurchaseCompleteEvent.AddListener(
+        this, [this](const PurchaseCompleteArgs& e) { OnPurchaseCompleteEvent.Execute(e); });
+    wrapper->OnLoadStoreCompleteEvent.AddListener(
+        this, [this](const LoadStoreCompleteArgs& e) { OnLoadStoreCompleteEvent.Execute(e); });
 }
 
 void IAPManager::Init(IPaymentVerifier* verifier) {

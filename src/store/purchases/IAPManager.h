@@ -18,9 +18,13 @@ public:
     bool IsStoreLoaded() const { return wrapper->IsStoreLoaded(); }
     bool IsStoreLoadInProgress() const { return wrapper->IsStoreLoadInProgress(); }
     void Load(bool useForce) { wrapper->Load(useForce); }
-    void AddProduct(const QString& productId, STORE_PRODUCT_KINDS productType) { wrapper->AddProduct(productId, productType); }
+    void AddProduct(const QString& productId, STORE_PRODUCT_KINDS productType) {
+        wrapper->AddProduct(productId, productType);
+    }
     /// Null for what the store does not sell. Throws before the store is loaded.
-    IAPProductPtr GetProductByProductId(const QString& productId) const { return wrapper->GetProductByProductId(productId); }
+    IAPProductPtr GetProductByProductId(const QString& productId) const {
+        return wrapper->GetProductByProductId(productId);
+    }
     void RestorePurchases(std::function<void(bool)> onComplete) { wrapper->RestorePurchases(std::move(onComplete)); }
     void ConfirmPendingPurchase(const QString& productId, VERIFY_RESULTS result, bool isProduction) {
         wrapper->ConfirmPendingPurchase(productId, result, isProduction);

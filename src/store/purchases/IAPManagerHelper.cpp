@@ -53,15 +53,17 @@ void ShowGoods(const QString& productId) {
 
     const qint64 chipsBefore = account->Chip() - FirstValueOf(items, PRODUCT_TYPES::CHIP);
     const qint64 moneyBefore = account->TesselMoney() - FirstValueOf(items, PRODUCT_TYPES::TESSEL_MONEY);
-    MenuManager::NavigateTo(Menus::RewardClaim, rewards::RewardClaimMenu::Args(items, chipsBefore, moneyBefore, rewards::COLLECT_UI_TYPES::NONE));
+    MenuManager::NavigateTo(Menus::RewardClaim, rewards::RewardClaimMenu::Args(items, chipsBefore, moneyBefore,
+                                                                               rewards::COLLECT_UI_TYPES::NONE));
 }
 
 void ReportPurchase(const PurchaseCompleteArgs& purchase) {
     constexpr int orderIdLength = 15;
     const IAPProductPtr product = IAPManager::Instance().GetProductByProductId(purchase.ProductId);
     if (!product) return Logger::LogError(purchase.ProductId + " product is not exist in productList");
-    AnalyticFactory::Instance().LogPurchase(purchase.ProductId, product->Price, product->CurrencyCode, StringUtils::GetRandomString(orderIdLength),
-                                            purchase.Receipt, purchase.IsProduction, *lastPurchasePath);
+    AnalyticFactory::Instance().LogPurchase(purchase.ProductId, product->Price, product->CurrencyCode,
+                                            StringUtils::GetRandomString(orderIdLength), purchase.Receipt,
+                                            purchase.IsProduction, *lastPurchasePath);
 }
 
 }  // namespace
@@ -95,7 +97,8 @@ void IAPManagerHelper::Purchase(const QString& productId) {
     MenuManager::Loading(true);
     IAPManager::Instance().Purchase(productId);
     if (const IAPProductPtr product = IAPManager::Instance().GetProductByProductId(productId))
-        AnalyticFactory::Instance().LogStartCheckout(product->Price, product->CurrencyCode, productId, *lastPurchasePath);
+        AnalyticFactory::Instance().LogStartCheckout(product->Price, product->CurrencyCode, productId,
+                                                     *lastPurchasePath);
 }
 
 void IAPManagerHelper::Verify(const IAPProductPtr& product, const QString& receipt) {
@@ -107,7 +110,8 @@ void IAPManagerHelper::Verify(const IAPProductPtr& product, const QString& recei
 }
 
 void IAPManagerHelper::OnSetPaymentResult(const PaymentVerifyResponseView& verdict) {
-    IAPManager::Instance().ConfirmPendingPurchase(verdict.productId, VerdictOf(verdict.resultCode), verdict.isProduction);
+    IAPManager::Instance().ConfirmPendingPurchase(verdict.productId, VerdictOf(verdict.resultCode),
+                                                  verdict.isProduction);
 }
 
 void IAPManagerHelper::OnPurchaseComplete(const PurchaseCompleteArgs& purchase) {

@@ -22,7 +22,8 @@ std::optional<FB_ProductModel> FB_ProductModel::FromPage(const QByteArray& html)
         if (page.isEndElement()) path.removeLast();
         if (!page.isStartElement()) continue;
         path.append(page.name().toString());
-        if (path.join('/') == "html/head/meta") tags[page.attributes().value("property").toString()] = page.attributes().value("content").toString();
+        if (path.join('/') == "html/head/meta")
+            tags[page.attributes().value("property").toString()] = page.attributes().value("content").toString();
     }
     bool hasPrice = false;
     const double price = tags.value("product:price:amount").toDouble(&hasPrice);
@@ -43,7 +44,8 @@ void IAPWebGL::Load(bool useForce) {
 void IAPWebGL::OnPage(const QString& productId, const QByteArray& html) {
     if (const auto page = FB_ProductModel::FromPage(html)) {
         const QString price = QString::number(page->Price, 'f', 2) + ' ' + page->CurrencyCode;
-        products[productId] = std::make_shared<IAPProductTemplate>(IAPProductTemplate{page->Title, price, page->CurrencyCode, productId, page->Price, 0, storeName});
+        products[productId] = std::make_shared<IAPProductTemplate>(
+            IAPProductTemplate{page->Title, price, page->CurrencyCode, productId, page->Price, 0, storeName});
     }
     if (--pagesToCome == 0) FinishLoad();
 }
@@ -51,7 +53,8 @@ void IAPWebGL::OnPage(const QString& productId, const QByteArray& html) {
 void IAPWebGL::FinishLoad() {
     constexpr auto failure = STORE_LOAD_FAILURES::NO_PRODUCTS_AVAILABLE;
     isStoreLoaded = products.values().count(nullptr) < products.size();
-    OnLoadStoreCompleteEvent.Execute(isStoreLoaded ? LoadStoreCompleteArgs() : LoadStoreCompleteArgs{false, EnumName(failure), int(failure)});
+    OnLoadStoreCompleteEvent.Execute(isStoreLoaded ? LoadStoreCompleteArgs()
+                                                   : LoadStoreCompleteArgs{false, EnumName(failure), int(failure)});
 }
 
 IAPProductPtr IAPWebGL::GetProductByProductId(const QString& productId) const {
@@ -61,15 +64,17 @@ IAPProductPtr IAPWebGL::GetProductByProductId(const QString& productId) const {
 
 void IAPWebGL::Purchase(const QString& productId) {
     payDialog(productId, Guarded(this, [this, productId](const QString& rawResult) {
-        if (rawResult.isEmpty()) return OnPurchaseCompleteEvent.Execute({productId, {}, false, PURCHASE_FAILURES::USER_CANCELLED});
-        receipts[productId] = OrderedJson{{"Store", storeName}, {"Payload", rawResult}}.ToText();
-        verifier.Verify(products.value(productId), receipts.value(productId));
-    }));
+                  if (rawResult.isEmpty())
+                      return OnPurchaseCompleteEvent.Execute({productId, {}, false, PURCHASE_FAILURES::USER_CANCELLED});
+                  receipts[productId] = OrderedJson{{"Store", storeName}, {"Payload", rawResult}}.ToText();
+                  verifier.Verify(products.value(productId), receipts.value(productId));
+              }));
 }
 
 void IAPWebGL::ConfirmPendingPurchase(const QString& productId, VERIFY_RESULTS result, bool isProduction) {
     const QString receipt = receipts.take(productId);
-    if (result == VERIFY_RESULTS::SUCCESS) return OnPurchaseCompleteEvent.Execute({productId, receipt, isProduction, std::nullopt});
+    if (result == VERIFY_RESULTS::SUCCESS)
+        return OnPurchaseCompleteEvent.Execute({productId, receipt, isProduction, std::nullopt});
     OnPurchaseCompleteEvent.Execute({productId, {}, false, PURCHASE_FAILURES::UNKNOWN});
 }
 

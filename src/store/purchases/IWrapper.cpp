@@ -5,7 +5,9 @@
 namespace tessel::store {
 
 QString IAPProductTemplate::ToString() const {
-    return QString("[IAPProductTemplate: Title=%1, FormatedPrice=%2, CurrencyCode=%3, ProductId=%4, Price=%5, Tax=%6, StoreName=%7]")
+    return QString(
+               "[IAPProductTemplate: Title=%1, FormatedPrice=%2, CurrencyCode=%3, ProductId=%4, Price=%5, Tax=%6, "
+               "StoreName=%7]")
         .arg(Title, FormatedPrice, CurrencyCode, ProductId, QString::number(Price), QString::number(Tax), StoreName);
 }
 

@@ -24,11 +24,15 @@ ReceiptViewModel::ReceiptViewModel(const QString& json) : ReceiptFull(json) {
 }
 
 QString ReceiptViewModel::ToString() const {
-    return QString("[ReceiptViewModel: Receipt=%1, OrderId=%2, PackageName=%3, ProductId=%4, PurchaseTime=%5, PurchaseState=%6, PurchaseToken=%7]")
-        .arg(ReceiptFull, OrderId, PackageName, ProductId, QString::number(PurchaseTime), QString::number(PurchaseState), PurchaseToken);
+    return QString(
+               "[ReceiptViewModel: Receipt=%1, OrderId=%2, PackageName=%3, ProductId=%4, PurchaseTime=%5, "
+               "PurchaseState=%6, PurchaseToken=%7]")
+        .arg(ReceiptFull, OrderId, PackageName, ProductId, QString::number(PurchaseTime),
+             QString::number(PurchaseState), PurchaseToken);
 }
 
-PayloadViewModel::PayloadViewModel(const QString& json) : Signature(TextIn(json, "signature")), Receipt(TextIn(json, "json")) {}
+PayloadViewModel::PayloadViewModel(const QString& json)
+    : Signature(TextIn(json, "signature")), Receipt(TextIn(json, "json")) {}
 
 QString PayloadViewModel::ToString() const {
     return QString("[PayloadViewModel: Receipt=%1, Signature=%2]").arg(Receipt.ToString(), Signature);

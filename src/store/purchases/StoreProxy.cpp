@@ -19,7 +19,8 @@ void Note(const QString& line) {
 void StoreProxy::Load(bool useForce) {
     if (isStoreLoaded && !useForce) return Logger::LogWarning("Store proxy init before.", LOG_TAGS::PAYMENT);
     if (isStoreLoadInProgress) return Logger::LogWarning("Store proxy init in progress.", LOG_TAGS::PAYMENT);
-    if (Http::Reachability() == NetworkReachability::NotReachable) return OnInitializeFailed(STORE_LOAD_FAILURES::APP_NOT_KNOWN, {});
+    if (Http::Reachability() == NetworkReachability::NotReachable)
+        return OnInitializeFailed(STORE_LOAD_FAILURES::APP_NOT_KNOWN, {});
     isStoreLoadInProgress = true;
     IAppStore::Instance().Initialize(*this, builder);
     Note("Store Proxy init called.");
@@ -33,7 +34,8 @@ void StoreProxy::OnInitialized() {
 }
 
 void StoreProxy::OnInitializeFailed(STORE_LOAD_FAILURES reason, const QString& message) {
-    if (!message.isEmpty()) Log::Error(QString("OnInitializeFailed , error: %1 , message: %2").arg(EnumName(reason), message));
+    if (!message.isEmpty())
+        Log::Error(QString("OnInitializeFailed , error: %1 , message: %2").arg(EnumName(reason), message));
     isStoreLoadInProgress = false;
     Note("OnInitializeFailed : " + EnumName(reason));
     OnLoadStoreCompleteEvent.Execute({false, EnumName(reason), int(reason)});
@@ -43,8 +45,9 @@ IAPProductPtr StoreProxy::GetProductByProductId(const QString& productId) const 
     if (!isStoreLoaded) throw Error("First LoadStore");
     const auto product = IAppStore::Instance().FindProduct(productId);
     if (!product || !product->isForSale) return nullptr;
-    return std::make_shared<IAPProductTemplate>(IAPProductTemplate{
-        product->title, product->priceText, product->currencyCode, product->id, product->price, 0, IAppStore::Instance().Name()});
+    return std::make_shared<IAPProductTemplate>(IAPProductTemplate{product->title, product->priceText,
+                                                                   product->currencyCode, product->id, product->price,
+                                                                   0, IAppStore::Instance().Name()});
 }
 
 void StoreProxy::Purchase(const QString& productId) {
@@ -94,7 +97,8 @@ void StoreProxy::RestorePurchases(std::function<void(bool)> onComplete) {
     }
     Note("RestorePurchases started ...");
     IAppStore::Instance().RestoreTransactions([onComplete](bool result) {
-        Note("RestorePurchases continuing: " + StringUtils::ElementText(result) + ". If no further messages, no purchases available to restore.");
+        Note("RestorePurchases continuing: " + StringUtils::ElementText(result) +
+             ". If no further messages, no purchases available to restore.");
         onComplete(result);
     });
 }

@@ -13,7 +13,9 @@ public:
     bool IsStoreLoadInProgress() const override { return isStoreLoadInProgress; }
     bool IsStoreLoaded() const override { return isStoreLoaded; }
     void Load(bool useForce) override;
-    void AddProduct(const QString& productId, STORE_PRODUCT_KINDS productType) override { builder[productId] = productType; }
+    void AddProduct(const QString& productId, STORE_PRODUCT_KINDS productType) override {
+        builder[productId] = productType;
+    }
     void Purchase(const QString& productId) override;
     IAPProductPtr GetProductByProductId(const QString& productId) const override;
     void RestorePurchases(std::function<void(bool)> onComplete) override;

@@ -20,7 +20,8 @@ void StoreChipTab::SetInfoText(const QString& markup) {
 
 void StoreChipTab::UpdateItems() {
     itemPool->ResetObjects();
-    for (int index = 0; index < std::ssize(validProducts); ++index) itemPool->GetObject<StoreCountableItem>()->Fill(validProducts[index], index);
+    for (int index = 0; index < std::ssize(validProducts); ++index)
+        itemPool->GetObject<StoreCountableItem>()->Fill(validProducts[index], index);
 
     const auto settings = GameManager::OnlineGameSettings();
     rewardedVideoItem->SetStatus(settings->AdConfigs().RewardedVideoEnable());
@@ -30,7 +31,9 @@ void StoreChipTab::UpdateItems() {
 void StoreTesselMoneyTab::UpdateItems() {
     // Two even rows, or more once four to a row are not enough.
     infinityScrollView->SetColumns(std::clamp(int(validProducts.size() + 1) / 2, 2, 4));
-    const auto reload = [products = validProducts](int index, StoreCountableItem& card) { card.Fill(products[index], index); };
+    const auto reload = [products = validProducts](int index, StoreCountableItem& card) {
+        card.Fill(products[index], index);
+    };
     infinityScrollView->Setup<StoreCountableItem>(std::ssize(validProducts), reload);
 }
 

@@ -38,7 +38,8 @@ Routine StoreExclusiveOffersTab::RefreshItems(bool isQuickChange) {
     uiUpdater->SetState(int(promotions.empty() ? noOffer : offers));
     SetOfferCount(int(promotions.size()));
     for (const ProductPtr& product : promotions) {
-        if (!items.contains(product)) items[product] = Instantiate<StoreExclusiveOfferItem>(offerTemplate, scrollPaging->PageHolder());
+        if (!items.contains(product))
+            items[product] = Instantiate<StoreExclusiveOfferItem>(offerTemplate, scrollPaging->PageHolder());
         items[product]->SetProduct(product);
     }
     if (!promotions.empty()) scrollPaging->changeCurrentPage(0, isQuickChange);

@@ -51,10 +51,11 @@ void StoreMenu::OnLoadStoreComplete(const LoadStoreCompleteArgs& load) {
 
 void StoreMenu::OnStoreReady() {
     // As a number, which leaves the open page alone when the look is the same.
-     uiUpdater->SetState(int(Look::Ready));
+    uiUpdater->SetState(int(Look::Ready));
     IAPManagerHelper::InformOpenStore(args.Path);
     const bool hasOffers = UpdateExclusiveOffersTab(false);
-    if (args.Tab == TABS::PREMIUM_FEATURE) uiTabManager->GetTabItem<StorePremiumFeaturesTab>()->OpenPremiumFeature = args.PremiumFeature;
+    if (args.Tab == TABS::PREMIUM_FEATURE)
+        uiTabManager->GetTabItem<StorePremiumFeaturesTab>()->OpenPremiumFeature = args.PremiumFeature;
     if (args.Tab == TABS::CHIP) uiTabManager->GetTabItem<StoreChipTab>()->SetInfoText(args.InfoText);
     uiTabManager->SetCurrentTabIndex(int(ChooseTab(hasOffers)));
 }
@@ -71,7 +72,8 @@ void StoreMenu::OnPurchaseComplete(const PurchaseCompleteArgs& purchase) {
 bool StoreMenu::UpdateExclusiveOffersTab(bool updateTab) {
     const bool hasOffers = !ValidProducts(PRODUCT_PLACES::STORE_EXCLUSIVE).empty();
     Scene::SetActive(uiTabManager->Tabs().value(int(TABS::EXCLUSIVE_OFFER)), hasOffers);
-    if (!hasOffers && updateTab && CurrentTab() == TABS::EXCLUSIVE_OFFER) uiTabManager->SetCurrentTabIndex(int(TABS::CHIP));
+    if (!hasOffers && updateTab && CurrentTab() == TABS::EXCLUSIVE_OFFER)
+        uiTabManager->SetCurrentTabIndex(int(TABS::CHIP));
     return hasOffers;
 }
 

@@ -67,7 +67,8 @@ void VideoSeries::Arrange(int smallPrizeCount) {
 void VideoSeries::ScrollTo(float position, bool isFirstOpen) {
     const auto scroll = [this](float value) { scrollRect->SetHorizontalPosition(value); };
     Tweens::KillAll(scrollRect);
-    Tweens::Value(scrollRect, scrollRect->HorizontalPosition(), position, 0.4f, scroll).SetDelay(isFirstOpen ? 0.35f : 0);
+    Tweens::Value(scrollRect, scrollRect->HorizontalPosition(), position, 0.4f, scroll)
+        .SetDelay(isFirstOpen ? 0.35f : 0);
 }
 
 void VideoSeries::ShowPrizes(const VideoSeriesResponse& series) {

@@ -7,7 +7,9 @@ namespace tessel::store {
 
 void VideoSeriesPrize::SetReward(const std::vector<ProductItem>& items) {
     prizeTxt->SetMarkup(ProductItemUtils::ToStringProductGroup(items));
-    if (icon) icon->SetSprite(items.empty() ? Sprite() : GameManager::UiCommonSprites()->GetProductSprite(items.front().ProductType()));
+    if (icon)
+        icon->SetSprite(items.empty() ? Sprite()
+                                      : GameManager::UiCommonSprites()->GetProductSprite(items.front().ProductType()));
 }
 
 void VideoSeriesPrize::SetState(RewardedStatus status) {

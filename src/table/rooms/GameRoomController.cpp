@@ -15,12 +15,12 @@
 #include "protocol/settings/GameTableSettingsViewModel.h"
 #include "protocol/table/TableMessages.h"
 #include "protocol/table/TableRequests.h"
+#include "store/store_menu/StoreMenu.h"
 #include "table/config/OnlineGameConfig.h"
 #include "table/game/GamePlayControl.h"
 #include "table/screen/GameHUD.h"
 #include "table/seats/PlayerBase.h"
 #include "ui/navigation/MenuManager.h"
-#include "store/store_menu/StoreMenu.h"
 
 namespace tessel {
 namespace {
@@ -160,7 +160,8 @@ void GameRoomController::OnNotEnoughCoin() {
 
 void GameRoomController::NotEnoughChip() {
     MenuManager::Loading(false);
-    MenuManager::NavigateTo(Menus::Store, store::StoreMenu::Args(STORE_PATHS::INSUFFIENCT_CHIP_AFTER_GAMEPLAY, Localization::GetText("INSUFFICIENT_CHIP")));
+    MenuManager::NavigateTo(Menus::Store, store::StoreMenu::Args(STORE_PATHS::INSUFFIENCT_CHIP_AFTER_GAMEPLAY,
+                                                                 Localization::GetText("INSUFFICIENT_CHIP")));
 }
 
 void GameRoomController::OnJoinRoomError(const SFSError& e) {

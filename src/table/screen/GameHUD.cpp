@@ -15,6 +15,7 @@
 #include "protocol/settings/GameTableSettingsViewModel.h"
 #include "protocol/table/FinishMessages.h"
 #include "protocol/table/TurnMessages.h"
+#include "store/store_menu/StoreMenu.h"
 #include "table/config/OnlineGameConfig.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
@@ -24,7 +25,6 @@
 #include "table/screen/TablePanels.h"
 #include "table/screen/TableSwitches.h"
 #include "ui/navigation/MenuManager.h"
-#include "store/store_menu/StoreMenu.h"
 
 namespace tessel {
 namespace {

@@ -22,7 +22,7 @@ protected:
 
     void OpenPacks() {
         SitDown();
-        ;
+        Back();
         WaitForMenu(Menus::GameTableMenu);
         Tap("PacksTab");
         Advance(0.5);
@@ -74,7 +74,9 @@ TEST_F(ExchangeJourney, ThePopoverStandsAtItsTargetAndOffersMoreTimeForWhatIsOwn
     popover->Show();
     Advance(0.2);
     EXPECT_TRUE(Sees(Text("NEED_EXCHANGE_ADD_BUDDY_EXTEND")));
-    const auto boundsOf = [&](const char* part) { return Scene::CanvasBounds(popover->property(part).value<QQuickItem*>()); };
+    const auto boundsOf = [&](const char* part) {
+        return Scene::CanvasBounds(popover->property(part).value<QQuickItem*>());
+    };
     EXPECT_NEAR(boundsOf("popover").bottom(), 64, 1);
     EXPECT_NEAR(boundsOf("pointer").center().x(), 128, 1);
     EXPECT_NEAR(boundsOf("pointer").center().y(), boundsOf("popover").top(), 1);
@@ -116,7 +118,9 @@ TEST_F(ExchangeJourney, ABoughtPackAppliesItselfOutlivesARestartAndExpires) {
 TEST_F(ExchangeJourney, ATableDesignWaitsForItsPictureAndGoesWithoutOne) {
     SignIn();
     const auto show = [this](const QString& address) {
-        auto* item = Place<TableSelectionItem>("TableSelectionItem { toggle: t; highlight: p; uiUpdater: UIUpdaterByState {} Toggle { id: t } Picture { id: p } }");
+        auto* item = Place<TableSelectionItem>(
+            "TableSelectionItem { toggle: t; highlight: p; uiUpdater: UIUpdaterByState {} Toggle { id: t } Picture { "
+            "id: p } }");
         item->SetData(ParseAs<TableImageViewModel>(SFSObject{{"highlightUrl", address}}));
         return QPointer(item);
     };

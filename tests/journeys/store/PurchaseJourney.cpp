@@ -1,5 +1,4 @@
 #include "StoreJourney.h"
-#include "platform/services/AnalyticsService.h"
 #include "platform/system/Http.h"
 #include "store/cards/StoreItem.h"
 #include "store/purchases/IAPWebGL.h"
@@ -117,7 +116,8 @@ TEST_P(InterruptedPurchase, IsCreditedOnceAtTheNextStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, InterruptedPurchase,
-                         testing::Combine(testing::Values(Loss::Request, Loss::Verdict), testing::Values(Blow::Kill, Blow::DropLine)));
+                         testing::Combine(testing::Values(Loss::Request, Loss::Verdict),
+                                          testing::Values(Blow::Kill, Blow::DropLine)));
 
 TEST_F(StoreJourney, ALineThatDropsUnderThePaySheetLosesNothing) {
     SignIn();
@@ -178,7 +178,8 @@ TEST_F(StoreJourney, AFailedLoadIsRetriedAndTheLastOfferTakesItsTabAlong) {
 
 TEST_F(StoreJourney, TheChipTabSaysWhyItWasOpened) {
     SignIn();
-    MenuManager::NavigateTo(Menus::Store, StoreMenu::Args(STORE_PATHS::MAIN_MENU_INSUFFIENCT_CHIP, QString("Çipin yetmiyor")));
+    MenuManager::NavigateTo(Menus::Store,
+                            StoreMenu::Args(STORE_PATHS::MAIN_MENU_INSUFFIENCT_CHIP, QString("Çipin yetmiyor")));
     EXPECT_EQ(TextOf("Store/Banner"), "Çipin yetmiyor");
     Tap("Store/MoneyBalance");
     EXPECT_EQ(OpenTab(), TESSEL_MONEY);
@@ -193,7 +194,8 @@ TEST_F(StoreJourney, AnElementPutsItsTotalInTheFirstSlotThatFits) {
         BodyText { id: few; objectName: "Few"; key: "STORE.AMOUNT" }
         BodyText { id: many; objectName: "Many"; key: "STORE.AMOUNT" }
     })");
-    const std::vector<ProductItem> items{{PRODUCT_TYPES::CHIP, 60}, {PRODUCT_TYPES::TESSEL_MONEY, 5}, {PRODUCT_TYPES::CHIP, 70}};
+    const std::vector<ProductItem> items{
+        {PRODUCT_TYPES::CHIP, 60}, {PRODUCT_TYPES::TESSEL_MONEY, 5}, {PRODUCT_TYPES::CHIP, 70}};
     element->SetItems(items);
     EXPECT_EQ(Texts(element), QStringList{"130"});
     EXPECT_FALSE(IsShown("Few"));

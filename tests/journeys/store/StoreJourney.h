@@ -48,7 +48,9 @@ protected:
 
     void SitDown() {
         const auto stake = server.fixtures.Get<SFSObject>("settings").Get<SFSArray>("publicRooms").Get<SFSObject>(0);
-        server.Get<devserver::TablesFeature>().Open(devserver::TableSetup::FromGroup(stake, ROOM_TYPE::PUBLIC)).Admit(server.Player());
+        server.Get<devserver::TablesFeature>()
+            .Open(devserver::TableSetup::FromGroup(stake, ROOM_TYPE::PUBLIC))
+            .Admit(server.Player());
         WaitForMenu(Menus::GameTable);
     }
 

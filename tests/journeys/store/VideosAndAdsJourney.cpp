@@ -19,10 +19,12 @@ using rewards::RewardClaimMenu;
 
 TEST_F(StoreJourney, AGrantedRewardIsClaimedOnceAndTheBackKeyCannotLeave) {
     SignIn();
-    server.Get<devserver::GoodsFeature>().Grant(server.Player(), devserver::FromJson(R"({"type": 8, "details": {"dayNumber": 2},
+    server.Get<devserver::GoodsFeature>().Grant(server.Player(),
+                                                devserver::FromJson(R"({"type": 8, "details": {"dayNumber": 2},
         "rewards": [{"productType": 1, "value2:long": 5000}, {"productType": 18, "value2:long": 4}, {"productType": 11, "value2:long": 86400000}]})"));
     WaitFor([] { return !GameManager::Account()->ClaimableRewards().empty(); }, "the reward");
-    MenuManager::NavigateTo(Menus::RewardClaim, RewardClaimMenu::Args(GameManager::Account()->ClaimableRewards()[0], COLLECT_UI_TYPES::WELCOME));
+    MenuManager::NavigateTo(Menus::RewardClaim, RewardClaimMenu::Args(GameManager::Account()->ClaimableRewards()[0],
+                                                                      COLLECT_UI_TYPES::WELCOME));
     Advance(3);
     Back();
     Screenshot("rewards-claim-welcome");
@@ -82,7 +84,8 @@ TEST_F(StoreJourney, ADirectVideoIsPaidAfterItIsCollected) {
 TEST_F(StoreJourney, AVideoButtonReloadsOnceAndShowsToWhoeverWaits) {
     SignIn();
     Local<LocalAdNetwork>().SetFailure("Load", "no fill");
-    auto* button = Place<BaseRewardedVideoBtn>(R"(BaseRewardedVideoBtnPrefab { anchors.centerIn: parent; adPlace: "loyalty_bonus_rewarded_video" })");
+    auto* button = Place<BaseRewardedVideoBtn>(
+        R"(BaseRewardedVideoBtnPrefab { anchors.centerIn: parent; adPlace: "loyalty_bonus_rewarded_video" })");
     bool isWatched = false;
     button->SetProp(4'000'000'000, 0.5f, [&] { isWatched = true; });
     EXPECT_THAT(Texts(button), testing::ElementsAre("$6.000.000.000", Text("LOYALTY_BONUS.PERCENT_MORE", {"50"})));
@@ -100,7 +103,8 @@ class InterstitialJourney : public StoreJourney {
 protected:
     InterstitialJourney() {
         wantsInterstitials = true;
-        const QJsonObject popup{{"reason", int(AUTO_LB::INTERSTITIAL_AD)}, {"sessionShowCount", 9}, {"sameTimeShowCount", 9}};
+        const QJsonObject popup{
+            {"reason", int(AUTO_LB::INTERSTITIAL_AD)}, {"sessionShowCount", 9}, {"sameTimeShowCount", 9}};
         Local<LocalRemoteConfig>().Publish("auto_lb_config", Json::Write(QJsonArray{popup}));
     }
 

@@ -17,9 +17,18 @@ std::vector<AdPlace> TestPlaces() {
     using enum AD_NETWORKS;
     const AdmedianConfigs& ids = AdmedianConfigs::Instance();
     return {
-        {"test_interstitial", 0, AD_UNIT_TYPES::INTERSTITIAL, {{IN_HOUSE, {}, 2, 1}, {FB_AUDIENCE, ids.Id("facebookInterstitialId"), 2, 2}}},
-        {"test_rewarded_video", 0, AD_UNIT_TYPES::REWARDED_VIDEO, {{CHARTBOOST, {}, 2, 1}, {ENGINE, ids.EngineAdsId(), 15, 2}}},
-        {"test_banner", 0, AD_UNIT_TYPES::BANNER, {{ADMOB, ids.Id("admobBannerId"), 2, 1}, {FB_AUDIENCE, ids.Id("facebookBannerId"), 15, 2}}},
+        {"test_interstitial",
+         0,
+         AD_UNIT_TYPES::INTERSTITIAL,
+         {{IN_HOUSE, {}, 2, 1}, {FB_AUDIENCE, ids.Id("facebookInterstitialId"), 2, 2}}},
+        {"test_rewarded_video",
+         0,
+         AD_UNIT_TYPES::REWARDED_VIDEO,
+         {{CHARTBOOST, {}, 2, 1}, {ENGINE, ids.EngineAdsId(), 15, 2}}},
+        {"test_banner",
+         0,
+         AD_UNIT_TYPES::BANNER,
+         {{ADMOB, ids.Id("admobBannerId"), 2, 1}, {FB_AUDIENCE, ids.Id("facebookBannerId"), 15, 2}}},
     };
 }
 
@@ -42,7 +51,8 @@ void AdmedianDemo::Init(const std::shared_ptr<AdSettingsResponseView>& settings)
     adPlaces = settings->AdPlaces();
     canvasGroup->SetInteractable(!adPlaces.empty());
     placesDropDown->Clear();
-    for (const AdPlace& place : adPlaces) placesDropDown->AddItem(QString("%1 (%2)").arg(place.Name(), EnumName(place.AdUnitType())));
+    for (const AdPlace& place : adPlaces)
+        placesDropDown->AddItem(QString("%1 (%2)").arg(place.Name(), EnumName(place.AdUnitType())));
     if (!adPlaces.empty()) placesDropDown->SetSelectedIndex(0);
 }
 
@@ -93,7 +103,8 @@ Routine AdmedianDemo::LoadFromServer(float waitSeconds) {
             Logger::LogInfo(answer.Text(), LOG_TAGS::ADS);
             co_return Init(std::make_shared<AdSettingsResponseView>(answer.Text()));
         }
-        Logger::LogWarning(QString("The ad settings did not come: %1 %2").arg(answer.status).arg(answer.error), LOG_TAGS::ADS);
+        Logger::LogWarning(QString("The ad settings did not come: %1 %2").arg(answer.status).arg(answer.error),
+                           LOG_TAGS::ADS);
         if (retryCount == attempts) co_return Logger::LogWarning("AdSettings is failed.Init default", LOG_TAGS::ADS);
         waitSeconds = float(std::max(0.0, loadAdStartTime + loadAdSettingRetryInterval - Clock::RealSeconds()));
         Logger::LogInfo(QString("AdSettings is not Loaded. Retry after %1 seconds.").arg(waitSeconds), LOG_TAGS::ADS);

@@ -4,8 +4,8 @@
 #include "net/SFSObserver.h"
 #include "platform/scene/Templates.h"
 #include "platform/system/Log.h"
-#include "protocol/settings/GameSettingsViewModel.h"
 #include "protocol/settings/ClientAppConfigsViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 #include "ui/sprites/UICommonSprites.h"
 
 namespace tessel::store {
