@@ -86,7 +86,10 @@ TEST_F(ExchangeJourney, ThePopoverStandsAtItsTargetAndOffersMoreTimeForWhatIsOwn
 }
 
 TEST_F(ExchangeJourney, ABoughtPackAppliesItselfOutlivesARestartAndExpires) {
-    server.Get<devserver::TablesFeature>().script.pace = 0.2;
+    // A game that starts would close the side menu.
+    devserver::TableScript& script = server.Get<devserver::TablesFeature>().script;
+    script.fillsSeats = false;
+    script.pace = 0.2;
     SignIn();
     OpenPacks();
     Tap("Pack1");
@@ -101,6 +104,7 @@ TEST_F(ExchangeJourney, ABoughtPackAppliesItselfOutlivesARestartAndExpires) {
     server.Player().LeaveRoom();
     WaitForMenu(Menus::MainLobby);
 
+    script.fillsSeats = true;
     QuitApp();
     Launch();
     WaitForMenu(Menus::MainLobby);
