@@ -4,7 +4,9 @@
 #include "app/vocabulary/Games.h"
 #include "lobby/game_buttons/MainMenuMiniGameBtn.h"
 #include "lobby/room_selection/RoomSelectionArgs.h"
+#include "protocol/common/SignedIn.h"
 #include "social/account_linking/AccountLinkingArgs.h"
+#include "social/mini_profile/MiniProfile.h"
 #include "social/support/SupportMenu.h"
 #include "store/store_menu/StoreMenu.h"
 #include "ui/navigation/MenuManager.h"
@@ -57,8 +59,7 @@ Action OpenMiniGame(MiniGameTypes game) {
 }
 
 void OpenOwnAvatars(const QJsonObject&) {
-    // TODO(social): pass the account's database id and the avatar tab.
-    MenuManager::NavigateTo(Menus::MiniProfile);
+    social::MiniProfile::Open(SignedIn::DbId(), social::MiniProfile::TABS::AVATAR);
 }
 
 void OpenTeams(const QJsonObject&) {
@@ -115,8 +116,7 @@ bool OpenScreen(const QString& evt, const QJsonObject& root) {
 }
 
 void OpenMessagesOf(int buddyDbId) {
-    // TODO(social): pass that buddy and the message tab.
-    MenuManager::NavigateTo(Menus::MiniProfile);
+    social::MiniProfile::Open(buddyDbId, social::MiniProfile::TABS::MESSAGE);
 }
 
 void OpenAccountLinking() {

@@ -4,8 +4,9 @@
 #include "app/bridge/NativeUtilsFactory.h"
 #include "app/config/GameConfigs.h"
 #include "app/toasts/InGameNotification.h"
-#include "platform/system/Device.h"
 #include "protocol/account/AccountViewModel.h"
+#include "protocol/common/SignedIn.h"
+#include "social/mini_profile/MiniProfile.h"
 #include "ui/utils/UserUtils.h"
 
 namespace tessel::social {
@@ -47,8 +48,7 @@ void NewsFeedRateUsMarket::OnAppFocus(bool hasFocus) {
 }
 
 void NewsFeedRateUsMarket::OnCopyTesselId() {
-    Device::SetClipboardText(OwnNumber());
-    InGameNotification::AddWithLocalizationUnique("MINI_PROFILE.TQID_COPIED");
+    MiniProfile::CopyTesselId(SignedIn::DbId(), "MINI_PROFILE.TQID_COPIED");
 }
 
 }  // namespace tessel::social

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "journeys/batak_pisti/OnlineTable.h"
+#include "social/mini_profile/MiniProfile.h"
+
+namespace tessel::social {
+
+/// A journey among other people, which may lead to a table.
+class SocialJourney : public OnlineTable {
+protected:
+    using TABS = MiniProfile::TABS;
+
+    /// Before signing in: most of what players do together needs a linked account.
+    void LinkAccount() {
+        server.Player().SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
+    }
+
+    void OpenProfile(const devserver::Account& person, TABS tab = TABS::INFO) {
+        MiniProfile::Open(person.DbId(), tab);
+        WaitForMenu(Menus::MiniProfile);
+    }
+
+    SFSObject Await(const QString& cmd, size_t count = 1) {
+        WaitFor([&] { return server.Received(cmd).size() >= count; }, "the request " + cmd);
+        return server.Received(cmd).back();
+    }
+
+    void Ignore(const QString& cmd) {
+        server.ReplaceCommand(cmd, [](auto&&...) {});
+    }
+
+    /// Lets pictures and animations settle first.
+    void Picture(const QString& name) {
+        Advance(0.6);
+        Screenshot("social-" + name);
+    }
+};
+
+}  // namespace tessel::social
