@@ -78,9 +78,23 @@ def guide(pose):
     arms = {
         "welcome": tray + on_hip,
         "point": put(on_hip, scale=-1, scale_y=1) + _arm("M62 86L94 122L112 84", 113, 80, 22),
+        "hands_tied": mirrored(_arm("M62 86L84 150L14 158", 10, 158)),
         "cheer": mirrored(_arm("M62 84L106 62L116 12", 117, 2)) + sparkle(-118, -46, 16) + sparkle(104, -60, 13) + sparkle(138, -30, 8),
     }
-    return sprite(320, 300, put(arms[pose] + portrait(GUIDE, body), 160, 98))
+    figure = portrait(GUIDE, body)
+    return figure + arms[pose] if pose == "hands_tied" else arms[pose] + figure
+
+
+def guide_medallion(pose, facing=1):
+    """The guide behind his counter, as he stands beside a speech bubble."""
+    disc = circle(0, 62, 128, metal(), dark(BRASS, 0.55)) + circle(0, 62, 119, radial(light(TURQUOISE, 0.25), dark(TURQUOISE, 0.45)))
+    counter = box(-112, 176, 224, 32, 14, WALNUT) + line("M-94 192H-24M24 192H94", BRASS, 3) + gilt(star(0, 192, 13))
+    return sprite(320, 320, put(disc + put(guide(pose), 0, -2, facing, scale_y=1) + counter, 160, 102))
+
+
+def _flag(colour):
+    cloth = solid("M-26 -38Q-8 -48 8 -38T42 -38V6Q24 16 8 6T-26 6Z", colour) + path(star(8, -16, 13), IVORY)
+    return centred(100, 100, cloth + box(-32, -42, 7, 88, 3, OAK) + ball(-28.5, -42, 6, BRASS))
 
 
 def _emoji_faces():
@@ -119,7 +133,14 @@ def sprites():
     yield "avatars/bot", _framed(_robot(), TURQUOISE)
     yield "avatars/guide", _framed(portrait(GUIDE), BRASS)
     for pose in ("welcome", "point", "cheer"):
-        yield f"guide/{pose}", guide(pose)
+        yield f"guide/{pose}", sprite(320, 300, put(guide(pose), 160, 98))
+    yield "guide/hand_up", guide_medallion("point")
+    yield "guide/hands_tied", guide_medallion("hands_tied")
+    yield "guide/serving", guide_medallion("welcome", facing=-1)
+    yield "guide/tail", sprite(48, 36, path("M29 4H25.5L6 18L25.5 32H29Z", WHITE))
+    yield "guide/tail_edge", sprite(48, 36, line("M25.5 4L6 18L25.5 32", BRASS, 3))
+    yield "guide/flag_red", _flag(CORAL)
+    yield "guide/flag_blue", _flag(COBALT)
     yield "guide/hand", centred(120, 150, hand())
     for name in _emoji_faces():
         yield f"emoji/{name}", centred(100, 100, emoji(name))

@@ -71,6 +71,10 @@ QVector2D Position() {
     return state->position;
 }
 
+QVector2D LatestPosition() {
+    return state->latestPosition;
+}
+
 bool WasBackPressed() {
     return state->wasBackPressed;
 }

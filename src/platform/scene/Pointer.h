@@ -18,6 +18,8 @@ bool WasPressed();
 bool IsHeld();
 bool WasReleased();
 QVector2D Position();
+/// Where the finger is now, ahead of the next poll: for the handlers of Qt's events.
+QVector2D LatestPosition();
 bool WasBackPressed();
 
 /// Every touchable node under the point, front first.

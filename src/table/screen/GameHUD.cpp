@@ -24,6 +24,7 @@
 #include "table/scores/ScoreController.h"
 #include "table/screen/TablePanels.h"
 #include "table/screen/TableSwitches.h"
+#include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel {
@@ -223,8 +224,7 @@ void GameHUD::RestartAutoChallenge() {
 }
 
 Routine GameHUD::AutoChallengePopup() {
-    // TODO(tutorials): do not wait while a lobby tutorial is showing.
-    co_await WaitSeconds(autoChallengeWaitTime);
+    if (!tutorials::TutorialController::ShowingTutorial()) co_await WaitSeconds(autoChallengeWaitTime);
     OpenChallenge();
 }
 

@@ -52,6 +52,8 @@ public:
     SCENE_STATE(bool, dealerStatus, SetDealerStatus, false);
     SCENE_STATE(bool, trumperStatus, SetTrumperStatus, false);
 
+    /// Covers the photo and the name, for a tutorial to point at.
+    SCENE_REF(QQuickItem, bgRect);
     /// Where this player's card lies in a trick.
     SCENE_REF(GamePlacement, groundPlacement);
     /// Where the cards come from when this player deals.

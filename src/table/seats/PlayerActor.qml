@@ -58,6 +58,7 @@ PlayerActor {
     timerParentGOs: [countdown]
     challengeArgs: ChallengeArgs { challengeBtn: invite; infoTexts: [invite.label] }
     okeySubModule: okey
+    bgRect: extent
     offlinePhotoResourcePath: "avatars/" + ({ near: "default", right: "3", far: "8", left: "14" })[side]
     searchingPhotoResourcePath: "avatars/default"
 
@@ -76,6 +77,14 @@ PlayerActor {
         Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -116) : seat.beside(130, 0) },
         Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -156) : seat.beside(130, -40) }
     ]
+
+    Item {
+        id: extent
+
+        x: Math.min(0, plate.x)
+        width: plate.x + plate.width - x
+        height: Math.max(seat.height, plate.y + plate.height)
+    }
 
     // The name, and a line about the player.
     Panel {

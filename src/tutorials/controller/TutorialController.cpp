@@ -1,10 +1,17 @@
 #include "tutorials/controller/TutorialController.h"
 
+#include "tutorials/engine/TutorialBase.h"
+
 namespace tessel::tutorials {
 
+TutorialBase* TutorialController::ShowingTutorial() {
+    // TODO(tutorials): the picker's currentTutorial while IsTutorialShowing.
+    return nullptr;
+}
+
 std::optional<TUTORIAL_TYPES> TutorialController::ShowingTutorialType() {
-    // TODO(tutorials): the type of currentTutorial while IsTutorialShowing.
-    return std::nullopt;
+    const TutorialBase* tour = ShowingTutorial();
+    return tour ? std::optional(tour->TutorialType()) : std::nullopt;
 }
 
 }  // namespace tessel::tutorials

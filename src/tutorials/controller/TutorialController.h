@@ -6,10 +6,13 @@
 
 namespace tessel::tutorials {
 
+class TutorialBase;
+
 /// Decides which tour of the lobby comes next, and runs it.
 class TutorialController {
 public:
-    /// Nothing while no tour is showing.
+    /// Null while no tour is showing.
+    static TutorialBase* ShowingTutorial();
     static std::optional<TUTORIAL_TYPES> ShowingTutorialType();
 };
 

@@ -14,8 +14,9 @@ void SequenceHighlight::SetHighlightObjects() {
     if (std::exchange(isActive, true)) return;
     for (const SortDataOfObjects* entry : highlightObjects) {
         const QString layer = SortingLayerName::GetName(entry->SortingLayer());
-        for (QQuickItem* control : entry->Objects())
-            cleanComponents.append(LayerLift::Lift(control, layer, entry->Order(), entry->IsClickable()));
+        for (QQuickItem* control : entry->Objects()) {
+            if (control) cleanComponents.append(LayerLift::Lift(control, layer, entry->Order(), entry->IsClickable()));
+        }
     }
     for (QQuickItem* label : textLabelObjects) Scene::ForceLayout(label);
 }

@@ -18,7 +18,12 @@ class SortDataOfObjects : public QObject {
 public:
     SortDataOfObjects() = default;
     SortDataOfObjects(QList<QQuickItem*> objects, SortingLayers layer, int order, bool isClickable)
-        : objects(std::move(objects)), sortingLayer(layer), order(order), isClickable(isClickable) {}
+        : objects(std::move(objects)), sortingLayer(layer), order(order), isClickable(isClickable) {
+        // A set that is built while a tour runs may outlive its controls.
+        this->objects.removeAll(nullptr);
+        for (QQuickItem* control : this->objects)
+            connect(control, &QObject::destroyed, this, [this, control] { this->objects.removeAll(control); });
+    }
 
     const QList<QQuickItem*>& Objects() const { return objects; }
     SortingLayers SortingLayer() const { return sortingLayer; }

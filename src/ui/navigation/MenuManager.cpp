@@ -1,4 +1,6 @@
 #include "ui/navigation/MenuManager.h"
+#include "tutorials/controller/TutorialController.h"
+#include "tutorials/engine/TutorialBase.h"
 
 #include <QScopeGuard>
 
@@ -59,7 +61,7 @@ void MenuManager::OnStarted() {
 void MenuManager::OnFrame() {
     if (!Pointer::WasBackPressed() || SandboxSheet::Dismiss()) return;
     if (GameManager::Admedian() && GameManager::Admedian()->IsAnyFullScreenAdOn()) return;
-    // TODO(tutorials): while a tutorial shows, run its exit button instead.
+    if (auto* tour = tutorials::TutorialController::ShowingTutorial()) return tour->ExitButtonOnClick();
     ReturnPreviousMenu();
 }
 

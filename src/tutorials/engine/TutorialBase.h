@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/vocabulary/Tutorials.h"
+#include "tutorials/engine/SequenceItem.h"
+#include "tutorials/overlay/Dialogue.h"
+#include "ui/highlights/SequenceHighlight.h"
+
+namespace tessel::tutorials {
+
+class TutorialDialogueController;
+
+/// Plays a script step by step on the overlay, then reports the tutorial and pays its reward.
+/// Table tutorials and lobby tours derive from it. Deactivating it closes the tutorial without a report.
+class TutorialBase : public SceneNode {
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// Set i is lifted during step i.
+    SCENE_LIST(tessel::SequenceHighlight, sequenceHighlights);
+    SCENE_VALUE(QStringList, imagesToShow);
+
+public:
+    virtual TUTORIAL_TYPES TutorialType() const = 0;
+    bool IsTutorialShowing() const { return isTutorialShowing; }
+    /// The number of steps completed, and so the index of the one that runs.
+    int Step() const { return step; }
+    int StepCount() const { return int(sequences.size()); }
+
+    /// Starts from the first step, on an overlay of its own unless one is given.
+    void LoadTutorial(TutorialDialogueController* overlay = nullptr);
+    /// The player's action. One that comes while no step waits ends the next wait at once.
+    void UserInteracted();
+    void ExitButtonOnClick();
+    virtual void FinishTutorial(bool isExitClicked);
+    /// Takes the tutorial down without reporting it.
+    void CloseTutorial(bool isExitClicked);
+
+protected:
+    virtual bool IsTutorialFinishMenuAvailable() const = 0;
+    virtual DIALOGUE_BUBBLE_TYPE BubbleType() const { return DIALOGUE_BUBBLE_TYPE::BLUE_ARROWED; }
+    /// Builds the whole script before its first step runs. Whatever depends on the screen is read inside an action.
+    virtual void SetSequences() = 0;
+    virtual void OnCloseTutorial() {}
+
+    void AddAction(Callback action, StepRules rules = {});
+    void AddCommand(const QString& commandName, std::shared_ptr<EventArgs> command, StepRules rules = {});
+
+    // Each throws when there is none, which the runner logs before it goes on.
+    TutorialDialogueController& Overlay() const;
+    SequenceHighlight& Highlight(int index) const;
+    Sprite ImageToShow(int index) const;
+
+    void OnDeactivated() override;
+
+    /// A running step may add or remove later ones.
+    QList<std::shared_ptr<const SequenceItem>> sequences;
+    /// The tutorial's own sets, then those that its steps append.
+    QList<QPointer<SequenceHighlight>> allSequenceHighlights;
+
+private:
+    Routine RunSequences();
+    Routine RunStep(std::shared_ptr<const SequenceItem> item);
+    Routine WaitForUser();
+    void Execute(const SequenceItem& item);
+    void OpenFinishMenu();
+
+    QPointer<TutorialDialogueController> dialogueController;
+    std::shared_ptr<const SequenceItem> currentSequenceItem;
+    RoutineHandle runner;
+    bool userInteracted = false;
+    bool isTutorialShowing = false;
+    int step = 0;
+};
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,116 @@
+#include "tutorials/overlay/DialogueBox.h"
+
+#include "platform/scene/Stage.h"
+#include "platform/system/Error.h"
+
+namespace tessel::tutorials {
+namespace {
+
+constexpr float unit = Dialogue::canvasUnitsPerScriptUnit;
+constexpr double screenMargin = 6;
+constexpr double tailRoom = 10;
+/// How far the guide's middle may be above or below the bubble's.
+constexpr double mostLumoRise = 28;
+
+/// The corner of the box at which the guide stands.
+QVector2D CornerOf(TUTORIAL_GIRL_PLACING lumoPos) {
+    switch (lumoPos) {
+        case TUTORIAL_GIRL_PLACING::TOP_LEFT: return {0, 1};
+        case TUTORIAL_GIRL_PLACING::TOP_RIGHT: return {1, 1};
+        case TUTORIAL_GIRL_PLACING::BOTTOM_LEFT: return {0, 0};
+        case TUTORIAL_GIRL_PLACING::BOTTOM_RIGHT: return {1, 0};
+    }
+    throw Error("lumoPos enum is not valid!");
+}
+
+/// The shift that brings the span from `low` to `high` within `reach` of zero.
+float ShiftInto(double low, double high, double reach) {
+    return float(std::max(0.0, -reach - low) - std::max(0.0, high - reach));
+}
+
+}  // namespace
+
+void DialogueBox::Show(const Dialogue& dialogue) {
+    SetActive(true);
+    nextButton->SetActive(dialogue.isNextButtonActive);
+    Scene::SetActive(lumoRect, !dialogue.deactivateGirl);
+    dialogueText->SetProperties(dialogue.dialogueTextKey);
+    ShowImage(dialogue);
+    PlaceBox(dialogue);
+    if (!dialogue.deactivateGirl) PlaceLumo(dialogue);
+    KeepOnScreen();
+}
+
+void DialogueBox::Close() {
+    SetActive(false);
+    dialogueImageInside->SetActive(false);
+    Scene::SetActive(dialogueImageBGObj, false);
+}
+
+void DialogueBox::ShowImage(const Dialogue& dialogue) {
+    if (!dialogue.imageSprite) return;
+    Scene::SetActive(dialogue.isImageOutsideBox ? dialogueImageBGObj : dialogueImageInside, true);
+    (dialogue.isImageOutsideBox ? dialogueImageOutside : dialogueImageInside)->SetSprite(dialogue.imageSprite);
+}
+
+void DialogueBox::PlaceBox(const Dialogue& dialogue) {
+    const QVector2D size = dialogue.dialogueBoxWidthHeight * unit;
+    Scene::SetAnchorPoint(this, dialogue.dialogueBoxAnchor);
+    SetPosition(dialogue.dialogueBoxPos * unit);
+    // The text wraps to the width first, and only then knows its height.
+    SetSize(size);
+    Scene::ForceLayout(this);
+    SetSize({size.x(), std::max(size.y(), neededHeight)});
+}
+
+void DialogueBox::PlaceLumo(const Dialogue& dialogue) {
+    Scene::SetScale(lumoRect, dialogue.lumoScale.isNull() ? QVector2D(1, 1) : dialogue.lumoScale);
+    const QVector2D corner = CornerOf(dialogue.lumoPos);
+    Scene::SetAnchorPoint(lumoRect, corner);
+    Scene::SetPivot(lumoRect, QVector2D(1, 1) - corner);
+    Scene::SetPosition(lumoRect, dialogue.lumoClosenessVec * unit);
+    Scene::SetScale(dialogueBubbleBlueArrowedRect, QVector2D(1, 1) - 2 * corner);
+    KeepLumoBesideBubble();
+}
+
+/// Bubbles grow with their text, so a script's offset alone could hide the guide behind one or leave him adrift.
+void DialogueBox::KeepLumoBesideBubble() {
+    const QRectF box = Scene::CanvasBounds(this).adjusted(-tailRoom, 0, tailRoom, 0);
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const bool isOnLeft = Scene::AnchorPoint(lumoRect).x() == 0;
+    const double rise = guide.center().y() - box.center().y();
+    const QVector2D shift(isOnLeft ? box.left() - guide.right() : box.right() - guide.left(),
+                          ShiftInto(rise, rise, mostLumoRise));
+    Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + shift);
+}
+
+void DialogueBox::KeepOnScreen() {
+    QRectF whole = Scene::CanvasBounds(this);
+    const QList<QQuickItem*> parts{tutorialGirl, nextButton, exitButtonOnDialogue, dialogueImageBGObj};
+    for (const QQuickItem* part : parts) {
+        if (Scene::IsActiveInScene(part)) whole |= Scene::CanvasBounds(part);
+    }
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    SetPosition(Position() + QVector2D(ShiftInto(whole.left(), whole.right(), half.x() - screenMargin),
+                                       ShiftInto(whole.top(), whole.bottom(), half.y() - screenMargin)));
+}
+
+void DialogueBox::ChangeBubble(DIALOGUE_BUBBLE_TYPE type) {
+    SetBubble(EnumName(type));
+    if (type != DIALOGUE_BUBBLE_TYPE::BLUE) SetIsBold(type == DIALOGUE_BUBBLE_TYPE::BLUE_ARROWED);
+}
+
+void DialogueBox::ChangeArrow(ARROW_DIRECTION direction, DIALOGUE_BUBBLE_TYPE bubbleType) {
+    if (bubbleType == DIALOGUE_BUBBLE_TYPE::WHITE) {
+        SetWhiteArrow(EnumName(direction));
+    } else {
+        SetBlueArrow(EnumName(direction));
+    }
+}
+
+void DialogueBox::SetPose(TUTORIAL_GIRL_POSE pose) {
+    const auto found = std::ranges::find(girlWithPoses, pose, &GirlWithPose::pose);
+    tutorialGirl->SetSprite((found == girlWithPoses.end() ? girlWithPoses.first() : *found)->img);
+}
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/localization/LocalizationText.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Picture.h"
+#include "tutorials/overlay/Dialogue.h"
+
+namespace tessel::tutorials {
+
+/// The guide's picture in one pose.
+class GirlWithPose : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_ENUM(TUTORIAL_GIRL_POSE, pose, TUTORIAL_GIRL_POSE::HAND_UP);
+    SCENE_VALUE(QString, img);
+};
+
+/// The speech bubble with its guide, picture and buttons. Only the buttons take touches.
+class DialogueBox : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(LocalizationText, dialogueText);
+    SCENE_REF(QQuickItem, dialogueImageBGObj);
+    SCENE_REF(Picture, dialogueImageOutside);
+    SCENE_REF(Picture, dialogueImageInside);
+    /// The arrowed bubble's frame, which is mirrored so that its tail faces the guide.
+    SCENE_REF(QQuickItem, dialogueBubbleBlueArrowedRect);
+    SCENE_REF(QQuickItem, lumoRect);
+    SCENE_REF(Picture, tutorialGirl);
+    SCENE_LIST(tessel::tutorials::GirlWithPose, girlWithPoses);
+    /// How tall the bubble must be for what is in it.
+    SCENE_VALUE(float, neededHeight);
+    // Names of DIALOGUE_BUBBLE_TYPE and ARROW_DIRECTION.
+    SCENE_STATE(QString, bubble, SetBubble, "BLUE_ARROWED");
+    SCENE_STATE(QString, whiteArrow, SetWhiteArrow, "LEFT");
+    SCENE_STATE(QString, blueArrow, SetBlueArrow, "LEFT");
+    SCENE_STATE(bool, isBold, SetIsBold, true);
+
+public:
+    SCENE_REF(Button, nextButton);
+    SCENE_REF(Button, exitButtonOnDialogue);
+
+    void Show(const Dialogue& dialogue);
+    void Close();
+    void ChangeBubble(DIALOGUE_BUBBLE_TYPE type);
+    void ChangeArrow(ARROW_DIRECTION direction, DIALOGUE_BUBBLE_TYPE bubbleType);
+    void SetPose(TUTORIAL_GIRL_POSE pose);
+
+private:
+    void ShowImage(const Dialogue& dialogue);
+    void PlaceBox(const Dialogue& dialogue);
+    void PlaceLumo(const Dialogue& dialogue);
+    void KeepLumoBesideBubble();
+    void KeepOnScreen();
+};
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,87 @@
+#include "tutorials/overlay/PointingHand.h"
+
+#include <QMap>
+
+#include "platform/scene/Stage.h"
+
+namespace tessel::tutorials {
+namespace {
+
+constexpr char handAnimStationaryTrigger[] = "Stationary";
+constexpr char handAnimAnimateTrigger[] = "Animate";
+constexpr float pressedScale = 0.75f;
+/// How far inside its target the fingertip stays.
+constexpr double edgeInset = 18;
+
+double Within(double value, double length) {
+    const double inset = std::min(edgeInset, length / 2);
+    return std::clamp(value, inset, length - inset);
+}
+
+/// The canvas point nearest to `point` that lies on the item, which may be turned.
+QVector2D NearestPointOn(const QQuickItem* item, QVector2D point) {
+    if (item->size().isEmpty()) return point;
+    const QPointF local = item->mapFromScene(Stage::Current().CanvasToWindow(point));
+    const QPointF inside(Within(local.x(), item->width()), Within(local.y(), item->height()));
+    return Stage::Current().WindowToCanvas(item->mapToScene(inside));
+}
+
+}  // namespace
+
+void PointingHand::PointAt(QQuickItem* target, QVector2D offset, float delaySeconds) {
+    Hide();
+    handLockRect = target;
+    handOffset = offset;
+    delayedShow = StartCoroutine(ShowAfter(delaySeconds));
+}
+
+Routine PointingHand::ShowAfter(float seconds) {
+    co_await WaitSeconds(seconds);
+    Scene::SetActive(handImg, true);
+    handAnimator->SetTrigger(handAnimAnimateTrigger);
+}
+
+void PointingHand::OnLateFrame() {
+    if (handSequence) return;
+    const bool hasTarget = handLockRect && Scene::IsActiveInScene(handLockRect);
+    SetAlpha(hasTarget ? 1 : 0);
+    if (hasTarget) SetPosition(NearestPointOn(handLockRect, Scene::CanvasPosition(handLockRect) + handOffset));
+}
+
+Tween PointingHand::Travel(QList<QVector2D> points, float idleDuration, float movingTime, bool presses,
+                           Callback stepAction) {
+    Hide();
+    if (points.isEmpty()) return {};
+    const QVector2D start = points.takeFirst();
+    Scene::SetActive(handImg, true);
+    SetAlpha(1);
+    SetPosition(start);
+
+    handSequence = Tweens::Sequence(this).AppendInterval(idleDuration);
+    if (presses) handSequence.Append(Tweens::Scale(this, pressedScale, movingTime));
+    for (const QVector2D point : points) {
+        handSequence.Append(Tweens::Move(this, point, movingTime));
+        if (stepAction) handSequence.AppendCallback(stepAction);
+        if (presses) handSequence.Append(Tweens::Scale(this, 1.0f, movingTime));
+        handSequence.AppendInterval(idleDuration);
+    }
+    return handSequence.AppendCallback([this, start] { SetPosition(start); }).SetLoops(Tween::forever);
+}
+
+void PointingHand::SetDirection(HandPosition handPosition) {
+    static const QMap<HandPosition, float> angles{{HandPosition::TOP, 180},         {HandPosition::LEFT, 270},
+                                                  {HandPosition::BOTTOM, 0},        {HandPosition::RIGHT, 90},
+                                                  {HandPosition::BOTTOM_RIGHT, 45}, {HandPosition::BOTTOM_LEFT, -45}};
+    SetRotation({0, 0, angles.value(handPosition, 90)});
+}
+
+void PointingHand::Hide() {
+    delayedShow.Stop();
+    handSequence.Kill();
+    handLockRect = nullptr;
+    handAnimator->SetTrigger(handAnimStationaryTrigger);
+    Scene::SetActive(handImg, false);
+    SetScale(1);
+}
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/animation/ClipAnimator.h"
+#include "platform/scene/animation/Tween.h"
+#include "tutorials/overlay/Dialogue.h"
+
+namespace tessel::tutorials {
+
+/// The hand that shows where to tap or how to drag. The node's place is the fingertip's, in canvas units.
+class PointingHand : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(QQuickItem, handImg);
+    /// Has the triggers "Stationary" and "Animate".
+    SCENE_REF(ClipAnimator, handAnimator);
+
+public:
+    /// Follows the target while it lives and shows. The fingertip never leaves it, whatever the offset.
+    void PointAt(QQuickItem* target, QVector2D offset, float delaySeconds);
+    /// Loops along the points. With `presses`, it shrinks while it drags.
+    Tween Travel(QList<QVector2D> points, float idleDuration, float movingTime, bool presses, Callback stepAction = {});
+    void SetDirection(HandPosition handPosition);
+    void Hide();
+
+    QQuickItem* Target() const { return handLockRect; }
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    Routine ShowAfter(float seconds);
+
+    QPointer<QQuickItem> handLockRect;
+    QVector2D handOffset;
+    RoutineHandle delayedShow;
+    Tween handSequence;
+};
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/animation/ClipAnimator.h"
+
+namespace tessel::tutorials {
+
+/// Something that pops up beside a seat for a while: a team's flag, or the cards of a trick.
+class SeatMarker : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Has the clip "hide".
+    SCENE_REF(ClipAnimator, animator);
+    /// From the seat, towards the middle of the table.
+    SCENE_VALUE(QPointF, offset);
+
+public:
+    /// `playerNum` counts the table's places: near, right, far, left. Throws when there is no such place.
+    void ShowBeside(int playerNum);
+    /// Waits, shrinks away and then hides; ShowBeside calls that off.
+    void HideAfter(float seconds, Callback then = {});
+
+private:
+    Routine Vanish(float seconds, Callback then);
+};
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,168 @@
+#include "tutorials/overlay/TutorialDialogueController.h"
+
+#include "platform/scene/Pointer.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Templates.h"
+#include "tutorials/engine/TutorialBase.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::tutorials {
+namespace {
+
+constexpr float dialogueBGAlpha = 0.25f;
+constexpr float dimmedBGAlpha = 0.5f;
+constexpr float nextHintSeconds = 2;
+
+/// RRGGBBAA, as the markup has it.
+QString HexOf(QColor color) {
+    const QString argb = color.name(QColor::HexArgb).toUpper();
+    return argb.mid(3) + argb.mid(1, 2);
+}
+
+}  // namespace
+
+TutorialDialogueController* TutorialDialogueController::Create() {
+    QQuickItem* layer = Stage::Current().Layer(SortingLayerName::GetName(SortingLayers::TUTORIAL));
+    return Instantiate<TutorialDialogueController>("Prefabs/Tutorial/Dialogue", layer);
+}
+
+void TutorialDialogueController::OnCreated() {
+    menuBtn->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::GameTableMenu); });
+}
+
+void TutorialDialogueController::SetCurrentTutorial(TutorialBase* tutorial) {
+    if (std::exchange(currentTutorial, tutorial) == tutorial) return;
+    dialogueBoxRect->nextButton->OnClick.AddListener(tutorial, &TutorialBase::UserInteracted);
+    dialogueBoxRect->exitButtonOnDialogue->OnClick.AddListener(tutorial, &TutorialBase::ExitButtonOnClick);
+    exitButton->OnClick.AddListener(tutorial, &TutorialBase::ExitButtonOnClick);
+}
+
+void TutorialDialogueController::OnClicked() {
+    if (acceptTouch && currentTutorial) currentTutorial->UserInteracted();
+}
+
+bool TutorialDialogueController::IsConstraintsPass(const SequenceItem& sequence) {
+    if (!sequence.ExpectedCheck()) return true;
+    const QList<SceneNode*> hits = Pointer::HitsAt(Pointer::LatestPosition());
+    if (std::ranges::none_of(hits, sequence.ExpectedCheck())) return false;
+    for (SceneNode* hit : hits) {
+        auto* button = qobject_cast<Button*>(hit);
+        if (!button || button == this || isAncestorOf(button)) continue;
+        button->Click();
+        return true;
+    }
+    return false;
+}
+
+void TutorialDialogueController::SetDialogueControllerClickableStatus(bool clickable, bool enableBackground) {
+    isClickable = clickable;
+    isBackgroundEnabled = enableBackground;
+    UpdateBackdrop();
+}
+
+void TutorialDialogueController::UpdateBackdrop() {
+    const bool hasBackdrop = isBackgroundEnabled && dialogueBoxRect->IsActiveSelf();
+    Scene::SetActive(dialogueBoxBG, hasBackdrop || !flagList.isEmpty());
+    SetTouchable(isClickable || hasBackdrop || (isCutoutRaycastable && backgroundRect->IsActiveSelf()));
+}
+
+void TutorialDialogueController::SetDialogue(const Dialogue& dialogue) {
+    isBackgroundEnabled = dialogue.enableBackground;
+    dialogueBoxBG->setOpacity(dialogue.isBackgroundVisible ? dialogueBGAlpha : 0);
+    dialogueBoxRect->Show(dialogue);
+    UpdateBackdrop();
+    if (dialogue.isNextButtonActive) SetHand(dialogueBoxRect->nextButton, HandPosition::BOTTOM, {}, nextHintSeconds);
+}
+
+void TutorialDialogueController::CloseDialogue(bool disableCutOut) {
+    handRect->Hide();
+    dialogueBoxRect->Close();
+    dialogueBoxBG->setOpacity(dialogueBGAlpha);
+    if (disableCutOut) backgroundRect->SetActive(false);
+    Scene::SetActive(frameRect, false);
+    UpdateBackdrop();
+}
+
+void TutorialDialogueController::ChangeDialogueBubbleArrow(ARROW_DIRECTION direction, DIALOGUE_BUBBLE_TYPE bubbleType) {
+    dialogueBoxRect->ChangeArrow(direction, bubbleType);
+}
+
+void TutorialDialogueController::SetCutoutObjToRect(QRectF rect, const CutoutStyle& style) {
+    Scene::SetPosition(cutoutRect, QVector2D(rect.center()));
+    Scene::SetSize(cutoutRect, QVector2D(rect.width(), rect.height()) + style.cutoutOffset);
+    backgroundRect->SetSprite(style.targetSprite);
+    backgroundRect->SetActive(true);
+    isCutoutRaycastable = style.isRaycastable;
+    UpdateBackdrop();
+}
+
+void TutorialDialogueController::SetCutoutObjToRect(const QList<QQuickItem*>& rectTransList, const CutoutStyle& style) {
+    if (rectTransList.isEmpty()) throw Error("There is nothing to cut out");
+    QRectF bounds;
+    for (const QQuickItem* item : rectTransList) bounds |= Scene::CanvasBounds(Require(item, "The item to cut out"));
+    SetCutoutObjToRect(bounds, style);
+}
+
+void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition handPosition, QVector2D offSet,
+                                         float delaySeconds) {
+    handRect->PointAt(handPosRect, offSet * Scene::canvasUnitsPerWorldUnit, delaySeconds);
+    SetHandDirection(handPosition);
+}
+
+Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosition handPosition, float idleDuration,
+                                           float movingTime, Callback stepAction, QVector2D offSet, float scaleCoeff) {
+    for (QVector2D& point : targetPos) point = (point + offSet) * Scene::canvasUnitsPerWorldUnit;
+    const Tween loop = handRect->Travel(targetPos, idleDuration, movingTime, true, std::move(stepAction));
+    handRect->SetScale(scaleCoeff);
+    SetHandDirection(handPosition);
+    return loop;
+}
+
+Tween TutorialDialogueController::HandMoveByScreen(const QList<QVector2D>& targetPos, HandPosition handPosition,
+                                                   float idleDuration, float movingTime) {
+    SetHandDirection(handPosition);
+    return handRect->Travel(targetPos, idleDuration, movingTime, false);
+}
+
+void TutorialDialogueController::SetPileInfo(int playerNum, const QString& pileInfoText, QColor firstLetterColor,
+                                             float waitSeconds) {
+    pileInfoTextObj->SetMarkup("<color=#" + HexOf(firstLetterColor) + ">" + pileInfoText.left(1) + "</color>" +
+                               pileInfoText.mid(1));
+    pileInfoRect->ShowBeside(playerNum);
+    pileInfoRect->HideAfter(waitSeconds);
+}
+
+void TutorialDialogueController::SetPileInfo(int playerNum, const QString& pileInfoText, float waitSeconds) {
+    SetPileInfo(playerNum, pileInfoText, defaultFirstLetterColor, waitSeconds);
+}
+
+void TutorialDialogueController::SetFlags(const QList<std::pair<int, bool>>& playerNumAndIsRed) {
+    for (const auto& [playerNum, isRed] : playerNumAndIsRed) {
+        flagList.append(Instantiate<SeatMarker>(isRed ? redFlag : blueFlag, this));
+        flagList.last()->ShowBeside(playerNum);
+    }
+    dialogueBoxBG->setOpacity(dimmedBGAlpha);
+    UpdateBackdrop();
+}
+
+void TutorialDialogueController::CloseFlags() {
+    for (SeatMarker* flag : std::exchange(flagList, {})) {
+        if (flag) flag->HideAfter(0, [flag] { flag->Destroy(); });
+    }
+    dialogueBoxBG->setOpacity(dialogueBGAlpha);
+    UpdateBackdrop();
+}
+
+void TutorialDialogueController::SetTutorialFinishFrame(QVector2D pos, QVector2D size, QColor color,
+                                                        float animationDuration) {
+    Scene::SetActive(frameRect, true);
+    frameMove.Complete();
+    const auto recolor = [this](QColor now) { SetFrameColor(now); };
+    frameMove = Tweens::Sequence(this)
+                    .Append(Tweens::Move(frameRect, pos, animationDuration))
+                    .Join(Tweens::Resize(frameRect, size, animationDuration))
+                    .Join(Tweens::Color(this, frameColor, color, animationDuration, recolor));
+    dialogueBoxBG->setOpacity(0);
+}
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/scene/widgets/HoleMask.h"
+#include "tutorials/overlay/DialogueBox.h"
+#include "tutorials/overlay/PointingHand.h"
+#include "tutorials/overlay/SeatMarker.h"
+
+namespace tessel::tutorials {
+
+class SequenceItem;
+class TutorialBase;
+
+/// How a hole in the dark layer looks and behaves.
+struct CutoutStyle {
+    /// A rounded rectangle unless given.
+    Sprite targetSprite;
+    /// When false, touches pass through the hole and the dark layer alike.
+    bool isRaycastable = true;
+    /// Added to the hole's size.
+    QVector2D cutoutOffset;
+};
+
+/// The layer that every tutorial draws on. It catches touches while it is clickable, while a dialogue's backdrop is
+/// on, or while a blocking hole is cut. Hiding it destroys it.
+class TutorialDialogueController : public Button {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(HoleMask, backgroundRect);
+    SCENE_REF(QQuickItem, cutoutRect);
+    SCENE_REF(QQuickItem, dialogueBoxBG);
+    SCENE_REF(tessel::tutorials::DialogueBox, dialogueBoxRect);
+    SCENE_REF(tessel::tutorials::PointingHand, handRect);
+    SCENE_REF(Button, exitButton);
+    SCENE_REF(Button, menuBtn);
+    SCENE_REF(tessel::tutorials::SeatMarker, pileInfoRect);
+    SCENE_REF(Label, pileInfoTextObj);
+    SCENE_VALUE(QColor, defaultFirstLetterColor);
+    SCENE_TEMPLATE(redFlag);
+    SCENE_TEMPLATE(blueFlag);
+    SCENE_REF(QQuickItem, frameRect);
+    SCENE_STATE(QColor, frameColor, SetFrameColor, Qt::transparent);
+
+public:
+    /// A fresh overlay on the "Tutorial" layer.
+    static TutorialDialogueController* Create();
+
+    /// Its buttons and touches go to that tutorial.
+    void SetCurrentTutorial(TutorialBase* tutorial);
+    /// Whether a step waits for the player.
+    bool AcceptTouch() const { return acceptTouch; }
+    void SetAcceptTouch(bool accepts) { acceptTouch = accepts; }
+    /// Judges the last touch for the step, and hands one that passes on to the button under the finger.
+    bool IsConstraintsPass(const SequenceItem& sequence);
+    void SetDialogueControllerClickableStatus(bool clickable, bool enableBackground = false);
+
+    void SetDialogue(const Dialogue& dialogue);
+    /// The hand, the pictures and the frame go with it.
+    void CloseDialogue(bool disableCutOut = true);
+    void ChangeBubble(DIALOGUE_BUBBLE_TYPE type) { dialogueBoxRect->ChangeBubble(type); }
+    void ChangeDialogueBubbleArrow(ARROW_DIRECTION direction,
+                                   DIALOGUE_BUBBLE_TYPE bubbleType = DIALOGUE_BUBBLE_TYPE::WHITE);
+    void SetTutorialGirlPose(TUTORIAL_GIRL_POSE pose) { dialogueBoxRect->SetPose(pose); }
+
+    void SetMenuBtn(bool isShown) { menuBtn->SetActive(isShown); }
+    void SetExitBtn(bool isShown) { exitButton->SetActive(isShown); }
+    void SetExitOnDialogueBtn(bool isShown) { dialogueBoxRect->exitButtonOnDialogue->SetActive(isShown); }
+
+    /// `rect` is in canvas units; an empty one darkens the whole screen.
+    void SetCutoutObjToRect(QRectF rect, const CutoutStyle& style = {});
+    /// One hole around them all. Throws when there are none, or one is null.
+    void SetCutoutObjToRect(const QList<QQuickItem*>& rectTransList, const CutoutStyle& style = {});
+
+    /// `offSet` is in world units, and moves the fingertip only within the target.
+    void SetHand(QQuickItem* handPosRect, HandPosition handPosition, QVector2D offSet = {}, float delaySeconds = 0);
+    /// Shows a drag along world points, again and again.
+    Tween HandMove(QList<QVector2D> targetPos, HandPosition handPosition, float idleDuration, float movingTime,
+                   Callback stepAction = {}, QVector2D offSet = {}, float scaleCoeff = 1);
+    /// The same along canvas points, without the press.
+    Tween HandMoveByScreen(const QList<QVector2D>& targetPos, HandPosition handPosition, float idleDuration,
+                           float movingTime);
+    void SetHandDirection(HandPosition handPosition) { handRect->SetDirection(handPosition); }
+
+    // At a table. `playerNum` counts its places: near, right, far, left.
+    void SetPileInfo(int playerNum, const QString& pileInfoText, QColor firstLetterColor, float waitSeconds);
+    void SetPileInfo(int playerNum, const QString& pileInfoText, float waitSeconds = 3);
+    void SetFlags(const QList<std::pair<int, bool>>& playerNumAndIsRed);
+    void CloseFlags();
+    /// In canvas units.
+    void SetTutorialFinishFrame(QVector2D pos, QVector2D size, QColor color, float animationDuration = 0);
+
+protected:
+    void OnCreated() override;
+    void OnActivated() override { CloseDialogue(true); }
+    void OnDeactivated() override { Destroy(); }
+    void OnClicked() override;
+
+private:
+    void UpdateBackdrop();
+
+    QPointer<TutorialBase> currentTutorial;
+    QList<QPointer<SeatMarker>> flagList;
+    Tween frameMove;
+    bool acceptTouch = false;
+    bool isClickable = true;
+    bool isBackgroundEnabled = true;
+    bool isCutoutRaycastable = false;
+};
+
+}  // namespace tessel::tutorials

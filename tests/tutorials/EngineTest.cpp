@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "app/GameManager.h"
+#include "platform/scene/Stage.h"
+#include "protocol/account/AccountViewModel.h"
+#include "support/Journey.h"
+#include "tutorials/engine/TutorialBase.h"
+#include "tutorials/overlay/TutorialDialogueController.h"
+
+namespace tessel::tutorials {
+namespace {
+
+/// A tour whose script the test writes.
+class ScriptedTour : public TutorialBase {
+public:
+    using TutorialBase::AddAction;
+    using TutorialBase::Highlight;
+    using TutorialBase::Overlay;
+
+    TUTORIAL_TYPES TutorialType() const override { return TUTORIAL_TYPES::MISSIONS; }
+    Callback script;
+
+protected:
+    bool IsTutorialFinishMenuAvailable() const override { return false; }
+    void SetSequences() override { script(); }
+};
+
+class EngineTest : public Journey {
+protected:
+    void SetUp() override {
+        SignIn();
+        tour = new ScriptedTour;
+        tour->setParent(Stage::Current().Canvas());
+        tour->SetParent(Stage::Current().Canvas());
+    }
+
+    void Play(Callback script) {
+        tour->script = std::move(script);
+        tour->LoadTutorial();
+        Advance(0.5);
+    }
+
+    static Dialogue Question() {
+        return {.dialogueBoxPos = {0, 65},
+                .dialogueBoxWidthHeight = {300, 75},
+                .dialogueTextKey = "TUTORIAL.INFOBOX.EXIT.QUESTION_MESSAGE",
+                .lumoClosenessVec = {70, 100}};
+    }
+
+    ScriptedTour* tour = nullptr;
+};
+
+TEST_F(EngineTest, AFailingStepIsSkippedAndAnEarlyActionEndsTheNextWait) {
+    AllowLog("highlight set is missing");
+    Play([this] {
+        tour->AddAction([this] { tour->Highlight(3); }, {.waitTimeAfter = 1, .needUserInteraction = false});
+        tour->AddAction([] {});
+        tour->AddAction([] {});
+    });
+    EXPECT_TRUE(WasLogged("highlight set is missing"));
+    TapAt({0, 0});
+    Advance(1.5);
+    EXPECT_EQ(tour->Step(), 1) << "a tap on the overlay counts only while a step waits";
+
+    tour->LoadTutorial();
+    tour->UserInteracted();
+    Advance(2);
+    EXPECT_EQ(tour->Step(), 2);
+}
+
+TEST_F(EngineTest, OnlyTheExpectedButtonEndsACheckedStepAndGetsTheTap) {
+    QQuickItem* settings = WaitFor("SettingsBtn");
+    int misses = 0;
+    Play([&] {
+        tour->AddAction([&] { tour->Overlay().SetCutoutObjToRect({settings}); },
+                        {.expectedCheck = [&](QQuickItem* touched) { return touched == settings; },
+                         .actionIfExpectedCheckFails = [&] { ++misses; }});
+    });
+    tour->Overlay().SetExitBtn(false);
+    TapAt({0, 0});
+    EXPECT_EQ(misses, 1);
+    EXPECT_TRUE(tour->IsTutorialShowing());
+
+    TapAt(Scene::CanvasPosition(settings));
+    WaitForMenu(Menus::Settings);
+    WaitUntilGone("TutorialOverlay");
+    EXPECT_EQ(misses, 1);
+}
+
+TEST_F(EngineTest, TheHandFindsTheNextButtonAfterTwoSeconds) {
+    Play([this] {
+        tour->AddAction([this] { tour->Overlay().SetDialogue(Question()); });
+        tour->AddAction([this] {
+            Dialogue mirrored = Question();
+            mirrored.dialogueBoxPos = {400, -100};
+            mirrored.isNextButtonActive = false;
+            mirrored.lumoScale = {-1, 1};
+            mirrored.lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_RIGHT;
+            tour->Overlay().ChangeBubble(DIALOGUE_BUBBLE_TYPE::WHITE);
+            tour->Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::RIGHT);
+            tour->Overlay().SetTutorialGirlPose(TUTORIAL_GIRL_POSE::SERVING_WITH_ONE_HAND);
+            tour->Overlay().SetExitOnDialogueBtn(true);
+            tour->Overlay().SetCutoutObjToRect({Find("SettingsBtn")});
+            tour->Overlay().SetDialogue(mirrored);
+        });
+    });
+    EXPECT_FALSE(IsShown("TutorialHand"));
+    Advance(2);
+    EXPECT_TRUE(IsShown("TutorialHand"));
+    Screenshot("tutorials-overlay-blue");
+
+    Tap("TutorialNext");
+    Advance(0.5);
+    EXPECT_LE(Scene::CanvasBounds(Find("Guide")).right(), Stage::Current().CanvasSize().x() / 2);
+    Screenshot("tutorials-overlay-white");
+}
+
+}  // namespace
+}  // namespace tessel::tutorials
