@@ -50,12 +50,16 @@ CardActor {
             color: card.markColor
         }
 
-        Icon {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 3 }
-            size: 20
+        // In the corner, clear of the sign that tells a tile's colour.
+        Plate {
+            anchors { left: parent.left; bottom: parent.bottom }
+            width: 18
+            height: 18
             visible: card.iconState === "MELD_ICON"
-            source: "icons/plus"
+            radius: 5
             color: card.markColor
+
+            Icon { anchors.centerIn: parent; size: 14; source: "icons/plus" }
         }
 
         Icon { id: newMark; x: card.width - 17; y: -5; size: 22; visible: false; source: "items/star" }

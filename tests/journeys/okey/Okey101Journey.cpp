@@ -135,6 +135,50 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "5 Ç");
 }
 
+TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {
+    Tiles hand{Black(13)};
+    for (const int one : {Red(1), Twin(Red(1)), Blue(1), Twin(Blue(1)), Orange(1), Twin(Orange(1)), Black(1)}) {
+        hand.insert(hand.end(), {one, one + 1, one + 2});
+    }
+    script.deals = {{.hands = {hand}, .ground = {Red(9)}}};
+    SitDown(GAME_TYPES::OKEY_101);
+
+    me.Finish(Black(13));
+    WaitForText("tek taş kalmalı");
+    Press("SortRuns/Sort");
+    EXPECT_EQ(TextOf("RunScore"), "42 / 101");
+    Open("OpenRuns");
+    EXPECT_TRUE(IsShown("FinishNote"));
+    Screenshot("okey-101-finishing");
+    me.Finish(Black(13));
+    me.WaitUntil(IsResultShown, "the result");
+    WaitForText("-101");
+}
+
+TEST_F(Okey101Journey, AnEndTakesTwoTilesATurnAndASetOfThreeKeepsItsOkey) {
+    const Tiles hand{Red(7), Red(8), Red(9), Orange(12), Black(12), Blue(1), Blue(3), Blue(5), Blue(7), Blue(9), Blue(11),
+                     Orange(2), Orange(4), Orange(6), Orange(10), Black(3), Black(5), Black(9), Black(11), Red(1),
+                     Twin(Red(1)), Twin(Orange(2))};
+    script.deals = {{.hands = {hand}, .ground = {indicator}}};
+    SitDown(GAME_TYPES::OKEY_101);
+    server.ReplaceCommand("addcard", [](devserver::Account& sender, const SFSObject& params) {
+        sender.Push("addcard", SFSObject(params).Put("currentPlayerId", 1));
+    });
+    const SFSArray groups = SFSArray().Add(Tiles{Red(4), Red(5), Red(6)}).Add(Tiles{Red(12), Blue(12), okeyTile});
+    server.Player().Push("openhandokey", {{"currentPlayerId", 1}, {"cardGroups", groups}, {"groupsIndex", Tiles{0, 1}}});
+    server.Player().Push("availablemoves", {{"currentPlayerId", 1}, {"countdown", 60'000}, {"canAddCard", true}});
+    WaitFor("OpeningBanner");
+    me.WaitForMove();
+
+    // The first twelve makes the set four, and only then may the second take the okey's place.
+    Press("Meld");
+    EXPECT_TRUE(IsOpened({Red(4), Red(5), Red(6), Red(7), Red(8)}));
+    EXPECT_FALSE(IsLit(Red(9)));
+    EXPECT_EQ(Opened().back().size(), 4);
+    EXPECT_TRUE(me.Rack().GetSlot(me.Card(okeyTile)));
+    EXPECT_TRUE(RackHoldsWholeHand());
+}
+
 TEST_F(Okey101Journey, RejoiningRestoresTheHand) {
     SitDownAfterAnOpening();
     me.Draw();

@@ -1,5 +1,6 @@
 #include "games/okey/popovers/DiscardedTilesPopover.h"
 #include "journeys/okey/OkeyTable.h"
+#include "platform/system/Preferences.h"
 
 namespace tessel::okey {
 namespace {
@@ -139,6 +140,25 @@ TEST_F(OkeyClassicJourney, GoingForPairsRevealsEveryDiscardAndForbidsRuns) {
     WaitFor([this] { return TextOf("DeckSize") == "61"; }, "the refilled stack");
     EXPECT_EQ(All<CardActor>().size(), 14);
     EXPECT_TRUE(IsShown("ShowDiscards"));
+}
+
+TEST_F(OkeyClassicJourney, ATurnThatRunsOutIsPlayedForMeAndCannotBeUndone) {
+    Launch();
+    Preferences::SetInt("okey_draw_info", 4);
+    Preferences::SetInt("fake_okey_reminder_shown_count", 5);
+    script.firstStarter = 4;
+    script.turnMs = 8000;
+    Deal(ordinaryHand, {Card::FakeOkey, Twin(Card::FakeOkey)});
+    EXPECT_TRUE(IsShown("DrawNote"));
+    Screenshot("okey-classic-worded-hint");
+
+    Press("SortPairs/Sort");
+    me.WaitUntil([this] { return !me.Discards(1).empty(); }, "my time to run out");
+    me.Settle();
+    EXPECT_FALSE(IsShown("SortPairs/Undo") || IsShown("DrawNote"));
+    EXPECT_EQ(Preferences::GetInt("fake_okey_reminder_shown_count"), 5);
+    EXPECT_EQ(me.Hand().size(), 14);
+    EXPECT_TRUE(RackHoldsWholeHand());
 }
 
 TEST_F(OkeyClassicJourney, OtherPlayersFinishAHandAndTheNextIsDealt) {

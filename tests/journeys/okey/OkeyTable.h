@@ -40,6 +40,7 @@ protected:
         SignIn();
         QuickPlayRequest(type, JoinPath::quick_play_from_lobby).Send();
         WaitForMenu(Menus::GameTable);
+        Screenshot("okey-table-waiting");
         me.WaitForMove();
     }
 

@@ -188,6 +188,7 @@ private:
     void RecordFirstOpening(const TileGroups& groups) {
         Mover().isGoingPair = IsPair(groups.front());
         board.openings[mover] = Worth(groups);
+        table.NotePotProgress(mover, Worth(groups));
         int& minimum = Mover().isGoingPair ? board.pairMinimum : board.runMinimum;
         minimum = std::max(minimum, Worth(groups) + 1);
     }

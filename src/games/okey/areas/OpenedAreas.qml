@@ -74,7 +74,7 @@ CellControllerGroup {
         Repeater {
             model: area.pages
 
-            Plate { x: index * area.pageWidth + 2; width: area.pageWidth - 4; height: area.height; radius: Theme.radiusSmall; color: Theme.shade; edgeColor: Theme.hairline; edgeWidth: 1 }
+            Plate { x: index * area.pageWidth + 2; width: area.pageWidth - 4; height: area.height; radius: Theme.radiusSmall; color: Theme.dim; edgeColor: Theme.hairline; edgeWidth: 1 }
         }
 
         Icon { id: watermark; x: area.width - (area.pageWidth + width) / 2; y: (area.height - height) / 2; size: 84; opacity: 0.1 }

@@ -16,6 +16,8 @@ ThrowDeckArgs {
     property alias touchTag: well.tag
     default property alias contents: well.data
     readonly property alias frame: well
+    // At 101 the stack and the buttons stand above the piles, and are wider.
+    readonly property real clearance: isClassic ? well.width / 2 + 6 : 64
     readonly property real tileScale: isClassic ? 1.15 : 0.9
 
     anchors.fill: parent
@@ -53,8 +55,8 @@ ThrowDeckArgs {
             id: list
 
             objectName: pile.objectName + "List"
-            x: pile.place.x < 0 ? well.width / 2 + 6 : -well.width / 2 - 6 - width
-            y: pile.place.y > 0 ? -well.height / 2 + 8 : well.height / 2 - height - (pile.isClassic ? 44 : 0)
+            x: pile.place.x < 0 ? pile.clearance : -pile.clearance - width
+            y: pile.place.y > 0 ? -well.height / 2 : well.height / 2 - height
         }
     }
 }

@@ -4,7 +4,7 @@ import Tessel.Scene
 import Tessel.Ui
 
 DiscardedTilesPopover {
-    width: 222
+    width: 186
     height: 108
     visible: false
     touchable: true
@@ -17,7 +17,7 @@ DiscardedTilesPopover {
         id: list
 
         anchors { fill: parent; margins: Theme.gapSmall; rightMargin: 44 }
-        columns: 5
+        columns: 4
         rowSize: 44
         spacing: 2
         rowTemplate: DiscardedTilesItem {

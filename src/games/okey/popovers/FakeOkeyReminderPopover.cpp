@@ -7,6 +7,8 @@ namespace {
 
 constexpr float fakeOkeyReminderSecs = 3;
 constexpr int maxShowCount = 5;
+/// The chat button and the seats have the edges.
+constexpr float sideMargin = 72;
 const QString shownCountKey = "fake_okey_reminder_shown_count";
 
 }  // namespace
@@ -29,7 +31,7 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     const QRectF bounds = Scene::CanvasBounds(tile);
     const float x = float(bounds.center().x());
     Scene::SetCanvasPosition(this, QVector2D(x, bounds.bottom()));
-    const float reach = std::max(0.f, float(parentItem()->width() - rect->width()) / 2);
+    const float reach = std::max(0.f, float(parentItem()->width() - rect->width()) / 2 - sideMargin);
     SetShift(std::clamp(x, -reach, reach) - x);
 }
 

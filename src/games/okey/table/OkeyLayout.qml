@@ -103,7 +103,7 @@ OkeyInspectorElements {
             objectName: "RightPile"
             overlay: overlays
             isClassic: table.isClassic
-            place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 140) : Qt.point(table.sideColumn, table.halfHeight - 128)
+            place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, table.halfHeight - 128)
             myTurnPlace: Qt.point(table.sideColumn, table.halfHeight - 46)
         }
         DiscardPile {
@@ -195,7 +195,7 @@ OkeyInspectorElements {
     GoPairControls {
         id: pairs
 
-        classicPlace: Qt.point(table.classicPileX - 130, table.rackTop + 40)
+        classicPlace: Qt.point(0, table.rackTop + 44)
         place101: Qt.point(table.sideColumn, table.rackTop + 126)
     }
 
