@@ -156,16 +156,17 @@ TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {
 }
 
 TEST_F(Okey101Journey, AnEndTakesTwoTilesATurnAndASetOfThreeKeepsItsOkey) {
-    const Tiles hand{Red(7), Red(8), Red(9), Orange(12), Black(12), Blue(1), Blue(3), Blue(5), Blue(7), Blue(9), Blue(11),
-                     Orange(2), Orange(4), Orange(6), Orange(10), Black(3), Black(5), Black(9), Black(11), Red(1),
-                     Twin(Red(1)), Twin(Orange(2))};
+    const Tiles hand{Red(7),   Red(8),   Red(9),    Orange(12), Black(12),    Blue(1),        Blue(3),    Blue(5),
+                     Blue(7),  Blue(9),  Blue(11),  Orange(2),  Orange(4),    Orange(6),      Orange(10), Black(3),
+                     Black(5), Black(9), Black(11), Red(1),     Twin(Red(1)), Twin(Orange(2))};
     script.deals = {{.hands = {hand}, .ground = {indicator}}};
     SitDown(GAME_TYPES::OKEY_101);
     server.ReplaceCommand("addcard", [](devserver::Account& sender, const SFSObject& params) {
         sender.Push("addcard", SFSObject(params).Put("currentPlayerId", 1));
     });
     const SFSArray groups = SFSArray().Add(Tiles{Red(4), Red(5), Red(6)}).Add(Tiles{Red(12), Blue(12), okeyTile});
-    server.Player().Push("openhandokey", {{"currentPlayerId", 1}, {"cardGroups", groups}, {"groupsIndex", Tiles{0, 1}}});
+    server.Player().Push("openhandokey",
+                         {{"currentPlayerId", 1}, {"cardGroups", groups}, {"groupsIndex", Tiles{0, 1}}});
     server.Player().Push("availablemoves", {{"currentPlayerId", 1}, {"countdown", 60'000}, {"canAddCard", true}});
     WaitFor("OpeningBanner");
     me.WaitForMove();
@@ -242,6 +243,8 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     EXPECT_GE(Scene::CanvasBounds(Find("RunSetArea")).width(), usualWidth);
     EXPECT_EQ(me.Seat(1)->Alpha(), 0);
     Screenshot("okey-101-full-expanded");
+    Press("Expand");
+    EXPECT_EQ(Find("TopPanel")->opacity(), 1);
 }
 
 }  // namespace

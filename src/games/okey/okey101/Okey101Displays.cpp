@@ -68,11 +68,13 @@ void OkeyGame101::OnMyTurnUIUpdate(bool status, bool isImmediately, bool forceTo
     if (IsSpectator()) status = false;
     const float seconds = ChangeSeconds(isImmediately);
     Okey101ExpandPanel& expand = *elements->okey101ExpandPanel;
+    const bool staysExpanded = expand.PlayerPrefExpadMode() && !forceToStatus && !IsSpectator();
 
-    GameHud()->UpdateTopPanelStatus(!status);
+    // The large layout reaches up to where the top panel is.
+    GameHud()->UpdateTopPanelStatus(!status && !staysExpanded);
     UpdateRightPanel(status, isImmediately);
     for (PlayerActor* seat : players) {
-        const bool makesRoom = IsMe(seat->PlayerId()) && expand.PlayerPrefExpadMode() && !forceToStatus;
+        const bool makesRoom = IsMe(seat->PlayerId()) && staysExpanded;
         seat->PlayerCanvasStatus(!status && !makesRoom, seconds);
     }
     expand.SetStatus(!IsSpectator() && !status);
@@ -111,6 +113,7 @@ void OkeyGame101::OnExpandUIUpdate(bool isImmediately) {
     const bool isExpanded = !IsSpectator() && !expand.CurrentCellExpandMode();
     expand.SetPlayerPrefExpadMode(isExpanded);
     expand.UpdateUI(isExpanded);
+    GameHud()->UpdateTopPanelStatus(!isExpanded);
     if (PlayerActor* seat = GetPlayerByPlayerId(Config().MyPlayerId())) {
         seat->PlayerCanvasStatus(!isExpanded, ChangeSeconds(isImmediately));
     }

@@ -103,7 +103,7 @@ OkeyInspectorElements {
             objectName: "RightPile"
             overlay: overlays
             isClassic: table.isClassic
-            place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, table.halfHeight - 128)
+            place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, 192)
             myTurnPlace: Qt.point(table.sideColumn, table.halfHeight - 46)
         }
         DiscardPile {
@@ -196,7 +196,7 @@ OkeyInspectorElements {
         id: pairs
 
         classicPlace: Qt.point(0, table.rackTop + 44)
-        place101: Qt.point(table.sideColumn, table.rackTop + 126)
+        place101: Qt.point(table.sideColumn, 292 - table.halfHeight)
     }
 
     FakeOkeyReminderPopover {
