@@ -28,7 +28,7 @@ public:
     void Send(const BaseRequestByGameStatus& request);
     void FinishTutorial(bool isExitClicked) override;
 
-protected:
+public:
     /// Where a script puts a dialogue, in script units.
     struct Layout {
         QVector2D pos;
@@ -39,6 +39,8 @@ protected:
     };
     /// Whether the dialogue's backdrop catches touches, and whether it darkens.
     enum class Backdrop { OFF, ON_SHOWN, ON_HIDDEN, OFF_HIDDEN };
+
+protected:
     static Dialogue Says(const QString& key, const Layout& layout, bool isNextButtonActive,
                          Backdrop backdrop = Backdrop::OFF, Sprite image = {});
     /// An action step: `waits` for the player, or goes on at once.

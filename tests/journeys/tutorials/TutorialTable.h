@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "platform/scene/Scene.h"
+#include "support/CardPlayer.h"
 #include "support/Journey.h"
 #include "table/game/GamePlayControl.h"
 #include "tutorials/driver/GameTutorial.h"
@@ -44,7 +45,10 @@ protected:
     void Act() {
         WaitForPlayerStep();
         const int step = WaitingStep();
-        if (const auto next = NextButton()) {
+        if (IsShown("DigInSelection")) {
+            me.FillPicker();
+            Tap("DigInSelection/DigIn");
+        } else if (const auto next = NextButton()) {
             Tap(next);
         } else if (QQuickItem* hand = Find("TutorialOverlay/TutorialHand")) {
             TapAt(Scene::CanvasPosition(hand->parentItem()));
@@ -76,6 +80,8 @@ protected:
         EXPECT_FALSE(Tutorial()->IsTutorialShowing());
         EXPECT_FALSE(WasLogged("Tutorial exception step"));
     }
+
+    CardPlayer me{*this};
 
 private:
     QQuickItem* NextButton() const {

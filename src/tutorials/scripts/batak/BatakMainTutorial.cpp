@@ -5,6 +5,7 @@
 #include "offline/rules/Card.h"
 #include "protocol/batak/BatakMessages.h"
 #include "table/cards/CardActor.h"
+#include "table/game/TurnBasedGame.h"
 #include "table/layouts/BatakInspectorElements.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 
