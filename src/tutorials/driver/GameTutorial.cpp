@@ -147,8 +147,17 @@ void GameTutorial::PointAtResultContinue() {
 
 void GameTutorial::FinishTutorial(bool isExitClicked) {
     if (BaseOfMenu* result = MenuManager::GetMenu(Menus::GameResult)) result->Hide();
-    TutorialBase::FinishTutorial(isExitClicked);
-    if (isExitClicked && GameManager::RoomController()) GameManager::RoomController()->LeaveGame(true, true);
+    const auto leave = [isExitClicked] {
+        if (isExitClicked && GameManager::RoomController()) GameManager::RoomController()->LeaveGame(true, true);
+    };
+    // A screen that fails to open after the report must not keep the player at a table that has stopped.
+    try {
+        TutorialBase::FinishTutorial(isExitClicked);
+    } catch (...) {
+        leave();
+        throw;
+    }
+    leave();
 }
 
 }  // namespace tessel::tutorials

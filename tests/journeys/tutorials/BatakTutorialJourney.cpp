@@ -15,6 +15,24 @@ TEST_F(BatakTutorialJourney, SoloIsPlayedToItsResultWithoutAMoveSent) {
     EXPECT_TRUE(server.Received("selectbid").empty());
 }
 
+TEST_F(BatakTutorialJourney, LeavingMidwayAsksFirstAndReturnsToTheLobby) {
+    OpenTutorial(GAME_TYPES::SOLO);
+    PlayUntilStep(9);
+    Tap("TutorialOverlay/TutorialExit");
+    WaitForMenu(Menus::InfoBox);
+    Screenshot("tutorial-exit-question");
+    Tap("InfoBox/Cancel");
+    Skip(0.5);
+    EXPECT_TRUE(Tutorial()->IsTutorialShowing());
+    PlayUntilStep(20);
+
+    Tap("TutorialOverlay/TutorialExit");
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_FALSE(IsShown("TutorialOverlay"));
+    EXPECT_TRUE(server.Received("playcard").empty());
+}
+
 struct EveryBatakTutorial : TutorialTable, testing::WithParamInterface<std::pair<GAME_TYPES, int>> {};
 
 TEST_P(EveryBatakTutorial, IsPlayedToItsEndByTouches) {
