@@ -2,6 +2,8 @@
 
 #include "app/GameManager.h"
 #include "offline/controller/OfflineGameController.h"
+#include "table/game/GamePlayControl.h"
+#include "tutorials/driver/GameTutorial.h"
 
 namespace tessel {
 
@@ -14,7 +16,9 @@ SFSObject BaseRequestByGameStatus::Params() const {
 bool BaseRequestByGameStatus::Send() {
     switch (GameManager::GameStatus()) {
         case GAME_STATUSES::TUTORIAL:
-            // TODO(tutorials): GameManager::GamePlayControl()'s current tutorial takes it: Send(*this).
+            if (auto* table = GameManager::GamePlayControl<tessel::GamePlayControl>()) {
+                if (tutorials::GameTutorial* tutorial = table->CurrentTutorial()) tutorial->Send(*this);
+            }
             return true;
         case GAME_STATUSES::OFFLINE:
             if (auto* engine = GameManager::OfflineGameController()) engine->Send(*this);

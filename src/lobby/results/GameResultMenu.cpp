@@ -13,6 +13,7 @@
 #include "table/game/TurnBasedGame.h"
 #include "table/info/GameInfoBase.h"
 #include "table/rooms/GameRoomController.h"
+#include "tutorials/driver/GameTutorial.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::lobby {
@@ -158,7 +159,8 @@ void GameResultMenu::StartNewOfflineGameBtnClicked() {
 }
 
 void GameResultMenu::OnTutorialContinueBtnClick() {
-    // TODO(tutorials): UserInteracted on the table's tutorial.
+    const auto* table = GameManager::GamePlayControl();
+    if (tutorials::GameTutorial* tutorial = table ? table->CurrentTutorial() : nullptr) tutorial->UserInteracted();
 }
 
 }  // namespace tessel::lobby

@@ -11,6 +11,8 @@
 #include "table/layouts/GameInspectorElements.h"
 #include "table/screen/TableSwitches.h"
 #include "table/vocabulary/GameUtils.h"
+#include "tutorials/controller/TutorialController.h"
+#include "tutorials/driver/GameTutorial.h"
 
 namespace tessel {
 namespace {
@@ -67,8 +69,22 @@ void GamePlayControl::ShowObjectsOf(GAME_TYPES gameType) {
 void GamePlayControl::EnableGame() {
     if (!currentGame || std::exchange(isGameEnabled, true)) return;
     currentGame->Enable();
-    // TODO(tutorials): in TUTORIAL status, unless a lobby tutorial shows, take `currentTutorial` from
-    // `tutorialKeyValuePair` by the game's mode and call its LoadTutorial.
+    LoadTutorial();
+}
+
+tutorials::GameTutorial* GamePlayControl::CurrentTutorial() const {
+    return currentTutorial;
+}
+
+void GamePlayControl::LoadTutorial() {
+    currentTutorial = nullptr;
+    if (GameManager::GameStatus() != GAME_STATUSES::TUTORIAL || tutorials::TutorialController::ShowingTutorial())
+        return;
+    const GAME_TYPES gameType = currentGame->GameMode();
+    QPointer<tutorials::GameTutorial>& tutorial = tutorialKeyValuePair[gameType];
+    if (!tutorial) tutorial = tutorials::GameTutorial::Create(gameType, this);
+    currentTutorial = tutorial;
+    if (currentTutorial) currentTutorial->LoadTutorial();
 }
 
 void GamePlayControl::CloseGame() {

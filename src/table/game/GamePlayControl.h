@@ -6,6 +6,10 @@
 #include "app/vocabulary/Games.h"
 #include "table/seats/IPlayer.h"
 
+namespace tessel::tutorials {
+class GameTutorial;
+}
+
 namespace tessel {
 
 class GameInputControl;
@@ -47,6 +51,8 @@ public:
     void CreateCardPool();
 
     TurnBasedGame* Game() const { return currentGame.get(); }
+    /// The script that drives a table in tutorial status; null otherwise.
+    tutorials::GameTutorial* CurrentTutorial() const;
     MAIN_GAME_TYPES MainGameType() const { return mainGameType; }
     tessel::ScoreController* ScoreController() const { return scoreController; }
     /// The layout of the current family.
@@ -65,12 +71,17 @@ protected:
 
 private:
     GameInspectorElements* UpdateInspectorElementsByGameType();
+    /// In tutorial status, unless a lobby tour shows, starts the script of the game.
+    void LoadTutorial();
     void ShowObjectsOf(GAME_TYPES gameType);
 
     GameInspectorElements* gameInspectorElements = nullptr;
     std::map<MAIN_GAME_TYPES, GameInspectorElements*> layouts;
     std::unique_ptr<ObjectPool> cardPool;
     std::shared_ptr<TurnBasedGame> currentGame;
+    /// Each game's script, made when its table first opens in tutorial status.
+    std::map<GAME_TYPES, QPointer<tutorials::GameTutorial>> tutorialKeyValuePair;
+    QPointer<tutorials::GameTutorial> currentTutorial;
     bool isGameEnabled = false;
     MAIN_GAME_TYPES mainGameType = MAIN_GAME_TYPES::BATAK;
 };

@@ -92,6 +92,8 @@ public:
     virtual void SortMyHand(const CardActors& excludeHands, const CardActors& includeHands);
     void SortMyHand(const std::vector<int>& excludeHands, const std::vector<int>& includeHands);
     virtual CardActors PlayableCards() const { return dealCards->Items(); }
+    /// The cards on the table; null for a game without.
+    const Deck* GroundCards() const { return groundCards.get(); }
 
     // Moves.
     /// Null while no move is open to me.

@@ -2,6 +2,9 @@
 
 #include "app/GameManager.h"
 #include "platform/scene/Stage.h"
+#include "table/game/GamePlayControl.h"
+#include "tutorials/controller/TutorialController.h"
+#include "tutorials/driver/GameTutorial.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel {
@@ -37,7 +40,10 @@ void GameMenu::OnAfterShow(Callback onComplete, const std::any& param) {
 }
 
 void GameMenu::FinishTutorialBtnClicked() {
-    // TODO(tutorials): FinishTutorial(true) on the table's tutorial, or else CloseTutorial(true) on the lobby's.
+    auto* table = GameManager::GamePlayControl<tessel::GamePlayControl>();
+    tutorials::GameTutorial* tutorial = table ? table->CurrentTutorial() : nullptr;
+    if (tutorial && tutorial->IsTutorialShowing()) return tutorial->FinishTutorial(true);
+    if (tutorials::TutorialBase* tour = tutorials::TutorialController::ShowingTutorial()) tour->CloseTutorial(true);
 }
 
 void SideMenuBtn::OpenSideMenu() {

@@ -1,0 +1,11 @@
+import QtQuick
+import Tessel.Tutorials
+
+BatakGame358Tutorial {
+    objectName: "Game358Tutorial"
+    imagesToShow: ["suits/clubs", "suits/clubs"]
+    // The player's line, then the line below it.
+    finishPopupTeamFramePos: [Qt.point(0, 107), Qt.point(0, 30)]
+    finishPopupTeamFrameWidthHeight: [Qt.point(690, 76), Qt.point(690, 76)]
+    finishPopupTeamFrameColor: ["#E3B550", "#1FA6A0"]
+}
