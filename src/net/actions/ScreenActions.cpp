@@ -3,12 +3,14 @@
 #include "app/utils/JsonUtils.h"
 #include "app/vocabulary/Games.h"
 #include "lobby/game_buttons/MainMenuMiniGameBtn.h"
+#include "lobby/knockout/KnockoutMapMenu.h"
 #include "lobby/room_selection/RoomSelectionArgs.h"
 #include "protocol/common/SignedIn.h"
 #include "social/account_linking/AccountLinkingArgs.h"
 #include "social/mini_profile/MiniProfile.h"
 #include "social/support/SupportMenu.h"
 #include "store/store_menu/StoreMenu.h"
+#include "teams/team_menu/TeamMenu.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::SFSActions {
@@ -50,8 +52,7 @@ void OpenMiniGamesTab(const QJsonObject&) {
 }
 
 void OpenKnockout(const QJsonObject&) {
-    // TODO(lobby): call KnockoutMapMenu::Navigate without a game type instead.
-    MenuManager::NavigateTo(Menus::KnockOutMap);
+    lobby::KnockoutMapMenu::Navigate();
 }
 
 Action OpenMiniGame(MiniGameTypes game) {
@@ -63,8 +64,7 @@ void OpenOwnAvatars(const QJsonObject&) {
 }
 
 void OpenTeams(const QJsonObject&) {
-    // TODO(teams): call TeamMenu::OpenTeamMenu instead.
-    MenuManager::NavigateTo(Menus::TeamMenu);
+    teams::TeamMenu::OpenTeamMenu();
 }
 
 void OpenCashOut(const QJsonObject& root) {

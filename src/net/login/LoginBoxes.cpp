@@ -47,9 +47,7 @@ InfoBoxArgs Titled(const QString& key, const TextParams& parameters = {}) {
 }
 
 InfoBoxArgs WithErrorCode(const QString& key, LOGIN_ERRORS error) {
-    InfoBoxArgs box = Titled(key);
-    box.Message += " (" + GetText("ERROR_CODE", {int(error)}) + ')';
-    return box;
+    return {GetText(key + "_TITLE"), GetLocalizationWithErrorCode(key, error)};
 }
 
 InfoBoxArgs ForceUpdate(const SFSError::VersionError& version) {
@@ -72,6 +70,10 @@ QString TimeOfDay(const QString& dateTime) {
 }
 
 }  // namespace
+
+QString GetLocalizationWithErrorCode(const QString& key, LOGIN_ERRORS error) {
+    return QString("%1 (%2)").arg(GetText(key), GetText("ERROR_CODE", {int(error)}));
+}
 
 InfoBoxArgs SomethingWentWrong(LOGIN_ERRORS error) {
     return WithErrorCode(genericKey, error);

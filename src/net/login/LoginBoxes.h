@@ -5,6 +5,8 @@
 
 namespace tessel::LoginBoxes {
 
+/// The text of `key`, followed by the error's number in brackets.
+QString GetLocalizationWithErrorCode(const QString& key, LOGIN_ERRORS error);
 /// The generic box, with the error's number.
 InfoBoxArgs SomethingWentWrong(LOGIN_ERRORS error);
 /// For an error of the Facebook, Google or Apple sign-in.

@@ -91,7 +91,8 @@ LOGIN_TYPES LoginHelper::InterruptedLoginType() const {
 }
 
 void LoginHelper::Reconnect() {
-    isReconnecting = true;
+    // A refused start must not keep hiding the boxes of the attempt that runs.
+    if (!IsLoginInProgress()) isReconnecting = true;
     LoginToGame(InterruptedLoginType());
 }
 
@@ -140,7 +141,7 @@ void LoginHelper::SignInToPlatform() {
     }
 
     const auto onSignedIn = [this](std::optional<LOGIN_ERRORS> error) {
-        if (error) return OnLoginFlowFailed(*error, LoginBoxes::ForPlatformError(*error));
+        if (error) return LoginErrorOccurred(*error);
         AskServerStatus();
     };
     authenticator->Login(Guarded(attempt.get(), onSignedIn), !isReconnecting);
@@ -160,6 +161,8 @@ void LoginHelper::AskServerStatus() {
 }
 
 void LoginHelper::OnServerStatus(const HttpResponse& response) {
+    // Only the guard aborts it, and has ended the attempt.
+    if (response.isAborted) return;
     // Playing does not depend on the web API.
     if (!response.IsSuccess()) return ConnectToSmartfox(GameConfigs::Instance().SmartFoxServerUrl());
     const ServerStatusViewModel status(response.Text());

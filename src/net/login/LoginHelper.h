@@ -91,6 +91,8 @@ private:
     void OnLoginFlowFailed(LOGIN_ERRORS error, const std::optional<InfoBoxArgs>& box, const QString& message = {},
                            bool fireEvent = true);
     void SomethingWentWrongOnLogin(LOGIN_ERRORS error);
+    /// For an error of the Facebook, Google or Apple sign-in.
+    void LoginErrorOccurred(LOGIN_ERRORS error);
     void ShowInfoBox(const InfoBoxArgs& box) const;
     void OnTimeOver();
     void OnLoginError(const SFSError& refusal);

@@ -45,6 +45,10 @@ void LoginHelper::SomethingWentWrongOnLogin(LOGIN_ERRORS error) {
     OnLoginFlowFailed(error, LoginBoxes::SomethingWentWrong(error));
 }
 
+void LoginHelper::LoginErrorOccurred(LOGIN_ERRORS error) {
+    OnLoginFlowFailed(error, LoginBoxes::ForPlatformError(error));
+}
+
 void LoginHelper::ShowInfoBox(const InfoBoxArgs& box) const {
     // The reconnect screen decides for itself what the player sees.
     if (!isReconnecting) MenuManager::ShowInfoBox(box);

@@ -27,6 +27,8 @@ void RunLagMonitor(bool isWanted) {
 
 void SmartfoxInternetController::OnActivated() {
     using Self = SmartfoxInternetController;
+    // Focus changes while hidden pass it by.
+    doesApplicationFocus = GameManager::IsApplicationFocus();
     listening.Add(UserAppSettings::Instance().OnChange(USER_APP_SETTINGS::showConnectionStatus), this,
                   &Self::UpdateLagMonitorStatus);
     listening.Add(SFSObserver::Instance().OnPingPong, this, &Self::OnPingPong);
@@ -35,6 +37,7 @@ void SmartfoxInternetController::OnActivated() {
 }
 
 void SmartfoxInternetController::OnDeactivated() {
+    if (GameManager::IsApplicationQuit()) return;
     listening.Clear();
     RunLagMonitor(false);
 }
@@ -45,7 +48,8 @@ void SmartfoxInternetController::UpdateLagMonitorStatus() {
     RunLagMonitor(isActive);
     if (!isActive) return;
     lastGetPingTime = Clock::RealSeconds();
-    UpdateConnectionStatus(true, 0);
+    // Seconds where milliseconds belong, so the icon starts green.
+    UpdateConnectionStatus(true, maxPingResultWaitTime);
 }
 
 void SmartfoxInternetController::UpdateConnectionStatus(bool status, int lagValue) {
@@ -60,7 +64,7 @@ void SmartfoxInternetController::NoInternetAvaiable() {
 }
 
 void SmartfoxInternetController::OnPingPong(const PingPongViewModel& answer) {
-    if (!GameManager::IsApplicationFocus()) return;
+    if (!doesApplicationFocus) return;
     lastGetPingTime = Clock::RealSeconds();
     UpdateConnectionStatus(true, answer.LagValue());
 }
@@ -70,13 +74,14 @@ void SmartfoxInternetController::OnConnectionLost() {
 }
 
 void SmartfoxInternetController::OnFrame() {
-    const bool isWatching = isActive && isInternetConnectionAvaiable && GameManager::IsApplicationFocus();
+    const bool isWatching = isActive && isInternetConnectionAvaiable && doesApplicationFocus;
     if (isWatching && Clock::RealSeconds() >= lastGetPingTime + maxPingResultWaitTime) NoInternetAvaiable();
 }
 
 void SmartfoxInternetController::OnAppFocus(bool hasFocus) {
     // Time in the background is no silence of the server.
     if (hasFocus) lastGetPingTime = Clock::RealSeconds();
+    doesApplicationFocus = hasFocus;
 }
 
 }  // namespace tessel

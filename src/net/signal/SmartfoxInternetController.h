@@ -34,6 +34,7 @@ private:
     Subscriptions listening;
     double lastGetPingTime = 0;
     bool isInternetConnectionAvaiable = true;
+    bool doesApplicationFocus = true;
     bool isActive = false;
 };
 

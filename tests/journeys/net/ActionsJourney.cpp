@@ -1,10 +1,13 @@
 #include "app/GameManager.h"
-#include "app/settings/UserAppSettings.h"
 #include "net/actions/SFSActions.h"
-#include "net/signal/SmartfoxInternetController.h"
-#include "platform/scene/Templates.h"
+#include "platform/scene/widgets/Picture.h"
+#include "platform/services/AppLinks.h"
+#include "platform/services/RemoteConfigService.h"
 #include "platform/services/SystemBridge.h"
+#include "platform/system/Json.h"
 #include "protocol/account/AccountViewModel.h"
+#include "protocol/settings/AutoLbConfig.h"
+#include "store/store_menu/StoreMenu.h"
 #include "support/Journey.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/utils/UserUtils.h"
@@ -19,7 +22,19 @@ TEST_F(ActionsJourney, ActionsCheckWhomTheyAreForAndWhereThePlayerSits) {
     devserver::Account& buddy = server.AddBot("Ece");
     server.Player().AddBuddy(buddy);
     server.faults.ignoredCommands = {"joingame"};
+    const QJsonObject followsLinks{
+        {"reason", int(AUTO_LB::FIREBASE_DEEP_LINK)}, {"sessionShowCount", 9}, {"sameTimeShowCount", 9}};
+    Local<LocalRemoteConfig>().Publish("auto_lb_config", Json::Write(QJsonArray{followsLinks}));
     SignIn();
+
+    Local<LocalAppLinks>().Inject("https://tessel.example/go?jref=" +
+                                  QUrl::toPercentEncoding(R"({"evt": "store", "tab": 1})"));
+    WaitForMenu(Menus::Store);
+    EXPECT_EQ(Get<store::StoreMenu>("Store")->CurrentTab(), store::StoreMenu::TABS::TESSEL_MONEY);
+    Screenshot("action-store-tab");
+    MenuManager::CloseAllMenus(Menus::MainLobby);
+    WaitForMenu(Menus::MainLobby);
+
     const QString me = GameManager::Account()->DbIdAsString();
     const auto run = [](const QJsonObject& action) { return SFSActions::Execute(action); };
 
@@ -47,36 +62,55 @@ TEST_F(ActionsJourney, ActionsCheckWhomTheyAreForAndWhereThePlayerSits) {
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
 }
 
-TEST_F(SignalJourney, TheIconFollowsThePingsAndItsSetting) {
-    const auto show = [](bool isOn) {
-        UserAppSettings::Instance().SetAppSettings(USER_APP_SETTINGS::showConnectionStatus, isOn, false, "none");
-    };
+TEST_F(SignalJourney, TheTablesIconFollowsThePingsAndItsSetting) {
     const auto redness = [this] { return Get<Picture>("Signal")->property("color").value<QColor>().redF(); };
+    const auto sitDown = [this] {
+        Tap("BatakTab");
+        Tap("Game_BIDDING/QuickPlay");
+        WaitForMenu(Menus::GameTable);
+    };
+    const auto leave = [this] {
+        Tap("SideMenu");
+        Tap("GameTableMenu/Leave");
+        Tap("InfoBox/Ok");
+        WaitForMenu(Menus::MainLobby);
+    };
     SignIn();
-    show(true);
-    Instantiate("Prefabs/ConnectionSignal", Stage::Current().Layer("Overlay"));
+    sitDown();
+    EXPECT_TRUE(IsShown("Signal"));
     Advance(13);
     EXPECT_EQ(server.Received("@ping").size(), 2u);
     EXPECT_EQ(redness(), 0);
+    Screenshot("table-signal");
 
     server.faults.ignorePings = true;
     Advance(5.5);
     EXPECT_EQ(redness(), 0);
     Advance(1);
     EXPECT_EQ(redness(), 1);
+    Screenshot("table-signal-silent");
+    server.faults.ignorePings = false;
+    Advance(6.5);
+    EXPECT_EQ(redness(), 0);
 
-    show(false);
-    const size_t pings = server.Received("@ping").size();
-    Skip(13);
-    EXPECT_FALSE(IsShown("Signal"));
-    EXPECT_EQ(server.Received("@ping").size(), pings);
-
-    show(true);
+    // Time in the background is no silence of the server.
     Stage::Current().AnnounceFocus(false);
     Skip(20);
     Stage::Current().AnnounceFocus(true);
     Advance(1);
     EXPECT_EQ(redness(), 0);
+
+    leave();
+    Tap("SettingsBtn");
+    WaitForMenu(Menus::Settings);
+    Reveal("showConnectionStatus/Switch");
+    Tap("showConnectionStatus/Switch");
+    Tap("Settings/Close");
+    sitDown();
+    const size_t pings = server.Received("@ping").size();
+    Skip(13);
+    EXPECT_FALSE(IsShown("Signal"));
+    EXPECT_EQ(server.Received("@ping").size(), pings);
 }
 
 }  // namespace
