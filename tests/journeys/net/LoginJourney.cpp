@@ -105,6 +105,7 @@ TEST_F(LoginJourney, EachRefusalHasItsBoxAndTheSecondOffersHelp) {
         server.faults.refuseLogin = refusal;
         Tap("Login/Guest");
         ExpectBox(words);
+        if (refusal.code == 4) Screenshot("login-banned");
         Tap("InfoBox/Ok");
         EXPECT_TRUE(IsShown("Login/Help"));
     }
