@@ -74,6 +74,15 @@ TEST_F(Web, ACaptivePortalIsNotTheInternet) {
         EXPECT_THAT(answers, ElementsAre(isAvailable)) << status << location.data();
     }
     EXPECT_TRUE(InternetCheck::IsSameUrl("www.tessel.example", "tessel.example"));
+
+    // Without addresses to probe, the device's own word is all there is.
+    GameConfigs::Instance().Override({{"checkInternetURLs", QJsonArray()}});
+    std::vector<bool> answers;
+    const auto ask = [&] { HttpCrossManager::CheckInternetAsync([&](bool answer) { answers.push_back(answer); }); };
+    ask();
+    Http::SetReachability(NetworkReachability::NotReachable);
+    ask();
+    EXPECT_THAT(answers, ElementsAre(true, false));
 }
 
 TEST_F(Web, TheKeyAloneMeansMaintenanceAndADamagedStatusNothing) {
