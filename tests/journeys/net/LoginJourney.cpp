@@ -155,8 +155,15 @@ TEST_F(LoginJourney, ADroppedLineIsRetriedFourTimesBeforeAsking) {
     EXPECT_EQ(GameManager::Account()->DbId(), dbId);
     EXPECT_EQ(LastLogin().Require<int>("notNow"), 1);
 
+    // A frame that cannot be read ends the line like a drop.
+    AllowLog("bad frame");
+    server.Player().SendBytes("HTTP/1.1 200 OK\r\n\r\n");
+    WaitForMenu(Menus::Reconnect);
+    WaitForLobby(5);
+    EXPECT_EQ(GameManager::Account()->DbId(), dbId);
+
     server.faults.refuseConnections = true;
-    const auto tries = [this] { return int(server.ReceivedHttp("/public").size()) - 2; };
+    const auto tries = [this] { return int(server.ReceivedHttp("/public").size()) - 3; };
     DropLine();
     ExpectBox(Text("RECONNECT_OK_BTN"), 20);
     Screenshot("reconnect-question");
