@@ -179,7 +179,6 @@ void LoginHelper::ConnectToSmartfox(const QString& host) {
 
     const GameConfigs& configs = GameConfigs::Instance();
     const auto client = std::make_shared<sfs::SmartFox>();
-    if (configs.IsSFSDebuging()) client->OnDebugLog().AddListener(this, &Note);
     EngineSmartFoxManager::RegisterSmartfox(client);
     SFSObserver::Instance().Register(*client);
     Note(QString("Host : %1 , Port : %2 , ThreadSafeMode : True,  , Socket : TCP")
