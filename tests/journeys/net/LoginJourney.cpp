@@ -74,7 +74,9 @@ TEST_F(LoginJourney, AGuestNeedsBothPushesAndIsRememberedUntilLoggingOut) {
     RestartApp();
     WaitForLobby();
 
-    Login().LogOut();
+    Tap("SettingsBtn");
+    WaitForMenu(Menus::Settings);
+    Tap("Logout");
     WaitForMenu(Menus::Login);
     RestartApp();
     Advance(3);
