@@ -41,8 +41,29 @@ Item {
 
             PromotionLabelPrefab { y: -16; anchors.horizontalCenter: parent.horizontalCenter }
         }
-        // TODO(rewards): FortuneWheelBtn's countdown goes into this button's note.
-        DockButton { id: wheelButton; objectName: "FortuneWheelBtn_General"; width: root.pitch; key: "LOBBY.WHEEL"; art: "games/wheel" }
+        DockButton {
+            id: wheelButton
+            objectName: "FortuneWheelBtn_General"
+            width: root.pitch
+            key: "LOBBY.WHEEL"
+            art: "games/wheel"
+            showsNote: wheelDoor.spinState === 0 && note.text !== ""
+
+            FortuneWheelBtn {
+                id: wheelDoor
+                button: wheelButton
+                timerText: wheelButton.note
+                wheelImg: wheelButton.picture
+                fortuneWheelSprite: "games/wheel"
+                specialWheelSprite: "games/wheel"
+            }
+            SequentialAnimation {
+                running: wheelDoor.isSpinning && wheelButton.visible
+                loops: Animation.Infinite
+                NumberAnimation { target: wheelButton.picture; property: "rotation"; from: -6; to: 6; duration: 700; easing.type: Easing.InOutSine }
+                NumberAnimation { target: wheelButton.picture; property: "rotation"; from: 6; to: -6; duration: 700; easing.type: Easing.InOutSine }
+            }
+        }
         DockButton {
             id: rewardsButton
             objectName: "RewardsBtn"
