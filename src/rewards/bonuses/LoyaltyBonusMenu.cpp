@@ -21,7 +21,8 @@ LoyaltyBonusMenu::Amounts LoyaltyBonusMenu::AmountsOf(const DailyRewardViewModel
     result.levelPart = record.LevelReward().Value() * qint64(record.Level());
     result.friendPart = qint64(record.FBBuddyCount()) * record.FriendReward().Value();
     result.totalBonus = result.daily + result.levelPart + result.friendPart;
-    result.watchBonus = qint64((record.RewardedVideoMultiplier() + 1) * float(result.totalBonus));
+    // In double precision, which holds every amount of chips exactly, unlike a float.
+    result.watchBonus = qint64((double(record.RewardedVideoMultiplier()) + 1) * double(result.totalBonus));
     return result;
 }
 
