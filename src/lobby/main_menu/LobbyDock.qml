@@ -3,6 +3,7 @@ import Tessel.Scene
 import Tessel.Store
 import Tessel.Ui
 import Tessel.Lobby
+import Tessel.Rewards
 import Tessel.Tutorials
 
 // The walnut counter along the bottom of the lobby.
@@ -40,11 +41,47 @@ Item {
 
             PromotionLabelPrefab { y: -16; anchors.horizontalCenter: parent.horizontalCenter }
         }
-        // TODO(rewards): FortuneWheelBtn's countdown goes into this button's note.
-        DockButton { id: wheelButton; objectName: "FortuneWheelBtn_General"; width: root.pitch; key: "LOBBY.WHEEL"; art: "games/wheel" }
-        // TODO(rewards): the badges of waiting rewards and of finished missions go at these buttons' badgeSpot.
-        DockButton { id: rewardsButton; objectName: "RewardsBtn"; width: root.pitch; key: "LOBBY.REWARDS"; art: "games/bonus" }
-        DockButton { id: missionsButton; objectName: "Missions"; width: root.pitch; key: "LOBBY.MISSIONS"; art: "games/missions" }
+        DockButton {
+            id: wheelButton
+            objectName: "FortuneWheelBtn_General"
+            width: root.pitch
+            key: "LOBBY.WHEEL"
+            art: "games/wheel"
+            showsNote: wheelDoor.spinState === 0 && note.text !== ""
+
+            FortuneWheelBtn {
+                id: wheelDoor
+                button: wheelButton
+                timerText: wheelButton.note
+                wheelImg: wheelButton.picture
+                fortuneWheelSprite: "games/wheel"
+                specialWheelSprite: "games/wheel"
+            }
+            SequentialAnimation {
+                running: wheelDoor.isSpinning && wheelButton.visible
+                loops: Animation.Infinite
+                NumberAnimation { target: wheelButton.picture; property: "rotation"; from: -6; to: 6; duration: 700; easing.type: Easing.InOutSine }
+                NumberAnimation { target: wheelButton.picture; property: "rotation"; from: 6; to: -6; duration: 700; easing.type: Easing.InOutSine }
+            }
+        }
+        DockButton {
+            id: rewardsButton
+            objectName: "RewardsBtn"
+            width: root.pitch
+            key: "LOBBY.REWARDS"
+            art: "games/bonus"
+
+            RewardClaimBadgePrefab { x: rewardsButton.badgeSpot.x; y: rewardsButton.badgeSpot.y }
+        }
+        DockButton {
+            id: missionsButton
+            objectName: "Missions"
+            width: root.pitch
+            key: "LOBBY.MISSIONS"
+            art: "games/missions"
+
+            RewardClaimBadgePrefab { x: missionsButton.badgeSpot.x; y: missionsButton.badgeSpot.y; filterOnlyMissionRewards: true }
+        }
         DockButton {
             id: videosButton
             objectName: "VideoSeriesBtn"

@@ -1,7 +1,6 @@
 #include "lobby/main_menu/LobbyDoors.h"
 
 #include "app/vocabulary/Games.h"
-#include "rewards/fortune_wheel/FortuneWheelArgs.h"
 #include "rewards/hub/GroupedRewardArgs.h"
 #include "social/socializing/SocilazingArgs.h"
 #include "store/store_menu/StoreMenu.h"
@@ -30,8 +29,6 @@ void LobbyDoors::LeadToRewardsAndStore() {
     Lead(rewardsBtn, Menus::GroupedReward, HubArgs(HubArgs::TABS::COLLECT_REWARD));
     Lead(referringBtn, Menus::GroupedReward, HubArgs(HubArgs::TABS::INVITE_CODE));
     Lead(missionsBtn, Menus::Missions);
-    // TODO(rewards): a FortuneWheelBtn takes this button over, with its countdown.
-    Lead(fortuneWheelBtn, Menus::FortuneWheel, rewards::FortuneWheelArgs(STORE_PATHS::MAIN_MENU_FORTUNE_WHEEL_BTN));
 }
 
 void LobbyDoors::LeadToPeople() {

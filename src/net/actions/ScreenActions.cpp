@@ -6,6 +6,7 @@
 #include "lobby/knockout/KnockoutMapMenu.h"
 #include "lobby/room_selection/RoomSelectionArgs.h"
 #include "protocol/common/SignedIn.h"
+#include "rewards/hub/GroupedRewardArgs.h"
 #include "social/account_linking/AccountLinkingArgs.h"
 #include "social/mini_profile/MiniProfile.h"
 #include "social/support/SupportMenu.h"
@@ -68,8 +69,8 @@ void OpenTeams(const QJsonObject&) {
 }
 
 void OpenCashOut(const QJsonObject& root) {
-    // TODO(rewards): pass the tab CASH_OUT and the text of "code".
-    MenuManager::NavigateTo(Menus::GroupedReward);
+    MenuManager::NavigateTo(Menus::GroupedReward, rewards::GroupedRewardArgs(rewards::GroupedRewardArgs::TABS::CASH_OUT,
+                                                                             root.value("code").toString()));
 }
 
 const std::map<QString, Action>& Screens() {
@@ -89,9 +90,10 @@ const std::map<QString, Action>& Screens() {
         {"team_battle", Open(Menus::TeamEvents)},
         {"team_chest", Open(Menus::TeamEvents)},
         {"team_feature", OpenTeams},
-        // TODO(rewards): pass the tabs COLLECT_REWARD and INVITE_CODE.
-        {"reward_claim", Open(Menus::GroupedReward)},
-        {"share_ref", Open(Menus::GroupedReward)},
+        {"reward_claim",
+         Open(Menus::GroupedReward, rewards::GroupedRewardArgs(rewards::GroupedRewardArgs::TABS::COLLECT_REWARD))},
+        {"share_ref",
+         Open(Menus::GroupedReward, rewards::GroupedRewardArgs(rewards::GroupedRewardArgs::TABS::INVITE_CODE))},
         {"promo_code", OpenCashOut},
         {"invite_code", OpenCashOut},
         {"store", OpenStore},

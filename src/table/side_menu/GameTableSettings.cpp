@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "lobby/offline/OfflineGameTypeSelectMenu.h"
 #include "lobby/settings/SettingsMenuHelper.h"
+#include "rewards/hub/GroupedRewardArgs.h"
 #include "table/rooms/GameRoomController.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -27,7 +28,8 @@ void GameTableSettings::OnHide() {
 }
 
 void GameTableSettings::OnRewardsBtnClicked() {
-    // TODO(rewards): MenuManager::NavigateTo(Menus::GroupedReward, GroupedRewardMenu::Args(COLLECT_REWARD));
+    using HubArgs = rewards::GroupedRewardArgs;
+    MenuManager::NavigateTo(Menus::GroupedReward, HubArgs(HubArgs::TABS::COLLECT_REWARD));
 }
 
 void GameTableSettings::OnPlayOnlineBtnClicked() {

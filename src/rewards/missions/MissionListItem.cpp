@@ -1,0 +1,102 @@
+#include "rewards/missions/MissionListItem.h"
+
+#include "platform/scene/animation/Tween.h"
+#include "protocol/rewards/RewardClaims.h"
+#include "rewards/reward_claim/RewardClaimMenu.h"
+#include "ui/navigation/MenuManager.h"
+#include "ui/sprites/UICommonSprites.h"
+
+namespace tessel::rewards {
+namespace {
+
+constexpr float fillSeconds = 0.887f;
+
+}  // namespace
+
+void MissionListItem::OnCreated() {
+    goButton->OnClick.AddListener(this, &MissionListItem::OnGoButtonClick);
+    collectButton->OnClick.AddListener(this, &MissionListItem::OnCollectButtonClick);
+}
+
+void MissionListItem::Load(MissionPtr shown) {
+    mission = std::move(shown);
+    UpdateItem();
+}
+
+void MissionListItem::UpdateItem() {
+    if (!mission) return;
+    ShowPicture();
+    descriptionText->SetKeyAndParams(mission->DescriptionLocalizationKey(), mission->LocalizationParameters());
+    completeRatioSlider->SetRange(0, float(std::max<qint64>(mission->Target(), 1)));
+    ShowProgress();
+    ShowRewards();
+}
+
+void MissionListItem::ShowPicture() {
+    const QString type = EnumName(mission->Type());
+    const auto found = std::ranges::find_if(missionSprites, [&](const SpriteByMissionType* entry) {
+        return entry->missionType == type && entry->detail == mission->SpriteDetail();
+    });
+    SetHasMissionIcon(found != missionSprites.end());
+    if (hasMissionIcon) missionIcon->SetSprite((*found)->sprite);
+}
+
+void MissionListItem::ShowProgress() {
+    const auto& reward = mission->RewardForClaim();
+    SetShowsProgress(!mission->IsCompleted());
+    if (reward && reward->IsClaimed()) {
+        SetCompletion(int(MissionCompletion::RewardCollected));
+    } else {
+        SetCompletion(int(mission->IsCompleted() ? MissionCompletion::Completed : MissionCompletion::NotCompleted));
+    }
+    if (mission->IsCompleted()) return;
+    SetShowsFill(mission->Progress() > 0);
+    const QString target = QString::number(mission->Target());
+    Tweens::KillAll(completeRatioSlider);
+    const auto show = [this, target](float value) {
+        completeRatioSlider->SetValue(value);
+        completeRatioText->SetText(QString("%1/%2").arg(qint64(value)).arg(target));
+    };
+    show(0);
+    Tweens::Value(completeRatioSlider, 0, float(mission->Progress()), fillSeconds, show).SetEase(Ease::OutCubic);
+}
+
+void MissionListItem::ShowRewards() {
+    SetRewardLayout(-1);
+    const std::vector<ProductItem>& prizes = mission->Rewards();
+    if (prizes.empty()) return;
+    if (prizes.size() > 2) {
+        SetRewardLayout(int(RewardMultiplicity::Multiple));
+        for (qsizetype i = 0; i < multipleRewardIcons.size(); ++i) {
+            const bool shown = size_t(i) < prizes.size();
+            Scene::SetActive(multipleRewardIcons[i], shown);
+            if (i < multipleRewardTexts.size()) Scene::SetActive(multipleRewardTexts[i], shown);
+            if (!shown) continue;
+            multipleRewardIcons[i]->SetSprite(
+                UICommonSprites::GetSpriteByProduct(productSprites, prizes[i].ProductType()));
+            if (i < multipleRewardTexts.size()) {
+                multipleRewardTexts[i]->SetMarkup(prizes[i].ToStringProductValue(true, false, false));
+            }
+        }
+        return;
+    }
+    SetRewardLayout(int(RewardMultiplicity::Single));
+    primaryRewardIcon->SetSprite(UICommonSprites::GetSpriteByProduct(productSprites, prizes[0].ProductType()));
+    primaryRewardText->SetMarkup(prizes[0].ToStringProductValue(true, false, false));
+    SetHasSecondReward(prizes.size() == 2);
+    if (hasSecondReward) secondaryRewardText->SetMarkup(prizes[1].ToStringProductValue(true, true, true));
+}
+
+void MissionListItem::OnGoButtonClick() {
+    if (mission) mission->GoToMission();
+}
+
+void MissionListItem::OnCollectButtonClick() {
+    // The server grants the reward a moment after the last step; until then there is nothing to collect.
+    if (!mission || !mission->RewardForClaim() || mission->RewardForClaim()->IsClaimed()) return;
+    if (RewardClaimMenu::RewardClaimInProgress()) return;
+    MenuManager::NavigateTo(Menus::RewardClaim,
+                            RewardClaimMenu::Args(mission->RewardForClaim(), RewardClaimMenu::COLLECT_UI_TYPES::NONE));
+}
+
+}  // namespace tessel::rewards

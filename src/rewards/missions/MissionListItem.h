@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/localization/LocalizationText.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Picture.h"
+#include "platform/scene/widgets/Slider.h"
+#include "protocol/missions/BaseMission.h"
+#include "ui/sprites/SpriteTables.h"
+
+namespace tessel::rewards {
+
+NAMED_ENUM(MissionCompletion, Completed = 0, NotCompleted = 1, RewardCollected = 2);
+/// How many prizes a row shows, and so how it lays them out.
+NAMED_ENUM(RewardMultiplicity, Single = 0, Multiple = 1);
+
+/// One row of the missions list: picture, description, progress, prizes and one button.
+class MissionListItem : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_REF(Picture, missionIcon);
+    SCENE_REF(LocalizationText, descriptionText);
+    SCENE_REF(Slider, completeRatioSlider);
+    SCENE_REF(Label, completeRatioText);
+    SCENE_REF(Picture, primaryRewardIcon);
+    SCENE_REF(Label, primaryRewardText);
+    SCENE_REF(Label, secondaryRewardText);
+    SCENE_LIST(tessel::Picture, multipleRewardIcons);
+    SCENE_LIST(tessel::Label, multipleRewardTexts);
+    SCENE_REF(Button, goButton);
+    SCENE_REF(Button, collectButton);
+    SCENE_LIST(tessel::SpriteByMissionType, missionSprites);
+    SCENE_LIST(tessel::SpriteByProduct, productSprites);
+    SCENE_STATE(int, completion, SetCompletion, 1);
+    /// -1 hides the prizes.
+    SCENE_STATE(int, rewardLayout, SetRewardLayout, -1);
+    SCENE_STATE(bool, showsProgress, SetShowsProgress, true);
+    SCENE_STATE(bool, showsFill, SetShowsFill, false);
+    SCENE_STATE(bool, hasSecondReward, SetHasSecondReward, false);
+    SCENE_STATE(bool, hasMissionIcon, SetHasMissionIcon, true);
+
+public:
+    void Load(MissionPtr shown);
+    void UpdateItem();
+    const MissionPtr& Mission() const { return mission; }
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ShowPicture();
+    void ShowProgress();
+    void ShowRewards();
+    void OnGoButtonClick();
+    void OnCollectButtonClick();
+
+    MissionPtr mission;
+};
+
+}  // namespace tessel::rewards

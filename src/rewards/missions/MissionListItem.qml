@@ -1,0 +1,109 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+import Tessel.Rewards
+
+MissionListItem {
+    id: root
+
+    objectName: "Mission"
+    missionIcon: picture
+    descriptionText: description
+    completeRatioSlider: bar
+    completeRatioText: bar.label
+    primaryRewardIcon: firstIcon
+    primaryRewardText: firstText
+    secondaryRewardText: secondText
+    multipleRewardIcons: [many0, many1, many2, many3]
+    multipleRewardTexts: [manyText0, manyText1, manyText2, manyText3]
+    goButton: go
+    collectButton: collect
+    missionSprites: [
+        SpriteByMissionType { missionType: "InstallApp"; sprite: "games/discovery" },
+        SpriteByMissionType { missionType: "PlayGame"; sprite: "games/batak" },
+        SpriteByMissionType { missionType: "PlayGame"; detail: 2; sprite: "games/batak_bidding" },
+        SpriteByMissionType { missionType: "PlayGame"; detail: 3; sprite: "games/batak_paired" },
+        SpriteByMissionType { missionType: "PlayGame"; detail: 10; sprite: "games/okey" },
+        SpriteByMissionType { missionType: "PlayGame"; detail: 13; sprite: "games/okey_101" },
+        SpriteByMissionType { missionType: "PlayGame"; detail: 14; sprite: "games/spades" },
+        SpriteByMissionType { missionType: "PlayGame"; detail: 8; sprite: "games/pisti_paired" },
+        SpriteByMissionType { missionType: "WinGame"; sprite: "games/leaderboard" },
+        SpriteByMissionType { missionType: "PlayHorseRace"; sprite: "games/horse_race" },
+        SpriteByMissionType { missionType: "WinHorseRace"; sprite: "games/horse_race" },
+        SpriteByMissionType { missionType: "PlaySlot"; sprite: "games/slot_machine" },
+        SpriteByMissionType { missionType: "WinSlot"; sprite: "games/slot_machine" },
+        SpriteByMissionType { missionType: "PlayScratch"; sprite: "games/scratch" },
+        SpriteByMissionType { missionType: "WinScratch"; sprite: "games/scratch" },
+        SpriteByMissionType { missionType: "SendAid"; sprite: "games/teams" },
+        SpriteByMissionType { missionType: "SendGift"; sprite: "games/invite" },
+        SpriteByMissionType { missionType: "SpinFortuneWheel"; sprite: "games/wheel" },
+        SpriteByMissionType { missionType: "SpinSpecialWheel"; sprite: "games/wheel" },
+        SpriteByMissionType { missionType: "PlayKnockout"; sprite: "games/knockout" },
+        SpriteByMissionType { missionType: "Purchase"; sprite: "games/store" }
+    ]
+    productSprites: [
+        SpriteByProduct { productType: "CHIP"; sprite: "items/chip" },
+        SpriteByProduct { productType: "TESSEL_MONEY"; sprite: "items/money" },
+        SpriteByProduct { productType: "IAP_FORTUNE_WHEEL"; sprite: "games/wheel" },
+        SpriteByProduct { productType: "MEGAPHONE"; sprite: "items/megaphone" },
+        SpriteByProduct { productType: "SPECIAL_BADGES"; sprite: "items/star" }
+    ]
+
+    RowPanel { anchors.fill: parent; highlighted: root.completion === 0 }
+    Picture { id: picture; x: 10; anchors.verticalCenter: parent.verticalCenter; width: 104; height: 80; visible: root.hasMissionIcon }
+    Item {
+        id: middle
+        x: 126
+        width: prizes.x - x - Theme.gapSmall
+        height: parent.height
+
+        BodyText { id: description; y: 8; width: parent.width; height: 52; wrap: true; shrink: true; maxLines: 2 }
+        ProgressTrack { id: bar; y: 66; width: parent.width; height: 28; visible: root.showsProgress; tone: root.showsFill ? "green" : "plain" }
+        CaptionText { y: 68; visible: !root.showsProgress; key: "MISSION.DONE"; color: Theme.positive; bold: true }
+    }
+    Item {
+        id: prizes
+        x: buttons.x - width - Theme.gapSmall
+        width: 196
+        height: parent.height
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 2
+            visible: root.rewardLayout === 0
+            Row {
+                spacing: 6
+                anchors.horizontalCenter: parent.horizontalCenter
+                Icon { id: firstIcon; size: 40 }
+                BodyText { id: firstText; anchors.verticalCenter: parent.verticalCenter; color: Theme.textGold; bold: true }
+            }
+            CaptionText { id: secondText; anchors.horizontalCenter: parent.horizontalCenter; visible: root.hasSecondReward; color: Theme.positive }
+        }
+        Grid {
+            anchors.centerIn: parent
+            columns: 2
+            spacing: 4
+            visible: root.rewardLayout === 1
+            Row { spacing: 4; Icon { id: many0; size: 30 } CaptionText { id: manyText0; anchors.verticalCenter: parent.verticalCenter } }
+            Row { spacing: 4; Icon { id: many1; size: 30 } CaptionText { id: manyText1; anchors.verticalCenter: parent.verticalCenter } }
+            Row { spacing: 4; Icon { id: many2; size: 30 } CaptionText { id: manyText2; anchors.verticalCenter: parent.verticalCenter } }
+            Row { spacing: 4; Icon { id: many3; size: 30 } CaptionText { id: manyText3; anchors.verticalCenter: parent.verticalCenter } }
+        }
+    }
+    Item {
+        id: buttons
+        x: parent.width - width - 10
+        width: 150
+        height: parent.height
+
+        TextButton { id: go; objectName: "Go"; anchors.centerIn: parent; width: parent.width; height: Theme.touchSize; key: "MISSION.GO"; tone: "turquoise"; visible: root.completion === 1 }
+        TextButton { id: collect; objectName: "Collect"; anchors.centerIn: parent; width: parent.width; height: Theme.touchSize; key: "MISSION.COLLECT"; tone: "green"; visible: root.completion === 0 }
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            visible: root.completion === 2
+            Icon { size: 32; source: "icons/check"; color: Theme.positive }
+            BodyText { key: "MISSION.COLLECTED"; color: Theme.positive; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "app/GameManager.h"
+#include "devserver/features/RewardsFeature.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Clock.h"
+#include "protocol/account/AccountViewModel.h"
+#include "rewards/fortune_wheel/FortuneWheelMoveControl.h"
+#include "support/Journey.h"
+
+namespace tessel::rewards {
+namespace {
+
+class FortuneWheelJourney : public Journey {
+protected:
+    qint64 Chips() { return server.Player().Number("coin"); }
+
+    SFSObject Await(const QString& cmd, size_t count = 1) {
+        WaitFor([&] { return server.Received(cmd).size() >= count; }, "the request " + cmd);
+        return server.Received(cmd).back();
+    }
+
+    /// Where the disc stands, in degrees counter-clockwise within one turn.
+    float DiscAngle(const QString& page) {
+        auto* motion = WaitFor(page)->findChild<FortuneWheelMoveControl*>();
+        return std::fmod(motion->Angle(), 360.f);
+    }
+
+    devserver::RewardsFeature& Rewards() { return server.Get<devserver::RewardsFeature>(); }
+};
+
+TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoublesThePrize) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    Rewards().script.wheelIndex = 3;
+    SignIn();
+    Tap("MainLobby/FortuneWheelBtn_General");
+    WaitForMenu(Menus::FortuneWheel);
+    Advance(0.5);
+    Screenshot("rewards-wheel-ready");
+
+    Tap("FreeWheel/Spin");
+    Await("run_fortune_wheel");
+    Advance(2);
+    Screenshot("rewards-wheel-spinning");
+    WaitFor("FreeWheel/Claim", 15);
+    // Eight slices of 45 degrees: the middle of the fourth lies at 157.5.
+    EXPECT_NEAR(DiscAngle("FreeWheel"), 157.5, 1);
+    Screenshot("rewards-wheel-won");
+
+    const qint64 chips = Chips();
+    Tap("FreeWheel/WatchVideo");
+    WatchVideo();
+    WaitForMenu(Menus::RewardClaim);
+    WaitUntilGone("RewardClaim");
+    const SFSObject claim = Await("claim_fortune_wheel");
+    EXPECT_TRUE(claim.Get<bool>("isShared"));
+    EXPECT_TRUE(claim.Get<bool>("isdm"));
+    EXPECT_EQ(Chips(), chips + 2000);
+    EXPECT_EQ(server.Received("claim_fortune_wheel").size(), 1u);
+
+    // The special wheel is on sale, so the screen turns to it; its countdown follows the server's time.
+    WaitFor("SpecialWheel/Spin");
+    Screenshot("rewards-wheel-special");
+    Tap("FortuneWheel/FreeTab");
+    WaitFor("FreeWheel/NextSpin");
+    EXPECT_TRUE(Sees("03:59:5") || Sees("04:00:0"));
+}
+
+TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
+    server.Player().SetVariables({{"next_spin_time_of_special_wheel", Clock::UtcMs() - 1000}});
+    Rewards().script.wheelIndex = 2;
+    SignIn();
+    Tap("MainLobby/FortuneWheelBtn_General");
+    WaitForMenu(Menus::FortuneWheel);
+    Tap("FortuneWheel/SpecialTab");
+    WaitFor("SpecialWheel/Spin");
+    Tap("SpecialWheel/Chances");
+    WaitFor("Chances/Close");
+    EXPECT_TRUE(Sees("%25"));
+    Screenshot("rewards-wheel-chances");
+    Tap("Chances/Close");
+
+    Tap("SpecialWheel/Spin");
+    Tap("SandboxSheet/Pay");
+    WaitFor([&] { return GameManager::Account()->FortuneWheelIAP() == 1; }, "the bought spin");
+    Tap("InfoBox/Ok");
+    const qint64 chips = Chips();
+    Tap("SpecialWheel/Spin");
+    Await("run_fortune_wheel_iap");
+    WaitForMenu(Menus::RewardClaim, 15);
+    EXPECT_NEAR(DiscAngle("SpecialWheel"), 112.5, 1);
+    WaitUntilGone("RewardClaim");
+    EXPECT_EQ(Chips(), chips + 100000);
+    EXPECT_TRUE(server.Received("claim_fortune_wheel").empty());
+}
+
+}  // namespace
+}  // namespace tessel::rewards

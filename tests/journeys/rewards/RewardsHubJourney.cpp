@@ -1,0 +1,117 @@
+#include "devserver/Fixtures.h"
+#include "devserver/features/GoodsFeature.h"
+#include "devserver/features/RewardsFeature.h"
+#include "platform/system/Clock.h"
+#include "protocol/account/AccountViewModel.h"
+#include "rewards/hub/RewardClaimItem.h"
+#include "support/Journey.h"
+#include "ui/badges/UIBadge.h"
+
+namespace tessel::rewards {
+namespace {
+
+class RewardsHubJourney : public Journey {
+protected:
+    qint64 Chips() { return server.Player().Number("coin"); }
+
+    void Picture(const QString& name) {
+        Advance(0.6);
+        Screenshot("rewards-" + name);
+    }
+
+    SFSObject Await(const QString& cmd, size_t count = 1) {
+        WaitFor([&] { return server.Received(cmd).size() >= count; }, "the request " + cmd);
+        return server.Received(cmd).back();
+    }
+
+    /// The row of a kind of reward that the list shows.
+    RewardClaimItem* Row(REWARD_CLAIM_TYPES type) {
+        for (RewardClaimItem* row : All<RewardClaimItem>()) {
+            if (row->Reward() && row->Reward()->RewardType() == type) return row;
+        }
+        return nullptr;
+    }
+
+    int RewardsBadge() { return int(WaitFor("MainLobby/RewardsBtn")->findChild<UIBadge*>()->Count()); }
+
+    /// Keeps the wheel and the chest from opening by themselves.
+    void Calm() {
+        server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() + 3'600'000}});
+        server.Seed(R"({"account": {"lcr:long": 21600000}})");
+    }
+
+    void OpenHub() {
+        Tap("MainLobby/RewardsBtn");
+        WaitForMenu(Menus::GroupedReward);
+        Advance(0.5);
+    }
+};
+
+TEST_F(RewardsHubJourney, AGrantedRewardRaisesTheBadgeAndIsCollectedOnce) {
+    Calm();
+    SignIn();
+    const int before = RewardsBadge();
+    server.Get<devserver::GoodsFeature>().Grant(
+        server.Player(), devserver::FromJson(R"({"type": 3, "rewards": [{"productType": 1, "value2:long": 7500}]})"));
+    WaitFor([&] { return RewardsBadge() == before + 1; }, "the badge to count the reward");
+
+    OpenHub();
+    RewardClaimItem* row = Row(REWARD_CLAIM_TYPES::SUPPORT);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(Row(REWARD_CLAIM_TYPES::LOYALTY_BONUS), nullptr);
+    EXPECT_NE(Row(REWARD_CLAIM_TYPES::ADDICTION_COUNTER), nullptr);
+    Picture("hub-list");
+
+    const qint64 chips = Chips();
+    Tap(row->findChild<QQuickItem*>("Collect"));
+    Tap(row->findChild<QQuickItem*>("Collect"));
+    Advance(0.5);
+    Screenshot("rewards-hub-claim");
+    WaitUntilGone("RewardClaim");
+    WaitForMenu(Menus::GroupedReward);
+    EXPECT_EQ(server.Received("claim_reward").size(), 1u);
+    EXPECT_EQ(Chips(), chips + 7500);
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    WaitFor([&] { return RewardsBadge() == before; }, "the badge to drop");
+}
+
+TEST_F(RewardsHubJourney, APromoCodePaysAndAWrongOneLocksTheButton) {
+    server.Seed(R"({"promoCodes": {"CAY2026": [{"productType": 1, "value2:long": 12000}]}})");
+    Calm();
+    SignIn();
+    OpenHub();
+    Tap("GroupedReward/CashOutTab");
+    Type("CashOut/Code", "NOPE");
+    Tap("CashOut/Redeem");
+    WaitFor("CashOut/Output");
+    EXPECT_TRUE(Sees(Text("REDEEM_PROMO_CODE_RESULTS.FAILED")));
+    EXPECT_FALSE(Get<Button>("CashOut/Redeem")->IsInteractable());
+    Picture("cashout-failed");
+    Tap("CashOut/Redeem");
+    EXPECT_EQ(server.Received("generic_redeem_code").size(), 1u);
+
+    Advance(6);
+    Tap("CashOut/Clear");
+    Type("CashOut/Code", "cay2026");
+    Tap("CashOut/Redeem");
+    const qint64 chips = Chips();
+    WaitForMenu(Menus::RewardClaim);
+    WaitUntilGone("RewardClaim");
+    EXPECT_EQ(Await("generic_redeem_code", 2).Get<QString>("code"), "cay2026");
+    EXPECT_EQ(Chips(), chips);
+    EXPECT_TRUE(server.Received("claim_reward").empty());
+
+    Type("CashOut/Code", "ref12345");
+    Await("get_invite_code_device_config");
+    WaitFor("CashOut/CashoutInfo");
+    Picture("cashout-invite");
+
+    Tap("GroupedReward/InviteTab");
+    WaitForText("REF7K2M9");
+    Tap("Invite/Copy");
+    Picture("invite");
+}
+
+}  // namespace
+}  // namespace tessel::rewards
