@@ -1,0 +1,119 @@
+#include "devserver/features/MiniGamesFeature.h"
+
+#include "devserver/Account.h"
+#include "devserver/DevServer.h"
+
+namespace tessel::devserver {
+
+namespace {
+
+constexpr int slotChannel = 0;
+constexpr short success = 0;
+constexpr short failed = 1;
+constexpr short configUpdated = 2;
+
+}  // namespace
+
+MiniGamesFeature::MiniGamesFeature(DevServer& server) : Feature(server) {
+    server.OnCommand("get_slot_machine_config", this, &MiniGamesFeature::SendSlotConfig);
+    server.OnCommand("run_slot_machine", this, &MiniGamesFeature::RunSlotMachine);
+    server.OnCommand("si", this, &MiniGamesFeature::Subscribe);
+    server.OnCommand("usi", this, &MiniGamesFeature::Unsubscribe);
+}
+
+bool MiniGamesFeature::Scripted(Account& sender, const QString& cmd) {
+    if (script.withholdAnswers) return true;
+    if (!script.forcedResultCode) return false;
+    sender.Push(cmd, {{"resultCode", *script.forcedResultCode}});
+    return true;
+}
+
+SFSObject MiniGamesFeature::SlotConfig() const {
+    return server.fixtures.Get<SFSObject>("slotMachine");
+}
+
+void MiniGamesFeature::SendSlotConfig(Account& sender, const SFSObject&) {
+    const SFSObject fixture = SlotConfig();
+    SFSArray slots;
+    for (const auto& strip : fixture.Get<SFSArray>("strips"))
+        slots.Add(strip.As<SFSObject>().Get<std::vector<int>>("ids"));
+    SFSObject answer;
+    for (const char* key : {"configIndex", "isActive", "betPercentage", "betAmounts", "itemIds", "combos"})
+        answer.Put(key, *fixture.Value(key));
+    answer.Put("slots", slots);
+    sender.Push("get_slot_machine_config", answer);
+}
+
+int MiniGamesFeature::Coefficient(const std::vector<int>& symbols) const {
+    int best = 0;
+    for (const auto& entry : SlotConfig().Get<SFSArray>("combos")) {
+        const SFSObject combo = entry.As<SFSObject>();
+        const auto wanted = combo.Get<std::vector<int>>("combo");
+        bool matches = wanted.size() == symbols.size();
+        for (size_t reel = 0; matches && reel < wanted.size(); ++reel)
+            matches = wanted[reel] == -1 || wanted[reel] == symbols[reel];
+        if (matches) best = std::max(best, combo.Get<int>("rewardCoefficient"));
+    }
+    return best;
+}
+
+void MiniGamesFeature::RunSlotMachine(Account& sender, const SFSObject& params) {
+    const QString cmd = "run_slot_machine";
+    if (Scripted(sender, cmd)) return;
+    const SFSObject config = SlotConfig();
+    if (params.Require<int>("configIndex") != config.Get<int>("configIndex")) {
+        sender.Push(cmd, {{"resultCode", configUpdated}});
+        return;
+    }
+    const auto bets = config.Get<std::vector<qint64>>("betAmounts");
+    const int betIndex = params.Require<int>("betIndex");
+    if (betIndex < 0 || betIndex >= int(bets.size()) || sender.Number("coin") < bets[betIndex]) {
+        sender.Push(cmd, {{"resultCode", failed}});
+        return;
+    }
+    std::vector<int> stops;
+    std::vector<int> symbols;
+    const SFSArray strips = config.Get<SFSArray>("strips");
+    if (!script.slotStops.empty()) {
+        stops = script.slotStops.front();
+        script.slotStops.pop_front();
+    }
+    for (int reel = 0; reel < strips.Size(); ++reel) {
+        const auto ids = strips.Get<SFSObject>(reel).Get<std::vector<int>>("ids");
+        if (int(stops.size()) <= reel) stops.push_back(server.random.Int(0, int(ids.size())));
+        symbols.push_back(ids[std::clamp(stops[reel], 0, int(ids.size()) - 1)]);
+    }
+    const int coefficient = Coefficient(symbols);
+    const qint64 bet = bets[betIndex];
+    const bool isBig = coefficient >= config.Get<int>("bigWinCoefficient");
+    // The balance moves before the result is told.
+    sender.AddTo("coin", bet * coefficient - bet);
+    sender.Push(cmd,
+                {{"resultCode", success}, {"rewardCoefficient", coefficient}, {"itemsIndexes", stops}, {"ib", isBig}});
+    if (isBig) AnnounceBigWin(sender, bet * coefficient);
+}
+
+void MiniGamesFeature::Subscribe(Account& sender, const SFSObject& params) {
+    if (params.Get<int>("ch") == slotChannel) slotListeners.insert(sender.DbId());
+}
+
+void MiniGamesFeature::Unsubscribe(Account& sender, const SFSObject& params) {
+    if (params.Get<int>("ch") == slotChannel) slotListeners.erase(sender.DbId());
+}
+
+void MiniGamesFeature::AnnounceBigWin(Account& winner, qint64 chips) {
+    SFSArray batch;
+    batch.Add(SFSObject{{"n", winner.DisplayName()},
+                        {"p", winner.Variables().Get<QString>("profilePhoto")},
+                        {"i", winner.DbId()},
+                        {"c", chips},
+                        {"f", int(winner.Number("display_badge_id"))}});
+    for (const int dbId : slotListeners) {
+        if (Account* listener = server.FindAccount(dbId); listener && listener->IsConnected())
+            listener->Push("ir", {{"ch", slotChannel}, {"p", batch}});
+    }
+}
+
+const RegisterFeature<MiniGamesFeature> registration;
+
+}  // namespace tessel::devserver

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "devserver/Feature.h"
+
+namespace tessel::devserver {
+
+/// The slot machine, scratch and win and football bets: the server draws every result and moves the chips first.
+class MiniGamesFeature : public Feature {
+public:
+    /// What tests steer.
+    struct Script {
+        /// The next spins' stop positions, one per reel; random when empty.
+        std::deque<std::vector<int>> slotStops;
+        /// Answers the next plays with this code instead of playing them.
+        std::optional<short> forcedResultCode;
+        /// Plays are taken but never answered.
+        bool withholdAnswers = false;
+    };
+
+    explicit MiniGamesFeature(DevServer& server);
+
+    Script script;
+
+private:
+    SFSObject SlotConfig() const;
+    void SendSlotConfig(Account& sender, const SFSObject& params);
+    void RunSlotMachine(Account& sender, const SFSObject& params);
+    int Coefficient(const std::vector<int>& symbols) const;
+    void Subscribe(Account& sender, const SFSObject& params);
+    void Unsubscribe(Account& sender, const SFSObject& params);
+    void AnnounceBigWin(Account& winner, qint64 chips);
+    /// A forced or withheld answer; true when the play goes no further.
+    bool Scripted(Account& sender, const QString& cmd);
+
+    std::set<int> slotListeners;
+};
+
+}  // namespace tessel::devserver
