@@ -17,6 +17,8 @@ constexpr short configUpdated = 2;
 MiniGamesFeature::MiniGamesFeature(DevServer& server) : Feature(server) {
     server.OnCommand("get_slot_machine_config", this, &MiniGamesFeature::SendSlotConfig);
     server.OnCommand("run_slot_machine", this, &MiniGamesFeature::RunSlotMachine);
+    server.OnCommand("get_scratch_n_win_config", this, &MiniGamesFeature::SendScratchConfig);
+    server.OnCommand("run_scratch_n_win", this, &MiniGamesFeature::RunScratchAndWin);
     server.OnCommand("si", this, &MiniGamesFeature::Subscribe);
     server.OnCommand("usi", this, &MiniGamesFeature::Unsubscribe);
 }
@@ -91,6 +93,68 @@ void MiniGamesFeature::RunSlotMachine(Account& sender, const SFSObject& params) 
     sender.Push(cmd,
                 {{"resultCode", success}, {"rewardCoefficient", coefficient}, {"itemsIndexes", stops}, {"ib", isBig}});
     if (isBig) AnnounceBigWin(sender, bet * coefficient);
+}
+
+void MiniGamesFeature::SendScratchConfig(Account& sender, const SFSObject&) {
+    const SFSObject fixture = server.fixtures.Get<SFSObject>("scratchAndWin");
+    sender.Push("get_scratch_n_win_config", {{"configIndex", fixture.Get<int>("configIndex")},
+                                             {"isActive", fixture.Get<bool>("isActive")},
+                                             {"betPercentage", fixture.Get<float>("betPercentage")},
+                                             {"scratchCards", fixture.Get<SFSArray>("cards")}});
+}
+
+std::vector<int> MiniGamesFeature::ScratchSpots(int pins, int prizes, int toWin, int reward) {
+    // The prize shows exactly as often as it takes to win; every other prize stays below that.
+    std::vector<int> spots;
+    if (reward >= 0) spots.assign(toWin, reward);
+    std::vector<int> counts(prizes, 0);
+    if (reward >= 0) counts[reward] = toWin;
+    while (int(spots.size()) < pins) {
+        const int prize = server.random.Int(0, prizes);
+        if (prize == reward || counts[prize] + 1 >= toWin) continue;
+        ++counts[prize];
+        spots.push_back(prize);
+    }
+    server.random.Shuffle(spots);
+    return spots;
+}
+
+void MiniGamesFeature::RunScratchAndWin(Account& sender, const SFSObject& params) {
+    const QString cmd = "run_scratch_n_win";
+    if (Scripted(sender, cmd)) return;
+    const SFSObject fixture = server.fixtures.Get<SFSObject>("scratchAndWin");
+    if (params.Require<int>("configIndex") != fixture.Get<int>("configIndex")) {
+        sender.Push(cmd, {{"resultCode", configUpdated}});
+        return;
+    }
+    std::optional<SFSObject> card;
+    for (const auto& entry : fixture.Get<SFSArray>("cards")) {
+        if (entry.As<SFSObject>().Get<int>("i") == params.Require<int>("i")) card = entry.As<SFSObject>();
+    }
+    const qint64 price = card ? card->Get<qint64>("betReward") : 0;
+    if (!card || sender.Number("coin") < price) {
+        sender.Push(cmd, {{"resultCode", failed}});
+        return;
+    }
+    const SFSArray prizes = card->Get<SFSArray>("items");
+    int reward =
+        server.random.Chance(float(fixture.Get<double>("winChance"))) ? server.random.Int(0, prizes.Size()) : -1;
+    if (!script.scratchRewards.empty()) {
+        reward = script.scratchRewards.front();
+        script.scratchRewards.pop_front();
+    }
+    qint64 won = 0;
+    if (reward >= 0) {
+        const SFSObject product = prizes.Get<SFSObject>(reward).Get<SFSArray>("productItems").Get<SFSObject>(0);
+        if (product.Get<int>("productType") == 1) won = product.Get<qint64>("value2");
+    }
+    // The card is paid for and its prize credited before the player sees it.
+    sender.AddTo("coin", won - price);
+    const int pins = card->Get<int>("numberOfPins");
+    sender.Push(cmd,
+                {{"resultCode", success},
+                 {"itemIds", ScratchSpots(pins, prizes.Size(), card->Get<int>("numberOfRewardWinningPins"), reward)},
+                 {"rewardId", reward}});
 }
 
 void MiniGamesFeature::Subscribe(Account& sender, const SFSObject& params) {

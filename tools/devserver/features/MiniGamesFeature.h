@@ -18,6 +18,8 @@ public:
         std::optional<short> forcedResultCode;
         /// Plays are taken but never answered.
         bool withholdAnswers = false;
+        /// The next scratch cards' prizes, as indexes into the card's items; -1 for none. Drawn when empty.
+        std::deque<int> scratchRewards;
     };
 
     explicit MiniGamesFeature(DevServer& server);
@@ -29,6 +31,9 @@ private:
     void SendSlotConfig(Account& sender, const SFSObject& params);
     void RunSlotMachine(Account& sender, const SFSObject& params);
     int Coefficient(const std::vector<int>& symbols) const;
+    void SendScratchConfig(Account& sender, const SFSObject& params);
+    void RunScratchAndWin(Account& sender, const SFSObject& params);
+    std::vector<int> ScratchSpots(int pins, int prizes, int toWin, int reward);
     void Subscribe(Account& sender, const SFSObject& params);
     void Unsubscribe(Account& sender, const SFSObject& params);
     void AnnounceBigWin(Account& winner, qint64 chips);
