@@ -86,7 +86,29 @@ def shirt():
     return sprite(100, 100, body, collar, line("M30 46V86", BLACK, 2, opacity=0.08))
 
 
+def kit(colour, second, stripes):
+    """100 x 100, a club's shirt in its colours."""
+    outline = "M34 12L20 16L4 34L16 48L26 40V90H74V40L84 48L96 34L80 16L66 12Q50 26 34 12Z"
+    body = path(outline, lit(colour), dark(colour, 0.5), 2.5)
+    bands = ""
+    if stripes == "vertical":
+        bands = "".join(rect(x, 14, 8, 76, 0, second, opacity=0.9) for x in (34, 50, 66))
+    elif stripes == "sleeves":
+        bands = path("M20 16L4 34L16 48L26 40V22Z", second) + path("M80 16L96 34L84 48L74 40V22Z", second)
+    elif stripes == "sash":
+        bands = path("M28 16L40 14L74 78V90H66L26 26Z", second, opacity=0.9)
+    collar = line("M36 13Q50 24 64 13", second, 4)
+    return sprite(100, 100, body, bands, collar, line("M30 46V86", BLACK, 2, opacity=0.1))
+
+
+KITS = {"red": (RED, WHITE, "sleeves"), "blue": (COBALT, WHITE, "vertical"), "yellow": (AMBER, COBALT, "vertical"),
+        "green": (LEAF, WHITE, "sash"), "black": (INK, WHITE, "vertical"), "purple": (PLUM, BRASS, "sleeves"),
+        "turquoise": (TURQUOISE, IVORY, "sash"), "claret": ("#7A1F3D", "#4FA3D9", "sleeves")}
+
+
 def sprites():
+    for name, (colour, second, stripes) in KITS.items():
+        yield f"football/kit_{name}", kit(colour, second, stripes)
     yield "slot/cabinet", cabinet()
     yield "slot/spin", spin(False)
     yield "slot/spin_pressed", spin(True)

@@ -2,6 +2,8 @@
 
 #include "devserver/Account.h"
 #include "devserver/DevServer.h"
+#include "devserver/features/GoodsFeature.h"
+#include "platform/system/Clock.h"
 
 namespace tessel::devserver {
 
@@ -19,6 +21,8 @@ MiniGamesFeature::MiniGamesFeature(DevServer& server) : Feature(server) {
     server.OnCommand("run_slot_machine", this, &MiniGamesFeature::RunSlotMachine);
     server.OnCommand("get_scratch_n_win_config", this, &MiniGamesFeature::SendScratchConfig);
     server.OnCommand("run_scratch_n_win", this, &MiniGamesFeature::RunScratchAndWin);
+    server.OnCommand("get_football_matches", this, &MiniGamesFeature::SendFootballMatches);
+    server.OnCommand("make_football_bet", this, &MiniGamesFeature::MakeFootballBet);
     server.OnCommand("si", this, &MiniGamesFeature::Subscribe);
     server.OnCommand("usi", this, &MiniGamesFeature::Unsubscribe);
 }
@@ -155,6 +159,120 @@ void MiniGamesFeature::RunScratchAndWin(Account& sender, const SFSObject& params
                 {{"resultCode", success},
                  {"itemIds", ScratchSpots(pins, prizes.Size(), card->Get<int>("numberOfRewardWinningPins"), reward)},
                  {"rewardId", reward}});
+}
+
+SFSArray& MiniGamesFeature::Matches() {
+    if (!matches) matches = server.fixtures.Get<SFSObject>("footballBets").Get<SFSArray>("matches");
+    return *matches;
+}
+
+void MiniGamesFeature::SendFootballMatches(Account& sender, const SFSObject&) {
+    const SFSObject fixture = server.fixtures.Get<SFSObject>("footballBets");
+    SFSArray shown;
+    SFSArray mine;
+    for (const auto& entry : Matches()) {
+        SFSObject match = entry.As<SFSObject>();
+        // The countdown is told from now, as the server's clock runs.
+        const qint64 closes = match.Get<qint64>("matchStartDate") - 300'000;
+        if (match.Get<int>("matchState") == 0)
+            match.Put("betRemainingTime", std::max<qint64>(0, closes - Clock::UtcMs()));
+        shown.Add(match);
+        const auto found = stakes.find({sender.DbId(), match.Get<int>("id")});
+        if (found == stakes.end()) continue;
+        SFSArray bets;
+        for (int side = 0; side < 3; ++side)
+            if (found->second[side] > 0) bets.Add(SFSObject{{"givenBet", side}, {"betAmount", found->second[side]}});
+        mine.Add(SFSObject{{"matchDbId", match.Get<int>("id")}, {"footballBets", bets}});
+    }
+    SFSObject answer;
+    for (const char* key : {"configIndex", "isActive", "betPercentage", "betAmounts", "footballBetsConfigUpdate",
+                            "yesterdayTotalRewards", "topTicketsMatchCount", "topBetsMatchCount"})
+        answer.Put(key, *fixture.Value(key));
+    answer.Put("footballBets", shown);
+    answer.Put("userFootballBets", mine);
+    sender.Push("get_football_matches", answer);
+}
+
+void MiniGamesFeature::MakeFootballBet(Account& sender, const SFSObject& params) {
+    const QString cmd = "make_football_bet";
+    if (Scripted(sender, cmd)) return;
+    const SFSObject fixture = server.fixtures.Get<SFSObject>("footballBets");
+    if (params.Require<int>("configIndex") != fixture.Get<int>("configIndex")) {
+        sender.Push(cmd, {{"resultCode", configUpdated}});
+        return;
+    }
+    const auto steps = fixture.Get<std::vector<qint64>>("betAmounts");
+    const int stepIndex = params.Require<int>("betAmountIndex");
+    const int side = params.Require<int>("betType");
+    const int matchId = params.Require<int>("matchId");
+    SFSArray updated;
+    bool isTaken = false;
+    for (const auto& entry : Matches()) {
+        SFSObject match = entry.As<SFSObject>();
+        const bool isOpen =
+            match.Get<int>("matchState") == 0 && match.Get<qint64>("matchStartDate") - 300'000 > Clock::UtcMs();
+        const bool isValid = stepIndex >= 0 && stepIndex < int(steps.size()) && side >= 0 && side <= 2;
+        if (match.Get<int>("id") == matchId && isOpen && isValid && sender.Number("coin") >= steps[stepIndex]) {
+            const QString name = QStringList{"draw", "home", "away"}[side];
+            match.Put(name + "BetCount", match.Get<qint64>(name + "BetCount") + 1);
+            match.Put(name + "TotalBetAmount", match.Get<qint64>(name + "TotalBetAmount") + steps[stepIndex]);
+            stakes[{sender.DbId(), matchId}][side] += steps[stepIndex];
+            sender.AddTo("coin", -steps[stepIndex]);
+            isTaken = true;
+        }
+        updated.Add(match);
+    }
+    matches = updated;
+    sender.Push(cmd, {{"resultCode", isTaken ? success : failed}});
+}
+
+void MiniGamesFeature::CloseBettingIn(int matchId, qint64 ms) {
+    SFSArray updated;
+    for (const auto& entry : Matches()) {
+        SFSObject match = entry.As<SFSObject>();
+        if (match.Get<int>("id") == matchId) match.Put("matchStartDate", Clock::UtcMs() + 300'000 + ms);
+        updated.Add(match);
+    }
+    matches = updated;
+}
+
+void MiniGamesFeature::SettleMatch(Account& account, int matchId, int homeScore, int awayScore, bool isCanceled) {
+    SFSArray updated;
+    std::optional<SFSObject> settled;
+    for (const auto& entry : Matches()) {
+        SFSObject match = entry.As<SFSObject>();
+        if (match.Get<int>("id") == matchId) {
+            match.Put("matchState", isCanceled ? 5 : 2).Put("homeScore", homeScore).Put("awayScore", awayScore);
+            settled = match;
+        }
+        updated.Add(match);
+    }
+    matches = updated;
+    const auto found = stakes.find({account.DbId(), matchId});
+    if (!settled || found == stakes.end()) return;
+    const int winner = homeScore > awayScore ? 1 : homeScore < awayScore ? 2 : 0;
+    const QString odds = QStringList{"drawBet", "homeBet", "awayBet"}[winner];
+    qint64 chips = 0;
+    if (isCanceled) {
+        for (const qint64 stake : found->second) chips += stake;
+    } else {
+        chips = qint64(std::llround(double(found->second[winner]) * double(settled->Get<float>(odds))));
+    }
+    stakes.erase(found);
+    if (chips <= 0) return;
+    const SFSObject home = settled->Get<SFSObject>("homeClub");
+    const SFSObject away = settled->Get<SFSObject>("awayClub");
+    server.Get<GoodsFeature>().Grant(account,
+                                     {{"type", isCanceled ? 4 : 5},
+                                      {"rewards", SFSArray().Add(SFSObject{{"productType", 1}, {"value2", chips}})},
+                                      {"details", SFSObject{{"matchId", matchId},
+                                                            {"homeClubName", home.Get<QString>("name")},
+                                                            {"awayClubName", away.Get<QString>("name")},
+                                                            {"homeKit", home.Get<QString>("kit")},
+                                                            {"awayKit", away.Get<QString>("kit")},
+                                                            {"homeScore", homeScore},
+                                                            {"awayScore", awayScore},
+                                                            {"matchStatus", isCanceled ? 5 : 2}}}});
 }
 
 void MiniGamesFeature::Subscribe(Account& sender, const SFSObject& params) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "devserver/Feature.h"
@@ -24,6 +25,11 @@ public:
 
     explicit MiniGamesFeature(DevServer& server);
 
+    /// Ends a match: pays the account's winning stakes at their odds, or refunds them all for a cancelled match.
+    void SettleMatch(Account& account, int matchId, int homeScore, int awayScore, bool isCanceled = false);
+    /// Moves a match's kick-off so that its betting closes that many milliseconds from now.
+    void CloseBettingIn(int matchId, qint64 ms);
+
     Script script;
 
 private:
@@ -34,6 +40,9 @@ private:
     void SendScratchConfig(Account& sender, const SFSObject& params);
     void RunScratchAndWin(Account& sender, const SFSObject& params);
     std::vector<int> ScratchSpots(int pins, int prizes, int toWin, int reward);
+    SFSArray& Matches();
+    void SendFootballMatches(Account& sender, const SFSObject& params);
+    void MakeFootballBet(Account& sender, const SFSObject& params);
     void Subscribe(Account& sender, const SFSObject& params);
     void Unsubscribe(Account& sender, const SFSObject& params);
     void AnnounceBigWin(Account& winner, qint64 chips);
@@ -41,6 +50,10 @@ private:
     bool Scripted(Account& sender, const QString& cmd);
 
     std::set<int> slotListeners;
+    /// The matches as they stand, with every player's bets counted in.
+    std::optional<SFSArray> matches;
+    /// Per account and match, the stake on each side: draw, home, away.
+    std::map<std::pair<int, int>, std::array<qint64, 3>> stakes;
 };
 
 }  // namespace tessel::devserver
