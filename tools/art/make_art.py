@@ -5,7 +5,7 @@ import importlib
 import sys
 from pathlib import Path
 
-MODULES = ["icons", "packs", "treasure", "room", "characters", "trinkets", "honours", "horses", "posters", "scenery", "seasons", "flags"]
+MODULES = ["icons", "packs", "treasure", "room", "characters", "trinkets", "honours", "horses", "posters", "scenery", "seasons", "flags", "minigames"]
 ART = Path(__file__).resolve().parents[2] / "assets" / "art"
 
 

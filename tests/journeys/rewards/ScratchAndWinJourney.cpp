@@ -1,0 +1,116 @@
+#include "app/utils/PlayerPrefsUtils.h"
+#include "journeys/rewards/MiniGamesJourney.h"
+#include "rewards/scratch/ScratchAndWinMenu.h"
+#include "ui/utils/ProductStringUtils.h"
+
+namespace tessel::rewards {
+
+namespace {
+
+class ScratchAndWinJourney : public MiniGamesJourney {
+protected:
+    void OpenGame() {
+        SignIn();
+        Tap("ScratchAndWinBtn");
+        WaitForMenu(Menus::ScratchAndWin);
+        WaitFor([&] { return Game().MachineState() == MACHINE_STATES::READY; }, "the cards on offer");
+    }
+
+    ScratchAndWinMenu& Game() { return *Get<ScratchAndWinMenu>("ScratchAndWin"); }
+    ScratchCardManager& Card() { return *Get<ScratchCardManager>("ScratchAndWin/Card"); }
+
+    /// Waits for the fan and picks the middle card.
+    void PickCard(bool picture = false) {
+        WaitFor("ScratchAndWin/FanCard3");
+        Advance(1.2);
+        if (picture) Screenshot("mini-games-scratch-fan");
+        Tap("ScratchAndWin/FanCard3");
+        WaitFor([&] { return !Card().ActiveAreas().isEmpty() && Card().ActiveAreas().front()->Area().CanScratch(); },
+                "the card to be dealt");
+        Advance(0.3);
+    }
+
+    /// Rubs one spot in rows from top to bottom, as a finger would.
+    void Rub(int spot) {
+        ScratchableArea& foil = Card().ActiveAreas().at(spot)->Area();
+        const QVector2D centre = *ReachablePoint(&foil);
+        const float size = float(foil.width());
+        Press(centre + QVector2D(-0.45f * size, -0.45f * size));
+        for (int row = 0; row < 10; ++row) {
+            const float y = (-0.45f + 0.1f * float(row)) * size;
+            MoveTo(centre + QVector2D(row % 2 ? -0.45f * size : 0.45f * size, y), 0.1);
+            Step();
+        }
+        Release();
+        Step();
+    }
+
+    std::vector<int> SpotsOf(int prize) {
+        std::vector<int> spots;
+        for (int i = 0; i < Card().ActiveItems().size(); ++i)
+            if (Card().ActiveItems()[i]->ItemId() == prize) spots.push_back(i);
+        return spots;
+    }
+};
+
+TEST_F(ScratchAndWinJourney, ABoughtCardIsPickedRubbedOpenAndItsPrizeCollected) {
+    OpenGame();
+    Picture("scratch-offers");
+    const qint64 start = Chips();
+    EXPECT_EQ(TextOf("ScratchAndWin/BuyGold"), "$10.000") << "the largest price under 5% of the balance";
+    Tap("GoldCard/Prizes");
+    WaitFor("GoldCard/PrizeList");
+    Picture("scratch-prizes");
+    Tap("GoldCard/Prizes");
+
+    Script().scratchRewards.push_back(1);  // 10.000 chips
+    Tap("ScratchAndWin/BuyGold");
+    Tap("ScratchAndWin/BuyGold");
+    Step();
+    ASSERT_EQ(server.Received("run_scratch_n_win").size(), 1u) << "one card, however fast the taps";
+    EXPECT_EQ(server.Received("run_scratch_n_win").back().Get<int>("i"), 2);
+    PickCard(true);
+    EXPECT_TRUE(PlayerPrefsUtils::GetBool("ScratchHelper", true));
+    Picture("scratch-card");
+    Back();
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::ScratchAndWin) << "the back key waits for the card";
+
+    const std::vector<int> winning = SpotsOf(1);
+    ASSERT_EQ(winning.size(), 3u);
+    Rub(winning[0]);
+    EXPECT_FALSE(PlayerPrefsUtils::GetBool("ScratchHelper", true)) << "the first scratch retires the help";
+    EXPECT_GT(Card().ActiveAreas()[winning[0]]->Area().GetEraseProgress().CurrentProgress(), 0.5f);
+    Picture("scratch-rubbed");
+    Rub(winning[1]);
+    EXPECT_EQ(Card().OpenedItemCount(), 2);
+    Rub(winning[2]);
+    EXPECT_EQ(Card().OpenedItemCount(), 3) << "three of a kind resolve the card";
+    Picture("scratch-won");
+    WaitForMenu(Menus::RewardClaim);
+    EXPECT_EQ(Chips(), start - 10'000 + 10'000);
+    Picture("scratch-collect");
+    WaitForMenu(Menus::ScratchAndWin);
+    WaitFor("ScratchAndWin/BuyGold");
+    EXPECT_EQ(Game().ScratchCardState(), CARD_STATE::BUY_CARD);
+}
+
+TEST_F(ScratchAndWinJourney, AnUntouchedLosingCardResolvesByItselfAndFades) {
+    OpenGame();
+    const qint64 start = Chips();
+    Script().scratchRewards.push_back(-1);
+    Tap("ScratchAndWin/BuyGold");
+    PickCard();
+    Skip(20);  // the card's own patience
+    WaitFor("ScratchAndWin/LoseFilter");
+    Picture("scratch-lost");
+    WaitFor("ScratchAndWin/BuyGold", 10);
+    EXPECT_EQ(Game().ScratchCardState(), CARD_STATE::BUY_CARD);
+    EXPECT_EQ(Chips(), start - 10'000);
+    EXPECT_EQ(TextOf("ScratchAndWin/Chips"), ProductStringUtils::ChipToString(start - 10'000).toStdString());
+    Back();
+    WaitForMenu(Menus::MainLobby);
+}
+
+}  // namespace
+
+}  // namespace tessel::rewards
