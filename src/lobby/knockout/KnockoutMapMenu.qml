@@ -126,7 +126,13 @@ KnockoutMapMenu {
                     HeadingText { id: prize; objectName: "Prize"; height: 44; fontSize: 38; color: Theme.textGold; raised: true }
                 }
                 Divider { width: parent.width }
-                BodyText { id: info; objectName: "Info"; width: parent.width; height: 196; wrap: true; shrink: true; align: Text.AlignHCenter; verticalAlign: Text.AlignVCenter }
+                BodyText { id: info; objectName: "Info"; width: parent.width; height: 150; wrap: true; shrink: true; align: Text.AlignHCenter; verticalAlign: Text.AlignVCenter }
+            }
+            Picture {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: startLook.top; bottomMargin: Theme.gapSmall }
+                width: 182
+                height: 140
+                source: "games/knockout"
             }
             CustomButton {
                 id: startLook

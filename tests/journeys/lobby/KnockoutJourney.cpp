@@ -1,9 +1,13 @@
+#include "app/GameManager.h"
 #include "devserver/games/TablesFeature.h"
 #include "journeys/lobby/LobbyJourney.h"
 #include "lobby/knockout/KnockoutMapMenu.h"
 #include "lobby/knockout/KnockoutMatchingMenu.h"
+#include "lobby/knockout/KnockoutStoreItem.h"
 #include "offline/rules/Card.h"
 #include "platform/system/AudioOutput.h"
+#include "protocol/products/MarketSettingsViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 #include "support/CardPlayer.h"
 
 namespace tessel::lobby {
@@ -170,6 +174,25 @@ TEST_F(KnockoutJourney, ALeaveThatIsRefusedIsAskedAgain) {
     WaitForMenu(Menus::KnockOutMap);
 }
 
+TEST_F(KnockoutJourney, LateEntriesAreRefusedAndTheEndClosesTheMap) {
+    // Twenty minutes are left, and entries close thirty minutes before the end.
+    server.Seed(R"({"settings": {"knockout": {"finishTime:long": 1200000}}})");
+    OpenMap();
+    Tap("StartBtn");
+    Advance(0.4);
+    Tap(Map().FeeItems()[0]);
+    Tap("StartBtn");
+    WaitForText(Text("KNOCKOUT.LOGIN_TIME", {"19 " + Text("MINUTE")}));
+    Screenshot("knockout-late");
+    Tap("InfoBox/Ok");
+    EXPECT_TRUE(server.Received("start_knockout").empty());
+
+    Skip(1200);
+    WaitForText(Text("KNOCKOUT.CLOSED"));
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::MainLobby));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
+}
+
 TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {
     server.Seed(R"({"variables": {"level": 3}})");
     EnterLobby();
@@ -177,6 +200,18 @@ TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {
     WaitForText(Text("SFS_ACTION.KNOCK_OUT_LEVEL"));
     KnockoutMapMenu::Navigate(GAME_TYPES::SPADES);
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
+}
+
+TEST_F(KnockoutJourney, AnOfferShowsItsProductsPicture) {
+    EnterLobby();
+    auto* offer = Place<KnockoutStoreItem>("KnockoutStoreItemPrefab { anchors.centerIn: parent }");
+    const ProductPtr chips = GameManager::OnlineGameSettings()->MarketSettings().GetProduct("chips_2");
+    offer->SetProduct(chips);
+    Advance(1);
+    Screenshot("knockout-offer");
+    EXPECT_EQ(offer->Product(), chips);
+    EXPECT_EQ(offer->GiftImage()->AssetUrl(), chips->Asset());
+    EXPECT_TRUE(IsShown("Buy"));
 }
 
 }  // namespace
