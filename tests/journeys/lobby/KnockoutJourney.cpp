@@ -172,6 +172,17 @@ TEST_F(KnockoutJourney, ALeaveThatIsRefusedIsAskedAgain) {
     EXPECT_EQ(server.Received("leave_knockout_queue").size(), 2u);
     server.Player().Push("leave_knockout_queue", {{"isSuccess", true}});
     WaitForMenu(Menus::KnockOutMap);
+
+    // A match that lists nobody still ends the search, and nothing can be left after it.
+    Tap("StartBtn");
+    WaitForMenu(Menus::KnockOutMatching);
+    Await("join_knockout_queue", 2);
+    server.Player().Push("knockout_matched", {{"profiles", SFSArray()}});
+    WaitFor("Matched");
+    Back();
+    Advance(0.5);
+    EXPECT_EQ(server.Received("leave_knockout_queue").size(), 2u);
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::KnockOutMatching);
 }
 
 TEST_F(KnockoutJourney, LateEntriesAreRefusedAndTheEndClosesTheMap) {
