@@ -102,9 +102,24 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     Screenshot("knockout-map-climbed");
 }
 
-TEST_F(KnockoutJourney, WithoutLivesALifeIsBoughtOrTheRunStartsOver) {
-    SeedSpentEntry();
+TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver) {
+    // The last life, at the third stage; the seat beside mine holds every trump.
+    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 2,
+        "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 1,
+        "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
+    script.roundCount = 1;
+    script.deals = {{.hands = {{}, offline::Card::GetCardIds(Suits::SPADES, "a,k,q,j,10,9,8,7,6,5,4,3,2")}}};
     OpenMap();
+    EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, ReadyForPlay, Empty, Empty}));
+    Tap("StartBtn");
+    WaitForMenu(Menus::GameTable, 20);
+    CardPlayer me(*this);
+    me.PlayUntil([] { return MenuManager::CurrentMenu() == Menus::GameResult; }, "the result");
+    WaitForText(Text("GAME_RESULT.KNOCKOUT_OUT"));
+    Screenshot("knockout-result-lost");
+    Tap("GameResult/Leave");
+
+    WaitForMenu(Menus::KnockOutMap);
     WaitFor("NoLives");
     EXPECT_EQ(Map().CurrentButtonState(), BUTTON::INSUFFICIENT_LIVE);
     EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, ReadyForPlay, Empty, Empty}));
@@ -121,13 +136,14 @@ TEST_F(KnockoutJourney, WithoutLivesALifeIsBoughtOrTheRunStartsOver) {
     EXPECT_EQ(server.Player().Number("tessel_money"), money - 6);
 
     // Back before the queue is joined asks nothing of the server.
+    const size_t joins = server.Received("join_knockout_queue").size();
     Tap("StartBtn");
     WaitForMenu(Menus::KnockOutMatching);
     Advance(1);
     Back();
     WaitForMenu(Menus::KnockOutMap);
     Advance(3);
-    EXPECT_TRUE(server.Received("join_knockout_queue").empty());
+    EXPECT_EQ(server.Received("join_knockout_queue").size(), joins);
 
     // Spent again: the offer comes with the next visit.
     SeedSpentEntry();
@@ -209,7 +225,10 @@ TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {
     EnterLobby();
     KnockoutMapMenu::Navigate();
     WaitForText(Text("SFS_ACTION.KNOCK_OUT_LEVEL"));
+    server.Player().SetVariables({{"level", 12}});
+    Advance(3);
     KnockoutMapMenu::Navigate(GAME_TYPES::SPADES);
+    WaitForText(Text("KNOCKOUT.NOT_SUITABLE_WITH_SELECTED_GAME_TYPE"));
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
 }
 
