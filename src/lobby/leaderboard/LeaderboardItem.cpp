@@ -22,7 +22,7 @@ void LeaderboardItem::OnCreated() {
     joinButton->OnClick.AddListener(this, &LeaderboardItem::OnJoinGameBtnClicked);
     challengeButton->OnClick.AddListener(this, &LeaderboardItem::OnChallengeBtnClicked);
     if (storeButton) storeButton->OnClick.AddListener(this, &LeaderboardItem::OnIAP_BtnClicked);
-    if (giftBoxGO) giftBoxGO->OnClick.AddListener(this, [] { LeaderboardMenu::OpenRules(); });
+    if (giftBoxGO) giftBoxGO->OnClick.AddListener(this, &LeaderboardItem::OnGiftClick);
 }
 
 void LeaderboardItem::OnActivated() {
@@ -54,7 +54,7 @@ void LeaderboardItem::UpdateBuddyBtnStatus() {
     if (!buddy) return bntStates->SetState(BTN_STATES::NONE);
     if (buddy->IsOnline()) return bntStates->SetState(buddy->CanJoinGame() ? BTN_STATES::JOIN_GAME : BTN_STATES::NONE);
     bntStates->SetState(BTN_STATES::CHALLENGE);
-    challengeButton->SetInteractable(!GameManager::Notifications()->IsPushSendBefore(DbId()));
+    SetCanChallenge(!GameManager::Notifications()->IsPushSendBefore(DbId()));
 }
 
 void LeaderboardItem::OnBuddyVariablesUpdate(const BuddyVariablesUpdateViewModel& update) {
@@ -62,7 +62,7 @@ void LeaderboardItem::OnBuddyVariablesUpdate(const BuddyVariablesUpdateViewModel
 }
 
 void LeaderboardItem::OnBuddyChanged(const BuddyEventViewModel& change) {
-    if (change.TesselBuddy() && change.TesselBuddy()->DbId() == DbId()) UpdateBuddyBtnStatus();
+    if (!change.IsItMe() && change.TesselBuddy() && change.TesselBuddy()->DbId() == DbId()) UpdateBuddyBtnStatus();
 }
 
 void LeaderboardItem::CompareBtnClicked() {
@@ -75,7 +75,7 @@ void LeaderboardItem::OnJoinGameBtnClicked() {
 }
 
 void LeaderboardItem::OnChallengeBtnClicked() {
-    challengeButton->SetInteractable(false);
+    SetCanChallenge(false);
     SendPushNotificatonRequest(SendPushNotificatonRequest::CAUSES::CHALLENGE_SEND, DbId()).Send();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/leaderboard/LeaderboardMenu.h"
 #include "platform/scene/widgets/Button.h"
 #include "ui/leaderboards/BaseOfLeaderboardItem.h"
 #include "ui/states/UIUpdaterByState.h"
@@ -37,6 +38,9 @@ public:
     enum class BTN_STATES { NONE, COMPARE, JOIN_GAME, CHALLENGE };
 
     void LoadItem(const SetLeaderBoardViewModel& leaderboard, int index) override;
+    /// Whether the challenge may still be sent.
+    void SetCanChallenge(bool canChallenge) { challengeButton->SetInteractable(canChallenge); }
+    void OnGiftClick() { LeaderboardMenu::OpenRules(); }
 
 protected:
     void OnCreated() override;

@@ -12,11 +12,13 @@
 
 namespace tessel::lobby {
 
-void LeaderboardMenu::Countdown::Restart(Label* text) {
+LeaderboardMenu::LeaderboardMenu()
+    : dailyTimer([this](Timer& timer) { OnTimerElapsed(timer); }, [this](Timer&) { OnTimeOver(); }),
+      specialTimer([this](Timer& timer) { OnTimerElapsedSpecial(timer); }, [this](Timer&) { OnTimeOverSpecial(); }) {}
+
+void LeaderboardMenu::Restart(Timer& timer, const CountdownTimer& timeLeft, Label* text) {
     timer.Stop();
     text->SetActive(timeLeft.IsBiggerThenZero());
-    timer.SetOnElapsed([text](Timer& left) { text->SetText(left.ToStringHHDDMM()); });
-    timer.SetOnTimeOver([text](Timer&) { text->SetActive(false); });
     if (timeLeft.IsBiggerThenZero()) timer.Start(double(timeLeft.RemainingTime()));
 }
 
@@ -25,7 +27,7 @@ void LeaderboardMenu::OpenRules() {
 }
 
 void LeaderboardMenu::OnCreated() {
-    rulesBtnTrans->OnClick.AddListener(this, [] { OpenRules(); });
+    rulesBtnTrans->OnClick.AddListener(this, &LeaderboardMenu::OnRulesBtnClicked);
     linkAccountButton->OnClick.AddListener(
         this, [] { MenuManager::NavigateTo(Menus::AccountLinking, social::AccountLinkingArgs()); });
 }
@@ -34,11 +36,15 @@ void LeaderboardMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     BaseOfLeaderboardMenu::OnAfterShow(std::move(onComplete), param);
     rulesBtnTrans->SetActive(false);
     SelectCurrentTab();
-    listening.Add(uiTabManager->OnTabChangeEvent, leaderboard, &LeaderBoardComponent::UpdateLeaderboard);
+    listening.Add(uiTabManager->OnTabChangeEvent, this, &LeaderboardMenu::OnTabChange);
     listening.Add(SFSObserver::Instance().OnSetLeaderBoard, this, &LeaderboardMenu::OnSetLeaderBoard);
     if (!useCustomTime) return;
-    daily.Restart(dailyTimeText);
-    special.Restart(specialTimeText);
+    Restart(dailyTimer, dailyTime, dailyTimeText);
+    Restart(specialTimer, specialTime, specialTimeText);
+}
+
+void LeaderboardMenu::OnTabChange(int index) {
+    leaderboard->UpdateLeaderboard(index);
 }
 
 void LeaderboardMenu::SelectCurrentTab() {
@@ -52,8 +58,8 @@ void LeaderboardMenu::SelectCurrentTab() {
 
 void LeaderboardMenu::OnAfterHide(Callback onComplete) {
     listening.Clear();
-    daily.timer.Stop();
-    special.timer.Stop();
+    dailyTimer.Stop();
+    specialTimer.Stop();
     BaseOfLeaderboardMenu::OnAfterHide(std::move(onComplete));
 }
 
@@ -61,9 +67,9 @@ void LeaderboardMenu::OnSetLeaderBoard(const SetLeaderBoardViewModel& board) {
     const bool isSpecial = board.leaderBoardType == LEADERBOARD_TYPES::SPECIAL;
     rulesBtnTrans->SetActive(isSpecial);
     if (!useCustomTime || (!isSpecial && board.leaderBoardType != LEADERBOARD_TYPES::DAILY)) return;
-    Countdown& countdown = isSpecial ? special : daily;
-    countdown.timeLeft.SetRemainingTime(board.remainingTime);
-    countdown.Restart(isSpecial ? specialTimeText : dailyTimeText);
+    CountdownTimer& timeLeft = isSpecial ? specialTime : dailyTime;
+    timeLeft.SetRemainingTime(board.remainingTime);
+    Restart(isSpecial ? specialTimer : dailyTimer, timeLeft, isSpecial ? specialTimeText : dailyTimeText);
 }
 
 }  // namespace tessel::lobby

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/timers/CountdownTimer.h"
+#include "app/timers/Timer.h"
 #include "lobby/leaderboard/BaseOfLeaderboardMenu.h"
 #include "ui/tabs/UITabManager.h"
 
@@ -23,25 +24,30 @@ public:
     /// The special leaderboard's rules, in the browser.
     static void OpenRules();
 
+    LeaderboardMenu();
+
+    void OnRulesBtnClicked() { OpenRules(); }
+    void OnTabChange(int index);
+
 protected:
     void OnCreated() override;
     void OnAfterShow(Callback onComplete, const std::any& param) override;
     void OnAfterHide(Callback onComplete) override;
 
 private:
-    /// A board's time left, which runs on while the screen is hidden.
-    struct Countdown {
-        void Restart(Label* text);
-
-        CountdownTimer timeLeft;
-        Timer timer;
-    };
-
+    static void Restart(Timer& timer, const CountdownTimer& timeLeft, Label* text);
     void SelectCurrentTab();
     void OnSetLeaderBoard(const SetLeaderBoardViewModel& board);
+    void OnTimerElapsed(Timer& timer) { dailyTimeText->SetText(timer.ToStringHHDDMM()); }
+    void OnTimeOver() { dailyTimeText->SetActive(false); }
+    void OnTimerElapsedSpecial(Timer& timer) { specialTimeText->SetText(timer.ToStringHHDDMM()); }
+    void OnTimeOverSpecial() { specialTimeText->SetActive(false); }
 
-    Countdown daily;
-    Countdown special;
+    Timer dailyTimer;
+    Timer specialTimer;
+    /// The boards' time left, which runs on while the screen is hidden.
+    CountdownTimer dailyTime;
+    CountdownTimer specialTime;
     Subscriptions listening;
 };
 

@@ -18,12 +18,11 @@ namespace tessel::lobby {
 
 void SettingsMenu::OnCreated() {
     supportButton->OnClick.AddListener(this, &SettingsMenu::OnSupportBtnClicked);
-    faqButton->OnClick.AddListener(this,
-                                   [] { OpenWebPage(GameManager::OnlineGameSettings()->AppConfigs().FAQ_Url()); });
-    privacyButton->OnClick.AddListener(this, [] { OpenWebPage(GameConfigs::Instance().PrivacyURL()); });
-    termsButton->OnClick.AddListener(this, [] { OpenWebPage(GameConfigs::Instance().TermOfUseURL()); });
-    logoutButton->OnClick.AddListener(this, [] { GameManager::LoginController()->LogOut(true); });
-    deleteUserButton->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::DeleteUser); });
+    faqButton->OnClick.AddListener(this, &SettingsMenu::OnFAQ_BtnClicked);
+    privacyButton->OnClick.AddListener(this, &SettingsMenu::OnPrivacyPolicyBtnClicked);
+    termsButton->OnClick.AddListener(this, &SettingsMenu::OnTermOfUseBtnClicked);
+    logoutButton->OnClick.AddListener(this, &SettingsMenu::OnLogoutBtnClicked);
+    deleteUserButton->OnClick.AddListener(this, &SettingsMenu::OnDeleteUserBtnClicked);
 }
 
 void SettingsMenu::OnBeforeShow(Answer onComplete, const std::any& param) {
@@ -64,6 +63,26 @@ void SettingsMenu::OnLinkResponse(const AccountLinkingResponse& response) {
 
 void SettingsMenu::OnBuddyMessageSettingChange(USER_APP_SETTINGS, bool value, const QString&) {
     pushBuddyMessageToggle->SetIsOn(value);
+}
+
+void SettingsMenu::OnLogoutBtnClicked() {
+    GameManager::LoginController()->LogOut(true);
+}
+
+void SettingsMenu::OnPrivacyPolicyBtnClicked() {
+    OpenWebPage(GameConfigs::Instance().PrivacyURL());
+}
+
+void SettingsMenu::OnFAQ_BtnClicked() {
+    OpenWebPage(GameManager::OnlineGameSettings()->AppConfigs().FAQ_Url());
+}
+
+void SettingsMenu::OnTermOfUseBtnClicked() {
+    OpenWebPage(GameConfigs::Instance().TermOfUseURL());
+}
+
+void SettingsMenu::OnDeleteUserBtnClicked() {
+    MenuManager::NavigateTo(Menus::DeleteUser);
 }
 
 void SettingsMenu::OnSupportBtnClicked() {

@@ -42,6 +42,11 @@ private:
     void OnLinkResponse(const AccountLinkingResponse& response);
     void OnBuddyMessageSettingChange(USER_APP_SETTINGS setting, bool value, const QString& place);
     void OnSupportBtnClicked();
+    void OnLogoutBtnClicked();
+    void OnPrivacyPolicyBtnClicked();
+    void OnFAQ_BtnClicked();
+    void OnTermOfUseBtnClicked();
+    void OnDeleteUserBtnClicked();
 
     Subscriptions listening;
 };

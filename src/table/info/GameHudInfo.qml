@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.Lobby
 import Tessel.Scene
 import Tessel.Table
 import Tessel.Ui
@@ -38,7 +39,11 @@ GameHudInfo {
         y: secondLine.visible ? 4 : 17
         width: info.width - x - Theme.gapSmall
         height: 26
-        items: [RotatorItem { item: prizeLine; showTimeMs: 4500 }, RotatorItem { item: localLine; showTimeMs: 4500 }]
+        items: [
+            RotatorItem { item: prizeLine; showTimeMs: 4500 },
+            RotatorItem { item: localLine; showTimeMs: 4500 },
+            RotatorItem { item: knockoutLine; showTimeMs: 6000 }
+        ]
 
         Line { id: prizeLine; gameStatus: ["ONLINE"]; StakeLabel { id: prize; objectName: "Prize" } }
         Line { id: localLine; width: firstLine.width; gameStatus: ["OFFLINE", "TUTORIAL"]; Words { id: localName; color: Theme.textGold; bold: true } }
@@ -50,6 +55,30 @@ GameHudInfo {
             StakeLabel { id: pot; objectName: "Pot" }
             Words { id: potTarget; x: pot.width + 6; width: firstLine.width - x; color: Theme.textMuted }
         }
+        Line {
+            id: knockoutLine
+            width: firstLine.width
+            gameStatus: ["ONLINE"]
+            roomType: ["KNOCKOUT"]
+
+            Row {
+                spacing: Theme.gapSmall
+
+                RewardItem {
+                    id: knockoutPrize
+                    objectName: "KnockoutPrize"
+                    width: knockoutAmount.implicitWidth + 26
+                    height: 26
+                    rewardText: knockoutAmount
+
+                    Icon { y: 2; size: 22; source: "items/chip" }
+                    Words { id: knockoutAmount; x: 26; width: implicitWidth; shrink: false; color: Theme.textGold; bold: true }
+                }
+                Icon { y: 3; size: 20; source: "items/life" }
+                Words { id: knockoutLives; objectName: "KnockoutLives"; width: implicitWidth; shrink: false; key: "KNOCKOUT.HUD.LIVES" }
+                Words { id: knockoutStage; objectName: "KnockoutStage"; width: implicitWidth; shrink: false; key: "KNOCKOUT.HUD.STAGE"; color: Theme.textMuted }
+            }
+        }
     }
     InfoRotatorPrefab {
         id: secondLine
@@ -57,12 +86,24 @@ GameHudInfo {
         y: 30
         width: firstLine.width
         height: 26
-        items: [RotatorItem { item: target; showTimeMs: 9000 }, RotatorItem { item: nameLine; showTimeMs: 4000 }]
+        items: [
+            RotatorItem { item: target; showTimeMs: 9000 },
+            RotatorItem { item: nameLine; showTimeMs: 4000 },
+            RotatorItem { item: knockoutTargetLine; showTimeMs: 5000 }
+        ]
 
         Words { id: target; objectName: "Target" }
+        Line { id: knockoutTargetLine; width: firstLine.width; gameStatus: ["ONLINE"]; roomType: ["KNOCKOUT"]; Words { id: knockoutTarget; objectName: "KnockoutTarget"; color: Theme.textGold } }
         Line { id: nameLine; width: firstLine.width; gameStatus: ["ONLINE"]; Words { id: name } }
     }
 
+    // The tournament's figures, filled whenever its table is shown.
+    Line {
+        gameStatus: ["ONLINE"]
+        roomType: ["KNOCKOUT"]
+
+        KnockoutGameTableHUD { knockoutReward: knockoutPrize; lives: knockoutLives; gameTarget: knockoutTarget; stageCount: knockoutStage }
+    }
     GameFeatureArgs {
         anchors.fill: parent
         gameStatus: ["ONLINE"]

@@ -48,6 +48,8 @@ public:
 
     static Menus CurrentMenu();
     static bool IsMenuShowing(Menus menu);
+    /// While it is true, another navigation is refused.
+    static bool IsNavigating() { return Instance() && Instance()->isMenuNavigationInProgress; }
     /// Null unless it is loaded.
     static BaseOfMenu* GetMenu(Menus menu);
     template <class T>

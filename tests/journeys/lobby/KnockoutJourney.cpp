@@ -1,0 +1,248 @@
+#include "app/GameManager.h"
+#include "devserver/games/TablesFeature.h"
+#include "journeys/lobby/LobbyJourney.h"
+#include "lobby/knockout/KnockoutMapMenu.h"
+#include "lobby/knockout/KnockoutMatchingMenu.h"
+#include "lobby/knockout/KnockoutStoreItem.h"
+#include "offline/rules/Card.h"
+#include "platform/system/AudioOutput.h"
+#include "protocol/products/MarketSettingsViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
+#include "support/CardPlayer.h"
+
+namespace tessel::lobby {
+namespace {
+
+using enum KnockOutMapStage;
+using BUTTON = KnockoutMapMenu::BUTTON_STATES;
+
+class KnockoutJourney : public LobbyJourney {
+protected:
+    KnockoutMapMenu& Map() { return *MenuManager::GetMenu<KnockoutMapMenu>(Menus::KnockOutMap); }
+
+    std::vector<KnockOutMapStage> StageStates() {
+        std::vector<KnockOutMapStage> states;
+        for (const KnockoutStageItem* stage : Map().Stages()) states.push_back(stage->State());
+        return states;
+    }
+
+    /// From the lobby's card, past the rules that the first visit shows.
+    void OpenMap() {
+        EnterLobby();
+        Reveal("Knockout");
+        Tap("Knockout");
+        WaitForMenu(Menus::KnockOutRules);
+        Advance(0.5);
+        Screenshot("knockout-rules");
+        Tap("KnockoutRules/Understood");
+        WaitForMenu(Menus::KnockOutMap);
+        Advance(0.5);
+    }
+
+    /// An entry at the third stage with every life spent, which may still buy one for a while.
+    void SeedSpentEntry() {
+        server.Seed(R"({"variables": {"knockout": {"knockout_index": 2, "stage_count": 5, "reward_multiplier": 20,
+            "reward_amount:long": 50000, "health_count": 0, "max_health_count": 2, "knockout_bet_index": 0,
+            "buy_health_date:fromNow": 600000}}})");
+    }
+
+    devserver::TableScript& script = server.Get<devserver::TablesFeature>().script;
+};
+
+TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
+    // Thirteen trumps take every trick of a single Batak round.
+    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}})");
+    script.roundCount = 1;
+    script.deals = {{.hands = {offline::Card::GetCardIds(Suits::SPADES, "a,k,q,j,10,9,8,7,6,5,4,3,2")}}};
+    OpenMap();
+    EXPECT_EQ(StageStates(), std::vector(5, Empty));
+    EXPECT_EQ(TextOf("Prize"), "X 20");
+    EXPECT_FALSE(IsShown("Marker"));
+    Screenshot("knockout-map-fresh");
+
+    Tap("StartBtn");
+    Advance(0.4);
+    ASSERT_EQ(Map().FeeItems().size(), 4);
+    Screenshot("knockout-map-fees");
+    Tap(Map().FeeItems()[1]);
+    EXPECT_EQ(Map().CurrentButtonState(), BUTTON::PLAY);
+    EXPECT_EQ(TextOf("Prize"), "$200.000");
+    Tap("StartBtn");
+    EXPECT_EQ(Await("start_knockout").Get<int>("betAmountIndex"), 1);
+    EXPECT_EQ(server.Player().Number("coin"), 240000);
+
+    WaitForMenu(Menus::KnockOutMatching);
+    Advance(1);
+    EXPECT_TRUE(server.Received("join_knockout_queue").empty());
+    Screenshot("knockout-matching-searching");
+    EXPECT_EQ(Await("join_knockout_queue").Get<int>("knockoutId"), 1);
+    WaitFor("Matched");
+    Advance(0.5);
+    Screenshot("knockout-matching-matched");
+
+    WaitForMenu(Menus::GameTable);
+    WaitFor("KnockoutStage");
+    EXPECT_EQ(TextOf("KnockoutStage"), Text("KNOCKOUT.HUD.STAGE", {"1", "5"}).toStdString());
+    EXPECT_EQ(TextOf("KnockoutLives"), Text("KNOCKOUT.HUD.LIVES", {"2"}).toStdString());
+    Screenshot("knockout-table");
+    CardPlayer me(*this);
+    me.PlayUntil([] { return MenuManager::CurrentMenu() == Menus::GameResult; }, "the result");
+    WaitForMenu(Menus::GameResult);
+    WaitForText(Text("GAME_RESULT.KNOCKOUT_WINNER"));
+    Screenshot("knockout-result-won");
+
+    Tap("GameResult/Leave");
+    WaitForMenu(Menus::KnockOutMap);
+    const auto& played = Local<RecordingAudioOutput>().played;
+    WaitFor([&] { return played.contains("knockout_stage_up"); }, "the stage-up sound");
+    Advance(2.2);
+    EXPECT_EQ(StageStates(), (std::vector{Completed, ReadyForPlay, Empty, Empty, Empty}));
+    EXPECT_LT((Scene::WorldPosition(Find("Marker")) - Scene::WorldPosition(Map().Stages()[1])).length(), 0.01);
+    EXPECT_EQ(Map().CurrentButtonState(), BUTTON::PLAY);
+    Screenshot("knockout-map-climbed");
+}
+
+TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver) {
+    // The last life, at the third stage; the seat beside mine holds every trump.
+    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 2,
+        "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 1,
+        "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
+    script.roundCount = 1;
+    script.deals = {{.hands = {{}, offline::Card::GetCardIds(Suits::SPADES, "a,k,q,j,10,9,8,7,6,5,4,3,2")}}};
+    OpenMap();
+    EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, ReadyForPlay, Empty, Empty}));
+    Tap("StartBtn");
+    WaitForMenu(Menus::GameTable, 20);
+    CardPlayer me(*this);
+    me.PlayUntil([] { return MenuManager::CurrentMenu() == Menus::GameResult; }, "the result");
+    WaitForText(Text("GAME_RESULT.KNOCKOUT_OUT"));
+    Screenshot("knockout-result-lost");
+    Tap("GameResult/Leave");
+
+    WaitForMenu(Menus::KnockOutMap);
+    WaitFor("NoLives");
+    EXPECT_EQ(Map().CurrentButtonState(), BUTTON::INSUFFICIENT_LIVE);
+    EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, ReadyForPlay, Empty, Empty}));
+    Advance(0.5);
+    Screenshot("knockout-no-lives");
+
+    const qint64 money = server.Player().Number("tessel_money");
+    Tap("NoLives/BuyLife");
+    WaitUntilGone("NoLives");
+    const SFSObject bought = Await("exchange_product");
+    EXPECT_EQ(bought.Get<int>("type"), 9);
+    WaitFor([this] { return Map().CurrentButtonState() == BUTTON::PLAY; }, "a life");
+    // The price of a life at the third stage of the first fee.
+    EXPECT_EQ(server.Player().Number("tessel_money"), money - 6);
+
+    // Back before the queue is joined asks nothing of the server.
+    const size_t joins = server.Received("join_knockout_queue").size();
+    Tap("StartBtn");
+    WaitForMenu(Menus::KnockOutMatching);
+    Advance(1);
+    Back();
+    WaitForMenu(Menus::KnockOutMap);
+    Advance(3);
+    EXPECT_EQ(server.Received("join_knockout_queue").size(), joins);
+
+    // Spent again: the offer comes with the next visit.
+    SeedSpentEntry();
+    server.Player().SetVariables(
+        {{"knockout", server.fixtures.Get<SFSObject>("variables").Get<SFSObject>("knockout")}});
+    WaitFor([this] { return Map().CurrentButtonState() == BUTTON::INSUFFICIENT_LIVE; }, "the spent lives");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    Reveal("Knockout");
+    Tap("Knockout");
+    WaitFor("NoLives");
+    Tap("NoLives/StartOver");
+    Await("delete_knockout");
+    WaitFor([this] { return Map().CurrentButtonState() == BUTTON::START; }, "a fresh start");
+    EXPECT_EQ(StageStates(), std::vector(5, Empty));
+    EXPECT_FALSE(IsShown("Marker"));
+}
+
+TEST_F(KnockoutJourney, ALeaveThatIsRefusedIsAskedAgain) {
+    server.Seed(R"({"knockoutTables": {"matchSeconds": 60.5}})");
+    OpenMap();
+    Tap("StartBtn");
+    Advance(0.4);
+    Tap(Map().FeeItems()[0]);
+    Tap("StartBtn");
+    WaitForMenu(Menus::KnockOutMatching);
+    Await("join_knockout_queue");
+
+    // A second press while the first waits for its answer asks nothing more.
+    Ignore("leave_knockout_queue");
+    Back();
+    Back();
+    Advance(0.5);
+    EXPECT_EQ(server.Received("leave_knockout_queue").size(), 1u);
+    server.Player().Push("leave_knockout_queue", {{"isSuccess", false}});
+    Advance(0.5);
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::KnockOutMatching);
+
+    // Still queued after the refusal, so back asks again.
+    Back();
+    Advance(0.5);
+    EXPECT_EQ(server.Received("leave_knockout_queue").size(), 2u);
+    server.Player().Push("leave_knockout_queue", {{"isSuccess", true}});
+    WaitForMenu(Menus::KnockOutMap);
+
+    // A match that lists nobody still ends the search, and nothing can be left after it.
+    Tap("StartBtn");
+    WaitForMenu(Menus::KnockOutMatching);
+    Await("join_knockout_queue", 2);
+    server.Player().Push("knockout_matched", {{"profiles", SFSArray()}});
+    WaitFor("Matched");
+    Back();
+    Advance(0.5);
+    EXPECT_EQ(server.Received("leave_knockout_queue").size(), 2u);
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::KnockOutMatching);
+}
+
+TEST_F(KnockoutJourney, LateEntriesAreRefusedAndTheEndClosesTheMap) {
+    // Twenty minutes are left, and entries close thirty minutes before the end.
+    server.Seed(R"({"settings": {"knockout": {"finishTime:long": 1200000}}})");
+    OpenMap();
+    Tap("StartBtn");
+    Advance(0.4);
+    Tap(Map().FeeItems()[0]);
+    Tap("StartBtn");
+    WaitForText(Text("KNOCKOUT.LOGIN_TIME", {"19 " + Text("MINUTE")}));
+    Screenshot("knockout-late");
+    Tap("InfoBox/Ok");
+    EXPECT_TRUE(server.Received("start_knockout").empty());
+
+    Skip(1200);
+    WaitForText(Text("KNOCKOUT.CLOSED"));
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::MainLobby));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
+}
+
+TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {
+    server.Seed(R"({"variables": {"level": 3}})");
+    EnterLobby();
+    KnockoutMapMenu::Navigate();
+    WaitForText(Text("SFS_ACTION.KNOCK_OUT_LEVEL"));
+    server.Player().SetVariables({{"level", 12}});
+    Advance(3);
+    KnockoutMapMenu::Navigate(GAME_TYPES::SPADES);
+    WaitForText(Text("KNOCKOUT.NOT_SUITABLE_WITH_SELECTED_GAME_TYPE"));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
+}
+
+TEST_F(KnockoutJourney, AnOfferShowsItsProductsPicture) {
+    EnterLobby();
+    auto* offer = Place<KnockoutStoreItem>("KnockoutStoreItemPrefab { anchors.centerIn: parent }");
+    const ProductPtr chips = GameManager::OnlineGameSettings()->MarketSettings().GetProduct("chips_2");
+    offer->SetProduct(chips);
+    Advance(1);
+    Screenshot("knockout-offer");
+    EXPECT_EQ(offer->Product(), chips);
+    EXPECT_EQ(offer->GiftImage()->AssetUrl(), chips->Asset());
+    EXPECT_TRUE(IsShown("Buy"));
+}
+
+}  // namespace
+}  // namespace tessel::lobby
