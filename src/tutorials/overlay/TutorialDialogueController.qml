@@ -1,154 +1,98 @@
-import QtQuick import Tessel.Scene import Tessel.Tutorials import Tessel.Ui
+import QtQuick
+import Tessel.Scene
+import Tessel.Tutorials
+import Tessel.Ui
 
-    TutorialDialogueController{id:overlay
+TutorialDialogueController {
+    id: overlay
 
-                               component Flag:SeatMarkerPrefab{property alias source:cloth.source
+    component Flag: SeatMarkerPrefab {
+        property alias source: cloth.source
 
-                                                               objectName: "TeamFlag" width: 76 height: 76 offset:Qt.point(128, 6)
+        objectName: "TeamFlag"
+        width: 76
+        height: 76
+        offset: Qt.point(128, 6)
 
-                                                                                                                               Picture{id:cloth;
-anchors.fill : parent
-}
-}
+        Picture { id: cloth; anchors.fill: parent }
+    }
 
-objectName : "TutorialOverlay" anchors
-                 .fill : parent clickSound : false backgroundRect : dark cutoutRect : cutout dialogueBoxBG
-    : backdrop dialogueBoxRect : box handRect : hand exitButton : leave menuBtn : tableMenu pileInfoRect
-    : pile pileInfoTextObj : pileText defaultFirstLetterColor : Theme.positive redFlag
-    : Flag{source : "guide/flag_red"} blueFlag : Flag{source : "guide/flag_blue"} frameRect : frame
+    objectName: "TutorialOverlay"
+    anchors.fill: parent
+    clickSound: false
+    backgroundRect: dark
+    cutoutRect: cutout
+    dialogueBoxBG: backdrop
+    dialogueBoxRect: box
+    handRect: hand
+    exitButton: leave
+    menuBtn: tableMenu
+    pileInfoRect: pile
+    pileInfoTextObj: pileText
+    defaultFirstLetterColor: Theme.positive
+    redFlag: Flag { source: "guide/flag_red" }
+    blueFlag: Flag { source: "guide/flag_blue" }
+    frameRect: frame
 
-                                                                                                  Rectangle {
-id:
-    backdrop;
-    anchors.fill : parent;
-color:
-    Qt.alpha(Theme.dim, 1)
-}
+    Rectangle { id: backdrop; anchors.fill: parent; color: Qt.alpha(Theme.dim, 1) }
 
-HoleMask {
-id:
-    dark
+    HoleMask {
+        id: dark
 
-        anchors.fill : parent visible : false color : Qt.alpha(Theme.dim, 0.62) cornerRadius : 14 hole : opening
+        anchors.fill: parent
+        visible: false
+        color: Qt.alpha(Theme.dim, 0.62)
+        cornerRadius: 14
+        hole: opening
 
-                                                                                                             SceneNode {
-    id:
-        cutout
+        SceneNode {
+            id: cutout
 
             // A little air around what is shown.
             Item {
-        id:
-            opening
+                id: opening
 
-                objectName : "TutorialHole" anchors {
-            fill:
-                parent;
-            margins:
-                -6
-            }
-        visible:
-            cutout.width > 0
+                objectName: "TutorialHole"
+                anchors { fill: parent; margins: -6 }
+                visible: cutout.width > 0
 
-                Plate {
-                anchors.fill : parent;
-            visible:
-                !dark.hasSprite;
-            radius:
-                dark.cornerRadius;
-            color:
-                "transparent";
-            edgeColor:
-                Theme.brass;
-            edgeWidth:
-                3
+                Plate { anchors.fill: parent; visible: !dark.hasSprite; radius: dark.cornerRadius; color: "transparent"; edgeColor: Theme.brass; edgeWidth: 3 }
             }
         }
     }
-}
 
-SceneNode {
-id:
-    frame
+    SceneNode {
+        id: frame
 
-        objectName : "FinishFrame" visible : false
+        objectName: "FinishFrame"
+        visible: false
 
-                                             Rectangle {
-        anchors.fill : parent;
-    radius:
-        14;
-    color:
-        "transparent";
-        border {
-        color:
-            overlay.frameColor;
-        width:
-            5
-        }
+        Rectangle { anchors.fill: parent; radius: 14; color: "transparent"; border { color: overlay.frameColor; width: 5 } }
     }
-}
 
-SeatMarkerPrefab {
-id:
-    pile
+    SeatMarkerPrefab {
+        id: pile
 
-            objectName : "PileInfo" width : pileText.width +
-        2 * Theme.gap height : 48 offset : Qt.point(104 + width / 2, 12)
+        objectName: "PileInfo"
+        width: pileText.width + 2 * Theme.gap
+        height: 48
+        offset: Qt.point(104 + width / 2, 12)
 
-                                               Panel {
-        anchors.fill : parent;
-    variant:
-        "walnut";
-    radius:
-        height / 2
+        Panel { anchors.fill: parent; variant: "walnut"; radius: height / 2 }
+        HeadingText { id: pileText; anchors.centerIn: parent; shrink: false; color: Theme.text }
     }
-    HeadingText {
-    id:
-        pileText;
-        anchors.centerIn : parent;
-    shrink:
-        false;
-    color:
-        Theme.text
+
+    IconButton { id: tableMenu; objectName: "TutorialMenu"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } visible: false; icon: "icons/menu"; key: "TUTORIAL.GENERAL.MENU" }
+    IconButton {
+        id: leave
+
+        objectName: "TutorialExit"
+        anchors { right: tableMenu.visible ? tableMenu.left : parent.right; top: parent.top; margins: Theme.gapSmall }
+        icon: "icons/exit"
+        key: "TUTORIAL.GENERAL.EXIT"
+        tone: "coral"
     }
-}
 
-IconButton {
-id:
-    tableMenu;
-objectName:
-    "TutorialMenu";
-    anchors {
-    right:
-        parent.right;
-    top:
-        parent.top;
-    margins:
-        Theme.gapSmall
-    }
-visible:
-    false;
-icon:
-    "icons/menu";
-key:
-    "TUTORIAL.GENERAL.MENU"
-}
-IconButton{id : leave
-
-           objectName : "TutorialExit" anchors{right : tableMenu.visible ? tableMenu.left : parent.right;
-top : parent.top;
-margins : Theme.gapSmall
-}
-icon : "icons/exit" key : "TUTORIAL.GENERAL.EXIT" tone : "coral"
-}
-
-DialogueBoxPrefab {
-id:
-    box;
-objectName:
-    "Dialogue"
-}
-PointingHandPrefab {
-id:
-    hand
-}
+    DialogueBoxPrefab { id: box; objectName: "Dialogue" }
+    PointingHandPrefab { id: hand }
 }
