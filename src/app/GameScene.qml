@@ -6,6 +6,7 @@ import Tessel.Scene
 import Tessel.Social
 import Tessel.Store
 import Tessel.Table
+import Tessel.Tutorials
 import Tessel.Ui
 
 // The scene that stays for the whole run. Its singletons start in the order in which they stand here.
@@ -25,6 +26,7 @@ SceneNode {
         gamePlayController: table.host
         offlineGameController: offlineGame
         themeController: themes
+        tutorialController: tours
 
         ExternalCoroutine { id: sharedRoutines }
         UICommonSpritesPrefab { id: commonSprites }
@@ -48,6 +50,7 @@ SceneNode {
 
     ExchangeController {}
     ThemeController { id: themes }
+    TutorialController { id: tours }
     NewsFeedController {}
     VivoxVoiceManager {}
     AdMedianHelper { id: ads; anchors.fill: parent; inHouseAdParent: ads }

@@ -21,6 +21,7 @@
 #include "store/ads/AdMedianHelper.h"
 #include "store/startup/DynamicLinkHelper.h"
 #include "store/startup/PushNotificationHelper.h"
+#include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::lobby {
@@ -131,7 +132,10 @@ void AddPrompts(AutoPopupChain& chain) {
     chain.Add(AUTO_LB::NEWSFEED, IsNewsDue, OpensWithSound(Menus::NewsFeed, true));
     chain.Add(AUTO_LB::ACCOUNT_LINKING, IsAccountLinkingDue,
               Opens(Menus::AccountLinking, social::AccountLinkingArgs()));
-    // TODO(tutorials): AUTO_LB::TUTORIAL tries TutorialController's LoadTutorial().
+    chain.Add(AUTO_LB::TUTORIAL, [] {
+        auto* tours = GameManager::TutorialController();
+        return tours && tours->LoadTutorial();
+    });
 }
 
 void ExecutePushAction() {

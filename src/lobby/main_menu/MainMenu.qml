@@ -2,6 +2,7 @@ import QtQuick
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Lobby
+import Tessel.Tutorials
 
 MainMenu {
     id: root
@@ -151,4 +152,5 @@ MainMenu {
     // TODO(social): the ChallengeReceiveViewController and its cards go here, above the lobby and below its pop-ups.
     PromotionMainMenuController { id: promotions; anchors.fill: parent; parentOfHighlight: banners }
     KnockoutAnnouncement { id: announcement; objectName: "KnockoutAnnouncement" }
+    LobbyTours { gameList: shelf.list }
 }

@@ -21,9 +21,9 @@ QString HexOf(QColor color) {
 
 }  // namespace
 
-TutorialDialogueController* TutorialDialogueController::Create() {
+TutorialDialogueController* TutorialDialogueController::Create(QQuickItem* parent) {
     QQuickItem* layer = Stage::Current().Layer(SortingLayerName::GetName(SortingLayers::TUTORIAL));
-    return Instantiate<TutorialDialogueController>("Prefabs/Tutorial/Dialogue", layer);
+    return Instantiate<TutorialDialogueController>("Prefabs/Tutorial/Dialogue", parent ? parent : layer);
 }
 
 void TutorialDialogueController::OnCreated() {

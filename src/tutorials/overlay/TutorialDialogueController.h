@@ -42,7 +42,7 @@ class TutorialDialogueController : public Button {
 
 public:
     /// A fresh overlay on the "Tutorial" layer.
-    static TutorialDialogueController* Create();
+    static TutorialDialogueController* Create(QQuickItem* parent = nullptr);
 
     /// Its buttons and touches go to that tutorial.
     void SetCurrentTutorial(TutorialBase* tutorial);

@@ -10,6 +10,7 @@ TEST_F(BatakTutorialJourney, SoloIsPlayedToItsResultWithoutAMoveSent) {
     OpenTutorial(GAME_TYPES::SOLO);
     EXPECT_EQ(Tutorial()->StepCount(), 205);
     PlayToTheEnd("tutorial-solo");
+    WaitForMenu(Menus::TutorialFinish);
     EXPECT_TRUE(server.Received("tutorialfinish").empty());
     EXPECT_TRUE(server.Received("playcard").empty());
     EXPECT_TRUE(server.Received("selectbid").empty());
@@ -40,6 +41,7 @@ TEST_P(EveryBatakTutorial, IsPlayedToItsEndByTouches) {
     OpenTutorial(gameType);
     EXPECT_EQ(Tutorial()->StepCount(), steps);
     PlayToTheEnd("tutorial-" + EnumName(gameType).toLower());
+    WaitForMenu(Menus::TutorialFinish);
     EXPECT_TRUE(server.Received("playcard").empty());
     EXPECT_TRUE(server.Received("selectbid").empty());
     EXPECT_TRUE(server.Received("selecttrumpsuit").empty());
@@ -52,7 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Batak, EveryBatakTutorial,
 
 // Nothing in the lobby offers it, so the test opens its table.
 TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
-    AllowLog("TutorialFinish is not found");
     AllowLog("The 3-5-8 tutorial has no tutorial type");
     SignIn();
     lobby::MainMenuGamePlayBtn::PlayTutorial(GAME_TYPES::GAME358);

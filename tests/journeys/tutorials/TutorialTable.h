@@ -17,8 +17,6 @@ protected:
     /// From the lobby's table choice, through its "how to play" button, as a player who has been through the lessons
     /// comes back to one: so nothing is reported again.
     void OpenTutorial(GAME_TYPES gameType) {
-        // TODO(tutorials): the finish screen is not built yet.
-        AllowLog("TutorialFinish is not found");
         SignIn();
         Tap("Game_" + EnumName(gameType) + "/SelectTable");
         WaitForMenu(Menus::RoomSelection);

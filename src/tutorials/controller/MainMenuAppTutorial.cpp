@@ -1,0 +1,42 @@
+#include "tutorials/controller/MainMenuAppTutorial.h"
+
+#include "tutorials/overlay/TutorialDialogueController.h"
+
+namespace tessel::tutorials {
+
+bool MainMenuAppTutorial::CarriesWaitingComponent(const QQuickItem* touched) const {
+    for (const QQuickItem* item = touched; item; item = item->parentItem()) {
+        // A template's type derives from the class that it is the template of.
+        for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
+            if (QString(type->className()).section("::", -1) == waitingComponent) return true;
+        }
+    }
+    return false;
+}
+
+void MainMenuAppTutorial::SetSequences() {
+    Overlay().SetMenuBtn(false);
+    AddAction(
+        [this] {
+            Overlay().SetDialogue({.dialogueBoxPos = {-50, -112},
+                                   .dialogueBoxWidthHeight = {230, 70},
+                                   .dialogueTextKey = "APP_TUTORIAL.MAINMENU.0",
+                                   .isNextButtonActive = false,
+                                   .enableBackground = false,
+                                   .isBackgroundVisible = false,
+                                   .lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_LEFT,
+                                   .lumoClosenessVec = {10, 110}});
+            QList<QQuickItem*> focused;
+            for (QQuickItem* item : focusingObjects) focused.append(item);
+            Overlay().SetCutoutObjToRect(focused, {.isRaycastable = true, .cutoutOffset = cutoutOffset});
+        },
+        {.expectedCheck = [this](QQuickItem* touched) { return CarriesWaitingComponent(touched); }});
+}
+
+void MainMenuAppTutorial::FinishTutorial(bool isExitClicked) {
+    TutorialBase::FinishTutorial(isExitClicked);
+    for (Tween& tween : activeSequence) tween.Kill();
+    activeSequence.clear();
+}
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,114 @@
+#include "journeys/tutorials/TutorialTable.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::tutorials {
+namespace {
+
+/// A newcomer, for whom every tutorial is untaken.
+class TutorialOfferJourney : public TutorialTable {
+protected:
+    void SignInAsNewcomer() {
+        server.Seed(R"({"variables": {"tutorial_complete": "0", "coin:double": 5000}})");
+        SignIn();
+    }
+    void TapSoloQuickPlay() {
+        Tap("Game_SOLO/QuickPlay");
+        WaitForMenu(Menus::TutorialOnboarding);
+    }
+    void StartTutorialFromOffer() {
+        Tap("TutorialOnboarding/Play");
+        WaitForMenu(Menus::GameTable);
+        WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
+    }
+    qint64 Chips() { return server.Player().Number("coin"); }
+    SFSObject Await(const QString& cmd) {
+        WaitFor([&] { return !server.Received(cmd).empty(); }, "the request " + cmd);
+        return server.Received(cmd).back();
+    }
+};
+
+TEST_F(TutorialOfferJourney, FirstTapOffersTheLessonWhichPaysOnceAndLeadsOnline) {
+    SignInAsNewcomer();
+    TapSoloQuickPlay();
+    EXPECT_TRUE(IsShown("TutorialOnboarding/RewardIcon"));
+    EXPECT_TRUE(Sees(Text("TUTORIAL.ONBOARDING.PLAY_BTN")));
+    Screenshot("tutorial-offer");
+    StartTutorialFromOffer();
+    const qint64 chipsBefore = Chips();
+    PlayToTheEnd();
+
+    WaitForMenu(Menus::RewardClaim);
+    Screenshot("tutorial-reward");
+    Tap("RewardClaim/Collect");
+    WaitForMenu(Menus::TutorialFinish);
+    Screenshot("tutorial-finish");
+    ASSERT_EQ(server.Received("tutorialfinish").size(), 1);
+    EXPECT_EQ(server.Received("tutorialfinish")[0].Get<int>("gameType"), 1);
+    EXPECT_TRUE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+    EXPECT_EQ(Chips(), chipsBefore + 1000);
+    EXPECT_TRUE(server.Received("playcard").empty());
+
+    // The back key keeps the player on the choice.
+    Back();
+    Skip(0.5);
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::TutorialFinish));
+
+    Tap("TutorialFinish/Restart");
+    WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start again");
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TutorialFinish));
+    PlayToTheEnd();
+    WaitForMenu(Menus::TutorialFinish);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+    EXPECT_EQ(server.Received("tutorialfinish").size(), 1);
+    EXPECT_EQ(Chips(), chipsBefore + 1000);
+
+    Tap("TutorialFinish/GoOnline");
+    const SFSObject quickPlay = Await("quickplay");
+    EXPECT_EQ(quickPlay.Get<int>("gameType"), 1);
+    EXPECT_TRUE(server.Received("playcard").empty());
+}
+
+TEST_F(TutorialOfferJourney, SkipDeclinesForGoodAndJoinsAtOnce) {
+    SignInAsNewcomer();
+    AllowLog("param is not args");
+    MenuManager::NavigateTo(Menus::TutorialOnboarding, 5);
+    Skip(0.5);
+    EXPECT_TRUE(WasLogged("param is not args"));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TutorialOnboarding));
+
+    TapSoloQuickPlay();
+    Tap("TutorialOnboarding/Skip");
+    const SFSObject quickPlay = Await("quickplay");
+    EXPECT_EQ(quickPlay.Get<int>("gameType"), 1);
+    ASSERT_EQ(server.Received("tutorialfinish").size(), 1);
+    EXPECT_FALSE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TutorialOnboarding));
+}
+
+TEST_F(TutorialOfferJourney, LeavingMidwayPaysNothingAndIsNotOfferedAgain) {
+    SignInAsNewcomer();
+    TapSoloQuickPlay();
+    StartTutorialFromOffer();
+    PlayUntilStep(12);
+    Tap("TutorialOverlay/TutorialExit");
+    WaitForMenu(Menus::InfoBox);
+    Tap("InfoBox/Cancel");
+    Skip(0.5);
+    EXPECT_TRUE(Tutorial()->IsTutorialShowing());
+
+    Tap("TutorialOverlay/TutorialExit");
+    WaitForMenu(Menus::InfoBox);
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::MainLobby);
+    ASSERT_EQ(server.Received("tutorialfinish").size(), 1);
+    EXPECT_FALSE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+
+    Tap("BatakTab");
+    Tap("Game_SOLO/QuickPlay");
+    EXPECT_EQ(Await("quickplay").Get<int>("gameType"), 1);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TutorialOnboarding));
+}
+
+}  // namespace
+}  // namespace tessel::tutorials
