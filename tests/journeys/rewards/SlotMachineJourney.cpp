@@ -71,6 +71,84 @@ TEST_F(SlotMachineJourney, ReelsStopLeftToRightOnTheServersPicturesAndPayTheWin)
     EXPECT_EQ(TextOf("SlotMachine/Chips"), ProductStringUtils::ChipToString(Chips()).toStdString());
 }
 
+TEST_F(SlotMachineJourney, HoldingSpinsOnUntilATapOrTooFewChipsAndOthersWinsPassThroughTheBand) {
+    OpenMachine();
+    for (int i = 0; i < 6; ++i) Script().slotStops.push_back(noLine);
+    QQuickItem* spin = Get<QQuickItem>("SlotMachine/Spin");
+    Press(*ReachablePoint(spin));
+    Advance(AutoActionButton::holdSeconds + 0.1);
+    Release();
+    EXPECT_EQ(SpinButton().State(), STATES::AUTO_RUN);
+    EXPECT_TRUE(Sees(Text("SLOT_MACHINE.TAB_TO_STOP")));
+    WaitFor([&] { return server.Received("run_slot_machine").size() >= 3; }, "the spins to repeat", 60);
+
+    server.Player().Push(
+        "ir", devserver::FromJson(R"({"ch": 0, "p": [{"n": "Zeynep", "p": "", "i": 4242, "c:long": 7500000}]})"));
+    WaitForText(Text("SLOT_MACHINE.OTHER_BIG_WINNER", {"Zeynep", "$7.500.000"}));
+    Picture("slot-auto-band");
+
+    Tap("SlotMachine/Spin");
+    EXPECT_EQ(SpinButton().State(), STATES::MANUAL_RUN) << "a tap ends the repeat";
+    const size_t spins = server.Received("run_slot_machine").size();
+    WaitForRest();
+    Advance(2);
+    EXPECT_EQ(server.Received("run_slot_machine").size(), spins) << "the spin under way finishes, and no other starts";
+
+    // Too few chips for the stake end a repeat too, and lead to the store.
+    server.Player().SetVariables({{"coin", 12'000.0}});
+    Press(*ReachablePoint(spin));
+    Advance(AutoActionButton::holdSeconds + 0.1);
+    Release();
+    WaitFor([&] { return SpinButton().State() == STATES::INSUFFICIENT_CHIP; }, "the balance to fall short", 30);
+    EXPECT_TRUE(Sees(Text("SLOT_MACHINE.BUY_CHIP")));
+    EXPECT_EQ(server.Received("run_slot_machine").size(), spins + 1);
+    Picture("slot-buy-chips");
+    Tap("SlotMachine/Spin");
+    WaitForMenu(Menus::Store);
+}
+
+TEST_F(SlotMachineJourney, RefusedOrUnshowableSpinsUnlockTheMachineWithoutMovingChips) {
+    OpenMachine();
+    const qint64 start = Chips();
+
+    Script().forcedResultCode = 1;
+    Tap("SlotMachine/Spin");
+    WaitForText(Text("MINI_GAMES.UNKNOWN_ERROR"));
+    EXPECT_TRUE(Machine().GameButtonsActive());
+    EXPECT_FALSE(IsSpinning());
+
+    Script().forcedResultCode = 2;
+    Tap("SlotMachine/Spin");
+    WaitForText(Text("MINI_GAMES.CONFIG_UPDATE"));
+    Await("get_slot_machine_config", 2);
+    Script().forcedResultCode.reset();
+    WaitFor([&] { return Machine().GameButtonsActive(); }, "the new rules");
+
+    // A stop position beyond the reel's strip names no picture, so the reels must not roll for ever.
+    AllowLog("A spin that stops on no picture was not shown");
+    Script().slotStops.push_back({99, 0, 0});
+    Tap("SlotMachine/Spin");
+    WaitFor([&] { return server.Received("run_slot_machine").size() == 3; }, "the spin");
+    WaitFor([&] { return Machine().GameButtonsActive(); }, "the machine to unlock");
+    EXPECT_FALSE(IsSpinning());
+    EXPECT_EQ(TextOf("SlotMachine/Chips"), ProductStringUtils::ChipToString(Chips()).toStdString());
+
+    // An answer that never comes frees only the way out.
+    Script().withholdAnswers = true;
+    Tap("SlotMachine/Spin");
+    Skip(5.5);
+    EXPECT_FALSE(Machine().GameButtonsActive());
+    Tap("SlotMachine/Leaderboard");
+    WaitForMenu(Menus::MiniGamesLeaderboard);
+    EXPECT_EQ(Await("getleaderboard").Get<int>("type"), int(LEADERBOARD_TYPES::SLOT_MACHINE));
+    Back();
+    WaitForMenu(Menus::SlotMachine);
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_EQ(server.Received("usi").back().Get<int>("ch"), 0);
+    EXPECT_LE(Chips(), start);
+}
+
 }  // namespace
 
 }  // namespace tessel::rewards
