@@ -101,12 +101,21 @@ def kit(colour, second, stripes):
     return sprite(100, 100, body, bands, collar, line("M30 46V86", BLACK, 2, opacity=0.1))
 
 
+def bet_face(colour, edge):
+    """112 x 96, the face of one bet button."""
+    return sprite(112, 96, rect(3, 6, 106, 88, 16, dark(colour, 0.45)), rect(3, 2, 106, 86, 16, lit(colour), edge, 2.5),
+                  rect(10, 6, 92, 10, 5, WHITE, opacity=0.25))
+
+
 KITS = {"red": (RED, WHITE, "sleeves"), "blue": (COBALT, WHITE, "vertical"), "yellow": (AMBER, COBALT, "vertical"),
         "green": (LEAF, WHITE, "sash"), "black": (INK, WHITE, "vertical"), "purple": (PLUM, BRASS, "sleeves"),
         "turquoise": (TURQUOISE, IVORY, "sash"), "claret": ("#7A1F3D", "#4FA3D9", "sleeves")}
 
 
 def sprites():
+    yield "football/bet_open", bet_face(IVORY, dark(BRASS, 0.3))
+    yield "football/bet_placed", bet_face(LEAF, light(LEAF, 0.5))
+    yield "football/bet_closed", bet_face("#6E7378", "#55595D")
     for name, (colour, second, stripes) in KITS.items():
         yield f"football/kit_{name}", kit(colour, second, stripes)
     yield "slot/cabinet", cabinet()

@@ -29,7 +29,10 @@ void BetItemForOption::SetData(FOOTBALL_BET_TYPE betCode, MATCH_STATE state, flo
 
 void BetItemForOption::SetState(MATCH_STATE state) {
     const bool isClosed = state == MATCH_STATE::PLAYING;
-    SetLooks(int(isClosed ? LOOKS::DISABLED : isPlayedBet ? LOOKS::BETTED : LOOKS::NOT_BETTED));
+    const LOOKS shown = isClosed ? LOOKS::DISABLED : isPlayedBet ? LOOKS::BETTED : LOOKS::NOT_BETTED;
+    SetLooks(int(shown));
+    const std::array faces{notBettedSprite, bettedSprite, disableSprite};
+    background->SetSprite(Sprite(faces[int(shown)]));
     button->SetInteractable(!isClosed);
 }
 

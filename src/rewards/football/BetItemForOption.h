@@ -2,6 +2,7 @@
 
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/Picture.h"
 #include "protocol/mini_games/FootballMatch.h"
 
 namespace tessel::rewards {
@@ -15,6 +16,10 @@ class BetItemForOption : public SceneNode {
     SCENE_REF(Label, chipText);
     SCENE_REF(Button, button);
     SCENE_REF(QQuickItem, bottomSideGO);
+    SCENE_REF(Picture, background);
+    SCENE_VALUE(QString, notBettedSprite);
+    SCENE_VALUE(QString, bettedSprite);
+    SCENE_VALUE(QString, disableSprite);
 
 public:
     NESTED_ENUM(LOOKS, NOT_BETTED = 0, BETTED = 1, DISABLED = 2);

@@ -14,17 +14,21 @@ BetItemForOption {
     chipText: stake
     button: press
     bottomSideGO: staked
+    background: face
+    notBettedSprite: "football/bet_open"
+    bettedSprite: "football/bet_placed"
+    disableSprite: "football/bet_closed"
 
     Button {
         id: press
         anchors.fill: parent
         Accessible.name: code.text + " " + odds.text
 
-        ButtonFace {
+        Picture {
+            id: face
             anchors { fill: parent; bottomMargin: staked.visible ? 26 : 0 }
-            tone: ["ivory", "green", "disabled"][root.looks]
-            pressed: press.pressed
-            usable: root.looks !== 2
+            preserveAspect: false
+            scale: press.pressed ? 0.96 : 1
 
             CaptionText { id: code; y: 4; width: parent.width; align: Text.AlignHCenter; bold: true; color: root.looks === 0 ? Theme.inkMuted : Theme.text }
             HeadingText { id: odds; objectName: "Odds"; anchors.bottom: parent.bottom; anchors.bottomMargin: 6; width: parent.width; align: Text.AlignHCenter; color: root.looks === 0 ? Theme.ink : Theme.text }

@@ -30,8 +30,11 @@ bool IsFootballReward(const BaseOfRewardResponse& reward) {
 }  // namespace
 
 void FootballBetsMenu::OnCreated() {
-    leaderboardBtn->OnClick.AddListener(
-        this, [] { MenuManager::NavigateTo(Menus::MiniGamesLeaderboard, LEADERBOARD_TYPES::FOOTBALL_BETS_YESTERDAY); });
+    leaderboardBtn->OnClick.AddListener(this, &FootballBetsMenu::OnLeaderboardClicked);
+}
+
+void FootballBetsMenu::OnLeaderboardClicked() {
+    MenuManager::NavigateTo(Menus::MiniGamesLeaderboard, LEADERBOARD_TYPES::FOOTBALL_BETS_YESTERDAY);
 }
 
 FootballBetsConfigViewModel* FootballBetsMenu::Config() const {

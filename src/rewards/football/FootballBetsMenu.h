@@ -40,6 +40,7 @@ public:
     const std::vector<std::shared_ptr<FootballBetDataModel>>& FootballBets() const { return footballBets; }
     int SortFootballBets(FOOTBALL_BETS_TAB tab);
     void OnClickBet(const std::shared_ptr<FootballBetDataModel>& match, FOOTBALL_BET_TYPE side);
+    void OnLeaderboardClicked();
 
 protected:
     void OnCreated() override;

@@ -46,12 +46,18 @@ ScratchableArea::ScratchableArea(QQuickItem* parent) : SceneNode(parent) {
 void ScratchableArea::CheckDependencies(const QString& surfaceSprite, const QString& eraseSprite, Picture* slot) {
     if (!slot) throw Error("ImageSlot can't be null!");
     imageSlot = slot;
-    imageSize = QSize(qMax(1, int(width())), qMax(1, int(height())));
+    GetScratchBounds();
     surfacePixels = Sprite(surfaceSprite).Render(imageSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     eraseTexture = Sprite(eraseSprite).Render(imageSize / 4).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     eraseProgress.scratchableArea = this;
     eraseProgress.OnProgress.AddListener(this, &ScratchableArea::OnEraseProgress);
     imageSlot->SetSprite(Sprite(surfacePixels));
+}
+
+void ScratchableArea::GetScratchBounds() {
+    scratchBoundsSize = QSizeF(width(), height());
+    // The picture is drawn at the size shown, so a canvas unit is a picture pixel.
+    imageSize = QSize(qMax(1, int(scratchBoundsSize.width())), qMax(1, int(scratchBoundsSize.height())));
 }
 
 void ScratchableArea::CreateRenderTexture() {
@@ -114,7 +120,8 @@ void ScratchableArea::PassPoint(QPointF local, TouchPhase phase) {
     clickPosition = world;
     lastPhase = phase;
     // Pixels of the picture, from its lower left corner.
-    erasePosition = QPointF(local.x() / width() * imageSize.width(), (1 - local.y() / height()) * imageSize.height());
+    erasePosition = QPointF(local.x() / scratchBoundsSize.width() * imageSize.width(),
+                            (1 - local.y() / scratchBoundsSize.height()) * imageSize.height());
     if (isStartPosition) {
         eraseEndPosition = eraseStartPosition;
         eraseStartPosition = erasePosition;

@@ -51,6 +51,8 @@ public:
     void CheckDependencies(const QString& surfaceSprite, const QString& eraseSprite, Picture* slot);
     /// A clean surface that takes strokes again.
     void Reset();
+    /// The surface's size on the canvas, and in pixels of its picture.
+    void GetScratchBounds();
     void CreateRenderTexture();
     void StartScratch();
     void StopScratch();
@@ -89,6 +91,7 @@ private:
     /// Opaque where rubbed away, at the picture's size divided by the quality.
     QImage renderTexture;
     QSize imageSize;
+    QSizeF scratchBoundsSize;
     QPointF eraseStartPosition;
     QPointF eraseEndPosition;
     QPointF erasePosition;
