@@ -7,6 +7,9 @@ import Tessel.Rewards
 FootballBetItem {
     id: root
 
+    // Narrow screens take narrower bets, so that the clubs keep their names legible.
+    readonly property real optionWidth: Math.min(112, (width * 0.46 - 2 * Theme.gapSmall) / 3)
+
     backgrounds: [
         FootballItemBackground { state: "IN_BET"; background: "football/pitch" },
         FootballItemBackground { state: "PLAYING"; background: "effects/glow" },
@@ -53,15 +56,15 @@ FootballBetItem {
 
             Column {
                 anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                width: parent.width * 0.36
+                width: parent.width * 0.38
                 spacing: 2
 
-                GifImagePrefab { id: homeKit; anchors.horizontalCenter: parent.horizontalCenter; width: 64; height: 64 }
-                BodyText { id: homeName; objectName: "HomeName"; width: parent.width; align: Text.AlignHCenter; shrink: true; bold: true }
+                GifImagePrefab { id: homeKit; anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56 }
+                BodyText { id: homeName; objectName: "HomeName"; width: parent.width; align: Text.AlignHCenter; wrap: true; maxLines: 2; fontSize: 19; bold: true }
             }
             Column {
                 anchors.centerIn: parent
-                width: parent.width * 0.26
+                width: parent.width * 0.24
                 spacing: 2
 
                 Item {
@@ -78,26 +81,26 @@ FootballBetItem {
             }
             Column {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                width: parent.width * 0.36
+                width: parent.width * 0.38
                 spacing: 2
 
-                GifImagePrefab { id: awayKit; anchors.horizontalCenter: parent.horizontalCenter; width: 64; height: 64 }
-                BodyText { id: awayName; objectName: "AwayName"; width: parent.width; align: Text.AlignHCenter; shrink: true; bold: true }
+                GifImagePrefab { id: awayKit; anchors.horizontalCenter: parent.horizontalCenter; width: 56; height: 56 }
+                BodyText { id: awayName; objectName: "AwayName"; width: parent.width; align: Text.AlignHCenter; wrap: true; maxLines: 2; fontSize: 19; bold: true }
             }
         }
         Item {
             id: side
             anchors { right: parent.right; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
-            width: 3 * 112 + 2 * Theme.gapSmall
+            width: 3 * root.optionWidth + 2 * Theme.gapSmall
             height: 96
 
             Row {
                 id: bets
                 spacing: Theme.gapSmall
 
-                BetItemForOptionPrefab { id: home; objectName: "BetHome" }
-                BetItemForOptionPrefab { id: draw; objectName: "BetDraw" }
-                BetItemForOptionPrefab { id: away; objectName: "BetAway" }
+                BetItemForOptionPrefab { id: home; objectName: "BetHome"; width: root.optionWidth }
+                BetItemForOptionPrefab { id: draw; objectName: "BetDraw"; width: root.optionWidth }
+                BetItemForOptionPrefab { id: away; objectName: "BetAway"; width: root.optionWidth }
             }
             Column {
                 id: settled

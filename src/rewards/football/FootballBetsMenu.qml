@@ -35,7 +35,7 @@ FootballBetsMenu {
         ScrollPane {
             id: sideScroll
             anchors { top: parent.top; bottom: stakePanel.top; bottomMargin: Theme.gapSmall }
-            width: 236
+            width: Math.min(236, root.width * 0.22)
 
             UITabManagerPrefab {
                 id: tabs
@@ -79,7 +79,7 @@ FootballBetsMenu {
 
                 Repeater {
                     model: ["FOOTBALL_BETS.HOME", "FOOTBALL_BETS.DRAW", "FOOTBALL_BETS.AWAY"]
-                    CaptionText { width: 112; key: modelData; align: Text.AlignHCenter; bold: true; raised: true }
+                    CaptionText { width: Math.min(112, (listArea.width * 0.46 - 2 * Theme.gapSmall) / 3); key: modelData; align: Text.AlignHCenter; bold: true; raised: true; shrink: true }
                 }
             }
             CaptionText { x: Theme.gap; anchors.verticalCenter: turf.verticalCenter; key: "FOOTBALL_BETS.MATCH"; bold: true; raised: true }

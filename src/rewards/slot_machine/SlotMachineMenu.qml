@@ -59,9 +59,9 @@ SlotMachineMenu {
     SceneNode {
         id: band
         objectName: "Band"
-        anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: Theme.gapSmall }
+        anchors { horizontalCenter: parent.horizontalCenter; top: bar.bottom; topMargin: 6 }
         width: Math.min(parent.width - 2 * Theme.gap, 720)
-        height: 60
+        height: 52
 
         Panel { anchors.fill: parent; variant: "glass"; radius: height / 2 }
         BodyText {
@@ -86,7 +86,7 @@ SlotMachineMenu {
 
     Item {
         id: cabinet
-        anchors { horizontalCenter: parent.horizontalCenter; top: band.bottom; topMargin: Theme.gapSmall }
+        anchors { horizontalCenter: parent.horizontalCenter; top: band.bottom; topMargin: 6 }
         width: 560
         height: 336
 
@@ -137,7 +137,7 @@ SlotMachineMenu {
     HeadingText {
         id: result
         objectName: "Result"
-        anchors { horizontalCenter: parent.horizontalCenter; top: cabinet.bottom; topMargin: Theme.gapTiny }
+        anchors { horizontalCenter: parent.horizontalCenter; top: cabinet.bottom; topMargin: 2 }
         width: cabinet.width
         align: Text.AlignHCenter
         color: Theme.textGold
@@ -148,7 +148,7 @@ SlotMachineMenu {
         id: controls
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapSmall }
         width: Math.min(parent.width - 2 * Theme.gap, 820)
-        height: 132
+        height: 120
 
         Column {
             id: stake

@@ -8,7 +8,7 @@ SlotMachineSpinButton {
     id: root
 
     implicitWidth: 300
-    implicitHeight: 132
+    implicitHeight: 120
     btn: press
     spinLocText: caption
     spinInfoLocText: hint
@@ -25,14 +25,14 @@ SlotMachineSpinButton {
         Picture {
             x: 0
             anchors.verticalCenter: parent.verticalCenter
-            width: 132
-            height: 132
+            width: 120
+            height: 120
             source: root.faceSprite
             opacity: root.looksUsable || root.isAutoRun ? 1 : 0.6
         }
         Icon { id: chip; x: 30; anchors.verticalCenter: parent.verticalCenter; size: 72; source: "items/chip"; visible: false }
         Column {
-            anchors { left: parent.left; leftMargin: 144; right: parent.right; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 132; right: parent.right; verticalCenter: parent.verticalCenter }
             spacing: 0
 
             TitleText { id: caption; width: parent.width; align: Text.AlignLeft; raised: true }

@@ -1,3 +1,4 @@
+#include "app/localization/Localization.h"
 #include "app/utils/PlayerPrefsUtils.h"
 #include "journeys/rewards/MiniGamesJourney.h"
 #include "rewards/football/FootballBetsMenu.h"
@@ -35,7 +36,8 @@ TEST_F(FootballBetsJourney, AConfirmedBetShowsOnItsButtonAndInMyBetsAndItsWinIsC
     Tap("FootballBets/TodayMatches");
     Advance(0.3);
     ASSERT_TRUE(RowOf(101));
-    EXPECT_EQ(Option(101, "BetHome").findChild<Label*>("Odds")->Text(), "1,85");
+    EXPECT_EQ(Option(101, "BetHome").findChild<Label*>("Odds")->Text(), Localization::Culture().toString(1.85, 'f', 2))
+        << "odds in the language's own decimals";
     const qint64 start = Chips();
 
     Tap(&Option(101, "BetHome").Press());

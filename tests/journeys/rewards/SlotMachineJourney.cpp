@@ -44,6 +44,12 @@ TEST_F(SlotMachineJourney, ReelsStopLeftToRightOnTheServersPicturesAndPayTheWin)
     OpenMachine();
     Reels().OnSlotStopping.AddListener(&watcher, [this](int n) { stops.emplace_back(n, Clock::GameSeconds()); });
     Picture("slot-ready");
+    Tap("SlotMachine/Info");
+    WaitFor("SlotMachine/PayoffRight");
+    EXPECT_TRUE(IsShown("SlotMachine/PayoffLeft"));
+    Picture("slot-pay-table");
+    Tap("SlotMachine/Info");
+    WaitUntilGone("SlotMachine/PayoffRight");
     const qint64 start = Chips();
     const qint64 bet = 10'000;  // the largest stake under 5% of the balance
     EXPECT_EQ(TextOf("SlotMachine/BetAmount"), ProductStringUtils::ChipToString(bet).toStdString());
