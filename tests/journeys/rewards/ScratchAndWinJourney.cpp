@@ -94,21 +94,37 @@ TEST_F(ScratchAndWinJourney, ABoughtCardIsPickedRubbedOpenAndItsPrizeCollected) 
     EXPECT_EQ(Game().ScratchCardState(), CARD_STATE::BUY_CARD);
 }
 
-TEST_F(ScratchAndWinJourney, AnUntouchedLosingCardResolvesByItselfAndFades) {
+TEST_F(ScratchAndWinJourney, AnUntouchedFreeCardThatLosesResolvesByItselfAndFades) {
     OpenGame();
     const qint64 start = Chips();
     Script().scratchRewards.push_back(-1);
-    Tap("ScratchAndWin/BuyGold");
+    Tap("BlueCard/WatchVideo");
+    WatchVideo();
+    EXPECT_EQ(Await("run_scratch_n_win").Get<int>("i"), 4) << "the video pays for the free card";
     PickCard();
     Skip(20);  // the card's own patience
     WaitFor("ScratchAndWin/LoseFilter");
     Picture("scratch-lost");
     WaitFor("ScratchAndWin/BuyGold", 10);
     EXPECT_EQ(Game().ScratchCardState(), CARD_STATE::BUY_CARD);
-    EXPECT_EQ(Chips(), start - 10'000);
-    EXPECT_EQ(TextOf("ScratchAndWin/Chips"), ProductStringUtils::ChipToString(start - 10'000).toStdString());
+    EXPECT_EQ(Chips(), start);
+    EXPECT_EQ(TextOf("ScratchAndWin/Chips"), ProductStringUtils::ChipToString(start).toStdString());
     Back();
     WaitForMenu(Menus::MainLobby);
+}
+
+TEST_F(ScratchAndWinJourney, ACardWithAllItsSpotsOpenResolvesThoughNoPrizeShowsThrice) {
+    OpenGame();
+    Script().scratchRewards.push_back(-1);
+    Tap("ScratchAndWin/BuyGold");
+    PickCard();
+    for (int spot = 0; spot < 5; ++spot) Rub(spot);
+    EXPECT_FALSE(IsShown("ScratchAndWin/LoseFilter")) << "five open spots decide nothing yet";
+    Rub(5);
+    EXPECT_EQ(Card().OpenedItemCount(), 6);
+    WaitFor("ScratchAndWin/LoseFilter");
+    for (const ScratchableAreaParent* spot : Card().ActiveAreas()) EXPECT_FALSE(spot->Area().CanScratch());
+    WaitFor("ScratchAndWin/BuyGold", 10);
 }
 
 }  // namespace
