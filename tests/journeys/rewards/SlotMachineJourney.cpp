@@ -116,6 +116,13 @@ TEST_F(SlotMachineJourney, HoldingSpinsOnUntilATapOrTooFewChipsAndOthersWinsPass
 TEST_F(SlotMachineJourney, RefusedOrUnshowableSpinsUnlockTheMachineWithoutMovingChips) {
     OpenMachine();
     const qint64 start = Chips();
+    // A finger that slides off the button before it is held long enough spins nothing.
+    const QVector2D onSpin = *ReachablePoint(Get<QQuickItem>("SlotMachine/Spin"));
+    Press(onSpin);
+    MoveTo(onSpin + QVector2D(0, -300));
+    Release();
+    Advance(AutoActionButton::holdSeconds + 0.5);
+    EXPECT_TRUE(server.Received("run_slot_machine").empty());
 
     Script().forcedResultCode = 1;
     Tap("SlotMachine/Spin");
