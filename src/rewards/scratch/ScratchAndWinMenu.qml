@@ -36,7 +36,7 @@ ScratchAndWinMenu {
         }
         SceneNode {
             id: prizes
-            anchors { fill: parent; topMargin: 64 }
+            anchors { fill: parent; topMargin: 84 }
             opacity: 0
             visible: opacity > 0
 
