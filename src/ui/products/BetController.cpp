@@ -53,9 +53,11 @@ void BetController::SetMaxBetValue() {
 }
 
 int BetController::GetNearestBetIndex(double amount) const {
+    // References are shares of the balance taken with a float percentage, which lands a hair under whole amounts.
+    constexpr double floatSlack = 1e-3;
     std::optional<int> nearest;
     for (int index = 0; index <= LastIndex(); ++index) {
-        const bool isCovered = double(betAmounts[index]) <= std::trunc(amount);
+        const bool isCovered = double(betAmounts[index]) <= std::trunc(amount + floatSlack);
         if (isCovered && (!nearest || betAmounts[index] > betAmounts[*nearest])) nearest = index;
     }
     return nearest.value_or(0);

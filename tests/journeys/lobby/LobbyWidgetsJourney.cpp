@@ -27,7 +27,9 @@ TEST_F(LobbyJourney, TheBetStepperStaysInsideItsList) {
     server.Seed(R"({"variables": {"coin:double": 4999}})");
     EnterLobby();
     auto* bets = Place<BetController>("BetControllerPrefab { y: 300 }");
-    for (const auto& [reference, index] : {std::pair{50, 0}, {500, 1}, {2000, 2}, {9000, 3}}) {
+    // A share of the balance comes as a float: 0.02 of 250,000 reaches 5,000 even though it reads 4,999.9998.
+    const double share = double(0.02f) * 250'000;
+    for (const auto& [reference, index] : {std::pair{50.0, 0}, {500.0, 1}, {2000.0, 2}, {9000.0, 3}, {share, 3}}) {
         bets->SetBetAmounts({100, 500, 1000, 5000}, reference);
         EXPECT_EQ(bets->CurrentIndex(), index);
     }
