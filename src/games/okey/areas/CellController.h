@@ -97,6 +97,8 @@ private:
 
     Tiles IdsAfter(int groupIndex, const ReplaceCardItems& swaps, const AddCardItems& adds) const;
     void FindPlaces(CardActor* tile, const ReplaceCardItems& swaps, AddRules rules, AddCardItems& found);
+    /// The add that `tile` would make at that end of the group, whose ids are `ids` with this search's changes.
+    std::optional<AddCardItem> TryAddToGroup(int groupIndex, const Tiles& ids, CardActor* tile, ADD_WAY addWay) const;
     bool IsCompatibleWithGroup(const Tiles& ids, int tileId, ADD_WAY addWay) const;
 
     /// Where the next group goes.

@@ -52,13 +52,24 @@ void CellController::FindPlaces(CardActor* tile, const ReplaceCardItems& swaps, 
         const Tiles ids = IdsAfter(index, swaps, found);
         const auto ways = rules.useRestrict ? group.AvailableWays() : std::vector{ADD_WAY::LEFT, ADD_WAY::RIGHT};
         for (const ADD_WAY way : ways) {
-            if (!GetSlotIndex(index, way, group.VisualCardCount(way))) continue;
-            if (!IsCompatibleWithGroup(ids, tile->Id(), way)) continue;
-            found.emplace_back(index, tile, way).visualSideIndex = group.VisualCardCount(way);
+            std::optional<AddCardItem> item = TryAddToGroup(index, ids, tile, way);
+            if (!item) continue;
+            found.push_back(std::move(*item));
             group.IncreaseVisualAddCard(way);
             if (rules.skipOkey) return;
         }
     }
+}
+
+std::optional<AddCardItem> CellController::TryAddToGroup(int groupIndex, const Tiles& ids, CardActor* tile,
+                                                         ADD_WAY addWay) const {
+    // The tiles found for that end so far lie in the slots beyond it.
+    const int visualSideIndex = groups.at(groupIndex).VisualCardCount(addWay);
+    if (!GetSlotIndex(groupIndex, addWay, visualSideIndex)) return std::nullopt;
+    if (!IsCompatibleWithGroup(ids, tile->Id(), addWay)) return std::nullopt;
+    AddCardItem item(groupIndex, tile, addWay);
+    item.visualSideIndex = visualSideIndex;
+    return item;
 }
 
 bool CellController::IsCompatibleWithGroup(const Tiles& ids, int tileId, ADD_WAY addWay) const {

@@ -37,7 +37,10 @@ void OkeyGame101::OnMyDeckSeriesChanged() {
 
 void OkeyGame101::CalculateMyHandScore() {
     const TileGroups groups = elements->boardSlotController->CardIdsBySlotGroup(CardActor::CARD_BACK);
-    myHandScore = Tile::GetHandScore(groups, SpecialId());
+    const HandScore score = Tile::GetHandScore(groups, SpecialId());
+    myRunSetGroupScore = score.myGroupScore;
+    myPairScore = score.myPairScore;
+    unorderedTileCount = score.unorderedTileCount;
 }
 
 int OkeyGame101::RackPenalty() const {
@@ -54,8 +57,8 @@ void OkeyGame101::UpdateBoardScorePanel(bool status) {
 
 void OkeyGame101::UpdateBoardScorePanelScore() {
     const int penalty = MyCellType() == CellType::None ? 0 : RackPenalty();
-    elements->okey101ScorePanel->SetBoardGroupsScore(myHandScore.myGroupScore, runSetGroupBorder,
-                                                     myHandScore.myPairScore, pairGroupBorder, MyCellType(), penalty);
+    elements->okey101ScorePanel->SetBoardGroupsScore(myRunSetGroupScore, runSetGroupBorder, myPairScore,
+                                                     pairGroupBorder, MyCellType(), penalty);
 }
 
 // The layout of my turn

@@ -46,26 +46,26 @@ void OkeyGame101::SortMyHand(const CardActors& excludeHands, const CardActors& i
 
 bool OkeyGame101::IsRunSetHandOpenAvailable() const {
     if (!IsMoveAllowed(OkeyGameMoves::OPEN_HAND) || !cardsInTable.isEmpty()) return false;
-    return !AmGoingPair() && myHandScore.myGroupScore > 0 && OkeyAvailableMoves()->canOpenHandRunSet;
+    return !AmGoingPair() && myRunSetGroupScore > 0 && OkeyAvailableMoves()->canOpenHandRunSet;
 }
 
 bool OkeyGame101::IsRunSetHandOpenHighlighted() const {
     if (!IsRunSetHandOpenAvailable()) return false;
-    if (MyCellType() == CellType::RunSetGroupCell || myHandScore.myGroupScore >= runSetGroupBorder) return true;
+    if (MyCellType() == CellType::RunSetGroupCell || myRunSetGroupScore >= runSetGroupBorder) return true;
     // A whole hand goes down at once, whatever it is worth.
     const bool isWholeHand = elements->boardSlotController->CardActors().size() == startHandTileAmount &&
-                             myHandScore.unorderedTileCount == 1 && myHandScore.myPairScore == 0;
+                             unorderedTileCount == 1 && myPairScore == 0;
     return MyCellType() == CellType::None && isWholeHand;
 }
 
 bool OkeyGame101::IsPairHandOpenAvailable() const {
     if (!IsMoveAllowed(OkeyGameMoves::OPEN_HAND) || !cardsInTable.isEmpty()) return false;
     const bool mayLayPairs = MyCellType() == CellType::None || CellControllerGroup::HasAnyPairCell();
-    return mayLayPairs && myHandScore.myPairScore > 0 && OkeyAvailableMoves()->canOpenHandPair;
+    return mayLayPairs && myPairScore > 0 && OkeyAvailableMoves()->canOpenHandPair;
 }
 
 bool OkeyGame101::IsPairHandOpenHighlighted() const {
-    return IsPairHandOpenAvailable() && (MyCellType() != CellType::None || myHandScore.myPairScore >= pairGroupBorder);
+    return IsPairHandOpenAvailable() && (MyCellType() != CellType::None || myPairScore >= pairGroupBorder);
 }
 
 TileGroups OkeyGame101::GetAvailableGroup(bool isPair) const {

@@ -8,6 +8,7 @@
 #include "net/SFSObserver.h"
 #include "protocol/okey/OkeyMessages.h"
 #include "protocol/okey/OkeySnapshot.h"
+#include "protocol/table/CardLists.h"
 #include "table/game/GamePlayControl.h"
 #include "table/scores/ScoreController.h"
 
@@ -93,7 +94,7 @@ void OkeyGame101::UpdateOpenHandScores(const OpeningMinimums& minimums) {
 
 void OkeyGame101::ResetRound() {
     cardsInTable.clear();
-    myHandScore = {};
+    myRunSetGroupScore = myPairScore = unorderedTileCount = 0;
     OkeyGame::ResetRound();
     Areas().ResetCellControllers();
     UpdateBoardScorePanel(false);
@@ -209,7 +210,9 @@ void OkeyGame101::GiveToSeat(const PlayerActor& seat, const CardActors& tiles) {
 }
 
 void OkeyGame101::OnOpenOkeyHand(const OpenHandViewModel& e) {
-    Logger::LogInfo("OnOpenHandOkey: " + e.ToString(), LOG_TAGS::GAME);
+    QStringList groups;
+    for (const OpenHandItem& item : e.openHandItems) groups.append(CardLists::Join(item.group));
+    Logger::LogInfo(QString("OnOpenHandOkey: %1/%2").arg(e.currentPlayerId).arg(groups.join('|')), LOG_TAGS::GAME);
     ClearCardsInTable();
     PlayerActor* seat = SeatNamedBy("openhandokey", e.currentPlayerId);
     if (!seat) return;
@@ -232,7 +235,16 @@ void OkeyGame101::OnOpenOkeyHand(const OpenHandViewModel& e) {
 }
 
 void OkeyGame101::OnAddCard(const AddCardViewModel& e) {
-    Logger::LogInfo("OnAddCard: " + e.ToString(), LOG_TAGS::GAME);
+    Tiles added;
+    for (const AddCardItem& add : e.addCardItems) added.push_back(add.cardId);
+    QStringList swapped;
+    for (const ReplaceCardItem& swap : e.replaceCardItems) {
+        swapped.append(QString("%1<->%2").arg(swap.cardId).arg(swap.replacedCardId));
+    }
+    Logger::LogInfo(QString("OnAddCard: %1/Add: %2 Replace: %3")
+                        .arg(e.currentPlayerId)
+                        .arg(CardLists::Join(added), swapped.join(',')),
+                    LOG_TAGS::GAME);
     ClearCardsInTable();
     const PlayerActor* seat = SeatNamedBy("addcard", e.currentPlayerId);
     if (!seat) return;

@@ -112,7 +112,10 @@ private:
 
     int pairGroupBorder = 5;
     int runSetGroupBorder = 101;
-    HandScore myHandScore;
+    /// My rack's valid runs and sets, by their points; its pairs; and the tiles in neither.
+    int myRunSetGroupScore = 0;
+    int myPairScore = 0;
+    int unorderedTileCount = 0;
     std::shared_ptr<const BaseOfSorting> sorting;
     /// Flies the tiles that another seat takes off the table to that seat.
     std::unique_ptr<Deck> collectDeck;

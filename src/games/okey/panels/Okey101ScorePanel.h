@@ -24,6 +24,10 @@ public:
 
 protected:
     void OnActivated() override { ShowBorders(true); }
+
+private:
+    /// One line of the score: before opening, the score against its border; after, the rack's penalty.
+    static void UpdateLocKey(LocalizationText& text, int score, int border, CellType cellType, int punishmentScore);
 };
 
 }  // namespace tessel::okey

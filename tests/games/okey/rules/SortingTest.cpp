@@ -66,6 +66,10 @@ TEST_F(Sorting, FindsRunsAndSets) {
         {"r5 b5 o5 k5 r9 b1", "r5 b5 o5 k5 | r9 b1", "r5 b5 o5 k5 | r9 b1"},
         // A start other than the first is seen only when it can grow.
         {"r1 r2 * b12 b13", "r1 r2 * | b12 b13", "r1 r2 * | b12 b13"},
+        // Of two missing colours, the last one fills the set.
+        {"r5 o5 * b5 k5", "r5 o5 * k5 | b5", "r5 o5 * k5 | b5"},
+        // A run is measured from its first plain tile, so it grows in front of the okey that leads it.
+        {"* r6 r7 r4 b1 o9", "r4 * r6 r7 | b1 o9", "r4 * r6 r7 | b1 o9"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(Sorted(sortClassic, row.rack), row.classic);

@@ -131,34 +131,52 @@ int SerialHandSearch::addGroup(Tiles tiles, const TileSet& used) {
 std::vector<SerialHandSearch::Extension> SerialHandSearch::findExtensions(TileSpan group) const {
     std::vector<Extension> extensions;
     // Tiles are looked up by id, so a fake okey never lengthens a group, and an okey only as its own face.
-    const auto want = [&](int color, int value, bool atFront) {
-        const int face = color * Card::NumberCount + value;
+    const auto want = [&](int face, bool atFront) {
+        if (face == Tile::None) return;
         for (const int id : {face, TileUtils::getEquivalentCardId(face)}) {
             const auto found = std::ranges::find(hand, id);
             if (found != hand.end()) extensions.push_back({int(found - hand.begin()), atFront});
         }
     };
 
-    const auto isPlain = [this](int id) { return !Tile::IsOkey(id, okeyId); };
-    const auto pivot = std::ranges::find_if(group, isPlain);
-    if (pivot == group.end()) return extensions;
-    const int pivotValue = Card::getValueOfCard(*pivot, okeyId);
+    const size_t pivot = findPivotIndexInsideOf(group);
+    if (pivot == group.size()) return extensions;
 
     if (TileUtils::isMan(group, okeyId)) {
-        for (int color = Card::ColorCount - 1; color >= 0 && group.size() == StartSize; --color) {
-            const auto hasColor = [&](int id) { return isPlain(id) && Tile::GetTileColor(id, okeyId) == color; };
-            if (std::ranges::none_of(group, hasColor)) want(color, pivotValue, false);
+        if (group.size() != StartSize) return extensions;
+        const int value = Card::getValueOfCard(group[pivot], okeyId);
+        for (int color = Card::ColorCount - 1; color >= 0; --color) {
+            const auto hasColor = [&](int id) {
+                return !Tile::IsOkey(id, okeyId) && Tile::GetTileColor(id, okeyId) == color;
+            };
+            if (std::ranges::none_of(group, hasColor)) want(color * Card::NumberCount + value, false);
         }
         return extensions;
     }
 
-    const int color = Tile::GetTileColor(*pivot, okeyId);
-    const int firstValue = pivotValue - int(pivot - group.begin());
-    const int valueAfter = firstValue + int(group.size());
-    if (valueAfter < Card::NumberCount) want(color, valueAfter, false);
-    if (valueAfter == Card::NumberCount && isClassic) want(color, 0, false);
-    if (firstValue > 0) want(color, firstValue - 1, true);
+    want(findRealCardIdThatCanAddAtTheEndOfGroup(group, pivot), false);
+    want(findRealCardIdThatCanAddAtTheBeginningOfGroup(group, pivot), true);
     return extensions;
+}
+
+size_t SerialHandSearch::findPivotIndexInsideOf(TileSpan group) const {
+    const auto pivot = std::ranges::find_if(group, [this](int id) { return !Tile::IsOkey(id, okeyId); });
+    return size_t(pivot - group.begin());
+}
+
+int SerialHandSearch::findRealCardIdThatCanAddAtTheEndOfGroup(TileSpan group, size_t pivot) const {
+    const int color = Tile::GetTileColor(group[pivot], okeyId);
+    const int valueAfter = Card::getValueOfCard(group[pivot], okeyId) + int(group.size() - pivot);
+    if (valueAfter < Card::NumberCount) return color * Card::NumberCount + valueAfter;
+    // Only a classic run goes on from the 13 to the 1.
+    if (valueAfter == Card::NumberCount && isClassic) return color * Card::NumberCount;
+    return Tile::None;
+}
+
+int SerialHandSearch::findRealCardIdThatCanAddAtTheBeginningOfGroup(TileSpan group, size_t pivot) const {
+    const int valueBefore = Card::getValueOfCard(group[pivot], okeyId) - int(pivot) - 1;
+    if (valueBefore < 0) return Tile::None;
+    return Tile::GetTileColor(group[pivot], okeyId) * Card::NumberCount + valueBefore;
 }
 
 Node SerialHandSearch::toNode(const Arrangement& arrangement) const {

@@ -56,6 +56,11 @@ private:
 
     int addGroup(Tiles tiles, const TileSet& used);
     std::vector<Extension> findExtensions(TileSpan group) const;
+    /// The first tile that is no okey; the group's size when every tile is one.
+    size_t findPivotIndexInsideOf(TileSpan group) const;
+    /// The faces that would lengthen a run, from its pivot; Tile::None when the run cannot grow that way.
+    int findRealCardIdThatCanAddAtTheEndOfGroup(TileSpan group, size_t pivot) const;
+    int findRealCardIdThatCanAddAtTheBeginningOfGroup(TileSpan group, size_t pivot) const;
     void CheckTimeOverForSortingHand() const;
 
     const BaseOfSorting& sorter;

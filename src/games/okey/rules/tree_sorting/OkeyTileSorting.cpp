@@ -89,7 +89,7 @@ private:
     }
 
     TileGroups ChooseForTwoOkeys(const std::vector<OkeyTileGroup>& withOneOkey, const OkeyTileGroup& withBoth) const {
-        std::vector<OkeyTileGroup> pair = GetMergeableHighestGroups(withOneOkey, okeys[0]);
+        std::vector<OkeyTileGroup> pair = GetMergeableHighestGroups(GetMergeableOkeyGroups(withOneOkey, okeys[0]));
         if (!pair.empty() && pair[0].okeyEarningPoint + pair[1].okeyEarningPoint >= withBoth.okeyEarningPoint) {
             std::ranges::replace(pair[1].okeyGroup, okeys[0], okeys[1]);
             return {pair[0].okeyGroup, pair[1].okeyGroup};
@@ -142,16 +142,29 @@ TileGroups SortTileGroup(TileSpan handTile, int okeyId, bool is101Okey) {
     return TreeSort(handTile, okeyId, is101Okey).Sort();
 }
 
-std::vector<OkeyTileGroup> GetMergeableHighestGroups(const std::vector<OkeyTileGroup>& candidates, int okeyId) {
+MergeableGroups GetMergeableOkeyGroups(const std::vector<OkeyTileGroup>& groups, int okeyId) {
+    MergeableGroups mergeable;
+    for (auto earlier = groups.begin(); earlier + 1 < groups.end(); ++earlier) {
+        std::vector<OkeyTileGroup> partners;
+        for (auto later = earlier + 1; later != groups.end(); ++later) {
+            if (!Tile::isAnyIntersect(earlier->okeyGroup, later->okeyGroup, okeyId)) partners.push_back(*later);
+        }
+        mergeable.emplace_back(*earlier, std::move(partners));
+    }
+    return mergeable;
+}
+
+std::vector<OkeyTileGroup> GetMergeableHighestGroups(const MergeableGroups& mergeable) {
     std::vector<OkeyTileGroup> best;
     int bestPoints = 0;
-    for (auto earlier = candidates.begin(); earlier != candidates.end(); ++earlier) {
-        for (auto later = earlier + 1; later != candidates.end(); ++later) {
-            const int points = earlier->okeyEarningPoint + later->okeyEarningPoint;
-            if (points <= bestPoints || Tile::isAnyIntersect(earlier->okeyGroup, later->okeyGroup, okeyId)) continue;
-            best = {*later, *earlier};
-            bestPoints = points;
-        }
+    for (const auto& [earlier, partners] : mergeable) {
+        if (partners.empty()) continue;
+        // The earlier one wins a tie.
+        const OkeyTileGroup& later = *std::ranges::max_element(partners, {}, &OkeyTileGroup::okeyEarningPoint);
+        const int points = earlier.okeyEarningPoint + later.okeyEarningPoint;
+        if (points <= bestPoints) continue;
+        best = {later, earlier};
+        bestPoints = points;
     }
     return best;
 }

@@ -34,7 +34,10 @@ void ExtensionSetGroup(TileGroups& groups, Tiles& unorderedGroups, int okeyId);
 /// Joins runs that continue each other. Every group must be a run.
 void MergeGroups(TileGroups& groups, int okeyId, bool is101Okey);
 
-/// The two candidates that share only `okeyId` and earn most together, the later one first; empty when none do.
-std::vector<OkeyTileGroup> GetMergeableHighestGroups(const std::vector<OkeyTileGroup>& candidates, int okeyId);
+/// Each candidate but the last, with the later candidates that share no tile with it but the okey.
+using MergeableGroups = std::vector<std::pair<OkeyTileGroup, std::vector<OkeyTileGroup>>>;
+MergeableGroups GetMergeableOkeyGroups(const std::vector<OkeyTileGroup>& groups, int okeyId);
+/// The compatible two that earn most together, the later one first; empty when no candidate has a partner.
+std::vector<OkeyTileGroup> GetMergeableHighestGroups(const MergeableGroups& mergeable);
 
 }  // namespace tessel::okey::OkeyTileSorting
