@@ -11,6 +11,9 @@ class GiveBackCardViewModel;
 class OpenHandViewModel;
 struct OpeningMinimums;
 
+/// How the border of an opening changes over a game. The server plays one way only: each opening raises it.
+enum class Okey101GameMode { Incremantel = 0 };
+
 /// Okey 101: groups are opened onto the table, where anyone who has opened may add to them.
 ///
 /// Tiles are laid at once and again when the server confirms. The QString results are keys of toasts; empty is none.
@@ -19,6 +22,7 @@ public:
     OkeyGame101(okey::OkeyInspectorElements* inspectorElements, ObjectPool* pool);
 
     GAME_TYPES GameMode() const override { return GAME_TYPES::OKEY_101; }
+    okey::Okey101GameMode Okey101GameMode() const { return okey::Okey101GameMode::Incremantel; }
     void Enable() override;
 
     /// How I have opened; None until then.

@@ -12,13 +12,7 @@ class Okey101MiddleInfoPanel : public SceneNode {
     SCENE_REF(LocalizationText, incrementalText);
 
 public:
-    void UpdatePanel(bool status, int roundIndex, int roundCount) {
-        SetActive(status);
-        if (!status) return;
-        incrementalText->SetProperties("OKEY101.MIDDLE_INFO_PANEL.MODE_INCREMENTAL");
-        if (roundIndex > roundCount) return roundText->SetKeyAndParams("OKEY101_MIDDLE_PANEL.EXTRA_ROUND", {});
-        roundText->SetKeyAndParams("OKEY101_MIDDLE_PANEL.ROUND_INFO", {roundIndex, roundCount});
-    }
+    void UpdatePanel(bool status, int roundIndex, int roundCount);
 };
 
 }  // namespace tessel::okey
