@@ -161,6 +161,21 @@ TEST_F(OkeyClassicJourney, ATurnThatRunsOutIsPlayedForMeAndCannotBeUndone) {
     EXPECT_TRUE(RackHoldsWholeHand());
 }
 
+TEST_F(OkeyClassicJourney, ATakeFromAPileThatLooksEmptyStillMovesTheNamedTile) {
+    // Seen from here, nobody has discarded yet, as if those messages were missed.
+    Deal(winningHand);
+    ASSERT_TRUE(me.Game().LeftThrowDeck()->Items().isEmpty());
+    server.Player().Push("takecardfromplayer", {{"currentPlayerId", 1}, {"cardId", Orange(5)}});
+    WaitFor([this] { return std::ranges::count(me.Rack().SelectedCardsIDs(), Orange(5)) == 1; },
+            "the taken tile on my rack");
+    EXPECT_EQ(me.Rack().SelectedCardsIDs().size(), 16);
+
+    server.Player().Push("takecardfromplayer", {{"currentPlayerId", 2}, {"cardId", Blue(13)}});
+    me.Settle();
+    EXPECT_EQ(std::ranges::count(All<CardActor>(), Blue(13), &CardActor::Id), 0);
+    EXPECT_EQ(me.Rack().SelectedCardsIDs().size(), 16);
+}
+
 TEST_F(OkeyClassicJourney, OtherPlayersFinishAHandAndTheNextIsDealt) {
     script.roundCount = 2;
     script.pace = 0.3;
