@@ -5,6 +5,7 @@ import Tessel.Ui
 import Tessel.Lobby
 import Tessel.Rewards
 import Tessel.Tutorials
+import Tessel.Teams
 
 // The walnut counter along the bottom of the lobby.
 Item {
@@ -104,8 +105,15 @@ Item {
 
             TimedEventItem { id: specialEvent; countDownText: leaderboardButton.note }
         }
-        // TODO(teams): the TeamNotificationBadge goes at its badgeSpot.
-        TeamDockButton { id: teamsButton; objectName: "TeamsBtn"; width: root.pitch; key: "LOBBY.TEAMS"; art: "games/teams" }
+        TeamDockButton {
+            id: teamsButton
+            objectName: "TeamsBtn"
+            width: root.pitch
+            key: "LOBBY.TEAMS"
+            art: "games/teams"
+
+            TeamNotificationBadgePrefab { x: teamsButton.badgeSpot.x; y: teamsButton.badgeSpot.y }
+        }
         TeamDockButton {
             id: battleButton
             objectName: "TeamBattle"

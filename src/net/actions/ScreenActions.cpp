@@ -11,6 +11,7 @@
 #include "social/mini_profile/MiniProfile.h"
 #include "social/support/SupportMenu.h"
 #include "store/store_menu/StoreMenu.h"
+#include "teams/events/TeamEventType.h"
 #include "teams/team_menu/TeamMenu.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -86,9 +87,8 @@ const std::map<QString, Action>& Screens() {
         {"avatar", OpenOwnAvatars},
         {"leaderboard", Open(Menus::Leaderboard, LEADERBOARD_TYPES::DAILY)},
         {"special_leaderboard", Open(Menus::Leaderboard, LEADERBOARD_TYPES::SPECIAL)},
-        // TODO(teams): pass TeamEventType Battle and Chest.
-        {"team_battle", Open(Menus::TeamEvents)},
-        {"team_chest", Open(Menus::TeamEvents)},
+        {"team_battle", Open(Menus::TeamEvents, teams::TeamEventType::Battle)},
+        {"team_chest", Open(Menus::TeamEvents, teams::TeamEventType::Chest)},
         {"team_feature", OpenTeams},
         {"reward_claim",
          Open(Menus::GroupedReward, rewards::GroupedRewardArgs(rewards::GroupedRewardArgs::TABS::COLLECT_REWARD))},

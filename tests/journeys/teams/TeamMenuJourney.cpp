@@ -1,0 +1,39 @@
+#include "app/GameManager.h"
+#include "journeys/teams/TeamsJourney.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/teams/TeamViewModel.h"
+
+namespace tessel::teams {
+
+namespace {
+
+class TeamMenuJourney : public TeamsJourney {};
+
+TEST_F(TeamMenuJourney, APlayerFindsAnOpenTeamAndJoinsIt) {
+    SignIn();
+    OpenTeamsFromLobby();
+    WaitForMenu(Menus::TeamMenu);
+    WaitForText("Kahve Dostları");
+    Picture("list");
+
+    Type("SearchField", "Kartal");
+    Tap("Search");
+    EXPECT_EQ(Await("ctlr", 2).Get<QString>("s"), "Kartal");
+    WaitForText("Boğaz Kartalları");
+    EXPECT_FALSE(Sees("Kahve Dostları"));
+    Tap("Teams/Team/View");
+    WaitForMenu(Menus::TeamView);
+    WaitForText("Deniz Kaptan");
+    Picture("outsider");
+
+    Tap("Join");
+    EXPECT_EQ(Await("ctj").Get<int>("t"), teams.TeamNamed("Boğaz Kartalları"));
+    WaitFor("MyMember");
+    EXPECT_EQ(GameManager::Account()->Team().TeamId(), teams.TeamNamed("Boğaz Kartalları"));
+    WaitFor("TeamChat");
+    Picture("joined");
+}
+
+}  // namespace
+
+}  // namespace tessel::teams
