@@ -96,9 +96,9 @@ int TeamsFeature::TeamOf(const Account& account) const {
     return account.Variables().Get<SFSObject>("t").Get<int>("i");
 }
 
-void TeamsFeature::Enrol(Account& account, int teamId, int role) {
+void TeamsFeature::Enrol(Account& account, int teamId, int role, int cups) {
     Team& team = *Find(teamId);
-    team.members.push_back({account.DbId(), role});
+    team.members.push_back({account.DbId(), role, cups});
     SetMembership(account, teamId, role);
 }
 

@@ -17,7 +17,7 @@ public:
     /// 0 without a team.
     int TeamOf(const Account& account) const;
     /// Puts the account into the team, with a role (0 leader, 1 co-leader, 2 member), as if it had joined long ago.
-    void Enrol(Account& account, int teamId, int role = 2);
+    void Enrol(Account& account, int teamId, int role = 2, int cups = 0);
     /// The id of the fixture team of that name; throws when there is none.
     int TeamNamed(const QString& name) const;
     /// The bots of a team, leader first.

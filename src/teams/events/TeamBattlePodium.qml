@@ -1,0 +1,51 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+import Tessel.Teams
+
+// One of the first three teams, on a step as high as its place.
+TeamBattleListItem {
+    id: root
+
+    required property int place
+    readonly property color metal: [Theme.brass, Theme.silver, Theme.bronze][place - 1]
+
+    objectName: "BattlePodium" + place
+    anchors.bottom: parent.bottom
+    x: [1, 0, 2][place - 1] * (width + Theme.gapSmall)
+    width: (parent.width - 2 * Theme.gapSmall) / 3
+    height: [206, 192, 180][place - 1]
+    visible: false
+    transformOrigin: Item.Bottom
+    nameTxt: name
+    rankText: rank
+    itemCollectedText: cups
+    collectibleIcon: cup
+    photo: logo
+    rankMedals: ["medals/1", "medals/2", "medals/3"]
+    rewards: [EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" }]
+
+    NumberAnimation on scale { running: root.visible; from: 0.7; to: 1; duration: 260; easing.type: Easing.OutBack }
+
+    Panel { anchors { fill: parent; topMargin: 40 } variant: root.isMine ? "walnut" : "felt"; edgeColor: root.metal; edgeWidth: 3 }
+    TeamPhotoPrefab { id: logo; anchors.horizontalCenter: parent.horizontalCenter; size: 84; opensTeam: false }
+    Icon { id: medal; x: logo.x - 40; y: 30; size: 48; source: root.rankMedal }
+    HeadingText { id: rank; visible: false }
+    HeadingText { id: name; objectName: "Name"; x: 10; y: 88; width: root.width - 20; height: 30; fontSize: Theme.bodySize; align: Text.AlignHCenter }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 120
+        spacing: 4
+        AdaptiveIconPrefab { id: cup; size: 26; anchors.verticalCenter: parent.verticalCenter }
+        BodyText { id: cups; height: 28; verticalAlign: Text.AlignVCenter; color: Theme.textGold }
+    }
+    Row {
+        id: prize
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        spacing: 4
+        visible: false
+        Icon { size: 24; source: "items/chip"; anchors.verticalCenter: parent.verticalCenter }
+        CaptionText { id: prizeValue; height: 26; verticalAlign: Text.AlignVCenter }
+    }
+}

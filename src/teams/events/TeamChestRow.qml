@@ -1,0 +1,42 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+import Tessel.Teams
+
+// One member on the chest tab, with the prize that their place would win.
+TeamChestListItem {
+    id: root
+
+    objectName: isMine ? "MyChestRow" : "ChestRow"
+    nameTxt: name
+    rankText: rank
+    itemCollectedText: cups
+    collectibleIcon: cup
+    photo: portrait
+    rankMedals: ["medals/1", "medals/2", "medals/3", ""]
+    rewards: [EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" }]
+
+    RowPanel { anchors.fill: parent; highlighted: root.isMine }
+    Icon { anchors.centerIn: rank; size: 46; source: root.rankMedal; visible: root.rankMedal !== "" }
+    HeadingText { id: rank; objectName: "Rank"; x: 4; width: 56; height: root.height; align: Text.AlignHCenter; visible: root.rankMedal === ""; color: Theme.textGold; fontSize: Theme.bodySize }
+    PhotoPrefab { id: portrait; x: 66; anchors.verticalCenter: parent.verticalCenter; size: 52 }
+    HeadingText { id: name; anchors { left: portrait.right; right: cupRow.left; margins: Theme.gap } height: root.height; fontSize: Theme.bodySize }
+    Row {
+        id: cupRow
+        anchors { right: prize.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        spacing: 4
+        AdaptiveIconPrefab { id: cup; size: 28; anchors.verticalCenter: parent.verticalCenter }
+        BodyText { id: cups; width: 56; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.textGold; shrink: true }
+    }
+    Row {
+        id: prize
+        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        width: 150
+        spacing: 4
+        visible: false
+        opacity: root.isLocked ? 0.45 : 1
+        Icon { size: 26; source: "items/chip"; anchors.verticalCenter: parent.verticalCenter }
+        BodyText { id: prizeValue; width: 96; height: 30; verticalAlign: Text.AlignVCenter; shrink: true }
+        Icon { size: 22; source: "items/lock"; visible: root.isLocked; anchors.verticalCenter: parent.verticalCenter }
+    }
+}

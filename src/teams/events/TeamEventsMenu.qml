@@ -1,0 +1,84 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+import Tessel.Teams
+
+TeamEventsMenu {
+    id: root
+
+    objectName: "TeamEvents"
+    backButtons: [frame.backButton]
+    isBackMenuSetable: true
+    myTeamObject: myTeam
+    myTeamPhoto: crest
+    myTeamNameText: teamName
+    myTeamDescriptionText: teamDescription
+    tabs: strip
+    timedEventItems: [periodTime]
+    levelBarrierItems: [barrier]
+    infoPanelBattle: battleInfo
+    infoPanelChest: chestInfo
+    infoButton: infoIcon
+    teamsButton: teamsIcon
+
+    ScreenFrame {
+        id: frame
+
+        titleKey: "TEAM_EVENTS.TITLE"
+        backdropSource: "room/backdrop_night"
+        trailing: [
+            IconButton { id: infoIcon; objectName: "EventInfo"; icon: "icons/info"; key: "TEAM_EVENTS.INFO"; tone: "walnut" },
+            TextButton { id: teamsIcon; objectName: "Teams"; width: 170; height: Theme.touchSize; key: "LOBBY.TEAMS"; icon: "icons/team"; tone: "walnut"; fontSize: Theme.bodySize }
+        ]
+
+        Column {
+            id: side
+
+            width: 250
+            spacing: Theme.gapSmall
+
+            Panel {
+                id: myTeam
+
+                objectName: "MyTeam"
+                width: parent.width
+                height: 96
+                variant: "walnut"
+                visible: false
+
+                TeamPhotoPrefab { id: crest; x: 10; anchors.verticalCenter: parent.verticalCenter; size: 72; opensTeam: false }
+                HeadingText { id: teamName; x: 92; y: 14; width: parent.width - 102; height: 30; fontSize: Theme.bodySize; color: Theme.textGold }
+                CaptionText { id: teamDescription; x: 92; y: 46; width: parent.width - 102; height: 40; wrap: true; maxLines: 2; shrink: true; color: Theme.textMuted }
+            }
+            UITabManagerPrefab {
+                id: strip
+
+                width: parent.width
+                vertical: true
+                lastIndexPlayerPrefKey: "team_events_tab"
+
+                UITabArgPrefab { objectName: "BattleTab"; key: "TEAM_EVENTS.BATTLE"; icon: "icons/swords"; tabItem: battle }
+                UITabArgPrefab { objectName: "ChestTab"; key: "TEAM_EVENTS.CHEST"; icon: "icons/gift"; tabItem: chest }
+            }
+            Panel {
+                width: parent.width
+                height: 84
+                variant: "glass"
+
+                CaptionText { y: 10; width: parent.width; align: Text.AlignHCenter; key: "TEAM_EVENTS.ENDS_IN" }
+                HeadingText { id: periodClock; objectName: "PeriodClock"; y: 38; width: parent.width; height: 34; align: Text.AlignHCenter; color: Theme.textGold }
+                TimedEventItem { id: periodTime; countDownText: periodClock }
+            }
+        }
+        Item {
+            anchors { fill: parent; leftMargin: side.width + Theme.gap }
+
+            TeamBattleTabItemPrefab { id: battle }
+            TeamChestTabItemPrefab { id: chest }
+            LevelBarrierItem { id: barrier; localizationKey: "LOCKED_FEATURE.LEVEL"; lockedText: lockNote.label; lockedItems: [lockNote] }
+            EmptyNote { id: lockNote; objectName: "EventsLocked"; anchors.centerIn: parent; visible: false; icon: "items/lock" }
+        }
+    }
+    TeamInfoPanel { id: battleInfo; titleKey: "TEAM_EVENTS.BATTLE"; messageKey: "TEAM_EVENTS.BATTLE_INFO" }
+    TeamInfoPanel { id: chestInfo; titleKey: "TEAM_EVENTS.CHEST"; messageKey: "TEAM_EVENTS.CHEST_INFO" }
+}

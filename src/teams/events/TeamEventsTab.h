@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/localization/LocalizationText.h"
+#include "lobby/leaderboard/LeaderboardLoader.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Label.h"
+#include "protocol/settings/FeatureParameters.h"
+#include "teams/events/EventReward.h"
+#include "ui/pictures/AdaptiveIcon.h"
+#include "ui/states/UIUpdaterByState.h"
+#include "ui/tabs/UITabItem.h"
+
+namespace tessel {
+class TeamConfigViewModel;
+class UserVariableUpdateViewModel;
+}  // namespace tessel
+
+namespace tessel::teams {
+
+NAMED_ENUM(EventTabState, LOADING = 0, NEED_LINK = 1, NO_MEMBER = 2, LIST_EMPTY = 3, READY = 4);
+
+/// What the two event tabs share: a state to show, controls that wait for an answer, and the prize pop-ups' parent.
+class TeamEventsTabBase : public UITabItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    SCENE_VALUE(int, pageSize, 50);
+    SCENE_LIST(SceneNode, closeableItems);
+    SCENE_REF(QQuickItem, popoverParent);
+    /// By EventTabState.
+    SCENE_REF(UIUpdaterByState, uiUpdater);
+    SCENE_REF(RecyclingList, list);
+    SCENE_OPTIONAL(Button, joinTeamButton);
+
+public:
+    bool RequestInProgress() const { return requestInProgress; }
+    void SetRequestInProgress(bool value);
+    int CurrentIndex() const { return 0; }
+    static const TeamConfigViewModel& TeamConfig();
+    /// False while the player is below the level that the server asks for this event.
+    static bool IsQualified(FeatureName feature);
+    void OnJoinTeamButtonClick();
+
+protected:
+    void OnCreated() override;
+    void OnShow() override;
+    void OnHide() override;
+    virtual void UpdateList() = 0;
+    virtual void DropResponse() = 0;
+
+private:
+    void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
+
+    bool requestInProgress = false;
+    Subscriptions baseListening;
+};
+
+/// A row of an event board.
+class BaseTeamEventListItem : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    SCENE_REF(Label, nameTxt);
+    SCENE_REF(Label, rankText);
+    SCENE_REF(Label, itemCollectedText);
+    SCENE_REF(AdaptiveIcon, collectibleIcon);
+    /// The medal of the first three, and a plain one after them.
+    SCENE_VALUE(QStringList, rankMedals);
+    SCENE_STATE(QString, rankMedal, SetRankMedal);
+    SCENE_STATE(bool, isMine, SetIsMine, false);
+    /// -1 hides the prizes; otherwise by RewardMultiplicity.
+    SCENE_STATE(int, rewardLayout, SetRewardLayout, -1);
+    SCENE_LIST(tessel::teams::EventReward, rewards);
+
+    QList<EventReward*> Cells() const { return rewards; }
+};
+
+}  // namespace tessel::teams

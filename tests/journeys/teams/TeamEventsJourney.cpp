@@ -1,0 +1,66 @@
+#include "journeys/teams/TeamsJourney.h"
+#include "teams/events/TeamChestTabItem.h"
+
+namespace tessel::teams {
+
+namespace {
+
+class TeamEventsJourney : public TeamsJourney {};
+
+TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce) {
+    const int teamId = teams.TeamNamed("Anadolu Yıldızları");
+    teams.Enrol(player, teamId);
+    teams.SetCups(teamId, 600);
+    SignIn();
+    Tap("TeamBattle");
+    WaitForMenu(Menus::TeamEvents);
+    WaitFor("BattlePodium1");
+    WaitFor("MyTeamRow");
+    EXPECT_EQ(TextOf("BattlePodium1/Name"), "Lale Devri");
+    WaitFor("MyTeam");
+    Picture("battle");
+
+    Tap("ChestTab");
+    WaitFor("LadderChest");
+    Picture("chest-uncontributed");
+    Tap("ClaimChest");
+    WaitForText("Sandık açmak için takımına en az bir kupa kazandırmalısın.");
+    EXPECT_TRUE(server.Received("tcc").empty());
+}
+
+TEST_F(TeamEventsJourney, AContributorClaimsAReachedChestOnce) {
+    const int teamId = teams.TeamNamed("Anadolu Yıldızları");
+    teams.Enrol(player, teamId, 2, 40);
+    teams.SetCups(teamId, 120);
+    SignIn();
+    const qint64 chips = player.Number("coin");
+    Tap("TeamChest");
+    WaitForMenu(Menus::TeamEvents);
+    WaitFor("MyChestRow");
+    ASSERT_EQ(FindAll("ClaimChest").size(), 1);
+    Tap("ClaimChest");
+    EXPECT_EQ(Await("tcc").Get<int>("c"), 1);
+    WaitForMenu(Menus::RewardClaim);
+    Picture("chest-reward");
+    WaitForMenu(Menus::TeamEvents, 10);
+    WaitForText("Açıldı");
+    EXPECT_FALSE(IsShown("ClaimChest"));
+    EXPECT_EQ(player.Number("coin"), chips + 5000);
+    Picture("chest-claimed");
+}
+
+TEST(TeamChestLadder, TheBarStandsBetweenTheChestsReached) {
+    std::vector<TeamEventChestReward> ladder(3);
+    ladder[0].teamEventItemToCollect = 10;
+    ladder[1].teamEventItemToCollect = 25;
+    ladder[2].teamEventItemToCollect = 50;
+    EXPECT_DOUBLE_EQ(ChestSliderValue(ladder, 30), 2.2);
+    EXPECT_DOUBLE_EQ(ChestSliderValue(ladder, 5), 0.5);
+    EXPECT_DOUBLE_EQ(ChestSliderValue(ladder, 25), 2);
+    EXPECT_DOUBLE_EQ(ChestSliderValue(ladder, 60), 13);
+    EXPECT_DOUBLE_EQ(ChestSliderValue({}, 7), 7);
+}
+
+}  // namespace
+
+}  // namespace tessel::teams
