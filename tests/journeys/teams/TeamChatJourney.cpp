@@ -1,0 +1,102 @@
+#include "app/GameManager.h"
+#include "journeys/teams/TeamsJourney.h"
+#include "platform/scene/Templates.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/teams/TeamViewModel.h"
+#include "social/bubbles/MessageItem.h"
+#include "teams/team_chat/TeamChatTab.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::teams {
+
+namespace {
+
+/// Until the chat screen hosts it, the team's chat page is laid over the team page here.
+class TeamChatJourney : public TeamsJourney {
+protected:
+    void OpenOwnTeam() {
+        SignIn();
+        Tap("TeamsBtn");
+        WaitForMenu(Menus::TeamView);
+        WaitFor("MyMember");
+    }
+
+    void ShowChat() {
+        tab = Instantiate<TeamChatTab>("Prefabs/Teams/TeamChatTab", MenuManager::GetMenu(Menus::TeamView));
+        tab->setZ(100);
+        tab->SetStatus(true);
+        WaitFor("TeamChat/Conversation");
+    }
+
+    void LeaveChat() {
+        tab->SetStatus(false);
+        tab->setVisible(false);
+    }
+
+    /// A bubble breaks its own lines.
+    QStringList Bubbles() {
+        QStringList texts;
+        for (const social::MessageItem* bubble : All<social::MessageItem>())
+            texts.append(bubble->MessageText().replace('\n', ' '));
+        return texts;
+    }
+
+    void Say(devserver::Account& member, const QString& text) { server.RunCommand(member, "stm", {{"m", text}}); }
+
+    const int teamId = teams.TeamNamed("Kahve Dostları");
+    QPointer<TeamChatTab> tab;
+};
+
+TEST_F(TeamChatJourney, TwoMembersChatAndTheUnreadDotClearsOnLeaving) {
+    teams.Enrol(player, teamId);
+    devserver::Account& mate = *teams.Members(teamId)[0];
+    OpenOwnTeam();
+    EXPECT_FALSE(IsShown("ChatUnread"));
+    Say(mate, "Akşam okey var mı?");
+    WaitFor("ChatUnread");
+
+    ShowChat();
+    WaitForText("Akşam okey var mı?");
+    Type("TeamChat/Input", "Varım, <b>dokuzda</b>!");
+    Tap("TeamChat/Send");
+    EXPECT_EQ(Await("stm").Get<QString>("m"), "Varım, <b>dokuzda</b>!");
+    WaitFor([&] { return Bubbles().contains("Varım, <b>dokuzda</b>!"); }, "the own line");
+    EXPECT_EQ(Bubbles().first(), "Akşam okey var mı?");
+    Picture("chat");
+
+    LeaveChat();
+    Await("tms");
+    WaitUntilGone("ChatUnread");
+    EXPECT_FALSE(GameManager::Account()->Team().AnyNewMessage());
+}
+
+TEST_F(TeamChatJourney, AHelperFillsACellAndCollectsTheBonus) {
+    teams.Enrol(player, teamId);
+    devserver::Account& mate = *teams.Members(teamId)[1];
+    OpenOwnTeam();
+    ShowChat();
+    Tap("AskChips");
+    Await("ctca");
+    WaitFor("AidRequest");
+    WaitFor("AskChipsClock");
+    EXPECT_FALSE(Get<Button>("AskChips")->IsUsable());
+    EXPECT_FALSE(IsShown("AidRequest/Help"));
+
+    server.RunCommand(mate, "ctsa", {{"i", player.DbId()}});
+    WaitFor(
+        [&] { return tab && tab->findChildren<AidCell*>().size() > 0 && tab->findChildren<AidCell*>()[0]->IsFilled(); },
+        "a filled cell");
+    Picture("chat-aid");
+
+    server.RunCommand(mate, "ctca");
+    WaitFor([&] { return FindAll("AidRequest").size() == 2; }, "the team mate's request");
+    const qint64 chips = player.Number("coin");
+    for (QQuickItem* help : FindAll("AidRequest/Help")) Tap(help);
+    EXPECT_EQ(Await("ctsa").Get<int>("i"), mate.DbId());
+    WaitForMenu(Menus::RewardClaim);
+    EXPECT_EQ(player.Number("coin"), chips + 50);
+}
+
+}  // namespace
+
+}  // namespace tessel::teams
