@@ -28,7 +28,8 @@ void CloseTeamScreens() {
     bool wasShowing = false;
     for (const Menus menu : teamScreens) {
         if (!MenuManager::IsMenuShowing(menu)) continue;
-        MenuManager::GetMenu(menu)->Hide();
+        // Going back, rather than only hiding, leaves the player on the screen they came from.
+        MenuManager::GetMenu(menu)->ReturnPreviousMenu();
         wasShowing = true;
     }
     if (wasShowing) MenuManager::ShowInfoBox(InfoBoxArgs::FromKeys("TEAM.DISABLED.TITLE", "TEAM.DISABLED.MESSAGE"));

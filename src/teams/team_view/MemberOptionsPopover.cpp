@@ -52,7 +52,9 @@ void MemberOptionsPopover::Place() {
     if (!button || !parentItem() || !window()) return;
     const QPointF corner = button->mapToItem(parentItem(), QPointF(button->width() / 2, 0));
     const double screenY = button->mapToScene(QPointF(0, button->height())).y();
-    const bool opensAbove = screenY > window()->height() * (1 - lowRowShare);
+    const double below = corner.y() + button->height() + pointer->height() / 2 + height();
+    // Options that would run off the bottom open above the button too.
+    const bool opensAbove = screenY > window()->height() * (1 - lowRowShare) || below > parentItem()->height();
     setX(std::clamp(corner.x() - width() + 48, 0.0, std::max(parentItem()->width() - width(), 0.0)));
     setY(opensAbove ? corner.y() - height() - pointer->height() / 2
                     : corner.y() + button->height() + pointer->height() / 2);

@@ -37,8 +37,8 @@ MemberOptionsPopover {
     ]
     pointer: arrow
 
-    Icon { id: arrow; width: 36; height: 24; size: 36; source: "icons/up"; color: Theme.walnutLight }
     Panel { anchors.fill: parent; variant: "walnut" }
+    Icon { id: arrow; width: 36; height: 24; size: 36; source: "icons/up"; color: Theme.brass }
     Column {
         id: column
 

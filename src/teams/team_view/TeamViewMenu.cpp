@@ -90,6 +90,7 @@ void TeamViewMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     args = RequireParam<Args>(param, "param must be type of TeamViewMenu.Args");
     isUserJoinTeamInProgress = isUserLeaveFromTeamInProgress = isFetchInProgress = false;
     teamInfo.reset();
+    shownViewType = TeamViewType::NOT_MEMBER;
     joinRequestsRespondedByThisUser.clear();
     chipsBeforeAid.reset();
     stateByViewType->HideAll();
@@ -150,6 +151,7 @@ void TeamViewMenu::OnMembersFetched(const std::shared_ptr<GetTeamPeopleViewModel
 }
 
 void TeamViewMenu::UpdateViewType() {
+    shownViewType = teamInfo->MyRole();
     if (MyTeam().TeamId() != args.TeamId) {
         stateByViewType->SetState(TeamViewType::NOT_MEMBER);
         requestJoinButton->SetInteractable(!teamInfo->team.isJoinRequestAlreadySent);
@@ -285,7 +287,7 @@ void TeamViewMenu::OnUserVariableUpdate(const UserVariableUpdateViewModel& updat
 
 void TeamViewMenu::OnOwnTeamChanged() {
     if (!MyTeam().HasTeam()) {
-        Hide();
+        ReturnPreviousMenu();
         if (!isUserLeaveFromTeamInProgress) {
             MenuManager::ShowInfoBox(
                 InfoBoxArgs::FromKeys("TEAM.USER_KICKED_FROM_TEAM.TITLE", "TEAM.USER_KICKED_FROM_TEAM.MESSAGE"));
@@ -293,7 +295,7 @@ void TeamViewMenu::OnOwnTeamChanged() {
         return;
     }
     if (!teamInfo) return;
-    if (teamInfo->MyRole() != TeamViewType::NOT_MEMBER && args.TeamId == MyTeam().TeamId()) {
+    if (shownViewType != TeamViewType::NOT_MEMBER && args.TeamId == MyTeam().TeamId()) {
         roleRelatedWindows->SetState(MyTeam().TeamRole());
         return FetchMembers();
     }

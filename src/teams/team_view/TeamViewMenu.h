@@ -142,6 +142,8 @@ private:
 
     Args args{0};
     std::shared_ptr<GetTeamPeopleViewModel> teamInfo;
+    /// As the members were last shown, which the player's own team change cannot rewrite.
+    TeamViewType shownViewType = TeamViewType::NOT_MEMBER;
     std::set<int> joinRequestsRespondedByThisUser;
     bool isUserLeaveFromTeamInProgress = false;
     bool isUserJoinTeamInProgress = false;

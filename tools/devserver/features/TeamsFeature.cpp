@@ -119,6 +119,13 @@ void TeamsFeature::SetCups(int teamId, int teamCups) {
     Find(teamId)->cups = teamCups;
 }
 
+int TeamsFeature::OpenRequestOf(int teamId, const Account& account) {
+    for (const JoinRequest& request : Find(teamId)->requests) {
+        if (request.dbId == account.DbId() && request.isOpen) return request.id;
+    }
+    return 0;
+}
+
 TeamsFeature::Team* TeamsFeature::Find(int teamId) {
     const auto found = teams.find(teamId);
     return found == teams.end() ? nullptr : &found->second;

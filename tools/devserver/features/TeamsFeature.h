@@ -23,6 +23,8 @@ public:
     /// The bots of a team, leader first.
     std::vector<Account*> Members(int teamId);
     void SetCups(int teamId, int teamCups);
+    /// The id of the account's open request to join that team; 0 when there is none.
+    int OpenRequestOf(int teamId, const Account& account);
 
 private:
     struct Member {

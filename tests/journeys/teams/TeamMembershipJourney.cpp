@@ -1,0 +1,161 @@
+#include "app/GameManager.h"
+#include "devserver/BareClient.h"
+#include "journeys/teams/TeamsJourney.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/RecyclingList.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/teams/TeamViewModel.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::teams {
+
+namespace {
+
+class TeamMembershipJourney : public TeamsJourney {
+protected:
+    void WaitForBadge(const QString& count) {
+        WaitFor([&] { return IsShown("TeamCount") && TextOf("TeamCount") == count.toStdString(); },
+                "the badge " + count);
+    }
+
+    void OpenTeamsAfterThePopups() {
+        WaitForMenu(Menus::MainLobby);
+        OpenTeamsFromLobby();
+    }
+
+    const int privateTeam = teams.TeamNamed("Lale Devri");
+    const int openTeam = teams.TeamNamed("Kahve Dostları");
+};
+
+TEST_F(TeamMembershipJourney, ALeaderAcceptsASecondPlayersRequest) {
+    teams.Enrol(player, privateTeam, 0);
+    SignIn();
+    devserver::BareClient second(server);
+    ASSERT_TRUE(second.SignIn());
+    second.Send("ctj", {{"t", privateTeam}});
+    WaitForBadge("1");
+    Picture("badge-request");
+
+    OpenTeamsAfterThePopups();
+    WaitForMenu(Menus::TeamView);
+    WaitFor("RequestsBadge");
+    Tap("JoinRequests");
+    WaitFor("Requests/Request");
+    Picture("join-requests");
+    Tap("Requests/Request/Accept");
+    EXPECT_EQ(Await("ctjr").Get<int>("r"), 1);
+    WaitFor([&] { return teams.TeamOf(second.Self()) == privateTeam; }, "the applicant's membership");
+    EXPECT_FALSE(Get<Button>("Requests/Request/Accept")->IsUsable());
+    EXPECT_FALSE(IsShown("RequestsBadge"));
+}
+
+TEST_F(TeamMembershipJourney, AnApplicantHearsThatTheLeaderAccepted) {
+    SignIn();
+    OpenTeamsFromLobby();
+    WaitForMenu(Menus::TeamMenu);
+    WaitForText("Lale Devri");
+    Type("SearchField", "Lale");
+    Tap("Search");
+    Await("ctlr", 2);
+    WaitFor([&] { return FindAll("Teams/Team").size() == 1; }, "the one team");
+    Tap("Teams/Team/View");
+    WaitForMenu(Menus::TeamView);
+    WaitForText(Text("TEAM.INFO_PANEL_BUTTONS.REQUEST_JOIN"));
+    Tap("Join");
+    WaitForText(Text("TEAM.NOTIFICATIONS.JOIN_TEAM_RESULT.SUCCESS"));
+    EXPECT_FALSE(Get<Button>("Join")->IsUsable());
+
+    devserver::Account& leader = *teams.Members(privateTeam)[0];
+    server.RunCommand(leader, "ctjr", {{"p", teams.OpenRequestOf(privateTeam, player)}, {"r", 1}});
+    WaitForText(Text("TEAM.ACCEPTED_TEAM.TITLE"));
+    Picture("accepted");
+    Tap("InfoBox/Ok");
+    WaitFor("MyMember");
+    EXPECT_EQ(GameManager::Account()->Team().TeamId(), privateTeam);
+}
+
+TEST_F(TeamMembershipJourney, TheLeaderPromotesThenRemovesAMember) {
+    teams.Enrol(player, openTeam, 0);
+    devserver::Account& kerem = *teams.Members(openTeam)[2];
+    SignIn();
+    OpenTeamsAfterThePopups();
+    WaitForMenu(Menus::TeamView);
+    WaitFor("MyMember");
+    const auto openOptionsOf = [&](const QString& name) {
+        QQuickItem* target = nullptr;
+        for (QQuickItem* row : FindAll("Members/Member")) {
+            if (Texts(row).contains(name)) target = row;
+        }
+        ASSERT_TRUE(target);
+        for (QQuickItem* edit : FindAll("EditMember")) {
+            if (edit->parentItem() == target) Tap(edit);
+        }
+    };
+    openOptionsOf(kerem.DisplayName());
+    WaitFor("MemberOptions/Promote");
+    Picture("member-options");
+    Tap("MemberOptions/Promote");
+    Tap("InfoBox/Ok");
+    const SFSObject promotion = Await("ctsr");
+    EXPECT_EQ(promotion.Get<int>("u"), kerem.DbId());
+    EXPECT_EQ(promotion.Get<int>("r"), 1);
+    WaitForText(Text("TEAM.NOTIFICATIONS.SET_TEAM_ROLE_RESULT.SUCCESS"));
+    WaitFor([&] { return kerem.Variables().Get<SFSObject>("t").Get<int>("r") == 1; }, "the new role");
+
+    WaitFor([&] { return server.Received("cti").size() >= 2; }, "the members again");
+    WaitForText(Text("TEAM.ROLE.CO_LEADER"));
+    Advance(0.5);
+    openOptionsOf(kerem.DisplayName());
+    WaitFor("MemberOptions/Demote");
+    Tap("MemberOptions/Kick");
+    Tap("InfoBox/Ok");
+    EXPECT_EQ(Await("ctk").Get<int>("u"), kerem.DbId());
+    WaitFor([&] { return !Sees(kerem.DisplayName()); }, "the row to go");
+    EXPECT_EQ(teams.TeamOf(kerem), 0);
+}
+
+TEST_F(TeamMembershipJourney, ARemovedMembersPageClosesWithItsBox) {
+    teams.Enrol(player, openTeam);
+    SignIn();
+    OpenTeamsAfterThePopups();
+    WaitForMenu(Menus::TeamView);
+    WaitFor("MyMember");
+    devserver::Account& leader = *teams.Members(openTeam)[0];
+    server.RunCommand(leader, "ctk", {{"u", player.DbId()}});
+    WaitForText(Text("TEAM.USER_KICKED_FROM_TEAM.TITLE"));
+    Picture("removed");
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TeamView));
+    EXPECT_FALSE(GameManager::Account()->Team().HasTeam());
+}
+
+TEST_F(TeamMembershipJourney, AnInvitationHeadsTheListAndSwitchingTeamsOffClosesThem) {
+    SignIn();
+    WaitForMenu(Menus::MainLobby);
+    devserver::Account& inviter = *teams.Members(teams.TeamNamed("Boğaz Kartalları"))[0];
+    server.RunCommand(inviter, "tir", {{"i", player.DbId()}});
+    WaitForBadge("1");
+
+    OpenTeamsFromLobby();
+    WaitForMenu(Menus::TeamMenu);
+    WaitFor("Teams/Team/Accept");
+    auto* list = Get<RecyclingList>("Teams");
+    ASSERT_TRUE(list->CellAt(0));
+    EXPECT_TRUE(Texts(list->CellAt(0)).contains("Boğaz Kartalları"));
+    EXPECT_FALSE(IsShown("TeamCount"));
+    WaitForText(Text("TEAM_LIST.INVITED_BY", {inviter.DisplayName()}));
+    Picture("invitation");
+
+    player.Push("stcr", {{"i", false}});
+    WaitForText(Text("TEAM.DISABLED.TITLE"));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TeamMenu));
+    Picture("switched-off");
+    Tap("InfoBox/Ok");
+    Tap("TeamsBtn");
+    WaitForText(Text("TEAM.DISABLED.TITLE"));
+}
+
+}  // namespace
+
+}  // namespace tessel::teams
