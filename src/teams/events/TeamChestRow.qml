@@ -17,6 +17,7 @@ TeamChestListItem {
     rewards: [EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" }]
 
     RowPanel { anchors.fill: parent; highlighted: root.isMine }
+    Divider { objectName: "ContributionDivider"; anchors { left: parent.left; right: parent.right; bottom: parent.top; bottomMargin: 2 } visible: root.isBelowDivider }
     Icon { anchors.centerIn: rank; size: 46; source: root.rankMedal; visible: root.rankMedal !== "" }
     HeadingText { id: rank; objectName: "Rank"; x: 4; width: 56; height: root.height; align: Text.AlignHCenter; visible: root.rankMedal === ""; color: Theme.textGold; fontSize: Theme.bodySize }
     PhotoPrefab { id: portrait; x: 66; anchors.verticalCenter: parent.verticalCenter; size: 52 }

@@ -28,6 +28,16 @@ QString ChestSprite(int index, bool isClosed) {
     return chests[std::clamp(index, 0, int(chests.size()) - 1)] + (isClosed ? "" : "_open");
 }
 
+std::optional<int> ContributionDividerIndex(const std::vector<TeamPerson>& people) {
+    std::vector<const TeamPerson*> byCups;
+    for (const TeamPerson& person : people) byCups.push_back(&person);
+    std::ranges::stable_sort(byCups, std::greater{}, &TeamPerson::collectedCupCount);
+    const auto firstWithout = std::ranges::find(byCups, 0, &TeamPerson::collectedCupCount);
+    if (firstWithout == byCups.end()) return std::nullopt;
+    const int index = int(*firstWithout - people.data());
+    return index > 0 ? std::optional(index) : std::nullopt;
+}
+
 double ChestSliderValue(const std::vector<TeamEventChestReward>& ladder, int teamCups) {
     int reached = -1;
     for (int index = 0; index < int(ladder.size()); ++index) {
@@ -87,11 +97,12 @@ void TeamChestItem::OnTeamChestClaim(const TeamChestClaimResponse& answer) {
 
 void TeamChestListItem::Load(const TeamChestProgressResultModel& response, int index,
                              const lobby::AdditionalParams& params) {
-    if (params.size() < 4 || index < 0 || index >= int(response.people.size())) return;
+    if (params.size() < 5 || index < 0 || index >= int(response.people.size())) return;
     const auto& rankingRewards = std::any_cast<const std::vector<TeamEventReward>&>(params[0]);
     const QString& cupAsset = std::any_cast<const QString&>(params[1]);
     const int contributors = std::any_cast<int>(params[2]);
     const int needed = std::any_cast<int>(params[3]);
+    SetIsBelowDivider(std::any_cast<int>(params[4]) == index);
 
     const int rank = index + 1;
     const TeamPerson& person = response.people[index];
@@ -155,7 +166,8 @@ void TeamChestTabItem::UpdateList() {
         std::ranges::count_if(response->people, [](const TeamPerson& person) { return person.collectedCupCount > 0; }));
     loader->LoadItems(
         this, {}, [shown, fixedRows] { return shown->Me() && shown->MyRank() > fixedRows; },
-        {Config().teamChestRankingRewards, Config().cupAsset, contributors, Config().teamChestMinContributionCount});
+        {Config().teamChestRankingRewards, Config().cupAsset, contributors, Config().teamChestMinContributionCount,
+         ContributionDividerIndex(response->people).value_or(-1)});
 }
 
 void TeamChestTabItem::DrawLadder() {

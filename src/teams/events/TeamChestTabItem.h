@@ -19,6 +19,9 @@ NAMED_ENUM(TeamChestState, CLAIMABLE = 0, CLAIMED = 1, LOCKED = 2);
 /// The art of a chest of the ladder, counted from 0.
 QString ChestSprite(int index, bool isClosed);
 
+/// The index before which the line between contributors and the others goes; nothing when no such line is drawn.
+std::optional<int> ContributionDividerIndex(const std::vector<TeamPerson>& people);
+
 /// Where the ladder's bar stands: whole chests reached, and the way to the next one.
 double ChestSliderValue(const std::vector<TeamEventChestReward>& ladder, int teamCups);
 
@@ -62,9 +65,12 @@ class TeamChestListItem : public BaseTeamEventListItem, public lobby::IInfinityB
     SCENE_OPTIONAL(LocalizationText, contributionDetailText);
     /// Rewards wait until enough members have contributed.
     SCENE_STATE(bool, isLocked, SetIsLocked, false);
+    /// The first member who brought no cup, after those who did.
+    SCENE_STATE(bool, isBelowDivider, SetIsBelowDivider, false);
 
 public:
-    /// The parameters are the ranking rewards, the cup's address, the contributors and the contributors needed.
+    /// The parameters are the ranking rewards, the cup's address, the contributors, the contributors needed and the
+    /// divider's place (-1 for none).
     void Load(const TeamChestProgressResultModel& response, int index, const lobby::AdditionalParams& params) override;
 };
 

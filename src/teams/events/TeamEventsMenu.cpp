@@ -9,9 +9,22 @@
 #include "protocol/teams/TeamPeople.h"
 #include "protocol/teams/TeamRequests.h"
 #include "protocol/teams/TeamViewModel.h"
+#include "teams/events/TeamChestTabItem.h"
 #include "teams/team_menu/TeamMenu.h"
 
 namespace tessel::teams {
+
+void TeamEventInfoScreen::OnActivated() {
+    listening.Add(SFSObserver::Instance().OnTeamConfigReceived, this, &TeamEventInfoScreen::UpdateItems);
+    UpdateItems();
+}
+
+void TeamEventInfoScreen::UpdateItems() {
+    const TeamConfigViewModel& config = GameManager::Account()->TeamConfig();
+    for (AdaptiveIcon* icon : adaptiveIcons) icon->SetIcon(config.cupAsset, "Icon");
+    for (int index = 0; index < chestIcons.size(); ++index) chestIcons[index]->SetSprite(ChestSprite(index, true));
+    for (LocalizationText* text : itemIncludedTexts) text->SetParams({config.CupName()});
+}
 
 void TeamEventsMenu::OnCreated() {
     infoButton->OnClick.AddListener(this, &TeamEventsMenu::OnInfoBtnClicked);

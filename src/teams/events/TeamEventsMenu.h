@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/localization/LocalizationText.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/Picture.h"
 #include "protocol/teams/TeamModel.h"
 #include "teams/events/TeamEventType.h"
 #include "ui/features/LevelBarrierItem.h"
 #include "ui/features/TimedEventItem.h"
 #include "ui/navigation/BaseOfMenu.h"
+#include "ui/pictures/AdaptiveIcon.h"
 #include "ui/pictures/TeamPhoto.h"
 #include "ui/popovers/BaseOfPopover.h"
 #include "ui/tabs/UITabManager.h"
@@ -16,6 +19,24 @@ class UserVariableUpdateViewModel;
 }  // namespace tessel
 
 namespace tessel::teams {
+
+/// What an events info pop-up shows of the configuration: the cup, the chests, and texts that name the cup.
+class TeamEventInfoScreen : public SceneNode {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_LIST(AdaptiveIcon, adaptiveIcons);
+    SCENE_LIST(Picture, chestIcons);
+    SCENE_LIST(LocalizationText, itemIncludedTexts);
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override { listening.Clear(); }
+
+private:
+    void UpdateItems();
+
+    Subscriptions listening;
+};
 
 /// The team events: the battle board and the chest ladder, each on its tab, with the player's team above them.
 class TeamEventsMenu : public BaseOfMenu {

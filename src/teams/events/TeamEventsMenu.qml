@@ -79,6 +79,6 @@ TeamEventsMenu {
             EmptyNote { id: lockNote; objectName: "EventsLocked"; anchors.centerIn: parent; visible: false; icon: "items/lock" }
         }
     }
-    TeamInfoPanel { id: battleInfo; titleKey: "TEAM_EVENTS.BATTLE"; messageKey: "TEAM_EVENTS.BATTLE_INFO" }
-    TeamInfoPanel { id: chestInfo; titleKey: "TEAM_EVENTS.CHEST"; messageKey: "TEAM_EVENTS.CHEST_INFO" }
+    TeamEventInfo { id: battleInfo; objectName: "BattleInfo"; titleKey: "TEAM_EVENTS.BATTLE"; messageKey: "TEAM_EVENTS.BATTLE_INFO"; showsChests: false }
+    TeamEventInfo { id: chestInfo; objectName: "ChestInfo"; titleKey: "TEAM_EVENTS.CHEST"; messageKey: "TEAM_EVENTS.CHEST_INFO"; showsChests: true }
 }

@@ -63,14 +63,8 @@ void TeamAskChipMessageItem::OnActivated() {
 void TeamAskChipMessageItem::SetData(const std::shared_ptr<TeamAidViewModel>& aid) {
     aidViewModel = aid;
     const QString amount = Config().aidReceiverItem.ToStringProductValue(true, false, true, {});
-    while (cells.size() < AidCapacity()) {
-        auto* cell = Instantiate<AidCell>(chipAidCounterGO, contentTrans);
-        cell->Setup(amount, false);
-        cells.append(cell);
-    }
-    for (int index = 0; index < cells.size(); ++index) {
-        if (cells[index]) cells[index]->ChangeState(index < aid->collectedCount);
-    }
+    CreateAidCells(amount);
+    ConfigureAidCells(aid->collectedCount);
     const bool isFull = aid->collectedCount >= AidCapacity();
     helpAndLearnText->SetProperties(isFull ? "TEAM.CHAT.HELP_EARN.FULL" : "TEAM.CHAT.HELP_EARN");
     askChipLocTxt->SetParams({aid->name});
@@ -78,6 +72,20 @@ void TeamAskChipMessageItem::SetData(const std::shared_ptr<TeamAidViewModel>& ai
     helpAndEarnBtn->SetActive(!aid->IsItMe());
     helpAndEarnBtn->SetInteractable(Config().isSendAidActive && !isFull && !aid->IsItMe() && aid->availableToSend);
     contentTrans->setWidth(aid->IsItMe() ? ownAidWidth : othersAidWidth);
+}
+
+void TeamAskChipMessageItem::CreateAidCells(const QString& amount) {
+    while (cells.size() < AidCapacity()) {
+        auto* cell = Instantiate<AidCell>(chipAidCounterGO, contentTrans);
+        cell->Setup(amount, false);
+        cells.append(cell);
+    }
+}
+
+void TeamAskChipMessageItem::ConfigureAidCells(int collected) {
+    for (int index = 0; index < cells.size(); ++index) {
+        if (cells[index]) cells[index]->ChangeState(index < collected);
+    }
 }
 
 void TeamAskChipMessageItem::OnHelpAndEarnClicked() {
@@ -163,18 +171,22 @@ void TeamChatTab::OnCreated() {
     askChipButton->OnClick.AddListener(this, &TeamChatTab::OnAskChipButtonClicked);
     joinButton->OnClick.AddListener(this, &TeamChatTab::OnJoinClicked);
     askChipRemainingTimer.SetOnElapsed([tab = QPointer(this)](Timer& timer) {
-        if (tab) tab->remainingAskChipTimeText->SetText(DateUtils::ToStringDayOrHHMMSS(timer.ToTimeSpan(), false));
+        if (tab) tab->OnRemainingTimeElapsed(timer);
     });
     askChipRemainingTimer.SetOnTimeOver([tab = QPointer(this)](Timer&) {
-        if (tab) tab->UpdateAskChipButton();
+        if (tab) tab->OnRemainingTimeOver();
     });
+}
+
+void TeamChatTab::OnRemainingTimeElapsed(const Timer& timer) {
+    remainingAskChipTimeText->SetText(DateUtils::ToStringDayOrHHMMSS(timer.ToTimeSpan(), false));
 }
 
 void TeamChatTab::OnShow() {
     SFSObserver& hub = SFSObserver::Instance();
     listening.Add(hub.OnSendTeamAid, this, &TeamChatTab::OnTeamAidSent);
     listening.Add(hub.OnCreateTeamAid, this, &TeamChatTab::OnAidCreated);
-    listening.Add(hub.OnTeamChat, this, &TeamChatTab::UpdateState);
+    listening.Add(hub.OnTeamChat, this, &TeamChatTab::OnTeamChatHistoryReceived);
     listening.Add(hub.OnTeamConfigReceived, this, &TeamChatTab::UpdateState);
     listening.Add(hub.OnStandaloneTeamChat, this, &TeamChatTab::OnTeamChatReceived);
     listening.Add(hub.OnStandaloneTeamAid, this, &TeamChatTab::OnTeamAidReceived);

@@ -66,6 +66,8 @@ protected:
     void OnDeactivated() override { listening.Clear(); }
 
 private:
+    void CreateAidCells(const QString& amount);
+    void ConfigureAidCells(int collected);
     void OnHelpAndEarnClicked();
 
     QList<QPointer<AidCell>> cells;
@@ -137,6 +139,9 @@ private:
     void OnAidCreated(const CreateTeamAidViewModel& answer);
     void OnTeamAidSent(const SendTeamAidViewModel& answer);
     void OnTeamChatReceived(const std::shared_ptr<TeamChatViewModel>& line);
+    void OnTeamChatHistoryReceived() { UpdateState(); }
+    void OnRemainingTimeElapsed(const Timer& timer);
+    void OnRemainingTimeOver() { UpdateAskChipButton(); }
     void OnTeamAidReceived(const std::shared_ptr<TeamAidViewModel>& aid);
     void OnUserVariableUpdate(const UserVariableUpdateViewModel& update);
 

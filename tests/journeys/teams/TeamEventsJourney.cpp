@@ -24,7 +24,7 @@ TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce)
     WaitFor("LadderChest");
     Picture("chest-uncontributed");
     Tap("ClaimChest");
-    WaitForText("Sandık açmak için takımına en az bir kupa kazandırmalısın.");
+    WaitForText(Text("TEAM_CHEST.NEED_TO_CONTRIBUTE"));
     EXPECT_TRUE(server.Received("tcc").empty());
 }
 
@@ -43,7 +43,7 @@ TEST_F(TeamEventsJourney, AContributorClaimsAReachedChestOnce) {
     WaitForMenu(Menus::RewardClaim);
     Picture("chest-reward");
     WaitForMenu(Menus::TeamEvents, 10);
-    WaitForText("Açıldı");
+    WaitForText(Text("TEAM_CHEST.CLAIMED"));
     EXPECT_FALSE(IsShown("ClaimChest"));
     EXPECT_EQ(player.Number("coin"), chips + 5000);
     Picture("chest-claimed");
