@@ -23,7 +23,14 @@ TeamBattleListItem {
     collectibleIcon: cup
     photo: logo
     rankMedals: ["medals/1", "medals/2", "medals/3"]
-    rewards: [EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" }]
+    rewards: [
+        EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.chipsRow; valueText: cells.chips; productType: "CHIP" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.moneyRow; valueText: cells.money; productType: "TESSEL_MONEY" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.badgeRow; valueText: cells.badge; productType: "SPECIAL_BADGES"; adaptiveIcon: cells.badgeIcon }
+    ]
+    prizePopovers: [prizes]
+    prizeToggle: gift
 
     NumberAnimation on scale { running: root.visible; from: 0.7; to: 1; duration: 260; easing.type: Easing.OutBack }
 
@@ -38,6 +45,29 @@ TeamBattleListItem {
         spacing: 4
         AdaptiveIconPrefab { id: cup; size: 26; anchors.verticalCenter: parent.verticalCenter }
         BodyText { id: cups; height: 28; verticalAlign: Text.AlignVCenter; color: Theme.textGold }
+    }
+    Toggle {
+        id: gift
+        objectName: "Prizes"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 146
+        width: 44
+        height: 34
+        visible: root.rewardLayout === 1
+        Accessible.role: Accessible.Button
+        Accessible.name: giftCaption.text
+        Icon { anchors.centerIn: parent; size: 34; source: "items/gift" }
+        CaptionText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
+    }
+    Panel {
+        id: prizes
+        objectName: "PrizeList"
+        anchors { horizontalCenter: parent.horizontalCenter; top: gift.bottom }
+        width: cells.width + 32
+        height: cells.height + 24
+        visible: false
+        variant: "paper"
+        PrizeCells { id: cells; x: 16; y: 12 }
     }
     Row {
         id: prize

@@ -14,7 +14,14 @@ TeamBattleListItem {
     collectibleIcon: cup
     photo: logo
     rankMedals: ["medals/1", "medals/2", "medals/3"]
-    rewards: [EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" }]
+    rewards: [
+        EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.chipsRow; valueText: cells.chips; productType: "CHIP" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.moneyRow; valueText: cells.money; productType: "TESSEL_MONEY" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.badgeRow; valueText: cells.badge; productType: "SPECIAL_BADGES"; adaptiveIcon: cells.badgeIcon }
+    ]
+    prizePopovers: [prizes]
+    prizeToggle: gift
 
     RowPanel { anchors.fill: parent; highlighted: root.isMine }
     HeadingText { id: rank; objectName: "Rank"; x: 4; width: 56; height: root.height; align: Text.AlignHCenter; color: Theme.textGold }
@@ -26,6 +33,28 @@ TeamBattleListItem {
         spacing: 4
         AdaptiveIconPrefab { id: cup; size: 30; anchors.verticalCenter: parent.verticalCenter }
         BodyText { id: cups; width: 64; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.textGold; shrink: true }
+    }
+    Toggle {
+        id: gift
+        objectName: "Prizes"
+        anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        width: Theme.touchSize
+        height: Theme.touchSize
+        visible: root.rewardLayout === 1
+        Accessible.role: Accessible.Button
+        Accessible.name: giftCaption.text
+        Icon { anchors.centerIn: parent; size: 48; source: "items/gift"; scale: gift.isOn ? 1.1 : 1 }
+        CaptionText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
+    }
+    Panel {
+        id: prizes
+        objectName: "PrizeList"
+        anchors { right: gift.left; verticalCenter: parent.verticalCenter }
+        width: cells.width + 32
+        height: cells.height + 24
+        visible: false
+        variant: "paper"
+        PrizeCells { id: cells; x: 16; y: 12 }
     }
     Row {
         id: prize

@@ -21,10 +21,12 @@ const TeamEventReward* RewardOf(const std::vector<TeamEventReward>& rewards, int
 
 void TeamBattleListItem::Load(const SetTeamBattleBoardViewModel& response, int index,
                               const lobby::AdditionalParams& params) {
-    if (index < 0 || index >= int(response.teams.size()) || params.size() < 2) return;
+    if (index < 0 || index >= int(response.teams.size()) || params.size() < 3) return;
     const TeamEventItemViewModel& row = response.teams[index];
-    const auto& battleRewards = std::any_cast<const std::vector<TeamEventReward>&>(params[0]);
-    const QString& cupAsset = std::any_cast<const QString&>(params[1]);
+    SetPrizePopoverParent(std::any_cast<QQuickItem*>(params[0]));
+    const auto& battleRewards = std::any_cast<const std::vector<TeamEventReward>&>(params[1]);
+    const QString& cupAsset = std::any_cast<const QString&>(params[2]);
+    ClosePrizePopovers();
     const TeamEventReward* reward = RewardOf(battleRewards, row.rank);
 
     int badgeId = -1;
@@ -43,9 +45,7 @@ void TeamBattleListItem::Load(const SetTeamBattleBoardViewModel& response, int i
     SetRewardLayout(-1);
     if (row.rank >= 1 && row.rank <= 3 && rankMedals.size() >= 3) SetRankMedal(rankMedals[row.rank - 1]);
     if (!reward) return FillRewards(Cells(), {}, {});
-    const auto layout = reward->rewards.size() > 1 ? RewardMultiplicity::Multiple : RewardMultiplicity::Single;
-    SetRewardLayout(int(layout));
-    FillRewards(Cells(), reward->rewards, layout, frame);
+    ShowReward(reward->rewards, frame);
 }
 
 void TeamBattleListItem::PlaySound() {
@@ -87,7 +87,7 @@ void TeamBattleTabItem::UpdateList() {
     const auto shown = response;
     const int fixedRows = loader->ItemCount();
     loader->LoadItems(this, {}, [shown, fixedRows] { return shown->MyTeam() && shown->MyTeam()->rank > fixedRows; },
-                      {TeamConfig().teamBattleRewards, TeamConfig().cupAsset});
+                      {static_cast<QQuickItem*>(popoverParent), TeamConfig().teamBattleRewards, TeamConfig().cupAsset});
     SetRequestInProgress(false);
 }
 

@@ -14,7 +14,15 @@ TeamChestListItem {
     collectibleIcon: cup
     photo: portrait
     rankMedals: ["medals/1", "medals/2", "medals/3", ""]
-    rewards: [EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" }]
+    rewards: [
+        EventReward { itemObject: prize; valueText: prizeValue; productType: "CHIP" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.chipsRow; valueText: cells.chips; productType: "CHIP" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.moneyRow; valueText: cells.money; productType: "TESSEL_MONEY" },
+        EventReward { rewardType: "Multiple"; itemObject: cells.badgeRow; valueText: cells.badge; productType: "SPECIAL_BADGES"; adaptiveIcon: cells.badgeIcon }
+    ]
+    prizePopovers: [prizes, lockedNote, chaseNote]
+    prizeToggle: gift
+    contributionDetailText: lockedText
 
     RowPanel { anchors.fill: parent; highlighted: root.isMine }
     Divider { objectName: "ContributionDivider"; anchors { left: parent.left; right: parent.right; bottom: parent.top; bottomMargin: 2 } visible: root.isBelowDivider }
@@ -28,6 +36,48 @@ TeamChestListItem {
         spacing: 4
         AdaptiveIconPrefab { id: cup; size: 28; anchors.verticalCenter: parent.verticalCenter }
         BodyText { id: cups; width: 56; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.textGold; shrink: true }
+    }
+    Toggle {
+        id: gift
+        objectName: "Prizes"
+        anchors { right: parent.right; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
+        width: 190
+        height: root.height
+        visible: root.rewardLayout >= 0
+        Accessible.role: Accessible.Button
+        Accessible.name: giftCaption.text
+        Picture { anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 56; height: 50; visible: root.rewardLayout === 1; source: ["items/chest", "items/chest_silver", "items/chest_gold", "items/chest_royal"][root.rewardBox] }
+        CaptionText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
+    }
+    Panel {
+        id: prizes
+        objectName: "PrizeList"
+        anchors { right: gift.left; verticalCenter: parent.verticalCenter }
+        width: cells.width + 32
+        height: cells.height + 24
+        visible: false
+        variant: "paper"
+        PrizeCells { id: cells; x: 16; y: 12 }
+    }
+    Panel {
+        id: lockedNote
+        objectName: "PrizeLocked"
+        anchors { right: gift.left; verticalCenter: parent.verticalCenter }
+        width: 360
+        height: 84
+        visible: false
+        variant: "paper"
+        BodyText { id: lockedText; anchors { fill: parent; margins: 10 } key: "TEAM_CHEST.PRIZE_LOCKED"; wrap: true; shrink: true; color: Theme.ink }
+    }
+    Panel {
+        id: chaseNote
+        objectName: "PrizeChase"
+        anchors { right: gift.left; verticalCenter: parent.verticalCenter }
+        width: 360
+        height: 84
+        visible: false
+        variant: "paper"
+        BodyText { anchors { fill: parent; margins: 10 } key: "TEAM_CHEST.PRIZE_CHASE"; wrap: true; shrink: true; color: Theme.ink }
     }
     Row {
         id: prize

@@ -97,12 +97,14 @@ void TeamChestItem::OnTeamChestClaim(const TeamChestClaimResponse& answer) {
 
 void TeamChestListItem::Load(const TeamChestProgressResultModel& response, int index,
                              const lobby::AdditionalParams& params) {
-    if (params.size() < 5 || index < 0 || index >= int(response.people.size())) return;
-    const auto& rankingRewards = std::any_cast<const std::vector<TeamEventReward>&>(params[0]);
-    const QString& cupAsset = std::any_cast<const QString&>(params[1]);
-    const int contributors = std::any_cast<int>(params[2]);
-    const int needed = std::any_cast<int>(params[3]);
-    SetIsBelowDivider(std::any_cast<int>(params[4]) == index);
+    if (params.size() < 6 || index < 0 || index >= int(response.people.size())) return;
+    SetPrizePopoverParent(std::any_cast<QQuickItem*>(params[0]));
+    const auto& rankingRewards = std::any_cast<const std::vector<TeamEventReward>&>(params[1]);
+    const QString& cupAsset = std::any_cast<const QString&>(params[2]);
+    const int contributors = std::any_cast<int>(params[3]);
+    const int needed = std::any_cast<int>(params[4]);
+    SetIsBelowDivider(std::any_cast<int>(params[5]) == index);
+    ClosePrizePopovers();
 
     const int rank = index + 1;
     const TeamPerson& person = response.people[index];
@@ -117,14 +119,18 @@ void TeamChestListItem::Load(const TeamChestProgressResultModel& response, int i
     FillRewards(Cells(), {}, {});
     if (rankMedals.size() >= 4) SetRankMedal(rankMedals[std::min(index, 3)]);
     const bool hasReward = reward != rankingRewards.end();
-    if (hasReward) {
-        const auto layout = reward->rewards.size() > 1 ? RewardMultiplicity::Multiple : RewardMultiplicity::Single;
-        SetRewardLayout(int(layout));
-        FillRewards(Cells(), reward->rewards, layout);
-    }
+    if (hasReward) ShowReward(reward->rewards, {});
+    SetRewardBox(std::clamp(person.cupRank - 1, 0, 3));
     const bool locked = contributors < needed;
     SetIsLocked(locked && hasReward);
-    if (locked && contributionDetailText) contributionDetailText->SetParams({needed, contributors});
+    const TeamPerson* me = response.Me();
+    if (locked) {
+        selectedPrizePopoverIndex = 1;
+        if (contributionDetailText) contributionDetailText->SetParams({needed, contributors});
+    } else {
+        const bool isAhead = person.dbId == SignedIn::DbId() || (me && me->cupRank >= person.cupRank);
+        selectedPrizePopoverIndex = isAhead ? 0 : 2;
+    }
 }
 
 void TeamChestTabItem::OnShow() {
@@ -166,8 +172,8 @@ void TeamChestTabItem::UpdateList() {
         std::ranges::count_if(response->people, [](const TeamPerson& person) { return person.collectedCupCount > 0; }));
     loader->LoadItems(
         this, {}, [shown, fixedRows] { return shown->Me() && shown->MyRank() > fixedRows; },
-        {Config().teamChestRankingRewards, Config().cupAsset, contributors, Config().teamChestMinContributionCount,
-         ContributionDividerIndex(response->people).value_or(-1)});
+        {static_cast<QQuickItem*>(popoverParent), Config().teamChestRankingRewards, Config().cupAsset, contributors,
+         Config().teamChestMinContributionCount, ContributionDividerIndex(response->people).value_or(-1)});
 }
 
 void TeamChestTabItem::DrawLadder() {

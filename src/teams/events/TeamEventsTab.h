@@ -4,6 +4,7 @@
 #include "lobby/leaderboard/LeaderboardLoader.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/Toggle.h"
 #include "protocol/settings/FeatureParameters.h"
 #include "teams/events/EventReward.h"
 #include "ui/pictures/AdaptiveIcon.h"
@@ -73,8 +74,34 @@ protected:
     /// -1 hides the prizes; otherwise by RewardMultiplicity.
     SCENE_STATE(int, rewardLayout, SetRewardLayout, -1);
     SCENE_LIST(tessel::teams::EventReward, rewards);
+    /// The row's prize pop-ups, chosen by SelectedPrizePopoverIndex.
+    SCENE_LIST(QQuickItem, prizePopovers);
+    SCENE_OPTIONAL(Toggle, prizeToggle);
+    /// Which reward box a row with several prizes shows, 0 to 3.
+    SCENE_STATE(int, rewardBox, SetRewardBox, 0);
+
+public:
+    int SelectedPrizePopoverIndex() const { return selectedPrizePopoverIndex; }
+    void SetPrizePopoverParent(QQuickItem* parent) { prizePopoverParent = parent; }
+    /// Shows or hides the chosen prize pop-up; pop-up 0 only opens on a row with several prizes.
+    void OnToggle(bool active);
+
+protected:
+    void OnCreated() override;
+    void OnDeactivated() override { ClosePrizePopovers(); }
 
     QList<EventReward*> Cells() const { return rewards; }
+    /// Puts the pop-ups back into the row, closed, before it shows another entry.
+    void ClosePrizePopovers();
+    /// Fills the cells of that layout; those with an icon to load wait for pop-up 0.
+    void ShowReward(const std::vector<ProductItem>& products, const QString& iconUrl);
+
+    int selectedPrizePopoverIndex = 0;
+    QPointer<QQuickItem> prizePopoverParent;
+    QList<EventReward*> adaptiveIconContainedRewards;
+
+private:
+    QList<QPointer<QQuickItem>> homes;
 };
 
 }  // namespace tessel::teams

@@ -12,7 +12,7 @@
 #include "protocol/teams/TeamConfigViewModel.h"
 #include "protocol/teams/TeamRequests.h"
 #include "protocol/teams/TeamViewModel.h"
-#include "ui/navigation/MenuManager.h"
+#include "teams/team_menu/TeamMenu.h"
 
 namespace tessel::teams {
 
@@ -290,7 +290,8 @@ void TeamChatTab::OnUserVariableUpdate(const UserVariableUpdateViewModel& update
 }
 
 void TeamChatTab::OnJoinClicked() {
-    MenuManager::NavigateTo(Menus::TeamMenu);
+    // The one door decides: teams may be switched off, and then the list must not open.
+    TeamMenu::OpenTeamMenu();
 }
 
 }  // namespace tessel::teams

@@ -18,10 +18,16 @@ TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce)
     WaitFor("MyTeamRow");
     EXPECT_EQ(TextOf("BattlePodium1/Name"), "Lale Devri");
     WaitFor("MyTeam");
+    Tap("BattlePodium1/Prizes");
+    WaitFor("PrizeList");
     Picture("battle");
+    Tap("BattlePodium1/Prizes");
+    WaitUntilGone("PrizeList");
 
     Tap("ChestTab");
     WaitFor("LadderChest");
+    Tap("ChestRow/Prizes");
+    WaitForText(Text("TEAM_CHEST.PRIZE_LOCKED", {"3", "1"}));
     Picture("chest-uncontributed");
     Tap("ClaimChest");
     WaitForText(Text("TEAM_CHEST.NEED_TO_CONTRIBUTE"));
