@@ -172,6 +172,7 @@ void TeamViewMenu::UpdateTeamInfo() {
     teamDescriptionText->SetText(team.description);
     teamIdText->SetParams({team.id});
     teamTypeText->SetProperties("TEAM.TEAM_TYPE." + EnumName(team.type));
+    SetIsPrivateTeam(team.type == TEAM_TYPE::PRIVATE);
     requiredLevelText->SetText(QString::number(team.requiredLevel));
     memberCountInfoLocal->SetParams({team.memberCount, Config().capacity});
     onlineStatusSortObject->setVisible(team.id == MyTeam().TeamId());

@@ -79,6 +79,7 @@ class TeamViewMenu : public BaseOfMenu {
     /// Its parameter is the lowest level.
     SCENE_REF(LocalizationText, levelBarrierLocal);
     SCENE_REF(LocalizationText, requestJoinBtnText);
+    SCENE_STATE(bool, isPrivateTeam, SetIsPrivateTeam, false);
 
 public:
     NESTED_ENUM(UIStates, READY = 0, NO_DATA = 1, LOADING = 2, LEVEL_NOT_ENOUGH = 3, LINK_ACCOUNT = 4);

@@ -105,7 +105,7 @@ TeamViewMenu {
                     y: 198
                     spacing: 4
 
-                    Fact { id: kind; icon: "icons/lock" }
+                    Fact { id: kind; icon: root.isPrivateTeam ? "icons/lock" : "icons/unlock" }
                     Row {
                         spacing: Theme.gapSmall
                         LevelMark { id: level; size: 28 }
@@ -137,7 +137,7 @@ TeamViewMenu {
                         width: parent.width
                         spacing: Theme.gapSmall
                         TextButton { id: editButton; objectName: "EditTeam"; width: (parent.width - parent.spacing) / 2; height: Theme.touchSize; key: "TEAM_VIEW.EDIT"; icon: "icons/edit"; visible: false; fontSize: Theme.bodySize }
-                        TextButton { id: leaveButton; objectName: "LeaveTeam"; width: (parent.width - parent.spacing) / 2; height: Theme.touchSize; key: "TEAM_VIEW.LEAVE"; icon: "icons/exit"; tone: "coral"; visible: false; fontSize: Theme.bodySize }
+                        TextButton { id: leaveButton; objectName: "LeaveTeam"; width: editButton.visible ? (parent.width - parent.spacing) / 2 : parent.width; height: Theme.touchSize; key: "TEAM_VIEW.LEAVE"; icon: "icons/exit"; tone: "coral"; visible: false; fontSize: Theme.bodySize }
                     }
                 }
             }
