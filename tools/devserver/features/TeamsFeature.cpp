@@ -25,28 +25,37 @@ QString ActJson(const QString& act, const QString& who, const QString& by, int o
 }  // namespace
 
 TeamsFeature::TeamsFeature(DevServer& server) : Feature(server) {
-    server.OnCommand("ctlr", this, &TeamsFeature::Search);
-    server.OnCommand("cti", this, &TeamsFeature::Info);
-    server.OnCommand("ctc", this, &TeamsFeature::Create);
-    server.OnCommand("cte", this, &TeamsFeature::Edit);
-    server.OnCommand("ctj", this, &TeamsFeature::Join);
-    server.OnCommand("ctl", this, &TeamsFeature::Leave);
-    server.OnCommand("ctk", this, &TeamsFeature::Kick);
-    server.OnCommand("ctsr", this, &TeamsFeature::SetRole);
-    server.OnCommand("ctjr", this, &TeamsFeature::AnswerRequest);
-    server.OnCommand("tir", this, &TeamsFeature::Invite);
-    server.OnCommand("tirj", this, &TeamsFeature::RejectInvitation);
-    server.OnCommand("ctlc", this, &TeamsFeature::History);
-    server.OnCommand("stm", this, &TeamsFeature::Say);
+    Handle("ctlr", &TeamsFeature::Search);
+    Handle("cti", &TeamsFeature::Info);
+    Handle("ctc", &TeamsFeature::Create);
+    Handle("cte", &TeamsFeature::Edit);
+    Handle("ctj", &TeamsFeature::Join);
+    Handle("ctl", &TeamsFeature::Leave);
+    Handle("ctk", &TeamsFeature::Kick);
+    Handle("ctsr", &TeamsFeature::SetRole);
+    Handle("ctjr", &TeamsFeature::AnswerRequest);
+    Handle("tir", &TeamsFeature::Invite);
+    Handle("tirj", &TeamsFeature::RejectInvitation);
+    Handle("ctlc", &TeamsFeature::History);
+    Handle("stm", &TeamsFeature::Say);
     server.OnCommand("tms", [this](Account& sender, const SFSObject&) { unread.erase(sender.DbId()); });
-    server.OnCommand("ctca", this, &TeamsFeature::AskForChips);
-    server.OnCommand("ctsa", this, &TeamsFeature::SendChips);
-    server.OnCommand("tbb", this, &TeamsFeature::Battle);
-    server.OnCommand("tcp", this, &TeamsFeature::ChestProgress);
-    server.OnCommand("tcc", this, &TeamsFeature::ClaimChest);
+    Handle("ctca", &TeamsFeature::AskForChips);
+    Handle("ctsa", &TeamsFeature::SendChips);
+    Handle("tbb", &TeamsFeature::Battle);
+    Handle("tcp", &TeamsFeature::ChestProgress);
+    Handle("tcc", &TeamsFeature::ClaimChest);
 }
 
-void TeamsFeature::OnStarted() {
+void TeamsFeature::Handle(const QString& cmd, void (TeamsFeature::*method)(Account&, const SFSObject&)) {
+    server.OnCommand(cmd, [this, method](Account& sender, const SFSObject& params) {
+        SeedTeams();
+        (this->*method)(sender, params);
+    });
+}
+
+void TeamsFeature::SeedTeams() {
+    // The teams' bots are made when teams are first used, so that other areas' accounts keep their ids.
+    if (std::exchange(isSeeded, true)) return;
     for (const sfs::SFSValue& value : server.fixtures.Get<SFSArray>("teams")) {
         const auto fixture = value.As<SFSObject>();
         Team& team = teams[++lastTeamId];
@@ -97,12 +106,14 @@ int TeamsFeature::TeamOf(const Account& account) const {
 }
 
 void TeamsFeature::Enrol(Account& account, int teamId, int role, int cups) {
+    SeedTeams();
     Team& team = *Find(teamId);
     team.members.push_back({account.DbId(), role, cups});
     SetMembership(account, teamId, role);
 }
 
-int TeamsFeature::TeamNamed(const QString& name) const {
+int TeamsFeature::TeamNamed(const QString& name) {
+    SeedTeams();
     for (const auto& [id, team] : teams) {
         if (team.name == name) return id;
     }
@@ -110,16 +121,19 @@ int TeamsFeature::TeamNamed(const QString& name) const {
 }
 
 std::vector<Account*> TeamsFeature::Members(int teamId) {
+    SeedTeams();
     std::vector<Account*> accounts;
     for (const Member& person : Find(teamId)->members) accounts.push_back(server.FindAccount(person.dbId));
     return accounts;
 }
 
 void TeamsFeature::SetCups(int teamId, int teamCups) {
+    SeedTeams();
     Find(teamId)->cups = teamCups;
 }
 
 int TeamsFeature::OpenRequestOf(int teamId, const Account& account) {
+    SeedTeams();
     for (const JoinRequest& request : Find(teamId)->requests) {
         if (request.dbId == account.DbId() && request.isOpen) return request.id;
     }

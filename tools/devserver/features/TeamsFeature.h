@@ -9,7 +9,6 @@ class TeamsFeature : public Feature {
 public:
     explicit TeamsFeature(DevServer& server);
 
-    void OnStarted() override;
     void AddAccountData(Account& account, SFSObject& data) override;
     void AddNotifications(Account& account, SFSObject& notifications) override;
     void BeforeSignIn(Account& account) override;
@@ -19,7 +18,7 @@ public:
     /// Puts the account into the team, with a role (0 leader, 1 co-leader, 2 member), as if it had joined long ago.
     void Enrol(Account& account, int teamId, int role = 2, int cups = 0);
     /// The id of the fixture team of that name; throws when there is none.
-    int TeamNamed(const QString& name) const;
+    int TeamNamed(const QString& name);
     /// The bots of a team, leader first.
     std::vector<Account*> Members(int teamId);
     void SetCups(int teamId, int teamCups);
@@ -57,6 +56,8 @@ private:
         std::map<int, SFSObject> aids;
     };
 
+    void Handle(const QString& cmd, void (TeamsFeature::*method)(Account&, const SFSObject&));
+    void SeedTeams();
     SFSObject Config() const;
     Team* Find(int teamId);
     Team* TeamOfAccount(const Account& account);
@@ -89,6 +90,7 @@ private:
     void ChestProgress(Account& sender, const SFSObject& params);
     void ClaimChest(Account& sender, const SFSObject& params);
 
+    bool isSeeded = false;
     std::map<int, Team> teams;
     std::map<int, std::vector<Invitation>> invitations;
     std::map<int, std::set<int>> claimedChests;
