@@ -53,14 +53,14 @@ void TeamBattleListItem::PlaySound() {
 }
 
 void TeamBattleTabItem::OnShow() {
-    TeamEventsTabBase::OnShow();
+    BaseTeamEventsTabItem::OnShow();
     listening.Add(SFSObserver::Instance().OnSetTeamBattle, this, &TeamBattleTabItem::OnSetTeamEventItems);
     listening.Add(SFSObserver::Instance().OnTeamConfigReceived, this, &TeamBattleTabItem::OnConfigPushed);
     UpdateList();
 }
 
 void TeamBattleTabItem::OnHide() {
-    TeamEventsTabBase::OnHide();
+    BaseTeamEventsTabItem::OnHide();
     listening.Clear();
     response.reset();
     list->Clear();

@@ -19,7 +19,7 @@ public:
 };
 
 /// The teams ranked by the cups that they collected in this period. No team is needed to look.
-class TeamBattleTabItem : public TeamEventsTabBase {
+class TeamBattleTabItem : public BaseTeamEventsTabItem {
     Q_OBJECT
     QML_ELEMENT
     SCENE_LIST(tessel::teams::TeamBattleListItem, podium);

@@ -134,14 +134,14 @@ void TeamChestListItem::Load(const TeamChestProgressResultModel& response, int i
 }
 
 void TeamChestTabItem::OnShow() {
-    TeamEventsTabBase::OnShow();
+    BaseTeamEventsTabItem::OnShow();
     listening.Add(SFSObserver::Instance().OnTeamChestClaim, this, &TeamChestTabItem::OnTeamChestClaim);
     listening.Add(SFSObserver::Instance().OnTeamChestProgress, this, &TeamChestTabItem::OnSetTeamEventItems);
     UpdateList();
 }
 
 void TeamChestTabItem::OnHide() {
-    TeamEventsTabBase::OnHide();
+    BaseTeamEventsTabItem::OnHide();
     listening.Clear();
     response.reset();
 }

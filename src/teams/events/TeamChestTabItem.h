@@ -75,7 +75,7 @@ public:
 };
 
 /// The chest ladder of the player's team, and its members by the cups that they brought.
-class TeamChestTabItem : public TeamEventsTabBase {
+class TeamChestTabItem : public BaseTeamEventsTabItem {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(QQuickItem, chestListParent);

@@ -9,40 +9,41 @@
 
 namespace tessel::teams {
 
-const TeamConfigViewModel& TeamEventsTabBase::TeamConfig() {
+const TeamConfigViewModel& BaseTeamEventsTabItem::TeamConfig() {
     return GameManager::Account()->TeamConfig();
 }
 
-bool TeamEventsTabBase::IsQualified(FeatureName feature) {
+bool BaseTeamEventsTabItem::IsQualified(FeatureName feature) {
     const std::optional<FeatureParameters> qualification = FeatureParameters::GetParameters({feature});
     return !qualification || GameManager::Account()->Level() >= qualification->RequiredLevel();
 }
 
-void TeamEventsTabBase::OnCreated() {
-    if (joinTeamButton) joinTeamButton->OnClick.AddListener(this, &TeamEventsTabBase::OnJoinTeamButtonClick);
+void BaseTeamEventsTabItem::OnCreated() {
+    if (joinTeamButton) joinTeamButton->OnClick.AddListener(this, &BaseTeamEventsTabItem::OnJoinTeamButtonClick);
 }
 
-void TeamEventsTabBase::SetRequestInProgress(bool value) {
+void BaseTeamEventsTabItem::SetRequestInProgress(bool value) {
     requestInProgress = value;
     for (SceneNode* control : closeableItems) control->SetInteractable(!value);
 }
 
-void TeamEventsTabBase::OnShow() {
-    baseListening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &TeamEventsTabBase::OnUserVariablesUpdate);
+void BaseTeamEventsTabItem::OnShow() {
+    baseListening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this,
+                      &BaseTeamEventsTabItem::OnUserVariablesUpdate);
 }
 
-void TeamEventsTabBase::OnHide() {
+void BaseTeamEventsTabItem::OnHide() {
     baseListening.Clear();
     SetRequestInProgress(false);
 }
 
-void TeamEventsTabBase::OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) {
+void BaseTeamEventsTabItem::OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) {
     if (!update.changedVars.contains(UserVariableNames::TEAM_OBJECT)) return;
     DropResponse();
     UpdateList();
 }
 
-void TeamEventsTabBase::OnJoinTeamButtonClick() {
+void BaseTeamEventsTabItem::OnJoinTeamButtonClick() {
     // The one door decides: teams may be switched off, and then the list must not open.
     TeamMenu::OpenTeamMenu();
 }

@@ -21,7 +21,7 @@ namespace tessel::teams {
 NAMED_ENUM(EventTabState, LOADING = 0, NEED_LINK = 1, NO_MEMBER = 2, LIST_EMPTY = 3, READY = 4);
 
 /// What the two event tabs share: a state to show, controls that wait for an answer, and the prize pop-ups' parent.
-class TeamEventsTabBase : public UITabItem {
+class BaseTeamEventsTabItem : public UITabItem {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,6 +13,10 @@ constexpr int notMember = -1;
 constexpr int privateTeam = 1;
 constexpr int teamInviteNotification = 4;
 
+int ReadInt(const SFSObject& object, const QString& key) {
+    return object.ContainsKey(key) ? object.Get<int>(key) : 0;
+}
+
 SFSObject Result(int code) {
     return {{"r", code}};
 }
@@ -81,11 +85,13 @@ void TeamsFeature::BeforeSignIn(Account& account) {
 }
 
 void TeamsFeature::AddAccountData(Account& account, SFSObject& data) {
+    // What the fixtures or a test seeded stays unless this server has something of its own to say.
     SFSObject config = data.Get<SFSObject>("t");
     SFSObject own = config.Get<SFSObject>("u");
-    const auto claimed = claimedChests[account.DbId()];
-    own.Put("cc", std::vector<int>(claimed.begin(), claimed.end()));
-    own.Put("n", unread[account.DbId()]);
+    if (const auto claimed = claimedChests.find(account.DbId()); claimed != claimedChests.end()) {
+        own.Put("cc", std::vector<int>(claimed->second.begin(), claimed->second.end()));
+    }
+    if (const auto count = unread.find(account.DbId()); count != unread.end()) own.Put("n", count->second);
     if (Team* team = TeamOfAccount(account); team && team->aids.contains(account.DbId())) {
         own.Put("af", team->aids[account.DbId()].Get<qint64>("f"));
     }
@@ -94,7 +100,9 @@ void TeamsFeature::AddAccountData(Account& account, SFSObject& data) {
 }
 
 void TeamsFeature::AddNotifications(Account& account, SFSObject& notifications) {
-    notifications.Put("ic", int(invitations[account.DbId()].size()));
+    const auto held = invitations.find(account.DbId());
+    if (held == invitations.end() || held->second.empty()) return;
+    notifications.Put("ic", ReadInt(notifications, "ic") + int(held->second.size()));
 }
 
 SFSObject TeamsFeature::Config() const {
