@@ -112,6 +112,15 @@ TEST_F(TeamMembershipJourney, TheLeaderPromotesThenRemovesAMember) {
     EXPECT_EQ(Await("ctk").Get<int>("u"), kerem.DbId());
     WaitFor([&] { return !Sees(kerem.DisplayName()); }, "the row to go");
     EXPECT_EQ(teams.TeamOf(kerem), 0);
+    QStringList lines;
+    for (const auto& line : GameManager::Account()->Team().Chat()->messages) {
+        if (line->IsSystemMessage() && line->teamActInformation) lines.append(line->teamActInformation->Text());
+    }
+    EXPECT_THAT(
+        lines,
+        testing::ElementsAre(
+            Text("TEAM.TEAM_INFORM.PROMOTE", {kerem.DisplayName(), Text("TEAM.ROLE.CO_LEADER"), player.DisplayName()}),
+            Text("TEAM.TEAM_INFORM.KICK", {kerem.DisplayName(), Text("TEAM.TEAM_INFORM.KICKED_BY_POSTFIX")})));
 }
 
 TEST_F(TeamMembershipJourney, ARemovedMembersPageClosesWithItsBox) {
