@@ -47,14 +47,15 @@ TeamMemberItem {
             height: parent.height
 
             HeadingText { id: name; objectName: "Name"; y: 10; width: parent.width; height: 30; fontSize: Theme.bodySize; bold: true }
-            CaptionText { id: role; objectName: "Role"; y: 42; width: parent.width * 0.5; color: Theme.textGold }
+            CaptionText { id: role; objectName: "Role"; y: 42; width: Math.min(implicitWidth, parent.width * 0.6); color: Theme.textGold; shrink: true }
         }
         Item {
             id: presence
-            x: parent.width * 0.5 + 30
+            x: roleArea.x + role.width + Theme.gap
             y: 44
-            width: parent.width * 0.5 - 30
+            width: parent.width - x
             height: 24
+            clip: true
             Row {
                 id: online
                 spacing: 6
