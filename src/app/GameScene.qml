@@ -27,6 +27,7 @@ SceneNode {
         offlineGameController: offlineGame
         themeController: themes
         tutorialController: tours
+        globalChatController: globalChat
 
         ExternalCoroutine { id: sharedRoutines }
         UICommonSpritesPrefab { id: commonSprites }
@@ -53,6 +54,7 @@ SceneNode {
     TutorialController { id: tours }
     NewsFeedController {}
     VivoxVoiceManager {}
+    GlobalChatController { id: globalChat }
     AdMedianHelper { id: ads; anchors.fill: parent; inHouseAdParent: ads }
 
     InGameNotification {

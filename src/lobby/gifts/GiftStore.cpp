@@ -8,6 +8,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "protocol/table/TableRequests.h"
+#include "social/table_chat/PublicChatController.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "store/store_menu/StoreMenu.h"
 #include "table/game/GamePlayControl.h"
@@ -35,8 +36,8 @@ bool IsUserBalanceEnough(const GiftViewModel& gift, qint64 userCount) {
 }
 
 bool IsChatLockedForCheat() {
-    // TODO(social): GameManager::PublicChatController()->IsChatLockedForCheat().
-    return false;
+    const social::PublicChatController* chat = GameManager::PublicChatController();
+    return chat && chat->IsChatLockedForCheat();
 }
 
 }  // namespace

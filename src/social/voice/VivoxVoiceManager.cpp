@@ -12,6 +12,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "protocol/settings/GameTableSettingsViewModel.h"
+#include "social/table_chat/PublicChatController.h"
 #include "table/screen/GameHUD.h"
 #include "ui/badges/NewFeatureTag.h"
 
@@ -49,8 +50,8 @@ void ResetClient() {
 }
 
 bool IsLockedForCheat() {
-    // TODO(social): the current PublicChatController's IsChatLockedForCheat; without one, false.
-    return false;
+    const PublicChatController* chat = GameManager::PublicChatController();
+    return chat && chat->IsChatLockedForCheat();
 }
 
 }  // namespace
@@ -195,9 +196,14 @@ void VivoxVoiceManager::OnJoinRoom() {
     // Behind the account's own listener, so that the account is current when this one runs.
     SFSObserver::Instance().OnUserVariablesUpdate.RemoveListener(this, &VivoxVoiceManager::OnUserVariablesUpdate);
     SFSObserver::Instance().OnUserVariablesUpdate.AddListener(this, &VivoxVoiceManager::OnUserVariablesUpdate);
-    // TODO(social): add OnTableChange to the current PublicChatController's OnChatLockStatusChange.
-    if (GameHUD* table = GameManager::GameHud())
+    if (PublicChatController* chat = GameManager::PublicChatController()) {
+        chat->OnChatLockStatusChange.RemoveListener(this, &VivoxVoiceManager::OnTableChange);
+        chat->OnChatLockStatusChange.AddListener(this, &VivoxVoiceManager::OnTableChange);
+    }
+    if (GameHUD* table = GameManager::GameHud()) {
+        table->OnGameStateUpdate.RemoveListener(this, &VivoxVoiceManager::OnTableChange);
         table->OnGameStateUpdate.AddListener(this, &VivoxVoiceManager::OnTableChange);
+    }
     OnTableChange();
 }
 

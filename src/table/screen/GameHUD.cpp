@@ -78,7 +78,8 @@ void GameHUD::OnBeforeShow(Answer onComplete, const std::any& param) {
     Host().LoadGame(args.GameType);
     UpdateGameFeatures(args.GameType);
     GameManager::SetChallengeable(&Host(), &Host());
-    // TODO(social): make the panels' chat controller and challenge sender the GameManager's current ones.
+    GameManager::SetPublicChatController(Panels().publicChatController);
+    // TODO(social): make the panels' challenge sender the GameManager's current one.
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }
 

@@ -25,7 +25,9 @@ public:
     SCENE_REF(Button, newGameBtn);
     SCENE_REF(Button, playOnlineBtn);
 
-    // TODO(social): publicChatController and challengeSendController.
+    /// The table's chat, a social::PublicChatController.
+    SCENE_OPTIONAL(SceneNode, publicChatController);
+    // TODO(social): challengeSendController.
 };
 
 }  // namespace tessel

@@ -24,6 +24,7 @@ TablePanels {
     storeBtn: store
     newGameBtn: newGame
     playOnlineBtn: playOnline
+    publicChatController: tableChat
 
     SceneNode {
         id: topPanel
@@ -107,6 +108,23 @@ TablePanels {
         IconButton { id: chat; objectName: "Chat"; key: "GAMETABLE.CHAT"; icon: "icons/chat"; tone: "turquoise" }
         SpectatorBadge { spectatorBadge: watchers }
         UIBadgePrefab { id: watchers; objectName: "Spectators"; x: -8; y: -6 }
+        // What spectators say, and where their gifts start.
+        PublicChatItemPrefab { id: spectatorSpeech; objectName: "SpectatorSpeech"; x: 0; y: Theme.touchSize + 4; below: true; shift: -90 }
+        GamePlacement { id: spectatorGifts; anchoredPosition: Qt.point(0, 0) }
+    }
+
+    PublicChatController {
+        id: tableChat
+
+        spectatorChatItem: spectatorSpeech
+        lockedForCheatGameTypes: ["PAIRED", "BIDDING", "GAME358"]
+    }
+    Feature {
+        gameStatus: ["ONLINE"]
+        anchors.fill: parent
+
+        GiftController { anchors.fill: parent; giftTemplate: GiftItemControllerPrefab {} giftParent: gifts; spectatorGiftPivot: spectatorGifts }
+        Item { id: gifts; anchors.fill: parent }
     }
 
     GameFinishAndRewardControllerPrefab { rewardsStartRect: stakes }

@@ -51,6 +51,8 @@ public:
     SCENE_STATE(bool, roomCreator, SetRoomCreator, false);
     SCENE_STATE(bool, dealerStatus, SetDealerStatus, false);
     SCENE_STATE(bool, trumperStatus, SetTrumperStatus, false);
+    /// A gift stands at the seat, in place of the button that offers one.
+    SCENE_STATE(bool, hasGift, SetHasGift, false);
 
     /// Covers the photo and the name, for a tutorial to point at.
     SCENE_REF(QQuickItem, bgRect);

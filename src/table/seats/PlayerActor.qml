@@ -43,6 +43,7 @@ PlayerActor {
 
     playerPhoto: photo
     voicePlayer: microphone
+    publicChatItem: bubble
     nameText: name
     userBalanceText: chips
     levelText: level
@@ -232,7 +233,7 @@ PlayerActor {
         objectName: "Gift"
         x: -32
         y: 36
-        visible: seat.hasUser && !seat.isWaiting && seat.gameStatus === "ONLINE"
+        visible: seat.hasUser && !seat.hasGift && !seat.isWaiting && seat.gameStatus === "ONLINE"
         key: "GAMETABLE.GIFT"
         icon: "items/gift"
         iconSize: 30
@@ -240,6 +241,9 @@ PlayerActor {
     }
 
     VoicePlayerPrefab { id: microphone; x: 50; y: 38 }
+
+    // Speaks towards the middle of the table.
+    PublicChatItemPrefab { id: bubble; x: seat.side === "left" ? seat.width - 10 : seat.side === "right" ? 10 : seat.width / 2; y: seat.isFar ? seat.height - 4 : 4; below: seat.isFar; shift: seat.side === "left" ? 70 : seat.side === "right" ? -70 : 0 }
 
     IconButton { id: invite; objectName: "Invite"; anchors.centerIn: parent; visible: false; key: "GAMETABLE.INVITE"; icon: "icons/plus"; tone: "green" }
 

@@ -33,7 +33,7 @@ public:
     SCENE_OPTIONAL(ChallengeArgs, challengeArgs);
     /// A social::VoicePlayer.
     SCENE_OPTIONAL(SceneNode, voicePlayer);
-    // TODO(social): put a PublicChatItem in PlayerActor.qml.
+    /// The seat's speech bubble, a social::PublicChatItem.
     SCENE_OPTIONAL(SceneNode, publicChatItem);
 
     /// The seat's number in the game, from 1.

@@ -5,6 +5,7 @@
 #include "offline/rules/Card.h"
 #include "protocol/pisti/PistiMessages.h"
 #include "protocol/pisti/PistiRequests.h"
+#include "social/table_chat/PublicChatController.h"
 #include "store/packs/CardPackController.h"
 #include "table/config/LocalGameConfig.h"
 #include "table/config/OnlineGameConfig.h"
@@ -57,7 +58,7 @@ void PistiGame::OnCardDeckUpdated(bool isChanged) {
 }
 
 void PistiGame::Say(const QString& key, int playerId) {
-    // TODO(social): GameManager::PublicChatController() shows the text of `key` in the bubble of that seat.
+    if (social::PublicChatController* chat = GameManager::PublicChatController()) chat->ShowUserGameInfo(playerId, key);
 }
 
 // What the table engine asks

@@ -1,0 +1,12 @@
+#include "social/chat/ChatMenu.h"
+
+namespace tessel::social {
+
+void ChatMenu::OnAfterShow(Callback onComplete, const std::any& param) {
+    ChatType type = ChatType::GLOBAL;
+    if (param.has_value()) type = RequireParam<Args>(param, "param must be type of ChatMenu::Args").Type;
+    tabManager->SetCurrentTabIndex(int(type));
+    BaseOfMenu::OnAfterShow(std::move(onComplete), param);
+}
+
+}  // namespace tessel::social

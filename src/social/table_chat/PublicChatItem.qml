@@ -1,0 +1,57 @@
+import QtQuick
+import Tessel.Scene
+import Tessel.Ui
+import Tessel.Social
+
+// A speech bubble without size: put it where the tail should point.
+PublicChatItem {
+    id: root
+
+    property bool below: false
+    property real shift: 0
+
+    objectName: "Speech"
+    z: 60
+    animator: clips
+    tmProComp: words
+    rect: sheet
+    emoji: gif
+    buble: box
+    image: gif
+
+    Item {
+        id: look
+
+        opacity: 0
+
+        Plate { x: -10; y: root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
+        Plate {
+            id: sheet
+
+            x: root.shift - width / 2
+            y: root.below ? 12 : -height - 12
+            width: root.isEmoji ? box.width : words.width + 2 * Theme.gap
+            height: root.isEmoji ? box.height : words.height + Theme.gap
+            radius: Theme.radiusSmall
+            color: Theme.ivory
+            shadowSize: 4
+
+            BodyText { id: words; objectName: "Words"; anchors.centerIn: parent; visible: !root.isEmoji; width: Math.min(implicitWidth, 260); maxLines: 6; color: Theme.ink }
+            GifImagePrefab { id: gif; anchors.centerIn: parent; width: 60; height: 60; visible: root.isEmoji; failedSource: "" }
+            // Sized by the bubble itself for an emoji.
+            Item { id: box; width: 70; height: 70; visible: false }
+        }
+    }
+    ClipAnimator {
+        id: clips
+        defaultClip: "Hidden"
+
+        Clip { name: "Hidden"; Track { target: look; name: "opacity"; values: [0, 0] } }
+        Clip {
+            name: "Show"; seconds: 0.2
+            Track { target: look; name: "opacity"; values: [0, 1] }
+            Track { target: look; name: "scale"; values: [0.6, 1]; ease: "OutBack" }
+        }
+        Clip { name: "Hide"; seconds: 0.2; next: "Hidden"; Track { target: look; name: "opacity"; values: [1, 0] } }
+    }
+}

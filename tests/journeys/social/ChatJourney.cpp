@@ -1,0 +1,122 @@
+#include "app/GameManager.h"
+#include "devserver/BareClient.h"
+#include "devserver/Room.h"
+#include "journeys/social/SocialJourney.h"
+#include "lobby/gifts/GiftStoreItem.h"
+#include "platform/scene/widgets/InputField.h"
+#include "protocol/account/AccountViewModel.h"
+#include "social/bubbles/MessageItem.h"
+#include "social/chat/GlobalChatController.h"
+#include "social/table_chat/PublicChatController.h"
+#include "social/table_chat/PublicChatItem.h"
+
+namespace tessel::social {
+
+namespace {
+
+using devserver::BareClient;
+
+class ChatJourney : public SocialJourney {
+protected:
+    QStringList Bubbles() {
+        QStringList texts;
+        for (const MessageItem* bubble : All<MessageItem>()) texts.append(bubble->MessageText());
+        return texts;
+    }
+
+    /// What the other player hears of the hall.
+    QString NextLine(BareClient& listener) {
+        const SFSArray lines = listener.Take("ir").Get<SFSArray>("p");
+        return lines.Size() > 0 ? lines.Get<SFSObject>(lines.Size() - 1).Get<QString>("m") : QString();
+    }
+
+    devserver::Account& player = server.Player();
+};
+
+TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
+    LinkAccount();
+    SignIn();
+    BareClient other(server);
+    ASSERT_TRUE(other.SignIn());
+    other.Send("si", {{"ch", 1}});
+    other.Take("ir");
+
+    Tap("GlobalChat");
+    WaitForMenu(Menus::GlobalChat);
+    EXPECT_EQ(Await("si").Get<int>("ch"), 1);
+    WaitFor("Hall/Footer/Input");
+    WaitFor([&] { return !IsShown("Hall/Waiting"); }, "the first lines");
+    Picture("global-chat");
+
+    const QString tagged = "<b>Selam</b> <sprite name=\"Hearts\"> <color=red>hepinize</color>";
+    Type("Hall/Input", tagged);
+    Tap("Hall/Send");
+    EXPECT_EQ(Await("gm").Get<QString>("m"), tagged);
+    EXPECT_EQ(NextLine(other), tagged);
+    // Shown as typed, though wrapped into the bubble's lines.
+    const QString mine = Bubbles().last().remove('\n');
+    EXPECT_TRUE(mine.contains("<b>Selam</b>") && mine.contains("hepinize</color>")) << mine.toStdString();
+
+    Type("Hall/Input", "Çok hızlı");
+    Tap("Hall/Send");
+    WaitForText(Text("GLOBAL_CHAT.INTERVAL_WARNING", {"5"}));
+    EXPECT_EQ(server.Received("gm").size(), 1);
+    EXPECT_EQ(Get<InputField>("Hall/Input")->Text(), "Çok hızlı");
+    Skip(5);
+    Tap("Hall/Send");
+    EXPECT_EQ(Await("gm", 2).Get<QString>("m"), "Çok hızlı");
+    EXPECT_EQ(NextLine(other), "Çok hızlı");
+
+    other.Send("gm", {{"m", QString("<i>Merhaba</i>\u202e!")}});
+    WaitFor([&] { return Bubbles().contains("<i>Merhaba</i>\u202e!"); }, "the other's line");
+    Picture("global-chat-lines");
+
+    Type("Hall/Input", "Duyuru: ");
+    Tap("MegaphoneBtn");
+    WaitForMenu(Menus::MegaphoneMessage);
+    EXPECT_EQ(Get<InputField>("MegaphoneMessage/Input")->Text(), "Duyuru: ");
+    Type("MegaphoneMessage/Input", "Turnuva başlıyor!");
+    EXPECT_EQ(TextOf("MegaphoneMessage/Remaining"), "25");
+    Picture("megaphone");
+    Tap("MegaphoneMessage/Send");
+    const SFSObject broadcast = Await("gm", 3);
+    EXPECT_TRUE(broadcast.Get<bool>("t"));
+    WaitForMenu(Menus::GlobalChat);
+    EXPECT_EQ(NextLine(other), broadcast.Get<QString>("m"));
+    WaitFor("Hall/Banner");
+    EXPECT_EQ(TextOf("Hall/BannerText"), broadcast.Get<QString>("m").toStdString());
+    EXPECT_EQ(GameManager::Account()->Megaphone(), 1);
+    Picture("global-chat-megaphone");
+    Advance(3.4);
+    EXPECT_FALSE(IsShown("Hall/Banner"));
+
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_EQ(Await("usi").Get<int>("ch"), 1);
+}
+
+TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {
+    player.SetVariables({{"level", 2}});
+    SignIn();
+    Tap("GlobalChat");
+    WaitForMenu(Menus::GlobalChat);
+    WaitFor("Hall/Unlinked");
+    EXPECT_EQ(GameManager::GlobalChatController()->State(), CHAT_STATE::LOGIN_TYPE);
+    player.SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
+    WaitFor("Hall/Level");
+    WaitForText(Text("GLOBAL_CHAT.MIN_LEVEL", {"3"}));
+    Picture("global-chat-level");
+
+    player.SetVariables({{"level", 20}, {"muted", qint64(65'000)}});
+    WaitFor("Hall/Muted");
+    WaitForText(Text("CHAT_MUTED") + " 00:01:05");
+    Skip(2);
+    WaitForText(Text("CHAT_MUTED") + " 00:01:03");
+    Picture("global-chat-muted");
+    Skip(64);
+    WaitFor("Hall/Input");
+}
+
+}  // namespace
+
+}  // namespace tessel::social
