@@ -83,6 +83,6 @@ PublicChatEmojiTabItem {
         width: parent.width
         height: Theme.touchSize
 
-        SettingsToggleItemPrefab { id: show; anchors.right: parent.right; width: 170; serverSendName: "showEmoji"; key: "PUBLIC_CHAT.SHOW_EMOJI"; icon: "icons/emoji" }
+        SettingsToggleItemPrefab { id: show; anchors.right: parent.right; width: 250; serverSendName: "showEmoji"; key: "PUBLIC_CHAT.SHOW_EMOJI"; icon: "icons/emoji" }
     }
 }

@@ -23,6 +23,7 @@ public:
     /// `bubbleText` is what a text bubble says, already cut to length; emoji ignore it.
     void Show(const IChatMessageResponse& message, const QString& bubbleText, float showTime);
     CHAT_TYPE_STATE MessageType() const { return messageType; }
+    bool IsEmoji() const { return messageType == CHAT_TYPE_STATE::EMOJI; }
     /// Only an emoji of the game settings' catalogue is ever loaded.
     static bool IsKnownEmoji(const QString& bundleName);
 

@@ -28,7 +28,7 @@ PublicChatItem {
         Plate {
             id: sheet
 
-            x: root.shift - width / 2
+            x: root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
             y: root.below ? 12 : -height - 12
             width: root.isEmoji ? box.width : words.width + 2 * Theme.gap
             height: root.isEmoji ? box.height : words.height + Theme.gap

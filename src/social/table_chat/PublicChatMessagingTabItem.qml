@@ -44,7 +44,7 @@ PublicChatMessagingTabItem {
         height: Theme.touchSize
 
         ChatInput { id: input; width: parent.width - show.width - Theme.gapSmall; visible: false }
-        SettingsToggleItemPrefab { id: show; anchors.right: parent.right; width: 170; serverSendName: "showChat"; key: "PUBLIC_CHAT.SHOW_CHAT"; icon: "icons/chat" }
+        SettingsToggleItemPrefab { id: show; anchors.right: parent.right; width: 250; serverSendName: "showChat"; key: "PUBLIC_CHAT.SHOW_CHAT"; icon: "icons/chat" }
         Item {
             anchors { fill: parent; rightMargin: show.width + Theme.gapSmall }
 

@@ -1,17 +1,13 @@
 #include "social/table_chat/Spectators.h"
 
+#include "social/table_chat/SpectatorItem.h"
+
 #include "net/EngineSmartFoxManager.h"
 #include "net/RoomParser.h"
 #include "net/SFSObserver.h"
 #include "net/UserParser.h"
 
 namespace tessel::social {
-
-void SpectatorItem::SetUserProp(const sfs::UserPtr& user) {
-    const UserParser parser(user);
-    nameText->SetText(parser.Name().simplified());
-    photo->SetArgs(parser);
-}
 
 void Spectators::OnActivated() {
     SFSObserver& hub = SFSObserver::Instance();

@@ -7,17 +7,6 @@
 
 namespace tessel::social {
 
-/// One spectator of the strip.
-class SpectatorItem : public SceneNode {
-    Q_OBJECT
-    QML_ELEMENT
-    SCENE_REF(Label, nameText);
-    SCENE_REF(tessel::Photo, photo);
-
-public:
-    void SetUserProp(const sfs::UserPtr& user);
-};
-
 /// The strip of the room's spectators above the chat log; it takes no room while nobody watches.
 class Spectators : public SceneNode {
     Q_OBJECT

@@ -4,11 +4,15 @@
 #include "journeys/social/SocialJourney.h"
 #include "lobby/gifts/GiftStoreItem.h"
 #include "platform/scene/widgets/InputField.h"
+#include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
+#include "protocol/chat/EmojiViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 #include "social/bubbles/MessageItem.h"
 #include "social/chat/GlobalChatController.h"
 #include "social/table_chat/PublicChatController.h"
 #include "social/table_chat/PublicChatItem.h"
+#include "table/game/GamePlayControl.h"
 
 namespace tessel::social {
 
@@ -32,6 +36,103 @@ protected:
 
     devserver::Account& player = server.Player();
 };
+
+/// Seated at a table of strangers.
+class TableChatJourney : public ChatJourney {
+protected:
+    void SitDown() {
+        script.turnMs = 60'000;
+        OnlineTable::SitDown(GAME_TYPES::SOLO);
+        WaitFor("SeatRight/Gift", 60);
+        room = Require(player.CurrentRoom(), "The table");
+        neighbour = Require(room->AtSeat(2), "A neighbour");
+    }
+
+    PublicChatItem& BubbleOf(const devserver::Account& speaker) {
+        const PlayerActor* seat = Require(GamePlayControl::CurrentGame()->GetPlayerByDbId(speaker.DbId()), "The seat");
+        return *Require(qobject_cast<PublicChatItem*>(seat->publicChatItem), "The bubble");
+    }
+
+    void Say(const QString& text) {
+        Type("TableChat/Input", text);
+        Tap("TableChat/Send");
+    }
+
+    devserver::Room* room = nullptr;
+    devserver::Account* neighbour = nullptr;
+};
+
+TEST_F(TableChatJourney, WordsEmojiAndGiftsReachTheSeats) {
+    SitDown();
+    const QString typed = "Kolay gelsin <b>herkese</b> <sprite name=\"Hearts\">";
+    room->Say(*neighbour, typed);
+    WaitFor([&] { return BubbleOf(*neighbour).IsOn(); }, "the neighbour's bubble");
+    EXPECT_FALSE(BubbleOf(*neighbour).IsEmoji());
+    Picture("table-speech");
+    room->Broadcast("send_emoji", {{"senderDbId", neighbour->DbId()}, {"bundleName", QString("emoji/laugh.bundle")}});
+    WaitFor([&] { return BubbleOf(*neighbour).IsEmoji() && BubbleOf(*neighbour).IsOn(); }, "the neighbour's emoji");
+    Picture("table-emoji");
+
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TextTab");
+    WaitForText(Markup::Escape(typed));
+    Say("Size de <i>kolay</i> gelsin");
+    WaitFor([&] { return BubbleOf(player).IsOn(); }, "my bubble");
+    WaitForText(Markup::Escape("Size de <i>kolay</i> gelsin"));
+    Picture("table-chat-log");
+    for (int repeat = 1; repeat <= 4; ++repeat) {
+        Skip(2.1);
+        Say("Hadi!");
+    }
+    WaitForText(Text("CHAT_DO_NOT_SPAM"));
+    EXPECT_EQ(Get<InputField>("TableChat/Input")->Text(), "Hadi!");
+    Say("?");
+    WaitForText("Hadi!?");
+    Say("!");
+    WaitForText(Text("CHAT_DO_NOT_FEED"));
+    Picture("table-chat-refused");
+
+    Skip(2.1);
+    Tap("EmojiTab");
+    WaitFor("EmojiPage/Emojis/Emoji");
+    Advance(0.5);
+    Picture("table-chat-emoji");
+    Tap("EmojiPage/Emojis/Emoji/Send");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_EQ(Await("send_emoji").Get<QString>("bundleName"),
+              GameManager::OnlineGameSettings()->Emojis().front().bundleName);
+    WaitFor([&] { return BubbleOf(player).IsEmoji() && BubbleOf(player).IsOn(); }, "my emoji");
+
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    Tap(All<lobby::GiftStoreItem>().first());
+    Tap("GiftStore/Send");
+    WaitForMenu(Menus::GameTable);
+    WaitFor("SeatGift");
+    EXPECT_FALSE(IsShown("SeatRight/Gift"));
+    Advance(1.2);
+    Picture("table-gift");
+}
+
+TEST_F(TableChatJourney, BlockedPlayersAndForeignPicturesShowNothing) {
+    SitDown();
+    room->Broadcast("send_emoji",
+                    {{"senderDbId", neighbour->DbId()}, {"bundleName", QString("http://127.0.0.1:1/x.png")}});
+    room->Broadcast("send_emoji", {{"senderDbId", neighbour->DbId()}, {"bundleName", QString("../../etc/passwd")}});
+    Advance(1);
+    EXPECT_FALSE(BubbleOf(*neighbour).IsOn());
+
+    player.SetVariables({{"blockedUsers", SFSObject{{QString::number(neighbour->DbId()), 2}}}});
+    WaitFor([&] { return GameManager::Account()->IsUserMuted(neighbour->DbId()); }, "the block");
+    room->Say(*neighbour, "Duyuyor musun?");
+    Advance(1);
+    EXPECT_FALSE(BubbleOf(*neighbour).IsOn());
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TextTab");
+    EXPECT_FALSE(Sees("Duyuyor musun?"));
+}
 
 TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     LinkAccount();
