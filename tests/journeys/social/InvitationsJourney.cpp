@@ -1,0 +1,102 @@
+#include "app/GameManager.h"
+#include "journeys/social/SocialJourney.h"
+#include "net/facebook/FacebookAuthenticator.h"
+#include "platform/scene/Templates.h"
+#include "platform/services/FacebookSdk.h"
+#include "platform/system/Markup.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/invitations/InvitationMessages.h"
+#include "social/invitations/FBInvitationItem.h"
+#include "social/invitations/FBInvitationMenu.h"
+
+namespace tessel::social {
+
+namespace {
+
+using UI_STATES = FBInvitationMenu::UI_STATES;
+
+class InvitationsJourney : public SocialJourney {
+protected:
+    /// Facebook's answer: `count` friends, the first of them named `firstNames`.
+    static QString Friends(int count, const QStringList& firstNames = {}) {
+        QJsonArray data;
+        for (int index = 0; index < count; ++index) {
+            const QString first = index < firstNames.size() ? firstNames[index] : QString("Kişi%1").arg(index);
+            data.append(
+                QJsonObject{{"id", QString("fb-%1").arg(index)},
+                            {"first_name", first},
+                            {"name", first + " Soyad"},
+                            {"picture", QJsonObject{{"data", QJsonObject{{"url", ""}}}}}});
+        }
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{"data", data}}).toJson());
+    }
+
+    FBInvitationMenu& Open() {
+        if (!screen) screen = Instantiate<FBInvitationMenu>("Prefabs/Social/FBInvitation", Find("gameScene"), false);
+        screen->Show([](bool) {});
+        Advance(0.3);
+        return *screen;
+    }
+
+    LocalFacebookSdk& facebook = Local<LocalFacebookSdk>();
+    QPointer<FBInvitationMenu> screen;
+};
+
+TEST_F(InvitationsJourney, FriendsAreFoundChosenAndInvitedOnce) {
+    facebook.SetGraphAnswer("me/invitable_friends", Friends(80, {"Ayşe", "Hande <b>Nur</b>", "Canan", "Ali"}));
+    SignIn();
+    FBInvitationMenu& invitations = Open();
+    EXPECT_EQ(invitations.State(), UI_STATES::NEED_FB_LOGIN);
+    Picture("invitations-login");
+    Tap("FBInvitation/Login/Action");
+    Tap("SandboxSheet/Continue");
+    WaitFor([&] { return invitations.State() == UI_STATES::NEED_FB_PERMISSION; }, "the permission question");
+    Tap("FBInvitation/Permission/Action");
+    Tap("SandboxSheet/Continue");
+    WaitFor([&] { return invitations.State() == UI_STATES::READY; }, "the friends");
+    EXPECT_EQ(Await("fb_friend_permission_granted").Get<QString>("accessToken"),
+              FacebookAuthenticator::AccessTokenAsString());
+    WaitFor("FBInvitation/Friend");
+    WaitForText(Markup::Escape("Hande <b>Nur</b>"));
+    WaitForText("50 / 5");
+    Picture("invitations");
+
+    Type("FBInvitation/Search", "AN");
+    Advance(0.2);
+    EXPECT_EQ(invitations.ShowingFriends().size(), 2);  // Hande, Canan
+    Tap("FBInvitation/Clear");
+    EXPECT_EQ(invitations.ShowingFriends().size(), 80);
+
+    Tap("FBInvitation/Invite");
+    Tap("SandboxSheet/Send");
+    const SFSObject sent = Await("setinvitation");
+    EXPECT_EQ(sent.Get<QStringList>("to").size(), 50);
+    WaitForText(Text("FB_INVITE_SUCCESS"));
+    EXPECT_EQ(invitations.InvitableFriends().size(), 30);
+    EXPECT_EQ(GameManager::Account()->FBInvitation()->invitedFriendList.size(), 50);
+    EXPECT_FALSE(Sees(Markup::Escape("Hande <b>Nur</b>")));
+
+    invitations.Hide();
+    Open();
+    WaitFor([&] { return invitations.State() == UI_STATES::READY; }, "the rest");
+    EXPECT_EQ(invitations.InvitableFriends().size(), 30);
+}
+
+TEST_F(InvitationsJourney, ACancelledDialogKeepsTheChoiceAndAFailureSaysSo) {
+    facebook.SetGraphAnswer("me/invitable_friends", Friends(3));
+    LinkAccount();
+    SignIn();
+    FacebookAuthenticator::LogInWithReadPermissions({}, {"user_friends"}, [](const FBBridgeLoginResponse&) {});
+    Tap("SandboxSheet/Continue");
+    FBInvitationMenu& invitations = Open();
+    WaitFor([&] { return invitations.State() == UI_STATES::READY; }, "the friends");
+    Tap("FBInvitation/Invite");
+    Tap("SandboxSheet/Close");
+    WaitForText(Text("FB_INVITE_FAIL"));
+    EXPECT_EQ(invitations.InvitableFriends().size(), 3);
+    EXPECT_TRUE(server.Received("setinvitation").empty());
+}
+
+}  // namespace
+
+}  // namespace tessel::social
