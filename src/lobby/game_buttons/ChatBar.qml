@@ -20,5 +20,4 @@ MainMenuGlobalChatBtn {
         shrink: true
     }
     Icon { anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter } size: 24; source: "icons/right"; color: Theme.textGold }
-    // TODO(social): the megaphone's banner covers the invitation while it shows; the unread badge sits on the sign.
 }

@@ -1,17 +1,22 @@
 #include "app/GameManager.h"
+#include "app/settings/UserAppSettings.h"
 #include "devserver/BareClient.h"
 #include "devserver/Room.h"
 #include "journeys/social/SocialJourney.h"
 #include "lobby/gifts/GiftStoreItem.h"
 #include "platform/scene/widgets/InputField.h"
+#include "platform/services/SystemBridge.h"
+#include "platform/services/VoiceService.h"
 #include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
+#include "protocol/buddies/BuddyRequests.h"
 #include "protocol/chat/EmojiViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "social/bubbles/MessageItem.h"
 #include "social/chat/GlobalChatController.h"
 #include "social/table_chat/PublicChatController.h"
 #include "social/table_chat/PublicChatItem.h"
+#include "social/voice/VoicePlayer.h"
 #include "table/game/GamePlayControl.h"
 
 namespace tessel::social {
@@ -216,6 +221,38 @@ TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {
     Picture("global-chat-muted");
     Skip(64);
     WaitFor("Hall/Input");
+}
+
+TEST_F(TableChatJourney, VoiceJoinsTheRoomAndABlockSilencesASeat) {
+    Local<LocalSystemBridge>().SetPermission("android.permission.RECORD_AUDIO", PermissionState::Granted);
+    LinkAccount();
+    SitDown();
+    LocalVoiceService& voice = Local<LocalVoiceService>();
+    if (!UserAppSettings::Instance().VoiceChat()) Tap("Voice");
+    WaitFor([&] { return voice.State() == VoiceLoginState::LoggedIn && !voice.Channels().isEmpty(); }, "the channel");
+    const QString channel = voice.Channels().first();
+    EXPECT_EQ(channel, QString::number(room->Id()));
+
+    const VoiceParticipantPtr heard = voice.Admit(channel, QString::number(neighbour->DbId()));
+    const PlayerActor* seat = GamePlayControl::CurrentGame()->GetPlayerByDbId(neighbour->DbId());
+    const auto* microphone = qobject_cast<VoicePlayer*>(seat->voicePlayer);
+    WaitFor([&] { return microphone->Participant() == heard; }, "the neighbour in the channel");
+    EXPECT_FALSE(heard->LocalMute);
+    LocalVoiceService::SetSpeaking(*heard, true);
+    Picture("table-voice");
+
+    BlockUnblockUserRequest(neighbour->DbId(), BLOCK_STATUS::BLOCK).Send();
+    EXPECT_TRUE(heard->LocalMute);
+    Tap(seat->objectName() + "/Microphone");
+    WaitForText(Text("VOICE_CHAT.BLOCKED_USER"));
+    EXPECT_TRUE(heard->LocalMute);
+    BlockUnblockUserRequest(neighbour->DbId(), BLOCK_STATUS::UNBLOCK).Send();
+    EXPECT_FALSE(heard->LocalMute);
+
+    Tap("SeatNear/Microphone");
+    EXPECT_TRUE(voice.IsInputMuted());
+    Tap("Voice");
+    EXPECT_FALSE(UserAppSettings::Instance().VoiceChat());
 }
 
 }  // namespace
