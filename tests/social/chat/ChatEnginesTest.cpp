@@ -1,0 +1,185 @@
+#include "app/GameManager.h"
+#include "app/settings/UserAppSettings.h"
+#include "devserver/Room.h"
+#include "journeys/social/SocialJourney.h"
+#include "net/SFSObserver.h"
+#include "platform/sfs/BaseEvent.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
+#include "social/chat/GlobalChatController.h"
+#include "social/table_chat/PublicChatController.h"
+#include "social/table_chat/PublicChatItem.h"
+#include "table/game/GamePlayControl.h"
+#include "table/game/TurnBasedGame.h"
+
+namespace tessel::social {
+
+namespace {
+
+/// The hall's chat controller, fed batches by hand.
+class GlobalChatControllerTest : public SocialJourney {
+protected:
+    void SetUp() override {
+        LinkAccount();
+        SignIn();
+        Controller().OnMessageReceived.AddListener(this, [this](const std::vector<BaseOfChatController::Message>& list) {
+            received.push_back(int(list.size()));
+        });
+        Controller().OnMegaphoneMessageChanged.AddListener(
+            this, [this](const BaseOfChatController::Megaphone& line) { banner.append(line ? line->message : "-"); });
+    }
+
+    static SFSObject Line(int dbId, const QString& text, qint64 dateMs, bool isMegaphone = false, int id = 0) {
+        return {{"i", dbId},   {"n", QString("Oyuncu")}, {"p", QString()}, {"x", id}, {"m", text},
+                {"d", dateMs}, {"t", isMegaphone}};
+    }
+
+    static void Push(const std::vector<SFSObject>& lines, int channel = 1) {
+        SFSArray batch;
+        for (const SFSObject& line : lines) batch.Add(line);
+        SFSObserver::Instance().Dispatch(BaseEvent::ExtensionResponse("ir", {{"ch", channel}, {"p", batch}}));
+    }
+
+    static qint64 Now() { return GameManager::OnlineGameSettings()->ServerTime(); }
+
+    GlobalChatController& Controller() { return *GameManager::GlobalChatController(); }
+    std::vector<int> received;
+    QStringList banner;
+};
+
+TEST_F(GlobalChatControllerTest, KeepsTheNewestSeventyButHandsOverTheWholeBatch) {
+    std::vector<SFSObject> lines;
+    for (int index = 0; index < 100; ++index) lines.push_back(Line(7, QString::number(index), Now()));
+    Push(lines);
+    Push(lines, 0);
+    ASSERT_EQ(received, std::vector{100});
+    ASSERT_EQ(Controller().Messages().size(), 70);
+    EXPECT_EQ(std::dynamic_pointer_cast<ChatMessage>(Controller().Messages().front())->message, "30");
+}
+
+TEST_F(GlobalChatControllerTest, HidesBlockedSendersAndReportedLinesButNotUnblockedOnes) {
+    server.Player().SetVariables({{"blockedUsers", SFSObject{{"7", 2}, {"8", 0}}}});
+    WaitFor([] { return GameManager::Account()->BlockedUsers().size() == 2; }, "the blocks");
+    Push(
+        {Line(7, "engelli", Now(), true, 1), Line(8, "affedildi", Now(), false, 2), Line(9, "selam", Now(), false, 3)});
+    ASSERT_EQ(received, std::vector{2});
+    // A blocked sender's broadcast still reaches the banner.
+    EXPECT_EQ(banner, QStringList{"engelli"});
+}
+
+TEST_F(GlobalChatControllerTest, ShowsEachFreshBroadcastForItsTimeInTurn) {
+    const qint64 now = Now();
+    Push({Line(1, "taze", now - 3000, true), Line(2, "bayat", now - 3001, true), Line(3, "ikinci", now, true)});
+    EXPECT_EQ(banner, QStringList{"taze"});
+    Push({Line(4, "üçüncü", now, true)});
+    Advance(2.9);
+    EXPECT_EQ(banner, QStringList{"taze"});
+    Advance(0.2);
+    EXPECT_EQ(banner, (QStringList{"taze", "ikinci"}));
+    Advance(3);
+    EXPECT_EQ(banner, (QStringList{"taze", "ikinci", "üçüncü"}));
+    Advance(3);
+    EXPECT_EQ(banner, (QStringList{"taze", "ikinci", "üçüncü", "-"}));
+}
+
+TEST_F(GlobalChatControllerTest, ADisconnectStopsTheBannerUntilTheNextBatch) {
+    Controller().Connect();
+    Controller().Connect();
+    Await("si");
+    Advance(0.5);
+    Push({Line(1, "bir", Now(), true), Line(2, "iki", Now(), true)});
+    Controller().Disconnect();
+    Advance(7);
+    EXPECT_EQ(banner, QStringList{"bir"});
+    Push({});
+    EXPECT_EQ(banner, (QStringList{"bir", "-"}));
+    EXPECT_EQ(server.Received("si").size(), 1);
+    EXPECT_EQ(server.Received("usi").size(), 1);
+}
+
+TEST_F(GlobalChatControllerTest, TheFirstObstacleNamesTheFooter) {
+    EXPECT_EQ(Controller().State(), CHAT_STATE::AVAILABLE);
+    server.Player().SetVariables({{"muted", qint64(60'000)}});
+    WaitFor([&] { return Controller().State() == CHAT_STATE::MUTED; }, "the mute");
+    server.Seed(R"({"settings": {"isGlobalChatActive": false}})");
+    RestartApp();
+    EXPECT_EQ(GameManager::GlobalChatController()->State(), CHAT_STATE::CLOSED);
+}
+
+/// The table's chat engine, at a table of bots.
+class PublicChatControllerTest : public SocialJourney {
+protected:
+    void SetUp() override {
+        script.turnMs = 60'000;
+        OnlineTable::SitDown(GAME_TYPES::SOLO);
+        WaitFor("SeatRight/Gift", 60);
+        neighbour = server.Player().CurrentRoom()->AtSeat(2);
+    }
+
+    PublicChatItem& BubbleOf(int dbId) {
+        const PlayerActor* seat = GamePlayControl::CurrentGame()->GetPlayerByDbId(dbId);
+        return *qobject_cast<PublicChatItem*>(seat->publicChatItem);
+    }
+
+    /// How long the neighbour's bubble stays up, to a tenth of a second.
+    double ShownSeconds() {
+        double seconds = 0;
+        while (BubbleOf(neighbour->DbId()).IsOn() && seconds < 30) {
+            Advance(0.1);
+            seconds += 0.1;
+        }
+        return seconds;
+    }
+
+    PublicChatController& Chat() { return *GameManager::PublicChatController(); }
+    devserver::Account* neighbour = nullptr;
+};
+
+TEST_F(PublicChatControllerTest, BubblesStayByTheirLengthAndLongOnesAreCut) {
+    const QString twenty(20, 'a');
+    server.Player().CurrentRoom()->Say(*neighbour, twenty);
+    WaitFor([&] { return BubbleOf(neighbour->DbId()).IsOn(); }, "the bubble");
+    EXPECT_NEAR(ShownSeconds(), 3, 0.35);
+
+    const QString long200 = QString("kelime ").repeated(29).left(200);
+    EXPECT_EQ(Chat().BubbleText(long200), long200.left(118) + "...");
+    server.Player().CurrentRoom()->Say(*neighbour, long200);
+    WaitFor([&] { return BubbleOf(neighbour->DbId()).IsOn(); }, "the long bubble");
+    EXPECT_NEAR(ShownSeconds(), 12, 0.35);
+
+    server.Player().CurrentRoom()->Broadcast(
+        "send_emoji", {{"senderDbId", neighbour->DbId()}, {"bundleName", QString("emoji/smile.bundle")}});
+    WaitFor([&] { return BubbleOf(neighbour->DbId()).IsOn(); }, "the emoji");
+    EXPECT_NEAR(ShownSeconds(), 4, 0.35);
+}
+
+TEST_F(PublicChatControllerTest, AMutedPlayerSendsOnlyEmojiAndSwitchedOffChatStillHearsTheTable) {
+    server.Player().SetVariables({{"muted", qint64(600'000)}});
+    WaitFor([] { return GameManager::Account()->IsMuted(); }, "the mute");
+    QStringList failures;
+    Chat().OnSendMessageFailed.AddListener(this, [&failures](const QString& key) { failures.append(key); });
+    EXPECT_FALSE(Chat().SendPublicMessage(PublicChatRequest("selam"), true));
+    EXPECT_TRUE(Chat().SendPublicMessage(SendEmojiRequest("emoji/smile.bundle", 2, 1), false));
+    EXPECT_EQ(failures, QStringList{"MY_MUTED"});
+
+    for (int sent = 0; sent < 3; ++sent) {
+        Skip(2.1);
+        EXPECT_TRUE(Chat().SendPublicMessage(SendEmojiRequest("emoji/wink.bundle", 2, 3), false));
+    }
+    Skip(2.1);
+    EXPECT_FALSE(Chat().SendPublicMessage(SendEmojiRequest("emoji/wink.bundle", 2, 3), false));
+    EXPECT_EQ(failures.last(), "CHAT_DO_NOT_SPAM");
+
+    UserAppSettings::Instance().SetAppSettings(USER_APP_SETTINGS::showChat, false, false, "none");
+    const size_t before = Chat().TextMessages().size();
+    server.Player().CurrentRoom()->Say(*neighbour, "duyulmaz");
+    Advance(0.5);
+    Chat().ShowUserGameInfo(2, "PISTI.THINKING");
+    ASSERT_EQ(Chat().TextMessages().size(), before + 1);
+    EXPECT_EQ(Chat().TextMessages().back()->SourceType(), CHAT_SOURCE_TYPE::IN_GAME_ROLE);
+    EXPECT_TRUE(BubbleOf(neighbour->DbId()).IsOn());
+}
+
+}  // namespace
+
+}  // namespace tessel::social
