@@ -30,6 +30,7 @@ GlobalChatTab {
 
     BaseOfBubbleMessaging {
         id: conversation
+        objectName: "Bubbles"
 
         readonly property alias pane: pane
 

@@ -4,11 +4,15 @@
 #include "journeys/social/SocialJourney.h"
 #include "net/SFSObserver.h"
 #include "platform/sfs/BaseEvent.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "social/bubbles/BaseOfBubbleMessaging.h"
 #include "social/chat/GlobalChatController.h"
 #include "social/table_chat/PublicChatController.h"
 #include "social/table_chat/PublicChatItem.h"
+#include "social/table_chat/PublicChatMessagingTabItem.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
 
@@ -22,9 +26,9 @@ protected:
     void SetUp() override {
         LinkAccount();
         SignIn();
-        Controller().OnMessageReceived.AddListener(this, [this](const std::vector<BaseOfChatController::Message>& list) {
-            received.push_back(int(list.size()));
-        });
+        Controller().OnMessageReceived.AddListener(
+            this,
+            [this](const std::vector<BaseOfChatController::Message>& list) { received.push_back(int(list.size())); });
         Controller().OnMegaphoneMessageChanged.AddListener(
             this, [this](const BaseOfChatController::Megaphone& line) { banner.append(line ? line->message : "-"); });
     }
@@ -178,6 +182,96 @@ TEST_F(PublicChatControllerTest, AMutedPlayerSendsOnlyEmojiAndSwitchedOffChatSti
     ASSERT_EQ(Chat().TextMessages().size(), before + 1);
     EXPECT_EQ(Chat().TextMessages().back()->SourceType(), CHAT_SOURCE_TYPE::IN_GAME_ROLE);
     EXPECT_TRUE(BubbleOf(neighbour->DbId()).IsOn());
+}
+
+TEST_F(PublicChatControllerTest, TheLogColoursSeatsEscapesPlayersAndKeepsItsTail) {
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TextTab");
+    auto* log = Get<PublicChatMessagingTabItem>("TableChat");
+    PublicChatViewModel line;
+    line.senderName = "<b>Ali</b>";
+    line.message = "<sprite name=\"x\"> selam";
+    line.senderPlayerId = 2;
+    const QString seatTwo = log->FormattedLine(line);
+    const QString expected = ">" + Markup::Escape(line.senderName) + "</color>: " + Markup::Escape(line.message);
+    EXPECT_TRUE(seatTwo.endsWith(expected)) << seatTwo.toStdString();
+    line.senderPlayerId = 7;
+    const QString noColour = log->FormattedLine(line);
+    line.senderPlayerId = 0;
+    EXPECT_EQ(log->FormattedLine(line), noColour);
+    EXPECT_NE(seatTwo.left(17), noColour.left(17));
+    line.isSpectator = true;
+    EXPECT_NE(log->FormattedLine(line).left(17), noColour.left(17));
+
+    const QString block(999, 'x');
+    for (int index = 0; index < 70; ++index)
+        Chat().OnPublicMessage(std::make_shared<PublicChatViewModel>(QString::number(index % 10) + block, QString()));
+    EXPECT_LE(log->LogText().size(), 60000);
+    EXPECT_GT(log->LogText().size(), 58000);
+    EXPECT_TRUE(log->LogText().startsWith(QString::number(log->LogText().front().digitValue()) + block));
+    EXPECT_TRUE(log->LogText().endsWith("9" + block + "\n"));
+}
+
+/// The bubble list of the hall's chat, filled by hand.
+class BubbleListTest : public SocialJourney {
+protected:
+    void SetUp() override {
+        LinkAccount();
+        SignIn();
+        Tap("GlobalChat");
+        WaitForMenu(Menus::GlobalChat);
+        list = Get<BaseOfBubbleMessaging>("Hall/Bubbles");
+        Advance(0.5);
+        list->ClearItems();
+    }
+
+    void Add(int dbId, const QString& text, int secondsAfter, bool canMerge = true) {
+        list->AddItem(
+            {.name = "Nur", .date = start.addSecs(secondsAfter), .message = text, .dbId = dbId, .canMerge = canMerge});
+    }
+
+    QStringList Texts() const {
+        QStringList texts;
+        for (const BaseOfMessageItem* row : list->Items())
+            texts.append(qobject_cast<const MessageItem*>(row)->MessageText());
+        return texts;
+    }
+
+    QDateTime start = Clock::UtcNow().addSecs(-600);
+    BaseOfBubbleMessaging* list = nullptr;
+};
+
+TEST_F(BubbleListTest, OneSendersRunSharesABubbleWithinTheWindowAndTheLimit) {
+    Add(5, "bir", 0);
+    Add(5, "iki", 10);
+    Add(5, "üç", 20);
+    ASSERT_EQ(Texts(), QStringList{"bir\niki\nüç"});
+    EXPECT_EQ(qobject_cast<MessageItem*>(list->Items().last())->MessageDate(), start.addSecs(20));
+
+    Add(5, "geç", 141);
+    Add(5, QString(247, 'a'), 150);
+    Add(5, "ayrı", 151, false);
+    ASSERT_EQ(list->Items().size(), 4);
+    for (const BaseOfMessageItem* row : list->Items().mid(1))
+        EXPECT_FALSE(Scene::IsActiveSelf(row->findChild<QQuickItem*>("Name")));
+    Add(6, "başkası", 152);
+    EXPECT_TRUE(Scene::IsActiveSelf(list->Items().last()->findChild<QQuickItem*>("Name")));
+
+    for (int index = 0; index < 45; ++index) Add(index % 2 ? 7 : 8, QString::number(index), 200 + index);
+    EXPECT_EQ(list->Items().size(), 40);
+    EXPECT_EQ(Texts().last(), "44");
+}
+
+TEST_F(BubbleListTest, DatesGrowCoarserWithAge) {
+    const QDateTime now = Clock::UtcNow();
+    EXPECT_EQ(MessageItem::DateLine(now.addSecs(-59)), Text("NOW"));
+    const QDateTime earlier = now.addSecs(-3600);
+    if (earlier.date() == now.date()) {
+        EXPECT_EQ(MessageItem::DateLine(earlier), earlier.toLocalTime().toString("HH:mm"));
+    }
+    const QDateTime lastYear = now.addYears(-1);
+    EXPECT_EQ(MessageItem::DateLine(lastYear), lastYear.toLocalTime().toString("dd/MM/yyyy"));
 }
 
 }  // namespace
