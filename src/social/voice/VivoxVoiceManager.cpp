@@ -9,6 +9,7 @@
 #include "net/EngineSmartFoxManager.h"
 #include "net/RoomParser.h"
 #include "net/SFSObserver.h"
+#include "platform/system/Error.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "protocol/settings/GameTableSettingsViewModel.h"
@@ -47,6 +48,12 @@ void ResetClient() {
     LogInfo("Uninitialize and initialize client");
     Client().Uninitialize();
     Client().Initialize(MaxLoginsPerUser);
+}
+
+const VoiceParticipantPtr& ValidArgument(const VoiceParticipantPtr& participant) {
+    if (!participant || participant->Account.isEmpty() || participant->Channel.isEmpty())
+        throw Error("Specify a non-null/non-empty argument.");
+    return participant;
 }
 
 bool IsLockedForCheat() {
@@ -95,7 +102,7 @@ void VivoxVoiceManager::OnStarted() {
 
     Client().OnStateChanged.AddListener(this, &VivoxVoiceManager::OnLoginStateChanged);
     Client().OnParticipantAdded.AddListener(
-        this, [this](const VoiceParticipantPtr& added) { OnParticipantAddedEvent.Execute(added); });
+        this, [this](const VoiceParticipantPtr& added) { OnParticipantAddedEvent.Execute(ValidArgument(added)); });
     Client().OnParticipantRemoved.AddListener(this, &VivoxVoiceManager::OnParticipantRemoved);
 }
 
@@ -166,6 +173,7 @@ void VivoxVoiceManager::JoinChannel(const QString& channelName, ChatCapability c
 
 void VivoxVoiceManager::OnParticipantRemoved(const VoiceParticipantPtr& participant) {
     LogInfo("Participant removed");
+    ValidArgument(participant);
     if (participant->IsSelf) LogInfo("Unsubscribing from: " + participant->Channel);
     OnParticipantRemovedEvent.Execute(participant);
 }

@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/vocabulary/Products.h"
 #include "app/settings/UserAppSettings.h"
 #include "devserver/BareClient.h"
 #include "devserver/Room.h"
@@ -13,6 +14,7 @@
 #include "protocol/chat/EmojiViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "social/bubbles/MessageItem.h"
+#include "social/chat/ChatMenu.h"
 #include "social/chat/GlobalChatController.h"
 #include "social/table_chat/PublicChatController.h"
 #include "social/table_chat/PublicChatItem.h"
@@ -201,6 +203,16 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     EXPECT_EQ(Await("usi").Get<int>("ch"), 1);
 }
 
+TEST_F(ChatJourney, TheTeamTabOpensOnRequest) {
+    SignIn();
+    MenuManager::NavigateTo(Menus::GlobalChat, ChatMenu::Args(ChatMenu::ChatType::TEAM));
+    WaitForMenu(Menus::GlobalChat);
+    EXPECT_FALSE(IsShown("Hall"));
+    Tap("GlobalTab");
+    WaitFor("Hall/Footer");
+    Picture("chat-menu");
+}
+
 TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {
     player.SetVariables({{"level", 2}});
     SignIn();
@@ -221,6 +233,20 @@ TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {
     Picture("global-chat-muted");
     Skip(64);
     WaitFor("Hall/Input");
+}
+
+TEST_F(TableChatJourney, AStickerPackIsBoughtWhereItIsNeeded) {
+    SitDown();
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("StickerTab");
+    WaitFor("EmojiPage/Buy");
+    Picture("table-chat-stickers-locked");
+    Tap("EmojiPage/Buy/Action");
+    Tap("ExchangePopover/Exchange");
+    EXPECT_EQ(Await("exchange_product").Get<int>("type"), int(PRODUCT_TYPES::EMOJI_STICKERS));
+    WaitFor("EmojiPage/Emojis/Emoji");
+    EXPECT_FALSE(IsShown("EmojiPage/Buy"));
 }
 
 TEST_F(TableChatJourney, VoiceJoinsTheRoomAndABlockSilencesASeat) {
