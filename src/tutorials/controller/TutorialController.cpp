@@ -15,6 +15,7 @@
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "protocol/settings/TutorialViewModel.h"
 #include "protocol/teams/TeamConfigViewModel.h"
+#include "social/chat/GlobalChatController.h"
 #include "tutorials/engine/TutorialBase.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 
@@ -29,6 +30,14 @@ bool HasRecentPlayers(const AccountViewModel& account) {
 bool HasUnseenViewer() {
     const auto notifications = GameManager::Notifications();
     return notifications && notifications->Whoview().NotSeenCount() >= 1;
+}
+
+// The tour teaches the chat to whoever may write there, or lacks only a linked account.
+bool IsGlobalChatOpenToTour() {
+    const social::GlobalChatController* chat = GameManager::GlobalChatController();
+    if (!chat) return false;
+    const social::CHAT_STATE state = chat->State();
+    return state == social::CHAT_STATE::AVAILABLE || state == social::CHAT_STATE::LOGIN_TYPE;
 }
 
 }  // namespace
@@ -62,8 +71,7 @@ bool TutorialController::IsEligible(TUTORIAL_TYPES type, const AccountViewModel&
         case FORTUNE_WHEEL: return settings.IsFortuneWheelActive() && account.HasFortuneWheel();
         case LOGE_TABLE: return account.CanUsePrivateRoom();
         case SLOT_MACHINE: return settings.IsSlotMachineActive();
-        // TODO(social): GlobalChatController's State() is AVAILABLE or LOGIN_TYPE; the global chat is not built yet.
-        case GLOBAL_CHAT: return false;
+        case GLOBAL_CHAT: return IsGlobalChatOpenToTour();
         case HORSE_RACE: return settings.IsHorseRaceActive();
         case RECENT_PLAYED: return HasRecentPlayers(account) || !account.CanAddBuddy();
         case WHO_VIEW:

@@ -15,6 +15,7 @@
 #include "social/table_chat/PublicChatMessagingTabItem.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
+#include "tutorials/controller/TutorialController.h"
 
 namespace tessel::social {
 
@@ -102,9 +103,16 @@ TEST_F(GlobalChatControllerTest, ADisconnectStopsTheBannerUntilTheNextBatch) {
 }
 
 TEST_F(GlobalChatControllerTest, TheFirstObstacleNamesTheFooter) {
+    const auto isToured = [] {
+        using tutorials::TutorialController;
+        return TutorialController::IsEligible(TUTORIAL_TYPES::GLOBAL_CHAT, *GameManager::Account(),
+                                              *GameManager::OnlineGameSettings());
+    };
     EXPECT_EQ(Controller().State(), CHAT_STATE::AVAILABLE);
+    EXPECT_TRUE(isToured());
     server.Player().SetVariables({{"muted", qint64(60'000)}});
     WaitFor([&] { return Controller().State() == CHAT_STATE::MUTED; }, "the mute");
+    EXPECT_FALSE(isToured());
     server.Seed(R"({"settings": {"isGlobalChatActive": false}})");
     RestartApp();
     EXPECT_EQ(GameManager::GlobalChatController()->State(), CHAT_STATE::CLOSED);
