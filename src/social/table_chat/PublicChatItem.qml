@@ -9,6 +9,8 @@ PublicChatItem {
 
     property bool below: false
     property real shift: 0
+    // The bubble opens to the left of its tail, as at the screen's right edge.
+    property bool leftward: false
 
     objectName: "Speech"
     z: 60
@@ -28,7 +30,7 @@ PublicChatItem {
         Plate {
             id: sheet
 
-            x: root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
+            x: root.leftward ? 24 - width : root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
             y: root.below ? 12 : -height - 12
             width: root.isEmoji ? box.width : words.width + 2 * Theme.gap
             height: root.isEmoji ? box.height : words.height + Theme.gap

@@ -109,7 +109,7 @@ TablePanels {
         SpectatorBadge { spectatorBadge: watchers }
         UIBadgePrefab { id: watchers; objectName: "Spectators"; x: -8; y: -6 }
         // What spectators say, and where their gifts start.
-        PublicChatItemPrefab { id: spectatorSpeech; objectName: "SpectatorSpeech"; x: 0; y: Theme.touchSize + 4; below: true; shift: -90 }
+        PublicChatItemPrefab { id: spectatorSpeech; objectName: "SpectatorSpeech"; x: 8; y: -6; leftward: true }
         GamePlacement { id: spectatorGifts; anchoredPosition: Qt.point(0, 0) }
     }
 

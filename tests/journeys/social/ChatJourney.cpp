@@ -1,6 +1,6 @@
 #include "app/GameManager.h"
-#include "app/vocabulary/Products.h"
 #include "app/settings/UserAppSettings.h"
+#include "app/vocabulary/Products.h"
 #include "devserver/BareClient.h"
 #include "devserver/Room.h"
 #include "journeys/social/SocialJourney.h"
@@ -178,6 +178,11 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     other.Send("gm", {{"m", QString("<i>Merhaba</i>\u202e!")}});
     WaitFor([&] { return Bubbles().contains("<i>Merhaba</i>\u202e!"); }, "the other's line");
     Picture("global-chat-lines");
+    Tap(All<MessageItem>().last()->findChild<QQuickItem*>("Report"));
+    Tap("InfoBox/Ok");
+    const SFSObject report = Await("mr");
+    EXPECT_EQ(report.Get<int>("i"), other.Self().DbId());
+    EXPECT_EQ(Bubbles().last(), Text("GLOBAL_CHAT.REPORTED_MESSSAGE"));
 
     Type("Hall/Input", "Duyuru: ");
     Tap("MegaphoneBtn");
@@ -233,6 +238,25 @@ TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {
     Picture("global-chat-muted");
     Skip(64);
     WaitFor("Hall/Input");
+}
+
+TEST_F(TableChatJourney, SpectatorsShowInTheStripAndSpeakFromTheirBubble) {
+    SitDown();
+    devserver::Account& watcher = server.AddBot("İzleyen <i>Nur</i>");
+    room->Join(watcher);
+    ASSERT_LT(watcher.PlayerId(), 1);
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TextTab");
+    WaitFor("Spectators/Spectator");
+    WaitForText(Markup::Escape("İzleyen <i>Nur</i>"));
+    WaitForText(Markup::Escape(Text("USER_JOINED_AS_SPECTATOR", {"İzleyen <i>Nur</i>"})));
+    Picture("table-chat-spectators");
+    Back();
+    WaitForMenu(Menus::GameTable);
+    room->Say(watcher, "Kolay gelsin");
+    WaitFor([&] { return Get<PublicChatItem>("SpectatorSpeech")->IsOn(); }, "the spectators' bubble");
+    Picture("table-spectator-speech");
 }
 
 TEST_F(TableChatJourney, AStickerPackIsBoughtWhereItIsNeeded) {
