@@ -22,11 +22,10 @@ protected:
         QJsonArray data;
         for (int index = 0; index < count; ++index) {
             const QString first = index < firstNames.size() ? firstNames[index] : QString("Kişi%1").arg(index);
-            data.append(
-                QJsonObject{{"id", QString("fb-%1").arg(index)},
-                            {"first_name", first},
-                            {"name", first + " Soyad"},
-                            {"picture", QJsonObject{{"data", QJsonObject{{"url", ""}}}}}});
+            data.append(QJsonObject{{"id", QString("fb-%1").arg(index)},
+                                    {"first_name", first},
+                                    {"name", first + " Soyad"},
+                                    {"picture", QJsonObject{{"data", QJsonObject{{"url", ""}}}}}});
         }
         return QString::fromUtf8(QJsonDocument(QJsonObject{{"data", data}}).toJson());
     }
