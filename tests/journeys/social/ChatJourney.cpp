@@ -8,6 +8,7 @@
 #include "platform/scene/widgets/InputField.h"
 #include "platform/services/SystemBridge.h"
 #include "platform/services/VoiceService.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/buddies/BuddyRequests.h"
@@ -271,6 +272,20 @@ TEST_F(TableChatJourney, AStickerPackIsBoughtWhereItIsNeeded) {
     EXPECT_EQ(Await("exchange_product").Get<int>("type"), int(PRODUCT_TYPES::EMOJI_STICKERS));
     WaitFor("EmojiPage/Emojis/Emoji");
     EXPECT_FALSE(IsShown("EmojiPage/Buy"));
+}
+
+TEST_F(TableChatJourney, AnOwnedPackRunsOutWithThePageOpen) {
+    SitDown();
+    player.SetVariables({{"emoji_gif", Clock::UtcMs() + 5'000}});
+    WaitFor([] { return GameManager::Account()->GetProductRemainingTime(PRODUCT_TYPES::EMOJI_GIF) > 0; }, "the pack");
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("GifTab");
+    WaitFor("EmojiPage/Emojis/Emoji");
+    Skip(3);
+    EXPECT_FALSE(IsShown("EmojiPage/Buy"));
+    Skip(3);
+    WaitFor("EmojiPage/Buy");
 }
 
 TEST_F(TableChatJourney, VoiceJoinsTheRoomAndABlockSilencesASeat) {
