@@ -6,6 +6,7 @@
 #include "journeys/social/SocialJourney.h"
 #include "lobby/gifts/GiftStoreItem.h"
 #include "platform/scene/widgets/InputField.h"
+#include "platform/scene/widgets/Toggle.h"
 #include "platform/services/SystemBridge.h"
 #include "platform/services/VoiceService.h"
 #include "platform/system/Clock.h"
@@ -209,6 +210,20 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     EXPECT_EQ(Await("usi").Get<int>("ch"), 1);
 }
 
+TEST_F(ChatJourney, WithoutMegaphonesTheScreenOffersToBuyThem) {
+    LinkAccount();
+    player.SetVariables({{"megaphone", 0}});
+    SignIn();
+    MenuManager::NavigateTo(Menus::MegaphoneMessage, QString("Duyuru"));
+    WaitForMenu(Menus::MegaphoneMessage);
+    Tap("MegaphoneMessage/Send");
+    WaitFor("ExchangePopover");
+    Picture("megaphone-offer");
+    EXPECT_TRUE(server.Received("gm").empty());
+    Tap("ExchangePopover/Exchange");
+    EXPECT_EQ(Await("exchange_product").Get<int>("type"), int(PRODUCT_TYPES::MEGAPHONE));
+}
+
 TEST_F(ChatJourney, TheTeamTabOpensOnRequest) {
     SignIn();
     MenuManager::NavigateTo(Menus::GlobalChat, ChatMenu::Args(ChatMenu::ChatType::TEAM));
@@ -258,6 +273,15 @@ TEST_F(TableChatJourney, SpectatorsShowInTheStripAndSpeakFromTheirBubble) {
     room->Say(watcher, "Kolay gelsin");
     WaitFor([&] { return Get<PublicChatItem>("SpectatorSpeech")->IsOn(); }, "the spectators' bubble");
     Picture("table-spectator-speech");
+}
+
+TEST_F(TableChatJourney, AKnockoutTableOpensOnTheStickers) {
+    SitDown();
+    room->SetVariables({{"roomType", int(ROOM_TYPE::KNOCKOUT)}});
+    Advance(0.3);
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    EXPECT_TRUE(Get<Toggle>("StickerTab")->IsOn());
 }
 
 TEST_F(TableChatJourney, AStickerPackIsBoughtWhereItIsNeeded) {

@@ -8,8 +8,11 @@
 #include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "protocol/table/TableMessages.h"
+#include "protocol/table/TableRequests.h"
 #include "social/bubbles/BaseOfBubbleMessaging.h"
 #include "social/chat/GlobalChatController.h"
+#include "social/gifts/GiftItemController.h"
 #include "social/table_chat/PublicChatController.h"
 #include "social/table_chat/PublicChatItem.h"
 #include "social/table_chat/PublicChatMessagingTabItem.h"
@@ -219,6 +222,38 @@ TEST_F(PublicChatControllerTest, TheLogColoursSeatsEscapesPlayersAndKeepsItsTail
     EXPECT_GT(log->LogText().size(), 58000);
     EXPECT_TRUE(log->LogText().startsWith(QString::number(log->LogText().front().digitValue()) + block));
     EXPECT_TRUE(log->LogText().endsWith("9" + block + "\n"));
+}
+
+TEST_F(PublicChatControllerTest, GiftsFlyToTheirSeatsAndANewOneTakesTheOldOnesPlace) {
+    const auto give = [](int from, std::vector<int> to, int giftId) {
+        SFSObserver::Instance().OnSendGift.Execute(
+            std::make_shared<SendGiftViewModel>(SendGiftRequest(from, std::move(to), giftId)));
+    };
+    const TurnBasedGame& game = *GamePlayControl::CurrentGame();
+    const auto giftAt = [&game](int playerId) {
+        return qobject_cast<GiftItemController*>(game.GetPlayerByPlayerId(playerId)->CurrentGiftController.data());
+    };
+    give(-1, {2, 3, 9}, 1);
+    WaitFor([&] { return giftAt(2) && giftAt(3); }, "two gifts");
+    Advance(1.2);
+    for (const int playerId : {2, 3}) {
+        const QVector2D spot = Scene::WorldPosition(game.GetPlayerByPlayerId(playerId)->giftPlacement);
+        EXPECT_LT((Scene::WorldPosition(giftAt(playerId)) - spot).length(), 0.01f);
+    }
+    EXPECT_FALSE(game.GetPlayerByPlayerId(4)->hasGift);
+
+    const QPointer<GiftItemController> first = giftAt(2);
+    give(1, {2}, 2);
+    WaitFor([&] { return giftAt(2) != first; }, "the new gift");
+    Advance(0.1);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(game.GetPlayerByPlayerId(2)->hasGift);
+
+    game.GetPlayerByPlayerId(4)->PlayerCanvasStatus(false, 0);
+    give(1, {4}, 99);
+    give(1, {4}, 1);
+    WaitFor([&] { return giftAt(4) != nullptr; }, "the faded seat's gift");
+    EXPECT_EQ(giftAt(4)->opacity(), 0);
 }
 
 /// The bubble list of the hall's chat, filled by hand.
