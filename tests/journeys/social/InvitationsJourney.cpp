@@ -96,6 +96,23 @@ TEST_F(InvitationsJourney, ACancelledDialogKeepsTheChoiceAndAFailureSaysSo) {
     EXPECT_TRUE(server.Received("setinvitation").empty());
 }
 
+// The sandbox's picker names nobody, so only its dialog and its silence can be seen here.
+TEST_F(InvitationsJourney, TheButtonOpensFacebooksOwnPickerAndReportsOnlyNamedFriends) {
+    LinkAccount();
+    SignIn();
+    auto* button = Instantiate<FBInvitationButton>("Prefabs/Social/FBInvitationButton", Find("gameScene"));
+    Advance(0.2);
+    Tap(button);
+    Tap("SandboxSheet/Close");
+    Advance(0.5);
+    EXPECT_TRUE(server.Received("setinvitation").empty());
+    Tap(button);
+    Tap("SandboxSheet/Send");
+    Advance(0.5);
+    EXPECT_TRUE(server.Received("setinvitation").empty());
+    EXPECT_TRUE(Local<LocalFacebookSdk>().Calls().last().startsWith("AppRequest"));
+}
+
 }  // namespace
 
 }  // namespace tessel::social
