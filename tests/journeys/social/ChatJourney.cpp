@@ -275,6 +275,30 @@ TEST_F(TableChatJourney, SpectatorsShowInTheStripAndSpeakFromTheirBubble) {
     Picture("table-spectator-speech");
 }
 
+TEST_F(TableChatJourney, AtAPairedTableTalkWaitsForTheTrump) {
+    script.turnMs = 60'000;
+    OnlineTable::SitDown(GAME_TYPES::PAIRED);
+    PublicChatController& chat = *GameManager::PublicChatController();
+    WaitFor([&] { return chat.IsChatLockedForCheat(); }, "the lock", 60);
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TextTab");
+    WaitFor("TableChat/Locked");
+    Picture("table-chat-locked");
+    Back();
+    WaitForMenu(Menus::GameTable);
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    Tap(All<lobby::GiftStoreItem>().first());
+    Tap("GiftStore/Send");
+    WaitForText(Text("GIFT_LOCKED_FOR_CHEAT"));
+    Back();
+    WaitForMenu(Menus::GameTable);
+
+    me.PlayUntil([&] { return !chat.IsChatLockedForCheat(); }, "the trump");
+    EXPECT_FALSE(chat.IsChatLockedForCheat());
+}
+
 TEST_F(TableChatJourney, AKnockoutTableOpensOnTheStickers) {
     SitDown();
     room->SetVariables({{"roomType", int(ROOM_TYPE::KNOCKOUT)}});
