@@ -11,6 +11,8 @@ PublicChatItem {
     property real shift: 0
     // The bubble opens to the left of its tail, as at the screen's right edge.
     property bool leftward: false
+    // Or to its right, as at the left edge.
+    property bool rightward: false
 
     objectName: "Speech"
     z: 60
@@ -30,7 +32,7 @@ PublicChatItem {
         Plate {
             id: sheet
 
-            x: root.leftward ? 24 - width : root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
+            x: root.leftward ? 24 - width : root.rightward ? -24 : root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
             y: root.below ? 12 : -height - 12
             width: root.isEmoji ? box.width : words.width + 2 * Theme.gap
             height: root.isEmoji ? box.height : words.height + Theme.gap

@@ -243,7 +243,7 @@ PlayerActor {
     VoicePlayerPrefab { id: microphone; x: 50; y: 38 }
 
     // Speaks towards the middle of the table.
-    PublicChatItemPrefab { id: bubble; x: seat.side === "left" ? seat.width - 10 : seat.side === "right" ? 10 : seat.width / 2; y: seat.isFar ? seat.height - 4 : 4; below: seat.isFar; shift: seat.side === "left" ? 70 : seat.side === "right" ? -70 : 0 }
+    PublicChatItemPrefab { id: bubble; x: seat.side === "left" ? seat.width - 10 : seat.side === "right" ? 10 : seat.width / 2; y: seat.isFar ? seat.height - 4 : 4; below: seat.isFar; rightward: seat.side === "near"; leftward: seat.side === "right"; shift: seat.side === "left" ? 70 : 0 }
 
     IconButton { id: invite; objectName: "Invite"; anchors.centerIn: parent; visible: false; key: "GAMETABLE.INVITE"; icon: "icons/plus"; tone: "green" }
 
