@@ -6,6 +6,7 @@
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "protocol/account/AccountViewModel.h"
+#include "social/account_linking/AccountLinkingArgs.h"
 #include "social/chat/GlobalChatController.h"
 #include "social/chat/MegaphoneMessage.h"
 #include "ui/navigation/MenuManager.h"
@@ -18,6 +19,7 @@ GlobalChatController& GlobalChatTab::Controller() {
 
 void GlobalChatTab::OnCreated() {
     megaphoneButton->OnClick.AddListener(this, &GlobalChatTab::OnMegaphoneBtnClicked);
+    linkButton->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::AccountLinking, AccountLinkingArgs()); });
     timer.SetOnElapsed(
         Guarded(this, [this](Timer& countdown) { myMutedText->SetText(muteText + " " + countdown.ToStringHHDDMM()); }));
     timer.SetOnTimeOver(Guarded(this, [this](Timer&) { UpdateMute(); }));

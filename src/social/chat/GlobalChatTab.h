@@ -29,6 +29,7 @@ class GlobalChatTab : public UITabItem, public IBubbleMessaging {
     SCENE_REF(tessel::social::BaseOfBubbleMessaging, bubbleMessaging);
     SCENE_REF(UIBadge, megaphoneBadge);
     SCENE_REF(Button, megaphoneButton);
+    SCENE_REF(Button, linkButton);
     SCENE_REF(ClipAnimator, animator);
     SCENE_REF(tessel::Photo, topPhoto);
     SCENE_REF(Label, topName);

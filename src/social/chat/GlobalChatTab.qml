@@ -14,6 +14,7 @@ GlobalChatTab {
     bubbleMessaging: conversation
     megaphoneBadge: count
     megaphoneButton: megaphone
+    linkButton: unlinked.button
     animator: bannerMotion
     topPhoto: bannerPhoto
     topName: bannerName
@@ -80,7 +81,7 @@ GlobalChatTab {
             }
             ChatNotice { id: muted; objectName: "Muted"; icon: "icons/mic_off" }
             ChatNotice { id: level; objectName: "Level"; icon: "icons/lock"; key: "GLOBAL_CHAT.MIN_LEVEL" }
-            ChatNotice { id: unlinked; objectName: "Unlinked"; icon: "icons/link"; key: "CHAT.LINK_ACCOUNT" }
+            ChatNotice { id: unlinked; objectName: "Unlinked"; icon: "icons/link"; key: "CHAT.LINK_ACCOUNT"; actionKey: "CHAT.LINK" }
             ChatNotice { id: closed; objectName: "Closed"; icon: "icons/lock"; key: "GLOBAL_CHAT.CLOSED" }
         }
     }

@@ -12,8 +12,10 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "protocol/settings/GameTableSettingsViewModel.h"
+#include "social/account_linking/AccountLinkingArgs.h"
 #include "social/table_chat/PublicChatController.h"
 #include "table/screen/GameHUD.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::social {
 
@@ -34,6 +36,7 @@ void PublicChatMessagingTabItem::OnCreated() {
     sendButton->OnClick.AddListener(this, &PublicChatMessagingTabItem::OnSendBtnClicked);
     messageInputField->OnSubmit.AddListener(this, &PublicChatMessagingTabItem::OnSendBtnClicked);
     activateButton->OnClick.AddListener(this, &PublicChatMessagingTabItem::OnActivateSettingBtnClicked);
+    linkButton->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::AccountLinking, AccountLinkingArgs()); });
 }
 
 void PublicChatMessagingTabItem::OnShow() {

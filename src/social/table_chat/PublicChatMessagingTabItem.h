@@ -28,6 +28,7 @@ class PublicChatMessagingTabItem : public UITabItem {
     SCENE_REF(InputField, messageInputField);
     SCENE_REF(Button, sendButton);
     SCENE_REF(Button, activateButton);
+    SCENE_REF(Button, linkButton);
     SCENE_VALUE(int, maxTextSize, 60000);
     SCENE_REF(Label, messageText);
     SCENE_REF(ScrollView, scrollRect);

@@ -13,6 +13,7 @@ PublicChatMessagingTabItem {
     messageInputField: input.field
     sendButton: input.button
     activateButton: switchedOff.button
+    linkButton: unlinked.button
     messageText: log
     scrollRect: pane
     myMutedText: muted.label
@@ -53,7 +54,7 @@ PublicChatMessagingTabItem {
             ChatNotice { id: closedNow; objectName: "ClosedNow"; key: "PUBLIC_CHAT.CLOSE_TEMP" }
             ChatNotice { id: closedForGame; objectName: "ClosedForGame"; key: "PUBLIC_CHAT.CLOSE_THIS_GAME" }
             ChatNotice { id: switchedOff; objectName: "SwitchedOff"; icon: "icons/chat"; key: "PUBLIC_CHAT.NEED_ACTIVATE"; actionKey: "ACTIVATE" }
-            ChatNotice { id: unlinked; objectName: "Unlinked"; icon: "icons/link"; key: "CHAT.LINK_ACCOUNT" }
+            ChatNotice { id: unlinked; objectName: "Unlinked"; icon: "icons/link"; key: "CHAT.LINK_ACCOUNT"; actionKey: "CHAT.LINK" }
             ChatNotice { id: matching; objectName: "Matching"; icon: "icons/hourglass"; key: "PUBLIC_CHAT.LOCKED_WHILE_MATCHING" }
         }
     }

@@ -241,6 +241,10 @@ TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {
     WaitForMenu(Menus::GlobalChat);
     WaitFor("Hall/Unlinked");
     EXPECT_EQ(GameManager::GlobalChatController()->State(), CHAT_STATE::LOGIN_TYPE);
+    Tap("Hall/Unlinked/Action");
+    WaitForMenu(Menus::AccountLinking);
+    Back();
+    WaitForMenu(Menus::GlobalChat);
     player.SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
     WaitFor("Hall/Level");
     WaitForText(Text("GLOBAL_CHAT.MIN_LEVEL", {"3"}));
