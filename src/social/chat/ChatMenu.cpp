@@ -1,6 +1,14 @@
 #include "social/chat/ChatMenu.h"
 
+#include "platform/scene/Templates.h"
+
 namespace tessel::social {
+
+void ChatMenu::OnCreated() {
+    BaseOfMenu::OnCreated();
+    auto* page = Instantiate<UITabItem>("Prefabs/Teams/TeamChatTab", teamPageParent, false);
+    tabManager->Tabs().value(int(ChatType::TEAM))->SetTabItem(page);
+}
 
 void ChatMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     ChatType type = ChatType::GLOBAL;

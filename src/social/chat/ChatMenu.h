@@ -10,6 +10,8 @@ class ChatMenu : public BaseOfMenu {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(UITabManager, tabManager);
+    /// Where the team's own chat page goes; teams build it above this area.
+    SCENE_REF(QQuickItem, teamPageParent);
 
 public:
     NESTED_ENUM(ChatType, TEAM = 0, GLOBAL = 1);
@@ -20,6 +22,7 @@ public:
     };
 
 protected:
+    void OnCreated() override;
     void OnAfterShow(Callback onComplete, const std::any& param) override;
 };
 

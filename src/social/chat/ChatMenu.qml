@@ -7,6 +7,7 @@ ChatMenu {
     objectName: "GlobalChat"
     backButtons: [frame.backButton]
     tabManager: tabs
+    teamPageParent: teamPlace
 
     ScreenFrame {
         id: frame
@@ -18,20 +19,13 @@ ChatMenu {
                 id: tabs
 
                 width: 360
-                UITabArgPrefab { objectName: "TeamTab"; key: "CHAT.TAB.TEAM"; icon: "icons/team"; tabItem: team }
+                UITabArgPrefab { objectName: "TeamTab"; key: "CHAT.TAB.TEAM"; icon: "icons/team" }
                 UITabArgPrefab { objectName: "GlobalTab"; key: "CHAT.TAB.GLOBAL"; icon: "icons/globe"; tabItem: hall }
             }
         ]
 
-        // TODO(teams): the team's own chat page takes this place.
-        UITabItem {
-            id: team
-
-            anchors.fill: parent
-            visible: false
-
-            EmptyNote { anchors.centerIn: parent; icon: "icons/team"; key: "CHAT.NO_TEAM" }
-        }
+        // The team's own chat page, made by the screen.
+        Item { id: teamPlace; anchors.fill: parent }
         GlobalChatTabPrefab { id: hall }
     }
 }

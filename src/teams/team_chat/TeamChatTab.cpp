@@ -12,7 +12,9 @@
 #include "protocol/teams/TeamConfigViewModel.h"
 #include "protocol/teams/TeamRequests.h"
 #include "protocol/teams/TeamViewModel.h"
+#include "social/chat/ChatMenu.h"
 #include "teams/team_menu/TeamMenu.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::teams {
 
@@ -163,8 +165,7 @@ void TeamBubbleMessaging::AddAid(const TeamAidViewModel& aid) {
 }
 
 void TeamChatTab::OpenTeamChat() {
-    // TODO(social): navigate to Menus::GlobalChat with ChatMenu::Args(ChatMenu::ChatType::TEAM), whose TEAM page is
-    // TeamChatTabPrefab.
+    MenuManager::NavigateTo(Menus::GlobalChat, social::ChatMenu::Args(social::ChatMenu::ChatType::TEAM));
 }
 
 void TeamChatTab::OnCreated() {

@@ -20,6 +20,8 @@ public:
     Toggle* TabToggle() { return this; }
     /// Null for a tab without a page.
     UITabItem* TabItem() const { return tabItem; }
+    /// For a page that another area supplies once the screen exists.
+    void SetTabItem(UITabItem* page) { tabItem = page; }
     /// Restyles the button as selected or not.
     virtual void State(bool isSelected) {}
 };
