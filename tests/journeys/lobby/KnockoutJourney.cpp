@@ -102,6 +102,27 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     Screenshot("knockout-map-climbed");
 }
 
+TEST_F(KnockoutJourney, TheLastStageWonEndsTheRunWithTheGrandPrize) {
+    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 4,
+        "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 2,
+        "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
+    script.roundCount = 1;
+    script.deals = {{.hands = {offline::Card::GetCardIds(Suits::SPADES, "a,k,q,j,10,9,8,7,6,5,4,3,2")}}};
+    OpenMap();
+    EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, Completed, Completed, ReadyForPlay}));
+    Tap("StartBtn");
+    WaitForMenu(Menus::GameTable, 20);
+    CardPlayer me(*this);
+    me.PlayUntil([] { return MenuManager::CurrentMenu() == Menus::GameResult; }, "the result");
+    Tap("GameResult/Leave");
+
+    WaitForMenu(Menus::RewardClaim);
+    EXPECT_TRUE(Local<RecordingAudioOutput>().played.contains("knockout_grand_prize"));
+    EXPECT_EQ(server.Player().Variables().IsNull("knockout"), true);
+    Advance(1);
+    Screenshot("knockout-grand-prize");
+}
+
 TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver) {
     // The last life, at the third stage; the seat beside mine holds every trump.
     server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 2,
