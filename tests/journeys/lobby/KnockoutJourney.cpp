@@ -183,6 +183,26 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
     EXPECT_FALSE(IsShown("Marker"));
 }
 
+TEST_F(KnockoutJourney, AStageLeftHalfwayCostsALife) {
+    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 0,
+        "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 2,
+        "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
+    script.roundCount = 1;
+    OpenMap();
+    Tap("StartBtn");
+    WaitForMenu(Menus::GameTable, 20);
+    CardPlayer(*this).WaitForMove();
+    Tap("TopPanel/Leave");
+    WaitForText(Text("LEAVE_GAME_KNOCKOUT"));
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::KnockOutMap);
+    const auto lives = [this] {
+        return server.Player().Variables().Get<SFSObject>("knockout").Get<int>("health_count");
+    };
+    WaitFor([&] { return lives() == 1; }, "the lost life", 60);
+    EXPECT_EQ(StageStates(), (std::vector{ReadyForPlay, Empty, Empty, Empty, Empty}));
+}
+
 TEST_F(KnockoutJourney, ALeaveThatIsRefusedIsAskedAgain) {
     server.Seed(R"({"knockoutTables": {"matchSeconds": 60.5}})");
     OpenMap();
