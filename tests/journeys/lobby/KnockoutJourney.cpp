@@ -9,6 +9,7 @@
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "support/CardPlayer.h"
+#include "ui/utils/ProductStringUtils.h"
 
 namespace tessel::lobby {
 namespace {
@@ -259,6 +260,25 @@ TEST_F(KnockoutJourney, LateEntriesAreRefusedAndTheEndClosesTheMap) {
     WaitForText(Text("KNOCKOUT.CLOSED"));
     EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::MainLobby));
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
+}
+
+TEST_F(KnockoutJourney, ASingleFeeNeedsNoChoiceAndTheRulesAreAtHand) {
+    SFSObject settings = server.fixtures.Get<SFSObject>("settings");
+    SFSObject knockout = settings.Get<SFSObject>("knockout");
+    knockout.Put("bets", SFSArray().Add(knockout.Get<SFSArray>("bets").GetSFSObject(1)));
+    settings.Put("knockout", knockout);
+    server.fixtures.Put("settings", settings);
+    OpenMap();
+    EXPECT_EQ(Map().CurrentButtonState(), BUTTON::PLAY);
+    EXPECT_TRUE(Sees(ProductStringUtils::ChipShortToString(10000, true)));
+
+    Tap("Rules");
+    WaitForMenu(Menus::KnockOutRules);
+    Tap("KnockoutRules/Understood");
+    WaitForMenu(Menus::KnockOutMap);
+    Tap("StartBtn");
+    EXPECT_EQ(Await("start_knockout").Get<int>("betAmountIndex"), 0);
+    WaitForMenu(Menus::KnockOutMatching);
 }
 
 TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {
