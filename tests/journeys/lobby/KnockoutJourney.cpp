@@ -281,6 +281,17 @@ TEST_F(KnockoutJourney, ASingleFeeNeedsNoChoiceAndTheRulesAreAtHand) {
     WaitForMenu(Menus::KnockOutMatching);
 }
 
+TEST_F(KnockoutJourney, AFeeAboveTheChipsLeadsToTheStore) {
+    server.Seed(R"({"variables": {"coin:double": 5000}})");
+    OpenMap();
+    Tap("StartBtn");
+    Advance(0.4);
+    Tap(Map().FeeItems()[1]);
+    Tap("StartBtn");
+    WaitForMenu(Menus::Store);
+    EXPECT_TRUE(server.Received("start_knockout").empty());
+}
+
 TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {
     server.Seed(R"({"variables": {"level": 3}})");
     EnterLobby();
