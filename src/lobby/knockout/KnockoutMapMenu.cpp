@@ -145,7 +145,9 @@ void KnockoutMapMenu::OnRulesBtnClicked() {
 // The road
 
 void KnockoutMapMenu::CreatePath() {
-    const int count = std::max(IsKnockoutAvailable() ? KnockOut()->StageCount() : KnockoutConfig().StageCount(), 0);
+    // A count from the server is kept to what the road has room for.
+    const int count =
+        std::clamp(IsKnockoutAvailable() ? KnockOut()->StageCount() : KnockoutConfig().StageCount(), 0, stagePoolLimit);
 
     std::vector<QVector2D> wayPoints;
     for (const QQuickItem* point : pathPointsParent->childItems()) wayPoints.push_back(Scene::WorldPosition(point));

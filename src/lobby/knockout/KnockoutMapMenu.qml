@@ -164,7 +164,7 @@ KnockoutMapMenu {
             id: feePanel
             objectName: "Fees"
             anchors { left: road.left; right: road.right; bottom: road.bottom; margins: Theme.gap }
-            height: 220
+            height: 48 + feeGroup.height * feeGroup.scale + Theme.gap
             opacity: 0
             visible: opacity > 0
 
@@ -175,6 +175,9 @@ KnockoutMapMenu {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
                 width: fees.width
                 height: fees.height
+                // Many fees on a narrow screen are drawn smaller rather than cut off.
+                scale: Math.min(1, (feePanel.width - 2 * Theme.gap) / Math.max(1, fees.width))
+                transformOrigin: Item.Top
                 holder: fees
 
                 Row { id: fees; spacing: Theme.gapSmall }

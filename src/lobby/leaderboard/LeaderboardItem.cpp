@@ -33,6 +33,7 @@ void LeaderboardItem::OnActivated() {
 void LeaderboardItem::LoadItem(const SetLeaderBoardViewModel& leaderboard, int index) {
     BaseOfLeaderboardItem::LoadItem(leaderboard, index);
     SetIsMyProfile(DbId() == GameManager::Account()->DbId());
+    bgUpdater->SetState(int(isMyProfile ? ITEM_BG_STATE::MY_PROFILE : ITEM_BG_STATE::NONE));
     for (QQuickItem* item : myProfileGOs) Scene::SetActive(item, isMyProfile);
     ShowRank(index);
     if (isOnPodium) AudioManager::Play(SOUNDS::LEADERBOARD_PODIUM);

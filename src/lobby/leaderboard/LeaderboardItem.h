@@ -3,6 +3,7 @@
 #include "lobby/leaderboard/LeaderboardMenu.h"
 #include "platform/scene/widgets/Button.h"
 #include "ui/leaderboards/BaseOfLeaderboardItem.h"
+#include "ui/states/UIImageGroup.h"
 #include "ui/states/UIUpdaterByState.h"
 
 namespace tessel {
@@ -24,6 +25,8 @@ class LeaderboardItem : public BaseOfLeaderboardItem {
     /// The medals of the first places.
     SCENE_VALUE(QStringList, rankImages);
     SCENE_REF(Picture, rankBG);
+    /// Over ITEM_BG_STATE.
+    SCENE_REF(UIImageGroup, bgUpdater);
     SCENE_REF(Button, compareButton);
     SCENE_REF(Button, joinButton);
     SCENE_REF(Button, challengeButton);
@@ -36,6 +39,7 @@ class LeaderboardItem : public BaseOfLeaderboardItem {
 
 public:
     enum class BTN_STATES { NONE, COMPARE, JOIN_GAME, CHALLENGE };
+    enum class ITEM_BG_STATE { NONE, MY_PROFILE };
 
     void LoadItem(const SetLeaderBoardViewModel& leaderboard, int index) override;
     /// Whether the challenge may still be sent.

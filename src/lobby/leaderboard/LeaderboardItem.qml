@@ -18,6 +18,7 @@ LeaderboardItem {
     rankStateUpdater: UIUpdaterByState { states: [rank, medal] }
     rankImages: ["medals/1", "medals/2", "medals/3"]
     rankBG: medal
+    bgUpdater: UIImageGroup { UIImageElement { image: halo; graphic: ["effects/shadow", "effects/glow"] } }
     compareButton: actions.compareButton
     joinButton: actions.joinButton
     challengeButton: actions.challengeButton
@@ -25,6 +26,7 @@ LeaderboardItem {
     giftBoxGO: gift
 
     RowPanel { anchors.fill: parent; highlighted: root.isMyProfile }
+    Picture { id: halo; anchors.centerIn: rank; width: 84; height: 84; opacity: 0.6 }
     HeadingText { id: rank; objectName: "Rank"; x: 4; width: 60; height: root.height; align: Text.AlignHCenter; color: Theme.textGold }
     Icon { id: medal; anchors.centerIn: rank; size: 48; visible: false }
     PhotoPrefab { id: portrait; objectName: "Photo"; x: 68; anchors.verticalCenter: parent.verticalCenter; size: 56 }

@@ -26,6 +26,7 @@ LeaderboardItem {
     rankStateUpdater: UIUpdaterByState { states: [null, medal] }
     rankImages: ["medals/1", "medals/2", "medals/3"]
     rankBG: medal
+    bgUpdater: UIImageGroup { UIImageElement { image: halo; graphic: ["effects/shadow", "effects/glow"] } }
     compareButton: actions.compareButton
     joinButton: actions.joinButton
     challengeButton: actions.challengeButton
@@ -34,6 +35,7 @@ LeaderboardItem {
     NumberAnimation on scale { running: root.visible; from: 0.7; to: 1; duration: 260; easing.type: Easing.OutBack }
 
     Panel { anchors { fill: parent; topMargin: 46 } variant: root.isMyProfile ? "walnut" : "felt"; edgeColor: root.metal; edgeWidth: 3 }
+    Picture { id: halo; anchors.centerIn: portrait; width: portrait.width + 48; height: width; opacity: 0.6 }
     PhotoPrefab { id: portrait; objectName: "Photo"; anchors.horizontalCenter: parent.horizontalCenter; size: root.height - 104; ringColor: root.metal }
     Icon { id: medal; x: portrait.x - 34; y: portrait.height - 52; size: 54 }
     LevelMark { id: level; x: portrait.x + portrait.width - 22; y: -4; size: 42 }

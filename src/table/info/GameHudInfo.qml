@@ -45,7 +45,7 @@ GameHudInfo {
             RotatorItem { item: knockoutLine; showTimeMs: 6000 }
         ]
 
-        Line { id: prizeLine; gameStatus: ["ONLINE"]; StakeLabel { id: prize; objectName: "Prize" } }
+        Line { id: prizeLine; gameStatus: ["ONLINE"]; roomType: ["PUBLIC", "PRIVATE", "TEAM"]; StakeLabel { id: prize; objectName: "Prize" } }
         Line { id: localLine; width: firstLine.width; gameStatus: ["OFFLINE", "TUTORIAL"]; Words { id: localName; color: Theme.textGold; bold: true } }
         Line {
             id: potLine

@@ -9,6 +9,7 @@
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "support/CardPlayer.h"
+#include "ui/utils/ProductStringUtils.h"
 
 namespace tessel::lobby {
 namespace {
@@ -102,6 +103,27 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     Screenshot("knockout-map-climbed");
 }
 
+TEST_F(KnockoutJourney, TheLastStageWonEndsTheRunWithTheGrandPrize) {
+    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 4,
+        "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 2,
+        "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
+    script.roundCount = 1;
+    script.deals = {{.hands = {offline::Card::GetCardIds(Suits::SPADES, "a,k,q,j,10,9,8,7,6,5,4,3,2")}}};
+    OpenMap();
+    EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, Completed, Completed, ReadyForPlay}));
+    Tap("StartBtn");
+    WaitForMenu(Menus::GameTable, 20);
+    CardPlayer me(*this);
+    me.PlayUntil([] { return MenuManager::CurrentMenu() == Menus::GameResult; }, "the result");
+    Tap("GameResult/Leave");
+
+    WaitForMenu(Menus::RewardClaim);
+    EXPECT_TRUE(Local<RecordingAudioOutput>().played.contains("knockout_grand_prize"));
+    EXPECT_EQ(server.Player().Variables().IsNull("knockout"), true);
+    Advance(1);
+    Screenshot("knockout-grand-prize");
+}
+
 TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver) {
     // The last life, at the third stage; the seat beside mine holds every trump.
     server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 2,
@@ -162,6 +184,26 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
     EXPECT_FALSE(IsShown("Marker"));
 }
 
+TEST_F(KnockoutJourney, AStageLeftHalfwayCostsALife) {
+    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 0,
+        "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 2,
+        "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
+    script.roundCount = 1;
+    OpenMap();
+    Tap("StartBtn");
+    WaitForMenu(Menus::GameTable, 20);
+    CardPlayer(*this).WaitForMove();
+    Tap("TopPanel/Leave");
+    WaitForText(Text("LEAVE_GAME_KNOCKOUT"));
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::KnockOutMap);
+    const auto lives = [this] {
+        return server.Player().Variables().Get<SFSObject>("knockout").Get<int>("health_count");
+    };
+    WaitFor([&] { return lives() == 1; }, "the lost life", 60);
+    EXPECT_EQ(StageStates(), (std::vector{ReadyForPlay, Empty, Empty, Empty, Empty}));
+}
+
 TEST_F(KnockoutJourney, ALeaveThatIsRefusedIsAskedAgain) {
     server.Seed(R"({"knockoutTables": {"matchSeconds": 60.5}})");
     OpenMap();
@@ -218,6 +260,36 @@ TEST_F(KnockoutJourney, LateEntriesAreRefusedAndTheEndClosesTheMap) {
     WaitForText(Text("KNOCKOUT.CLOSED"));
     EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::MainLobby));
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
+}
+
+TEST_F(KnockoutJourney, ASingleFeeNeedsNoChoiceAndTheRulesAreAtHand) {
+    SFSObject settings = server.fixtures.Get<SFSObject>("settings");
+    SFSObject knockout = settings.Get<SFSObject>("knockout");
+    knockout.Put("bets", SFSArray().Add(knockout.Get<SFSArray>("bets").GetSFSObject(1)));
+    settings.Put("knockout", knockout);
+    server.fixtures.Put("settings", settings);
+    OpenMap();
+    EXPECT_EQ(Map().CurrentButtonState(), BUTTON::PLAY);
+    EXPECT_TRUE(Sees(ProductStringUtils::ChipShortToString(10000, true)));
+
+    Tap("Rules");
+    WaitForMenu(Menus::KnockOutRules);
+    Tap("KnockoutRules/Understood");
+    WaitForMenu(Menus::KnockOutMap);
+    Tap("StartBtn");
+    EXPECT_EQ(Await("start_knockout").Get<int>("betAmountIndex"), 0);
+    WaitForMenu(Menus::KnockOutMatching);
+}
+
+TEST_F(KnockoutJourney, AFeeAboveTheChipsLeadsToTheStore) {
+    server.Seed(R"({"variables": {"coin:double": 5000}})");
+    OpenMap();
+    Tap("StartBtn");
+    Advance(0.4);
+    Tap(Map().FeeItems()[1]);
+    Tap("StartBtn");
+    WaitForMenu(Menus::Store);
+    EXPECT_TRUE(server.Received("start_knockout").empty());
 }
 
 TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {

@@ -1,6 +1,7 @@
 #include "devserver/features/KnockoutFeature.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/Room.h"
 #include "devserver/features/GoodsFeature.h"
 #include "devserver/features/StoreFeature.h"
 #include "devserver/games/TablesFeature.h"
@@ -157,6 +158,7 @@ void KnockoutFeature::Match(Account& player) {
     if (seated.size() < 2) profiles.Add(profileOf(player));
     player.Push("knockout_matched", {{"profiles", profiles}});
 
+    contestants[table.TheRoom().Id()] = &player;
     server.After(fixture.Get<double>("seatSeconds"), &table, [this, &table, &player, seated] {
         table.Admit(player);
         for (Account* rival : seated) {
@@ -170,10 +172,21 @@ void KnockoutFeature::Match(Account& player) {
 
 void KnockoutFeature::OnGameFinished(Table& table, const std::vector<Standing>& standings) {
     if (table.Setup().roomType != ROOM_TYPE::KNOCKOUT) return;
+    Account* contestant = contestants.contains(table.TheRoom().Id()) ? contestants[table.TheRoom().Id()] : nullptr;
+    contestants.erase(table.TheRoom().Id());
     for (const Standing& standing : standings) {
-        if (standing.account && HasEntry(*standing.account))
-            Advance(*standing.account, OutcomeOf(standing.account, standing.place) == winner);
+        if (standing.account && standing.account == contestant && HasEntry(*contestant))
+            Advance(*contestant, OutcomeOf(contestant, standing.place) == winner);
     }
+}
+
+void KnockoutFeature::OnLeftRoom(Account& account, Room& room, int) {
+    const auto found = contestants.find(room.Id());
+    if (found == contestants.end() || found->second != &account) return;
+    // Giving up the seat during the game loses the stage; before it, nothing is lost.
+    const bool isPlaying = room.Variables().Get<bool>("isPlaying");
+    contestants.erase(found);
+    if (isPlaying && HasEntry(account)) Advance(account, false);
 }
 
 void KnockoutFeature::Advance(Account& player, bool hasWon) {

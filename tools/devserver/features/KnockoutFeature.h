@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "devserver/Feature.h"
@@ -17,6 +18,7 @@ public:
 
     void OnStarted() override;
     void OnSignedOut(Account& account) override { queued.erase(&account); }
+    void OnLeftRoom(Account& account, Room& room, int playerId) override;
 
 private:
     void Start(Account& sender, const SFSObject& params);
@@ -39,6 +41,8 @@ private:
     std::set<Account*> queued;
     std::vector<Account*> rivals;
     std::set<Account*> reserved;
+    /// The player for whom each tournament table was opened, by its room.
+    std::map<int, Account*> contestants;
 };
 
 }  // namespace tessel::devserver
