@@ -49,7 +49,7 @@ TEST_F(FootballBetsJourney, AConfirmedBetShowsOnItsButtonAndInMyBetsAndItsWinIsC
     EXPECT_EQ(bet.Get<int>("matchId"), 101);
     EXPECT_EQ(bet.Get<int>("betType"), 1);
     EXPECT_EQ(bet.Get<int>("configIndex"), 5);
-    const qint64 stake = 2500;  // the largest step under 2% of the balance
+    const qint64 stake = 5000;  // the largest step within 2% of the balance
     WaitFor([&] { return Option(101, "BetHome").looks == int(BetItemForOption::LOOKS::BETTED); },
             "the bet on its button");
     EXPECT_EQ(Chips(), start - stake);
