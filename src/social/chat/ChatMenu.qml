@@ -5,6 +5,8 @@ import Tessel.Social
 
 ChatMenu {
     objectName: "GlobalChat"
+    // Over the screen it came from, which keeps listening: the team page pays a helper from here.
+    isPopup: true
     backButtons: [frame.backButton]
     tabManager: tabs
     teamPageParent: teamPlace

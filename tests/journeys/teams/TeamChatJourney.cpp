@@ -1,6 +1,5 @@
 #include "app/GameManager.h"
 #include "journeys/teams/TeamsJourney.h"
-#include "platform/scene/Templates.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamViewModel.h"
 #include "social/bubbles/MessageItem.h"
@@ -11,7 +10,6 @@ namespace tessel::teams {
 
 namespace {
 
-/// Until the chat screen hosts it, the team's chat page is laid over the team page here.
 class TeamChatJourney : public TeamsJourney {
 protected:
     void OpenOwnTeam() {
@@ -21,16 +19,18 @@ protected:
         WaitFor("MyMember");
     }
 
+    /// The team page's button opens the chat screen on the team's own page.
     void ShowChat() {
-        tab = Instantiate<TeamChatTab>("Prefabs/Teams/TeamChatTab", MenuManager::GetMenu(Menus::TeamView));
-        tab->setZ(100);
-        tab->SetStatus(true);
+        Tap("TeamView/TeamChat");
+        WaitForMenu(Menus::GlobalChat);
+        tab = MenuManager::GetMenu(Menus::GlobalChat)->findChild<TeamChatTab*>();
+        ASSERT_TRUE(tab);
         WaitFor("TeamChat/Conversation");
     }
 
     void LeaveChat() {
-        tab->SetStatus(false);
-        tab->setVisible(false);
+        Back();
+        WaitForMenu(Menus::TeamView);
     }
 
     /// A bubble breaks its own lines.
