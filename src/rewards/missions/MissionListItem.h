@@ -42,6 +42,7 @@ public:
     void Load(MissionPtr shown);
     void UpdateItem();
     const MissionPtr& Mission() const { return mission; }
+    MissionCompletion Completion() const { return MissionCompletion(completion); }
 
 protected:
     void OnCreated() override;
