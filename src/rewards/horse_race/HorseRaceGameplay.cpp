@@ -52,11 +52,17 @@ void HorseRaceGameplay::OnCreated() {
                                                timerParentObj, timerText);
     startTimer->SetElapsedInterval(tickMs);
     for (HorseRaceBet* bet : betButtons) bet->SetGameplay(this);
-    leaderboardBtn->OnClick.AddListener(this, [] {
-        // TODO(rewards): MiniGamesLeaderboardMenu (rewards/mini_games/) reads the board it is opened on.
-        MenuManager::NavigateTo(Menus::MiniGamesLeaderboard, LEADERBOARD_TYPES::HORSE_RACE);
-    });
-    publicChatBtn->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::PublicChat); });
+    leaderboardBtn->OnClick.AddListener(this, &HorseRaceGameplay::OnLeaderboardBtnClicked);
+    publicChatBtn->OnClick.AddListener(this, &HorseRaceGameplay::OnPublicChatBtnClicked);
+}
+
+void HorseRaceGameplay::OnLeaderboardBtnClicked() {
+    // MiniGamesLeaderboardMenu opens on the board that it is given.
+    MenuManager::NavigateTo(Menus::MiniGamesLeaderboard, LEADERBOARD_TYPES::HORSE_RACE);
+}
+
+void HorseRaceGameplay::OnPublicChatBtnClicked() {
+    MenuManager::NavigateTo(Menus::PublicChat);
 }
 
 const HorseRaceConfigViewModel& HorseRaceGameplay::HorseRaceConfig() {

@@ -54,6 +54,8 @@ public:
     /// The tour's steps on this screen: the horses, the stake, the players.
     SequenceHighlightStack& HighlightStack() const { return *sequenceHighlightStack; }
     void MakeBet(int horseNumber);
+    void OnLeaderboardBtnClicked();
+    void OnPublicChatBtnClicked();
     HorseRacePlayer* GetPlayerByDbId(const QString& dbId) const;
     QVector2D GetBetBtnChipIconPosition(int horseId) const;
     void PlayHorseRaceSound(SOUNDS sound, bool play);
