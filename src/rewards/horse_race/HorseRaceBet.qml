@@ -27,20 +27,20 @@ HorseRaceBet {
         ButtonFace { anchors.fill: parent; tone: root.hasMyBet ? "brass" : "walnut"; pressed: press.pressed; usable: root.isOpen }
     }
     Plate { id: strip; x: 8; y: 8; width: parent.width - 16; height: 8; radius: 4; color: Theme.ivory }
-    Picture { id: head; x: 8; y: 20; width: 64; height: 64 }
-    TitleText { id: number; x: 78; y: 22; width: 48; align: Text.AlignHCenter; color: root.hasMyBet ? Theme.ink : Theme.textGold }
-    CaptionText { id: odds; x: 74; y: 60; width: 58; align: Text.AlignHCenter; key: "HORSE_RACE.ODDS"; color: root.hasMyBet ? Theme.ink : Theme.text; shrink: true }
+    Picture { id: head; x: 6; y: 20; width: Math.min(64, root.width * 0.46); height: width }
+    TitleText { id: number; x: head.x + head.width; y: 22; width: root.width - x - 6; align: Text.AlignHCenter; color: root.hasMyBet ? Theme.ink : Theme.textGold }
+    CaptionText { id: odds; x: number.x - 4; y: 60; width: number.width + 8; align: Text.AlignHCenter; key: "HORSE_RACE.ODDS"; color: root.hasMyBet ? Theme.ink : Theme.text; shrink: true }
     Row {
         x: 8; y: 92; spacing: 4
         visible: root.hasAllBet
         Icon { size: 22; source: "icons/team"; color: root.hasMyBet ? Theme.ink : Theme.textMuted }
-        CaptionText { id: everyone; color: root.hasMyBet ? Theme.ink : Theme.text }
+        CaptionText { id: everyone; width: root.width - 42; shrink: true; color: root.hasMyBet ? Theme.ink : Theme.text }
     }
     Row {
         x: 8; y: 118; spacing: 4
         visible: root.hasMyBet
         Icon { size: 22; source: "items/chip" }
-        CaptionText { id: mine; objectName: "MyBet"; color: Theme.ink; bold: true }
+        CaptionText { id: mine; objectName: "MyBet"; width: root.width - 42; shrink: true; color: Theme.ink; bold: true }
     }
     Item { id: pivot; anchors.centerIn: parent; width: 1; height: 1 }
     Plate { id: lead; anchors.fill: parent; radius: Theme.radius; color: "transparent"; edgeColor: Theme.brass; edgeWidth: 4; visible: false }

@@ -7,6 +7,9 @@ import Tessel.Rewards
 HorseRaceGameplay {
     id: root
 
+    // Six buttons between the two columns of players.
+    readonly property real betWidth: Math.min(138, (width - 2 * 130 - 5 * 6) / 6)
+
     objectName: "HorseRace"
     backButtons: [leave]
     horseRaceManager: race
@@ -134,12 +137,12 @@ HorseRaceGameplay {
         Row {
             id: bets
             spacing: 6
-            HorseRaceBetPrefab { id: bet1; objectName: "Horse1" }
-            HorseRaceBetPrefab { id: bet2; objectName: "Horse2" }
-            HorseRaceBetPrefab { id: bet3; objectName: "Horse3" }
-            HorseRaceBetPrefab { id: bet4; objectName: "Horse4" }
-            HorseRaceBetPrefab { id: bet5; objectName: "Horse5" }
-            HorseRaceBetPrefab { id: bet6; objectName: "Horse6" }
+            HorseRaceBetPrefab { id: bet1; objectName: "Horse1"; width: root.betWidth }
+            HorseRaceBetPrefab { id: bet2; objectName: "Horse2"; width: root.betWidth }
+            HorseRaceBetPrefab { id: bet3; objectName: "Horse3"; width: root.betWidth }
+            HorseRaceBetPrefab { id: bet4; objectName: "Horse4"; width: root.betWidth }
+            HorseRaceBetPrefab { id: bet5; objectName: "Horse5"; width: root.betWidth }
+            HorseRaceBetPrefab { id: bet6; objectName: "Horse6"; width: root.betWidth }
         }
     }
     BetControllerPrefab { id: stakes; objectName: "Stake"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 } }
