@@ -166,6 +166,11 @@ void HorseRaceGameplay::OnBetsOpened(const HorseRaceBetsOpenedViewModel& opened)
     allBets = std::vector<qint64>(opened.horseOdds.size(), 0);
     myBets.assign(opened.horseOdds.size(), 0);
     horseOdds = opened.horseOdds;
+    // The horses wait at the gate while the bets are open.
+    if (size_t(horseRaceManager->Horses().size()) != horseOdds.size()) {
+        horseRaceManager->LoadRace(std::vector<std::vector<float>>(horseOdds.size()), 0, float(raceTime) / 1000, 0);
+    }
+    for (HorseRunner* horse : horseRaceManager->Horses()) horse->SetGalloping(false);
     LoadBets();
     for (HorseRacePlayer* seat : players) seat->ResetBets();
     HideLeadFrames();
