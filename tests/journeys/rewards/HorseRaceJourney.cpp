@@ -96,5 +96,26 @@ TEST_F(HorseRaceJourney, APlayerWhoEntersMidRaceSeesItFromThatPoint) {
     WaitForMenu(Menus::MainLobby);
 }
 
+TEST_F(HorseRaceJourney, APlayerBackMidRaceWithAStakeGetsTheResult) {
+    Race().script.winner = 4;
+    SignIn();
+    EnterRace();
+    WaitFor([&] { return Race().IsBetting(); }, "the bets to open");
+    Tap("HorseRace/Horse4/Bet");
+    WaitFor("HorseRace/Horse4/MyBet");
+    server.RunCommand(bot, "joinhorserace", {});
+    WaitFor([&] { return !Race().IsBetting(); }, "the race", 15);
+
+    RestartApp();
+    SignIn();
+    EnterRace();
+    Advance(0.5);
+    EXPECT_TRUE(Screen()->DidIPlay());
+    Back();
+    WaitForText(Text("HORSE_RACE.CANT_LOGOUT"));
+    WaitFor("HorseRace/RaceResult", 15);
+    EXPECT_FALSE(Screen()->DidIPlay());
+}
+
 }  // namespace
 }  // namespace tessel::rewards
