@@ -32,8 +32,12 @@ std::vector<RewardPtr> RewardClaimTab::OrderedRewards(const AccountViewModel& ac
         rows.push_back(std::make_shared<BaseOfRewardResponse>(
             FORTUNE_WHEEL, std::max<qint64>(0, account.FortuneWheelNextSpin().RemainingTime())));
     }
-    if (settings.AddictionCounter().IsActive())
+    // A step outside the ladder has nothing to pay, so it gets no row.
+    const int step = account.AddictionCounterIndex();
+    const bool isOnLadder = step >= 0 && size_t(step) < settings.AddictionCounter().Items().size();
+    if (settings.AddictionCounter().IsActive() && isOnLadder) {
         rows.push_back(std::make_shared<BaseOfRewardResponse>(ADDICTION_COUNTER));
+    }
     if (sentChips > 0) {
         rows.push_back(std::make_shared<BaseOfRewardResponse>(
             SEND_CHIP, std::vector{ProductItem(PRODUCT_TYPES::CHIP, sentChips)}));

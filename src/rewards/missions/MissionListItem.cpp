@@ -67,17 +67,7 @@ void MissionListItem::ShowRewards() {
     if (prizes.empty()) return;
     if (prizes.size() > 2) {
         SetRewardLayout(int(RewardMultiplicity::Multiple));
-        for (qsizetype i = 0; i < multipleRewardIcons.size(); ++i) {
-            const bool shown = size_t(i) < prizes.size();
-            Scene::SetActive(multipleRewardIcons[i], shown);
-            if (i < multipleRewardTexts.size()) Scene::SetActive(multipleRewardTexts[i], shown);
-            if (!shown) continue;
-            multipleRewardIcons[i]->SetSprite(
-                UICommonSprites::GetSpriteByProduct(productSprites, prizes[i].ProductType()));
-            if (i < multipleRewardTexts.size()) {
-                multipleRewardTexts[i]->SetMarkup(prizes[i].ToStringProductValue(true, false, false));
-            }
-        }
+        teams::FillRewards(multipleRewards, prizes, RewardMultiplicity::Multiple);
         return;
     }
     SetRewardLayout(int(RewardMultiplicity::Single));

@@ -5,13 +5,13 @@
 #include "platform/scene/widgets/Picture.h"
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/missions/BaseMission.h"
+#include "teams/events/EventReward.h"
 #include "ui/sprites/SpriteTables.h"
 
 namespace tessel::rewards {
 
 NAMED_ENUM(MissionCompletion, Completed = 0, NotCompleted = 1, RewardCollected = 2);
-/// How many prizes a row shows, and so how it lays them out.
-NAMED_ENUM(RewardMultiplicity, Single = 0, Multiple = 1);
+using teams::RewardMultiplicity;
 
 /// One row of the missions list: picture, description, progress, prizes and one button.
 class MissionListItem : public SceneNode {
@@ -24,8 +24,8 @@ class MissionListItem : public SceneNode {
     SCENE_REF(Picture, primaryRewardIcon);
     SCENE_REF(Label, primaryRewardText);
     SCENE_REF(Label, secondaryRewardText);
-    SCENE_LIST(tessel::Picture, multipleRewardIcons);
-    SCENE_LIST(tessel::Label, multipleRewardTexts);
+    /// The cells of the layout for more than two prizes.
+    SCENE_LIST(tessel::teams::EventReward, multipleRewards);
     SCENE_REF(Button, goButton);
     SCENE_REF(Button, collectButton);
     SCENE_LIST(tessel::SpriteByMissionType, missionSprites);
@@ -42,6 +42,7 @@ public:
     void Load(MissionPtr shown);
     void UpdateItem();
     const MissionPtr& Mission() const { return mission; }
+    MissionCompletion Completion() const { return MissionCompletion(completion); }
 
 protected:
     void OnCreated() override;

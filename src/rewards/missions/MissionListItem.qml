@@ -2,6 +2,7 @@ import QtQuick
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Rewards
+import Tessel.Teams
 
 MissionListItem {
     id: root
@@ -14,8 +15,12 @@ MissionListItem {
     primaryRewardIcon: firstIcon
     primaryRewardText: firstText
     secondaryRewardText: secondText
-    multipleRewardIcons: [many0, many1, many2, many3]
-    multipleRewardTexts: [manyText0, manyText1, manyText2, manyText3]
+    multipleRewards: [
+        EventReward { rewardType: "Multiple"; itemObject: many0; valueText: manyText0; productType: "CHIP" },
+        EventReward { rewardType: "Multiple"; itemObject: many1; valueText: manyText1; productType: "TESSEL_MONEY" },
+        EventReward { rewardType: "Multiple"; itemObject: many2; valueText: manyText2; productType: "MEGAPHONE" },
+        EventReward { rewardType: "Multiple"; itemObject: many3; valueText: manyText3; productType: "IAP_FORTUNE_WHEEL" }
+    ]
     goButton: go
     collectButton: collect
     missionSprites: [
@@ -84,10 +89,10 @@ MissionListItem {
             columns: 2
             spacing: 4
             visible: root.rewardLayout === 1
-            Row { spacing: 4; Icon { id: many0; size: 30 } CaptionText { id: manyText0; anchors.verticalCenter: parent.verticalCenter } }
-            Row { spacing: 4; Icon { id: many1; size: 30 } CaptionText { id: manyText1; anchors.verticalCenter: parent.verticalCenter } }
-            Row { spacing: 4; Icon { id: many2; size: 30 } CaptionText { id: manyText2; anchors.verticalCenter: parent.verticalCenter } }
-            Row { spacing: 4; Icon { id: many3; size: 30 } CaptionText { id: manyText3; anchors.verticalCenter: parent.verticalCenter } }
+            Row { id: many0; spacing: 4; Icon { size: 30; source: "items/chip" } CaptionText { id: manyText0; anchors.verticalCenter: parent.verticalCenter } }
+            Row { id: many1; spacing: 4; Icon { size: 30; source: "items/money" } CaptionText { id: manyText1; anchors.verticalCenter: parent.verticalCenter } }
+            Row { id: many2; spacing: 4; Icon { size: 30; source: "items/megaphone" } CaptionText { id: manyText2; anchors.verticalCenter: parent.verticalCenter } }
+            Row { id: many3; spacing: 4; Icon { size: 30; source: "games/wheel" } CaptionText { id: manyText3; anchors.verticalCenter: parent.verticalCenter } }
         }
     }
     Item {

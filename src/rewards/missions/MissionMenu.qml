@@ -4,7 +4,7 @@ import Tessel.Ui
 import Tessel.Rewards
 
 MissionMenu {
-    objectName: "MissionMenu"
+    objectName: "Missions"
     isBackMenuSetable: true
     backButtons: [frame.backButton]
     dailyMissionTimer: daily
@@ -16,7 +16,7 @@ MissionMenu {
 
         titleKey: "MISSION.TITLE"
         backdropSource: "room/backdrop_night"
-        trailing: MenuHeaderPrefab { chipPath: "MISSIONS_HEADER_CHIP_BTN"; tqmPath: "MISSIONS_HEADER_TESSEL_MONEY_BTN" }
+        trailing: MenuHeaderPrefab { chipPath: "MISSIONS"; tqmPath: "MISSIONS" }
 
         UITabManagerPrefab {
             id: tabs

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessel.Net
+import Tessel.Rewards
 import Tessel.Scene
 import Tessel.Social
 import Tessel.Table
@@ -96,8 +97,35 @@ TablePanels {
         }
     }
 
-    // TODO(rewards): the timed bonus and the other rewards of a table.
-    Item { id: rewards; anchors.fill: parent }
+    Item {
+        id: rewards
+        anchors.fill: parent
+
+        Feature {
+            gameStatus: ["ONLINE"]
+            anchorPoint: Qt.point(1, 0)
+            positionArgs: ({ BATAK: Qt.point(-48, 128), PISTI: Qt.point(-48, 128), OKEY: Qt.point(-40, 310) })
+
+            IconButton {
+                id: timedBonus
+                objectName: "TimedBonus"
+                key: "GAMETABLE.TIMED_BONUS"
+                icon: "icons/hourglass"
+                tone: bonusInfo.isReady ? "green" : "walnut"
+
+                AddictionCounterTableInfo { id: bonusInfo; button: timedBonus; timeText: bonusTime }
+                Plate {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -10 }
+                    width: bonusTime.implicitWidth + 12
+                    height: 24
+                    radius: 12
+                    color: Theme.dim
+                    CaptionText { id: bonusTime; objectName: "TimedBonusTime"; anchors.centerIn: parent; fontSize: 18; color: Theme.textGold }
+                }
+                RewardClaimBadgePrefab { x: parent.width - 14; y: -6 }
+            }
+        }
+    }
 
     Feature {
         gameStatus: ["ONLINE"]

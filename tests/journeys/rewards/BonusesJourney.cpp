@@ -1,8 +1,11 @@
 #include "app/GameManager.h"
+#include "app/timers/Timer.h"
 #include "devserver/Fixtures.h"
+#include "devserver/games/TablesFeature.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
+#include "rewards/hub/RewardClaimItem.h"
 #include "support/Journey.h"
 
 namespace tessel::rewards {
@@ -80,6 +83,42 @@ TEST_F(BonusesJourney, TheVideoDoublesTheLoyaltyBonus) {
     WaitUntilGone("RewardClaim");
     EXPECT_TRUE(Await("claim_daily_reward").Get<bool>("isRewardedVideoWatched"));
     EXPECT_EQ(Chips(), chips + 3200);
+}
+
+TEST_F(BonusesJourney, TheTimedBonusCountsOnlyAtATableAndThenPays) {
+    server.Seed(R"({"account": {"addictionCounterRemainingTime": 4000}})");
+    SignIn();
+    Advance(6);
+    EXPECT_GT(GameManager::Account()->AddictionCounterTimer().CurrentTime(), 0);
+
+    const auto stake = server.fixtures.Get<SFSObject>("settings").Get<SFSArray>("publicRooms").Get<SFSObject>(0);
+    server.Get<devserver::TablesFeature>()
+        .Open(devserver::TableSetup::FromGroup(stake, ROOM_TYPE::PUBLIC))
+        .Admit(server.Player());
+    WaitForMenu(Menus::GameTable);
+    WaitFor("TimedBonusTime");
+    Advance(5);
+    WaitForText(Text("COLLECT"));
+    Screenshot("rewards-timed-bonus-table");
+
+    Tap("TimedBonus");
+    WaitForMenu(Menus::GroupedReward);
+    Advance(1);
+    Screenshot("rewards-timed-bonus-row");
+    const qint64 chips = Chips();
+    QQuickItem* collect = nullptr;
+    for (RewardClaimItem* row : All<RewardClaimItem>()) {
+        if (row->Reward()->RewardType() == REWARD_CLAIM_TYPES::ADDICTION_COUNTER)
+            collect = row->findChild<QQuickItem*>("Collect");
+    }
+    ASSERT_NE(collect, nullptr);
+    Tap(collect);
+    Tap(collect);
+    WaitFor([&] { return server.Received("getbonus").size() == 1; }, "the bonus claim");
+    WaitUntilGone("RewardClaim");
+    WaitFor([&] { return GameManager::Account()->AddictionCounterIndex() == 1; }, "the next step");
+    EXPECT_EQ(Chips(), chips + 500);
+    EXPECT_EQ(server.Received("getbonus").size(), 1u);
 }
 
 }  // namespace

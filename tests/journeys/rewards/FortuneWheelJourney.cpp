@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "devserver/features/RewardsFeature.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/widgets/Button.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/fortune_wheel/FortuneWheelMoveControl.h"
@@ -89,6 +90,27 @@ TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
     EXPECT_NEAR(DiscAngle("SpecialWheel"), 112.5, 1);
     WaitUntilGone("RewardClaim");
     EXPECT_EQ(Chips(), chips + 100000);
+    EXPECT_TRUE(server.Received("claim_fortune_wheel").empty());
+}
+
+TEST_F(FortuneWheelJourney, AMissingOrImpossibleAnswerLeavesTheWheelUsable) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    server.ReplaceCommand("run_fortune_wheel", [](auto&&...) {});
+    SignIn();
+    Tap("MainLobby/FortuneWheelBtn_General");
+    WaitForMenu(Menus::FortuneWheel);
+    Tap("FreeWheel/Spin");
+    Advance(6);
+    EXPECT_TRUE(Get<Button>("FreeWheel/Spin")->IsInteractable());
+
+    // A slice that the wheel does not have wins nothing.
+    const SFSObject wheel = server.fixtures.Get<SFSObject>("settings").Get<SFSObject>("fortuneWheel");
+    server.Player().Push("run_fortune_wheel", {{"fortuneWheelIndex", 99},
+                                               {"moreRewardMultiplier", 1.0f},
+                                               {"fortuneWheelItems", wheel.Get<SFSArray>("items")}});
+    Advance(3);
+    EXPECT_FALSE(IsShown("FreeWheel/Claim"));
+    EXPECT_TRUE(Get<Button>("FreeWheel/Spin")->IsInteractable());
     EXPECT_TRUE(server.Received("claim_fortune_wheel").empty());
 }
 

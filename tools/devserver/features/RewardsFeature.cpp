@@ -23,6 +23,9 @@ qint64 ValueOf(const SFSObject& product) {
     return product.Get<qint64>("value2");
 }
 
+constexpr int spinFortuneWheelMission = 11;
+constexpr int missionReward = 14;
+
 const RegisterFeature<RewardsFeature> registration;
 
 }  // namespace
@@ -66,6 +69,7 @@ void RewardsFeature::ClaimFreeWheel(Account& sender, const SFSObject& params) {
     GoodsFeature::Credit(sender, prize->second.Get<int>("productType"), value);
     pendingFreePrizes.erase(prize);
     sender.SetVariables({{"next_spin_time", Clock::UtcMs() + qint64(script.freeSpinHours * hourMs)}});
+    CountMission(sender, spinFortuneWheelMission);
 }
 
 void RewardsFeature::RunSpecialWheel(Account& sender, const SFSObject&) {
@@ -150,6 +154,46 @@ void RewardsFeature::Redeem(Account& sender, const SFSObject& params) {
     }
     script.redeemResult.reset();
     server.After(answerDelay, this, [&sender, answer] { sender.Push("generic_redeem_code", answer); });
+}
+
+void RewardsFeature::CountMission(Account& account, int missionType) {
+    for (const sfs::SFSValue& element : server.fixtures.Get<SFSObject>("account").Get<SFSArray>("achievements")) {
+        const auto mission = element.As<SFSObject>();
+        if (mission.Get<int>("type") != missionType) continue;
+        qint64 progress = 0;
+        for (const sfs::SFSValue& entry : account.Variables().Get<SFSArray>("achievements")) {
+            if (entry.As<SFSObject>().Get<int>("i") == mission.Get<int>("id"))
+                progress = entry.As<SFSObject>().Get<qint64>("pl");
+        }
+        ProgressMission(account, mission.Get<int>("id"), progress + 1);
+    }
+}
+
+void RewardsFeature::ProgressMission(Account& account, int missionId, qint64 progress) {
+    std::optional<SFSObject> mission;
+    for (const sfs::SFSValue& element : server.fixtures.Get<SFSObject>("account").Get<SFSArray>("achievements")) {
+        if (element.As<SFSObject>().Get<int>("id") == missionId) mission = element.As<SFSObject>();
+    }
+    if (!mission) return;
+    SFSArray entries;
+    qint64 before = 0;
+    for (const sfs::SFSValue& element : account.Variables().Get<SFSArray>("achievements")) {
+        const auto entry = element.As<SFSObject>();
+        if (entry.Get<int>("i") == missionId) {
+            before = entry.Get<qint64>("pl");
+        } else {
+            entries.Add(entry);
+        }
+    }
+    const qint64 target = mission->Get<qint64>("target");
+    const qint64 shown = std::min(progress, target);
+    entries.Add(SFSObject{{"i", missionId}, {"pl", shown}});
+    account.SetVariables({{"achievements", entries}});
+    if (before < target && shown >= target) {
+        server.Get<GoodsFeature>().Grant(account, {{"type", missionReward},
+                                                   {"rewards", mission->Get<SFSArray>("rewards")},
+                                                   {"details", SFSObject{{"mission", *mission}}}});
+    }
 }
 
 }  // namespace tessel::devserver

@@ -20,6 +20,11 @@ public:
         std::optional<int> redeemResult;
     } script;
 
+    /// Moves a mission of the account to `progress`; at its target the server grants its reward.
+    void ProgressMission(Account& account, int missionId, qint64 progress);
+    /// Adds one to every mission of that type.
+    void CountMission(Account& account, int missionType);
+
 private:
     void RunFreeWheel(Account& sender, const SFSObject& params);
     void ClaimFreeWheel(Account& sender, const SFSObject& params);

@@ -1,0 +1,121 @@
+#include "app/GameManager.h"
+#include "devserver/Account.h"
+#include "devserver/DevServer.h"
+#include "devserver/features/HorseRaceFeature.h"
+#include "platform/scene/Scene.h"
+#include "protocol/account/AccountViewModel.h"
+#include "rewards/horse_race/HorseRaceGameplay.h"
+#include "support/Journey.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::rewards {
+namespace {
+
+class HorseRaceJourney : public Journey {
+protected:
+    devserver::HorseRaceFeature& Race() { return server.Get<devserver::HorseRaceFeature>(); }
+    HorseRaceGameplay* Screen() { return Get<HorseRaceGameplay>("HorseRace"); }
+    qint64 Chips() { return server.Player().Number("coin"); }
+
+    void EnterRace() {
+        Reveal("HorseRace/PlayBtn");
+        Tap("HorseRace/PlayBtn");
+        WaitForMenu(Menus::HorseRace);
+    }
+
+    void BotBets(devserver::Account& bot, int horse) {
+        server.RunCommand(bot, "makeBet", {{"betAmountIndex", 1}, {"horseId", horse}});
+    }
+
+    devserver::Account& bot = server.AddBot("Sinan Usta", {{"level", 31}, {"coin", qint64(90'000)}});
+};
+
+TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
+    Race().script.winner = 2;
+    SignIn();
+    EnterRace();
+    WaitFor([&] { return Race().IsBetting(); }, "the bets to open");
+    server.RunCommand(bot, "joinhorserace", {});
+    Advance(1);
+    Screenshot("rewards-horse-race-bets");
+
+    const qint64 chips = Chips();
+    Tap("HorseRace/Horse2/Bet");
+    WaitFor("HorseRace/Horse2/MyBet");
+    BotBets(bot, 3);
+    WaitFor("HorseRace/Horse3/Bet");
+    Advance(0.5);
+    // A fifth of the 250.000 chips preselects the largest step below it.
+    EXPECT_EQ(Chips(), chips - 5000);
+    EXPECT_TRUE(Screen()->DidIPlay());
+    Screenshot("rewards-horse-race-stakes");
+
+    Back();
+    WaitForText(Text("HORSE_RACE.CANT_LOGOUT"));
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::HorseRace);
+
+    WaitFor([&] { return !Race().IsBetting(); }, "the race", 15);
+    Advance(4);
+    EXPECT_FALSE(IsShown("HorseRace/RaceResult"));
+    Screenshot("rewards-horse-race-running");
+    Tap("HorseRace/Horse1/Bet");
+    WaitForText(Text("HORSE_RACE.RACE_INPROGRESS"));
+    WaitFor([&] { return !Screen()->DidIPlay(); }, "the photo finish", 15);
+    EXPECT_TRUE(IsShown("HorseRace/RaceResult"));
+    Screenshot("rewards-horse-race-result");
+    EXPECT_GT(Chips(), chips);
+    EXPECT_EQ(Screen()->LatestWinners().front(), 2);
+
+    Advance(3);
+    WaitFor([&] { return Race().IsBetting(); }, "the next bets");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+}
+
+TEST_F(HorseRaceJourney, APlayerWhoEntersMidRaceSeesItFromThatPoint) {
+    Race().script.winner = 5;
+    server.RunCommand(bot, "joinhorserace", {});
+    BotBets(bot, 5);
+    SignIn();
+    WaitFor([&] { return !Race().IsBetting(); }, "the race", 15);
+    Advance(3);
+    EnterRace();
+    Advance(0.5);
+    const HorseRaceManager* view = Screen()->findChild<HorseRaceManager*>();
+    ASSERT_EQ(view->Horses().size(), 6);
+    EXPECT_EQ(view->State(), HorseRaceManager::RaceState::RUN);
+    // A good part of the race has gone: the leader's marker is well along its track.
+    const QQuickItem* marker = WaitFor("HorseRace/LeadMarker");
+    EXPECT_GT(marker->x(), 300);
+    Screenshot("rewards-horse-race-joined");
+    EXPECT_TRUE(Screen()->RaceInProgress());
+    EXPECT_FALSE(Screen()->DidIPlay());
+    EXPECT_TRUE(IsShown("HorseRace/Horse5/Bet"));
+    WaitFor([&] { return Race().IsBetting(); }, "the next bets", 15);
+    Back();
+    WaitForMenu(Menus::MainLobby);
+}
+
+TEST_F(HorseRaceJourney, APlayerBackMidRaceWithAStakeGetsTheResult) {
+    Race().script.winner = 4;
+    SignIn();
+    EnterRace();
+    WaitFor([&] { return Race().IsBetting(); }, "the bets to open");
+    Tap("HorseRace/Horse4/Bet");
+    WaitFor("HorseRace/Horse4/MyBet");
+    server.RunCommand(bot, "joinhorserace", {});
+    WaitFor([&] { return !Race().IsBetting(); }, "the race", 15);
+
+    RestartApp();
+    SignIn();
+    EnterRace();
+    Advance(0.5);
+    EXPECT_TRUE(Screen()->DidIPlay());
+    Back();
+    WaitForText(Text("HORSE_RACE.CANT_LOGOUT"));
+    WaitFor("HorseRace/RaceResult", 15);
+    EXPECT_FALSE(Screen()->DidIPlay());
+}
+
+}  // namespace
+}  // namespace tessel::rewards

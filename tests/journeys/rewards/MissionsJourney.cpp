@@ -1,0 +1,77 @@
+#include "app/GameManager.h"
+#include "devserver/features/RewardsFeature.h"
+#include "platform/scene/Scene.h"
+#include "platform/system/Clock.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/missions/MissionFactory.h"
+#include "rewards/missions/MissionListItem.h"
+#include "support/Journey.h"
+
+namespace tessel::rewards {
+namespace {
+
+class MissionsJourney : public Journey {
+protected:
+    qint64 Chips() { return server.Player().Number("coin"); }
+
+    /// The row of the mission with that id, while it is in view.
+    MissionListItem* Row(int id) {
+        for (MissionListItem* row : All<MissionListItem>()) {
+            if (row->Mission() && row->Mission()->Id() == id) return row;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* ButtonOf(int id, const char* name) {
+        WaitFor([&] { return Row(id) != nullptr; }, "the mission's row");
+        return Row(id)->findChild<QQuickItem*>(name);
+    }
+
+    void OpenMissions(const QString& tab) {
+        Tap("MainLobby/Missions");
+        WaitForMenu(Menus::Missions);
+        Tap("Missions/" + tab);
+        Advance(1);
+    }
+};
+
+TEST_F(MissionsJourney, AMissionsGoLeadsToItsGameAndItsRewardIsCollectedOnce) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    server.Get<devserver::RewardsFeature>().script.wheelIndex = 0;
+    SignIn();
+    OpenMissions("DailyTab");
+    EXPECT_NE(Row(3), nullptr);
+    Screenshot("rewards-missions-daily");
+
+    Tap("Missions/BeginnerTab");
+    Advance(1);
+    Screenshot("rewards-missions-beginner");
+    Tap(ButtonOf(5, "Go"));
+    WaitForMenu(Menus::FortuneWheel);
+    Tap("FreeWheel/Spin");
+    WaitFor("FreeWheel/Claim", 15);
+    Tap("FreeWheel/Claim");
+    WaitForMenu(Menus::RewardClaim);
+    WaitUntilGone("RewardClaim");
+    WaitForText(Text("MISSION.COMPLETED.SNACK_BAR"));
+    WaitFor([] { return GameManager::Account()->MissionFactory().Item(5)->RewardForClaim() != nullptr; },
+            "the mission's reward");
+
+    Back();
+    WaitForMenu(Menus::Missions);
+    Advance(1);
+    Screenshot("rewards-missions-complete");
+    const qint64 chips = Chips();
+    const QVector2D collect = Scene::CanvasPosition(ButtonOf(5, "Collect"));
+    TapAt(collect);
+    TapAt(collect);
+    WaitForMenu(Menus::RewardClaim);
+    WaitUntilGone("RewardClaim");
+    WaitForMenu(Menus::Missions);
+    EXPECT_EQ(server.Received("claim_reward").size(), 1u);
+    EXPECT_EQ(Chips(), chips + 500);
+    WaitFor([&] { return Row(5) && Row(5)->Completion() == MissionCompletion::RewardCollected; }, "the mark");
+}
+
+}  // namespace
+}  // namespace tessel::rewards
