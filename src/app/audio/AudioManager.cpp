@@ -31,7 +31,20 @@ UserAppSettings& Settings() {
 }  // namespace
 
 void AudioManager::OnInit() {
-    musicSource.SetLoop(true);
+    backgroundMusiAudioSource.SetLoop(true);
+    defaultAudioClip = GetAudioClip("music");
+    for (const SOUNDS soundName : EnumValues<SOUNDS>()) {
+        if (soundName == NONE) continue;
+        sounds.push_back({.soundName = soundName,
+                          .isOneShotSound = Contains(oneShotSounds, soundName),
+                          .isLoop = Contains(loopSounds, soundName),
+                          .clip = GetAudioClip(EnumName(soundName).toLower())});
+    }
+}
+
+const AudioManager::Sound* AudioManager::FindSound(SOUNDS soundName) const {
+    const auto found = std::ranges::find(sounds, soundName, &Sound::soundName);
+    return found == sounds.end() || !found->clip ? nullptr : &*found;
 }
 
 void AudioManager::OnStarted() {
@@ -48,20 +61,22 @@ void AudioManager::OnStarted() {
 }
 
 AudioClip AudioManager::ClipOf(SOUNDS soundName) {
-    return GetAudioClip(EnumName(soundName).toLower());
+    if (!Instance()) return soundName == NONE ? AudioClip() : GetAudioClip(EnumName(soundName).toLower());
+    const Sound* sound = Instance()->FindSound(soundName);
+    return sound ? sound->clip : AudioClip();
 }
 
 void AudioManager::Play(SOUNDS soundName, float delay) {
     AudioManager* manager = Instance();
     if (!manager || GameManager::IsApplicationQuit() || !Settings().Sound()) return;
-    const AudioClip clip = ClipOf(soundName);
-    if (!clip) return;
-    if (Contains(oneShotSounds, soundName)) return manager->PlayOneShootAudio(clip);
+    const Sound* sound = manager->FindSound(soundName);
+    if (!sound) return;
+    if (sound->isOneShotSound) return manager->PlayOneShootAudio(sound->clip);
 
     Channel& channel = manager->FreeChannel();
     channel.sound = soundName;
-    channel.source.SetLoop(Contains(loopSounds, soundName));
-    channel.source.SetClip(clip);
+    channel.source.SetLoop(sound->isLoop);
+    channel.source.SetClip(sound->clip);
     channel.source.Play(delay);
 }
 
@@ -82,21 +97,21 @@ void AudioManager::Stop(SOUNDS soundName) {
 }
 
 void AudioManager::SetMusic(SOUNDS soundName) {
-    SetMusic(ClipOf(soundName));
+    SetMusic(soundName == NONE ? AudioClip() : ClipOf(soundName));
 }
 
 void AudioManager::SetMusic(const AudioClip& audioClip) {
     AudioManager* manager = Instance();
     if (!manager) return;
-    manager->musicSource.SetClip(audioClip);
+    manager->backgroundMusiAudioSource.SetClip(audioClip);
     manager->fadeOut.Stop();
-    manager->musicSource.SetVolume(defaultMusicVolume);
+    manager->backgroundMusiAudioSource.SetVolume(defaultMusicVolume);
     manager->UpdateMusic();
 }
 
 void AudioManager::SetDefaultMusic() {
     if (!Instance()) return;
-    SetMusic(Instance()->overrideDefault ? Instance()->overrideDefault : GetAudioClip("music"));
+    SetMusic(Instance()->overrideDefault ? Instance()->overrideDefault : Instance()->defaultAudioClip);
 }
 
 void AudioManager::SetThemeMusic(const AudioClip& audioClip) {
@@ -114,22 +129,22 @@ void AudioManager::FadeOutMusic(float second) {
 
 Routine AudioManager::FadeOut(float seconds) {
     const float stepCount = seconds / fadeStepSeconds;
-    const float startVolume = musicSource.Volume();
+    const float startVolume = backgroundMusiAudioSource.Volume();
     for (float step = 0; step < stepCount; ++step) {
-        musicSource.SetVolume(musicSource.Volume() - startVolume / stepCount);
+        backgroundMusiAudioSource.SetVolume(backgroundMusiAudioSource.Volume() - startVolume / stepCount);
         co_await WaitSeconds(fadeStepSeconds);
     }
 }
 
 void AudioManager::PauseMusic() {
-    if (Instance()) Instance()->musicSource.Stop();
+    if (Instance()) Instance()->backgroundMusiAudioSource.Stop();
 }
 
 void AudioManager::UpdateMusic() {
     if (!Settings().BackgroundMusic()) {
         PauseMusic();
-    } else if (!musicSource.IsPlaying()) {
-        musicSource.Play();
+    } else if (!backgroundMusiAudioSource.IsPlaying()) {
+        backgroundMusiAudioSource.Play();
     }
 }
 
@@ -149,7 +164,7 @@ void AudioManager::SetAudioSource(AudioSource& source, const QString& audioName,
 }
 
 void AudioManager::PlayOneShootAudio(const AudioClip& audioClip, float volume) {
-    if (Settings().Sound()) oneShotSource.PlayOneShot(audioClip, volume);
+    if (Settings().Sound()) auidoSourceOneShoot.PlayOneShot(audioClip, volume);
 }
 
 void AudioManager::PlayOneShootAudio(const QString& audioName, float volume) {

@@ -15,6 +15,15 @@ class AudioManager : public SceneNode, public SingletonComponent<AudioManager> {
     SCENE_VALUE(float, soundVolume, 1);
 
 public:
+    /// One sound that the app plays by its id.
+    struct Sound {
+        SOUNDS soundName = SOUNDS::NONE;
+        /// Plays on the shared source, where it overlaps others and can be neither delayed nor stopped.
+        bool isOneShotSound = true;
+        bool isLoop = false;
+        AudioClip clip;
+    };
+
     static void Play(SOUNDS soundName, float delay = 0);
     /// Also cancels a delayed start. One-shot sounds play on.
     static void Stop(SOUNDS soundName);
@@ -50,11 +59,14 @@ private:
         SOUNDS sound = SOUNDS::NONE;
     };
 
+    const Sound* FindSound(SOUNDS soundName) const;
     Channel& FreeChannel();
     Routine FadeOut(float seconds);
 
-    AudioSource oneShotSource;
-    AudioSource musicSource;
+    AudioSource auidoSourceOneShoot;
+    AudioSource backgroundMusiAudioSource;
+    AudioClip defaultAudioClip;
+    std::vector<Sound> sounds;
     std::list<Channel> audioSources;
     AudioClip overrideDefault;
     RoutineHandle fadeOut;

@@ -30,14 +30,14 @@ QString LocalizationConfigs::Language::ToString() const {
     return QString("[Language: Code=%1, Name=%2, Version=%3]").arg(code, name, QString::number(version));
 }
 
-QString LocalizationConfigs::CacheFilePath() {
+QString LocalizationConfigs::CONFIG_FILE_CACHE_PATH() {
     return Files::DataPath("LocalizationConfig.json");
 }
 
 LocalizationConfigs LocalizationConfigs::LoadFromCacheOrResource() {
-    if (Files::Exists(CacheFilePath())) {
-        Log::Info("Config is read from cache : " + CacheFilePath());
-        const std::optional<LocalizationConfigs> cached = Load(CacheFilePath());
+    if (Files::Exists(CONFIG_FILE_CACHE_PATH())) {
+        Log::Info("Config is read from cache : " + CONFIG_FILE_CACHE_PATH());
+        const std::optional<LocalizationConfigs> cached = Load(CONFIG_FILE_CACHE_PATH());
         if (cached && !cached->languages.empty()) return *cached;
     }
     return LoadFromResource();
@@ -91,9 +91,13 @@ QStringList LocalizationConfigs::LanguageCodes() const {
 }
 
 QString LocalizationConfigs::RuntimeDefaultLanguageCode() {
+    return GetDefaultOrFirstCode(runtimeDefaultLanguageCode);
+}
+
+QString LocalizationConfigs::GetDefaultOrFirstCode(QString& currentValue) const {
     const QStringList codes = LanguageCodes();
-    if (!codes.contains(runtimeDefaultLanguageCode)) runtimeDefaultLanguageCode = codes.value(0);
-    return runtimeDefaultLanguageCode;
+    if (currentValue.isEmpty() || !codes.contains(currentValue)) currentValue = codes.value(0);
+    return currentValue;
 }
 
 }  // namespace tessel

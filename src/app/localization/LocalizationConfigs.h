@@ -18,8 +18,9 @@ public:
         QString ToString() const;
     };
 
-    /// The device's copy, which a synchronisation with the server leaves behind.
-    static QString CacheFilePath();
+    /// The device's copy, which a synchronisation with the server leaves behind. A function, since the data folder is
+    /// chosen at start-up.
+    static QString CONFIG_FILE_CACHE_PATH();
 
     static LocalizationConfigs LoadFromCacheOrResource();
     static LocalizationConfigs LoadFromResource();
@@ -40,6 +41,9 @@ public:
     void SetRuntimeDefaultLanguageCode(const QString& code) { runtimeDefaultLanguageCode = code; }
 
 private:
+    /// Writes the first language's code into `currentValue` when that is empty or not offered.
+    QString GetDefaultOrFirstCode(QString& currentValue) const;
+
     std::vector<Language> languages;
     QString runtimeDefaultLanguageCode;
     // Not used by the app, but kept so that a saved copy loses nothing.

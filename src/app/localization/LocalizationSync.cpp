@@ -34,7 +34,7 @@ void AddNewLanguages(const LocalizationConfigs& server) {
     for (const Language& language : server.Languages()) {
         if (LocalConfig().Contains(language.code)) continue;
         LocalConfig().AddLanguage({language.code, language.name, 0});
-        LocalConfig().Save(LocalizationConfigs::CacheFilePath());
+        LocalConfig().Save(LocalizationConfigs::CONFIG_FILE_CACHE_PATH());
         Log::Info("New Language is added : " + language.code);
     }
 }
@@ -60,7 +60,7 @@ void InstallNewerTable(const QString& code, int version, const HttpResponse& ans
     Files::Write(CachedTablePath(code), answer.body);
     Log::Info(code + " is cached");
     LocalConfig().GetLanguage(code)->version = version;
-    LocalConfig().Save(LocalizationConfigs::CacheFilePath());
+    LocalConfig().Save(LocalizationConfigs::CONFIG_FILE_CACHE_PATH());
 }
 
 }  // namespace

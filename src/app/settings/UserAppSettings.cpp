@@ -15,7 +15,7 @@ void SendToServer(USER_APP_SETTINGS setting, bool status) {
 }  // namespace
 
 UserAppSettings::UserAppSettings() {
-    for (const USER_APP_SETTINGS setting : EnumValues<USER_APP_SETTINGS>()) {
+    for (const USER_APP_SETTINGS setting : ALL_USER_SETTINGS) {
         SetAppSettings(setting, PlayerPrefsUtils::GetBool(EnumName(setting), GetDefault(setting)), false, false,
                        "none");
     }
@@ -49,7 +49,7 @@ void UserAppSettings::SetAppSettings(USER_APP_SETTINGS setting, bool status, boo
 }
 
 void UserAppSettings::OverrideSettings(const sfs::SFSObject& sfsObject) {
-    for (const USER_APP_SETTINGS setting : EnumValues<USER_APP_SETTINGS>()) {
+    for (const USER_APP_SETTINGS setting : ALL_USER_SETTINGS) {
         SetAppSettings(setting, ReadOr(sfsObject, EnumName(setting), GetDefault(setting)), false, false, "none");
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/system/Event.h"
 #include "platform/system/NamedEnum.h"
@@ -17,6 +18,9 @@ NAMED_ENUM(USER_APP_SETTINGS, showMessages, showProfileViews, showFriendRequests
            pushNotificationSetting, showConnectionStatus, pushBuddyActivity, pushFortuneWheel, pushDailyReward,
            pushDiscoveryMatch, pushBuddyMessage, showChat, singleCardAutoplay, batterySave, pushFootballBets, showEmoji,
            voiceChat, pushWhoView, pushAddBuddy, pushSendChip, pushTeam);
+
+/// Every setting, in the order in which they are loaded and overridden.
+inline const std::vector<USER_APP_SETTINGS> ALL_USER_SETTINGS = EnumValues<USER_APP_SETTINGS>();
 
 /// The user's on/off settings: kept on the device, replaced by the server's copy at each sign-in.
 class UserAppSettings {

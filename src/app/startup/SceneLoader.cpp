@@ -1,5 +1,8 @@
 #include "app/startup/SceneLoader.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/GameManager.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
@@ -21,12 +24,15 @@ Routine SceneLoader::Load() {
     QQmlComponent* gameScene = Require(Templates::FindAsync(Scenes::GAME), "The game scene");
     store::AnalyticFactory::Instance().LoadingScreen(true, 0);
     const qint64 startedAt = Clock::UtcMs();
+    // The bar follows the load up to 90 % and then creeps on with the time that passes.
+    constexpr float loadedShare = 0.9f;
     float progress = 0;
-    do {
-        ShowProgress(progress);
+    while (gameScene->isLoading()) {
+        ShowProgress(std::min(progress / loadedShare, 1.0f));
+        if (progress >= loadedShare) progress += Clock::DeltaSeconds();
         progress = std::max(progress, float(gameScene->progress()));
         co_await NextFrame();
-    } while (gameScene->isLoading());
+    }
     // Making the scene holds up a frame, and the full bar is what stays on screen meanwhile.
     ShowProgress(1);
     co_await NextFrame();

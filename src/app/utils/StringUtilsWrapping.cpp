@@ -29,14 +29,21 @@ QStringList Wrap(const QString& text, const LineLength& lineLength) {
     return lines;
 }
 
-/// Entry i is the width of the first i units. A pair's width counts at its second unit.
-std::vector<float> RunningAdvances(const QString& text, const QFontMetricsF& metrics) {
-    std::vector<float> sums{0};
+/// The advance of each unit. A pair's advance counts at its second unit, its first advances 0.
+std::vector<float> AdvancesByCharacter(const QString& text, const QFontMetricsF& metrics) {
+    std::vector<float> advances;
     for (qsizetype at = 0; at < text.size(); ++at) {
         const bool endsPair = at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
         const QString character = endsPair ? text.mid(at - 1, 2) : text.mid(at, 1);
-        sums.push_back(sums.back() + (text[at].isHighSurrogate() ? 0 : float(metrics.horizontalAdvance(character))));
+        advances.push_back(text[at].isHighSurrogate() ? 0 : float(metrics.horizontalAdvance(character)));
     }
+    return advances;
+}
+
+/// Entry i is the width of the first i units.
+std::vector<float> RunningAdvances(const QString& text, const QFontMetricsF& metrics) {
+    std::vector<float> sums{0};
+    for (const float advance : AdvancesByCharacter(text, metrics)) sums.push_back(sums.back() + advance);
     return sums;
 }
 

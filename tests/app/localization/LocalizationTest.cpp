@@ -76,7 +76,7 @@ TEST(Localization, TheDeviceCopyWinsUnlessItIsDamaged) {
 
     EndRun();
     Files::Write(Files::DataPath("english.json"), "{\"data\": [");
-    Files::Write(LocalizationConfigs::CacheFilePath(), "\xFF\xFE");
+    Files::Write(LocalizationConfigs::CONFIG_FILE_CACHE_PATH(), "\xFF\xFE");
     Start();
     EXPECT_EQ(GetText("TODAY"), "Today");
     EXPECT_EQ(log.Take().size(), 2);
@@ -84,7 +84,7 @@ TEST(Localization, TheDeviceCopyWinsUnlessItIsDamaged) {
 
 TEST(Localization, ArabicIsShapedOnceByQt) {
     const QString beh = "ب";
-    Files::Write(LocalizationConfigs::CacheFilePath(), R"({"languages": [{"code": "arabic"}]})");
+    Files::Write(LocalizationConfigs::CONFIG_FILE_CACHE_PATH(), R"({"languages": [{"code": "arabic"}]})");
     Files::Write(Files::DataPath("arabic.json"), R"({"data": {"WORD": "ب[0]ب"}})");
     Start();
     const QString word = GetText("WORD", {beh});
