@@ -2,6 +2,7 @@ import QtQuick
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Lobby
+import Tessel.Social
 import Tessel.Tutorials
 
 MainMenu {
@@ -20,6 +21,7 @@ MainMenu {
     specialLeaderboardItem: dock.specialLeaderboardEvent
     timedEventItems: [dock.battleEvent, dock.chestEvent]
     levelBarrierItems: [dock.teams.barrier, dock.battle.barrier, dock.chest.barrier]
+    challengeReceiveViewController: challengeCards
 
     LobbyDoors {
         profilePlusBtn: premium
@@ -149,7 +151,7 @@ MainMenu {
     PublicTablePopoverPrefab { id: publicTable; objectName: "PublicTable"; openButton: chooser.spadesPublicButton }
     PrivateTablePopoverPrefab { id: privateTable; objectName: "PrivateTable"; openButton: chooser.spadesPrivateButton }
     PopoverGroup { popovers: [chooser, publicTable, privateTable] }
-    // TODO(social): the ChallengeReceiveViewController and its cards go here, above the lobby and below its pop-ups.
+    ChallengeReceiveViewControllerPrefab { id: challengeCards; anchors.fill: parent }
     PromotionMainMenuController { id: promotions; anchors.fill: parent; parentOfHighlight: banners }
     KnockoutAnnouncement { id: announcement; objectName: "KnockoutAnnouncement" }
     LobbyTours { gameList: shelf.list }

@@ -25,6 +25,9 @@ TablePanels {
     newGameBtn: newGame
     playOnlineBtn: playOnline
     publicChatController: tableChat
+    challengeSendController: challenges
+
+    ChallengeSendController { id: challenges }
 
     SceneNode {
         id: topPanel
