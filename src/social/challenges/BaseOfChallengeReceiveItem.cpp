@@ -18,7 +18,8 @@ constexpr double tickMs = 1000;
 void BaseOfChallengeReceiveItem::OnCreated() {
     acceptButton->OnClick.AddListener(this, &BaseOfChallengeReceiveItem::OnAcceptBtnClicked);
     rejectButton->OnClick.AddListener(this, &BaseOfChallengeReceiveItem::OnRejectBtnClicked);
-    challengeTimer = std::make_unique<Timer>(0, 0, [this](Timer&) { OnTick(); }, [this](Timer&) { OnRejectBtnClicked(); });
+    challengeTimer = std::make_unique<Timer>(
+        0, 0, [this](Timer&) { OnTick(); }, [this](Timer&) { OnRejectBtnClicked(); });
     challengeTimer->SetElapsedInterval(tickMs);
 }
 
@@ -42,8 +43,9 @@ void BaseOfChallengeReceiveItem::Show(float onScreenTime, const Challenge& shown
     }
     if (endingPoint) {
         const bool byRounds = challenge->gameFinishType != GAME_FINISH_TYPE::SCORE;
-        endingPoint->SetText(byRounds ? Localization::GetText("CHALLENGE.RECEIVE.TARGET_ROUND", {challenge->roundCount})
-                                      : Localization::GetText("CHALLENGE.RECEIVE.TARGET_SCORE", {challenge->finishMax}));
+        endingPoint->SetText(byRounds
+                                 ? Localization::GetText("CHALLENGE.RECEIVE.TARGET_ROUND", {challenge->roundCount})
+                                 : Localization::GetText("CHALLENGE.RECEIVE.TARGET_SCORE", {challenge->finishMax}));
     }
     photo->SetArgs(challenge->userPhoto, std::nullopt, challenge->userBadge, "Badge");
 

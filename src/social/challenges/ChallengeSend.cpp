@@ -73,7 +73,8 @@ void ChallengeSend::OnAfterShow(Callback onComplete, const std::any& param) {
     if (IChallengeable* host = GameManager::Challengeable()) {
         host->SubOnPlayersUpdatedEvent(this, Guarded(this, [this] { OnPlayersUpdated(); }));
     }
-    if (GameHUD* hud = GameManager::GameHud()) listening.Add(hud->OnGameStateUpdate, this, &ChallengeSend::OnGameStateUpdate);
+    if (GameHUD* hud = GameManager::GameHud())
+        listening.Add(hud->OnGameStateUpdate, this, &ChallengeSend::OnGameStateUpdate);
 
     uiTabManager->SetCurrentTabIndex(int(TABS::ONLINES));
     listening.Add(uiTabManager->OnTabChangeEvent, this, &ChallengeSend::UpdateItems);

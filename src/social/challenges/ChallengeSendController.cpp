@@ -54,7 +54,8 @@ bool ChallengeSendController::IsChallengable(int dbId) const {
 }
 
 int ChallengeSendController::ChallengedCount() const {
-    return int(std::ranges::count_if(challengedDbIds, [](const auto& entry) { return entry.second.IsBiggerThenZero(); }));
+    return int(
+        std::ranges::count_if(challengedDbIds, [](const auto& entry) { return entry.second.IsBiggerThenZero(); }));
 }
 
 qint64 ChallengeSendController::ChallengeRemainingTime(int dbId) const {
@@ -93,7 +94,8 @@ void ChallengeSendController::OnActivated() {
     challengedDbIds.clear();
     GameManager::SetChallengeSendController(this, this);
     SFSObserver& hub = SFSObserver::Instance();
-    if (GameHUD* hud = GameManager::GameHud()) listening.Add(hud->OnGameStateUpdate, this, &ChallengeSendController::OnGameStateUpdate);
+    if (GameHUD* hud = GameManager::GameHud())
+        listening.Add(hud->OnGameStateUpdate, this, &ChallengeSendController::OnGameStateUpdate);
     if (IChallengeable* host = GameManager::Challengeable()) {
         host->SubOnPlayersUpdatedEvent(this, Guarded(this, [this] { OnPlayersUpdated(); }));
     }

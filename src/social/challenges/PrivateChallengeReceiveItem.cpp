@@ -19,7 +19,7 @@ void PrivateChallengeReceiveItem::Show(float onScreenTime, const Challenge& show
         gameTypeIcon->SetSprite(sprites->GetGameTypeIcon(shown->gameType));
         jackpotIcon->SetSprite(sprites->GetJackpotIcon(mainType));
     }
-    const QString key = mainType == MAIN_GAME_TYPES::PISTI ? "TARGET_POT_SCORE_PISTI"
+    const QString key = mainType == MAIN_GAME_TYPES::PISTI  ? "TARGET_POT_SCORE_PISTI"
                         : mainType == MAIN_GAME_TYPES::OKEY ? "TARGET_POT_SCORE_OKEY"
                                                             : "TARGET_POT_SCORE";
     jackpotTrick->SetKeyAndParams(key, {shown->potTrick});

@@ -136,7 +136,8 @@ std::optional<std::pair<QString, TextParams>> SendChipComponent::TooltipText() c
             if (giftReward) return std::nullopt;
             return std::pair(prefix + "WAIT_GIFT_INFO", TextParams{});
         case TIME_INTERVAL:
-            return std::pair(prefix + "TIME_INFO", TextParams{DateUtils::ToStringTime(Settings().SendChipTimeInterval())});
+            return std::pair(prefix + "TIME_INFO",
+                             TextParams{DateUtils::ToStringTime(Settings().SendChipTimeInterval())});
         case OUT_OF_RANGE: return std::pair(prefix + "OUT_OF_RANGE_INFO", TextParams{});
         case NONE: return std::pair(prefix + "NONE_INFO", TextParams{});
         default: return std::nullopt;
