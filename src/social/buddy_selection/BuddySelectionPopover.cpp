@@ -16,6 +16,12 @@ void BuddySelectionPopover::OnActivated() {
     listening.Add(hub.OnBuddyRemove, this, &BuddySelectionPopover::OnBuddyRemove);
     listening.Add(hub.OnBuddyOnlineStateChanged, this, &BuddySelectionPopover::OnBuddyOnlineStateChanged);
     UpdateAndSortItems();
+    StartCoroutine(FillSoon());
+}
+
+Routine BuddySelectionPopover::FillSoon() {
+    co_await NextFrame();
+    performedItemList->Refresh();
 }
 
 void BuddySelectionPopover::OnDeactivated() {

@@ -38,6 +38,8 @@ protected:
 
 private:
     void UpdateAndSortItems();
+    /// The list readies itself after its parent, so it is filled a frame later.
+    Routine FillSoon();
     void OnBuddyRemove(const BuddyAddRemoveViewModel& change);
     void OnBuddyOnlineStateChanged(const BuddyOnlineStateChangeViewModel& change);
 

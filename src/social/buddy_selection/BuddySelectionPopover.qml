@@ -9,8 +9,9 @@ BuddySelectionPopover {
     buddyStateUpdater: UIUpdaterByState { states: [nobody, list] }
     performedItemList: list
 
-    Inset {
+    Panel {
         anchors.fill: parent
+        variant: "walnut"
 
         PerformedItemListPrefab { id: list; anchors { fill: parent; margins: 6 } visible: false }
         EmptyNote { id: nobody; anchors.centerIn: parent; visible: false; icon: "icons/buddy"; key: "STATISTICS.NO_BUDDY" }

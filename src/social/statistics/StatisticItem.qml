@@ -33,5 +33,5 @@ StatisticItem {
     Row { id: otherRow; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } spacing: 4; layoutDirection: Qt.RightToLeft }
     Icon { id: ahead; objectName: "Ahead"; x: parent.width * 0.3 - 34; anchors.verticalCenter: parent.verticalCenter; size: 24; source: "icons/up"; color: Theme.positive; visible: false }
     Icon { id: behind; objectName: "Behind"; x: parent.width * 0.7 + 10; anchors.verticalCenter: parent.verticalCenter; size: 24; source: "icons/up"; color: Theme.positive; visible: false }
-    Icon { id: even; objectName: "Even"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } size: 18; source: "icons/pairs"; color: Theme.textMuted; visible: false }
+    Icon { id: even; objectName: "Even"; x: parent.width * 0.3 - 34; anchors.verticalCenter: parent.verticalCenter; size: 24; source: "icons/pairs"; color: Theme.textMuted; visible: false }
 }

@@ -100,7 +100,7 @@ QQuickItem* WhoViewMenu::GetItem(int index) {
     const std::vector<Viewer> viewers = Store()->Datas();
     if (index < 0 || index >= int(viewers.size())) return nullptr;
     const Viewer& viewer = viewers[index];
-    QPointer<WhoViewItem>& row = items[viewer];
+    QPointer<WhoViewItem>& row = items[viewer->viewerDbId];
     if (!row) {
         row = Instantiate<WhoViewItem>(itemTemplate, performedItemList->Content());
         row->SetProfileView(viewer);
@@ -125,22 +125,19 @@ void WhoViewMenu::OnViewersPage() {
 void WhoViewMenu::OnProfileViewed(const Viewer& view) {
     if (view->IsUserBlocked()) return;
     UpdateState();
-    for (auto& [viewer, row] : items) {
-        if (!row || viewer->viewerDbId != view->viewerDbId) continue;
-        row->SetCount(row->Count() + 1);
-        row->SetLastSeen(view->ViewDateAsDateTime());
-        row->SetIsNew(true);
+    if (const auto row = items.find(view->viewerDbId); row != items.end() && row->second) {
+        row->second->SetCount(row->second->Count() + 1);
+        row->second->SetLastSeen(view->ViewDateAsDateTime());
+        row->second->SetIsNew(true);
     }
     performedItemList->Refresh();
 }
 
 void WhoViewMenu::RemoveItem(int dbId) {
-    for (auto entry = items.begin(); entry != items.end(); ++entry) {
-        if (entry->first->viewerDbId != dbId) continue;
-        // A player who was blocked or cleared may have no row yet.
+    // A player who was blocked or cleared may have no row yet.
+    if (const auto entry = items.find(dbId); entry != items.end()) {
         if (entry->second) performedItemList->Remove(entry->second);
         items.erase(entry);
-        break;
     }
     UpdateState();
 }
@@ -148,10 +145,10 @@ void WhoViewMenu::RemoveItem(int dbId) {
 void WhoViewMenu::OnDeleteBtnClicked() {
     std::vector<qint64> ids;
     int rows = 0;
-    for (const auto& [viewer, row] : items) {
+    for (const auto& [dbId, row] : items) {
         if (!row) continue;
         ++rows;
-        if (row->IsSelected()) ids.push_back(viewer->viewerDbId);
+        if (row->IsSelected()) ids.push_back(dbId);
     }
     if (int(ids.size()) == rows) SetEditEnable(false);
     if (!ids.empty()) ClearProfileViewRequest(ids).Send();
@@ -159,7 +156,7 @@ void WhoViewMenu::OnDeleteBtnClicked() {
 
 void WhoViewMenu::SetEditEnable(bool value) {
     BaseNotificationMenu::SetEditEnable(value);
-    for (const auto& [viewer, row] : items) {
+    for (const auto& [dbId, row] : items) {
         if (!row) continue;
         row->SetIsToggleSeen(value);
         if (!value) row->SetIsSelected(false);

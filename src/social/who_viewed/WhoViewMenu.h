@@ -64,7 +64,8 @@ private:
     void OnBuyClicked() { exchangePopover->Show(); }
     void OnLinkAccountClicked();
 
-    std::map<Viewer, QPointer<WhoViewItem>> items;
+    /// By the viewer's id, since a new view replaces the store's record.
+    std::map<int, QPointer<WhoViewItem>> items;
     bool loadInProgress = false;
     Subscriptions listening;
 };

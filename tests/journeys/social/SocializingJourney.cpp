@@ -1,9 +1,14 @@
 #include "app/GameManager.h"
 #include "journeys/social/SocialJourney.h"
+#include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
 #include "social/buddies/BuddyListItem.h"
 #include "social/buddies/BuddyListMenu.h"
+#include "social/recently_played/RecentPlayedItem.h"
 #include "social/socializing/SocilazingMenu.h"
+#include "social/statistics/StatisticItem.h"
+#include "social/statistics/StatisticsMenu.h"
+#include "social/who_viewed/WhoViewItem.h"
 #include "social/who_viewed/WhoViewMenu.h"
 #include "ui/badges/UIBadge.h"
 
@@ -83,6 +88,90 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     Back();
     WaitForMenu(Menus::MainLobby);
     EXPECT_EQ(Await("clear_new_buddies").Get<std::vector<int>>("dbIds"), std::vector<int>{asker.DbId()});
+}
+
+TEST_F(SocializingJourney, ViewersShowOnceBoughtAndCountAsSeenOnLeaving) {
+    LinkAccount();
+    player.SetVariables({{"who_view_finish_time", qint64(0)}});
+    SignIn();
+    server.RunCommand(deniz, "getuserprofile", {{"dbId", player.DbId()}});
+    WaitFor([&] { return Get<UIBadge>("WhoViewBadge")->Count() == 1; }, "the badge of a new view");
+    Tap("WhoViewBtn");
+    WaitForMenu(Menus::Socilazing);
+    WaitFor("NeedVip");
+    Picture("who-viewed-locked");
+    EXPECT_TRUE(server.Received("getuserprofileviewers").empty());
+    Tap("NeedVip/Action");
+    Tap("ExchangePopover/Exchange");
+    EXPECT_EQ(Await("getuserprofileviewers").Get<int>("page"), 1);
+    WaitFor("Viewer");
+    EXPECT_TRUE(Sees(deniz.DisplayName()));
+
+    server.RunCommand(zeynep, "getuserprofile", {{"dbId", player.DbId()}});
+    server.RunCommand(deniz, "getuserprofile", {{"dbId", player.DbId()}});
+    WaitFor([&] { return All<WhoViewItem>().size() == 2; }, "both viewers");
+    for (WhoViewItem* row : All<WhoViewItem>()) {
+        if (row->DbId() == deniz.DbId()) {
+            EXPECT_EQ(row->Count(), 2);
+        }
+    }
+    Picture("who-viewed");
+
+    Tap("BuddiesTab");
+    Await("clearnotifications");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_FALSE(Find("WhoViewBadge"));
+}
+
+TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
+    LinkAccount();
+    player.AddBuddy(deniz);
+    server.ReplaceCommand("get_recent_played", [&](Account& sender, const SFSObject&) {
+        SFSArray people;
+        for (const Account* other : {&zeynep, &asker, &deniz}) {
+            people.Add(SFSObject{{"uid", other->DbId()},
+                                 {"gt", 3},
+                                 {"ed", Clock::UtcMs() - 3 * 60 * 60 * 1000},
+                                 {"fn", other->DisplayName()},
+                                 {"pp", QString()},
+                                 {"ch", qint64(1'250'000)},
+                                 {"br", false},
+                                 {"lv", 12}});
+        }
+        sender.Push("set_recent_played", {{"pl", people}});
+    });
+    SignIn();
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::RECENT_PLAYED));
+    WaitFor("RecentPlayer");
+    WaitForText("3 saat önce");
+    Picture("recently-played");
+
+    RecentPlayedItem* stranger = nullptr;
+    for (RecentPlayedItem* row : All<RecentPlayedItem>()) {
+        if (row->DbId() == zeynep.DbId()) stranger = row;
+    }
+    ASSERT_TRUE(stranger);
+    Tap(Scene::FindByName(stranger, "AddBuddy"));
+    EXPECT_EQ(Await("sendfriendrequest").Get<int>("receiverDbId"), zeynep.DbId());
+    EXPECT_FALSE(qobject_cast<SceneNode*>(Scene::FindByName(stranger, "AddBuddy"))->IsInteractable());
+
+    Tap("DiscoveryTab");
+    Tap("RecentPlayedToggle");
+    EXPECT_EQ(server.Received("get_recent_played").size(), 1);
+
+    Tap(Scene::FindByName(stranger, "Statistics"));
+    WaitForMenu(Menus::Statistics);
+    EXPECT_EQ(Await("profile_comparison").Get<int>("dbId"), zeynep.DbId());
+    WaitFor("Statistics/Ahead");
+    Picture("statistics");
+    Tap("OtherHeader");
+    EXPECT_EQ(Get<StatisticsMenu>("Statistics")->ProfileState(), StatisticsMenu::PROFILE_STATE::BUDDY_SELECTION);
+    WaitFor("PickBuddy");
+    Picture("statistics-pick");
+    Tap("PickBuddy");
+    EXPECT_EQ(Await("profile_comparison", 2).Get<int>("dbId"), deniz.DbId());
+    WaitForText(deniz.DisplayName());
 }
 
 }  // namespace
