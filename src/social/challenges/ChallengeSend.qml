@@ -21,6 +21,14 @@ ChallengeSend {
     inviteFriends: friendsInfo
     activateButton: activate
 
+    // The tour of inviting: the tabs, the list, everybody at once, and the buddies.
+    SequenceHighlightStack {
+        SequenceHighlight { SortDataOfObjects { objects: [tabs]; isClickable: true } }
+        SequenceHighlight { SortDataOfObjects { objects: [list]; isClickable: true } }
+        SequenceHighlight { SortDataOfObjects { objects: [superButton]; isClickable: true } }
+        SequenceHighlight { SortDataOfObjects { objects: [tabs]; isClickable: true } }
+    }
+
     PopupFrame {
         id: frame
 

@@ -52,8 +52,11 @@ void DiscoveryDisplayItem::SetResult(DISCOVERY_RESULTS result) {
 void DiscoveryDisplayItem::OnFrame() {
     if (!isMovable || isSetInprogress) return;
     if (Pointer::WasPressed()) {
+        // The photo is a control of its own and lies on top.
         const QList<SceneNode*> hits = Pointer::HitsAt(Pointer::Position());
-        if (!hits.isEmpty() && hits.front() == this) OnBeginDrag(PointerOnCanvas());
+        const bool isOnCard = !hits.isEmpty() && (hits.front() == this ||
+                                                  Scene::FindInParents<DiscoveryDisplayItem>(hits.front()) == this);
+        if (isOnCard) OnBeginDrag(PointerOnCanvas());
     }
     if (!isDragging) return;
     if (Pointer::IsHeld()) OnDrag(PointerOnCanvas());

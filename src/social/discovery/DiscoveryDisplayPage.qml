@@ -47,22 +47,15 @@ DiscoveryDisplayPage {
             anchors.fill: parent
             visible: false
 
-            Item { id: stack; anchors { centerIn: parent; verticalCenterOffset: -20 } width: 300; height: 380 }
+            Item { id: stack; anchors.centerIn: parent; width: 280; height: 340 }
             SceneNode {
                 id: buttons
 
-                anchors { bottom: parent.bottom; bottomMargin: 10; horizontalCenter: parent.horizontalCenter }
-                width: row.width
-                height: row.height
+                anchors.fill: parent
 
-                Row {
-                    id: row
-
-                    spacing: 180 + 2 * Theme.gapLarge
-                    IconButton { id: pass; objectName: "Dislike"; icon: "icons/close"; key: "DISCOVERY.DISLIKE"; tone: "coral"; size: 72 }
-                    IconButton { id: like; objectName: "Like"; icon: "icons/heart"; key: "DISCOVERY.LIKE"; tone: "green"; size: 72 }
-                }
-                IconButton { id: report; objectName: "Report"; anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter } icon: "icons/flag"; key: "DISCOVERY.REPORT"; tone: "plain"; flat: true }
+                IconButton { id: pass; objectName: "Dislike"; anchors { right: parent.horizontalCenter; rightMargin: 140 + 60; verticalCenter: parent.verticalCenter } icon: "icons/close"; key: "DISCOVERY.DISLIKE"; tone: "coral"; size: 80 }
+                IconButton { id: like; objectName: "Like"; anchors { left: parent.horizontalCenter; leftMargin: 140 + 60; verticalCenter: parent.verticalCenter } icon: "icons/heart"; key: "DISCOVERY.LIKE"; tone: "green"; size: 80 }
+                IconButton { id: report; objectName: "Report"; anchors { right: parent.right; rightMargin: Theme.gap; bottom: parent.bottom; bottomMargin: Theme.gap } icon: "icons/flag"; key: "DISCOVERY.REPORT"; tone: "walnut" }
             }
         }
         Item {

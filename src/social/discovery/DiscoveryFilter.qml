@@ -17,7 +17,7 @@ DiscoveryFilter {
 
         CaptionText { id: caption; width: 90; height: parent.height; verticalAlign: Text.AlignVCenter; color: Theme.textMuted }
         ValueSlider { id: bar; x: 96; width: parent.width - x - number.width - Theme.gapSmall; minValue: 0; maxValue: 37; wholeNumbers: true; Accessible.name: caption.text }
-        TextField { id: number; anchors.right: parent.right; width: 76; align: Text.AlignHCenter; characterLimit: 3; inputMethodHints: Qt.ImhDigitsOnly }
+        TextField { id: number; objectName: "Age"; anchors.right: parent.right; width: 76; align: Text.AlignHCenter; characterLimit: 3; inputMethodHints: Qt.ImhDigitsOnly }
     }
 
     objectName: "DiscoveryFilter"

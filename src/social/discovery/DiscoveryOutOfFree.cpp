@@ -4,13 +4,14 @@
 #include "app/audio/AudioManager.h"
 #include "net/SFSObserver.h"
 #include "protocol/account/AccountViewModel.h"
+#include "social/socializing/PlayerName.h"
 
 namespace tessel::social {
 
 void DiscoveryOutOfFree::OnAfterShow(Callback onComplete, const std::any& param) {
     const Args& args = RequireParam<Args>(param);
     AudioManager::Play(SOUNDS::LIGHT_BOX);
-    dontLose->SetKeyAndParams("DISCOVERY_DONT_LOSE", {args.People.name});
+    dontLose->SetKeyAndParams("DISCOVERY_DONT_LOSE", {Isolated(args.People.name)});
     photo->SetArgs(args.People.profilePhotoUrl, std::nullopt, {}, "Badge");
     const qint64 left = GameManager::Account()->DiscoveryResetTime().RemainingTime();
     const auto tick = [this](Timer& countdown) { timerText->SetText(countdown.ToStringHHDDMM()); };
@@ -18,6 +19,8 @@ void DiscoveryOutOfFree::OnAfterShow(Callback onComplete, const std::any& param)
     timer->Start();
     tesselExchangeGroup->Load({PRODUCT_TYPES::DISCOVERY, STORE_PATHS::DISCOVERY_OUT_OF_FREE});
     listening.Add(SFSObserver::Instance().OnProductExchange, this, &DiscoveryOutOfFree::OnProductExchange);
+    // The feature's time may come just after the answer.
+    listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &DiscoveryOutOfFree::OnProductExchange);
     BaseOfMenu::OnAfterShow(std::move(onComplete), param);
 }
 
@@ -33,7 +36,7 @@ void DiscoveryOutOfFree::OnTimeOver() {
 }
 
 void DiscoveryOutOfFree::OnProductExchange() {
-    if (GameManager::Account()->CanDiscoveryDisplay()) ReturnPreviousMenu();
+    if (IsMenuOnScreen() && GameManager::Account()->CanDiscoveryDisplay()) ReturnPreviousMenu();
 }
 
 }  // namespace tessel::social

@@ -9,6 +9,7 @@
 #include "protocol/settings/FeatureSettings.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "rewards/reward_claim/RewardClaimMenu.h"
+#include "social/socializing/PlayerName.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::social {
@@ -120,7 +121,7 @@ bool SendChipComponent::OnCollectAndSendBtnClicked() {
 
 void SendChipComponent::ToastSentGift() const {
     InGameNotification::AddWithLocalizationUnique(SENT_GIFT, InGameNotification::defaultSound,
-                                                  {StringUtils::ToDotNumber(GiftAmount()), buddyName});
+                                                  {StringUtils::ToDotNumber(GiftAmount()), Isolated(buddyName)});
 }
 
 std::optional<std::pair<QString, TextParams>> SendChipComponent::TooltipText() const {

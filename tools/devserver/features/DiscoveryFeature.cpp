@@ -6,6 +6,7 @@ namespace {
 
 constexpr int block = 2;
 constexpr int like = 1;
+constexpr int discoveryProduct = 17;
 
 /// People to swipe through, with matches when both liked each other. The people come from the fixture
 /// "discoveryPeople"; each has an "id" of its own and may name an account in "dbId" that likes everyone back.
@@ -14,6 +15,7 @@ public:
     explicit DiscoveryFeature(DevServer& server) : Feature(server) {
         server.OnCommand("getuserlist", this, &DiscoveryFeature::SendPeople);
         server.OnCommand("setdiscoveryresult", this, &DiscoveryFeature::Judge);
+        server.OnCommand("exchange_product", this, &DiscoveryFeature::OnExchange);
         server.OnCommand("setfacebookpermission", [](Account& sender, const SFSObject&) {
             sender.accountData.Put("permissions", SFSObject{{"email", true}});
             sender.Push("permissiongranted", {{"emailGranted", true}});
@@ -50,6 +52,16 @@ private:
             sender.Push("discoverymatch",
                         {{"id", person.Get<int>("dbId")}, {"profilePhoto", person.Get<QString>("profilePhoto")}});
         }
+    }
+
+    /// The app reads the feature's expiry along with "discovery", so that is told again once the store has credited it.
+    void OnExchange(Account& sender, const SFSObject& params) {
+        if (params.Get<int>("type") != discoveryProduct) return;
+        server.After(0, this, [this, dbId = sender.DbId()] {
+            if (Account* buyer = server.FindAccount(dbId)) {
+                buyer->SetVariables({{"discovery", buyer->Variables().Get<SFSObject>("discovery")}});
+            }
+        });
     }
 
     std::map<int, std::set<int>> judged;
