@@ -18,6 +18,7 @@ class NotificationCounterArgs : public QObject {
 
 public:
     int Count() const { return count; }
+    UIBadge* NotificationBox() const { return notificationBox; }
     /// Throws for a negative count, after showing 0.
     void SetCount(int value);
 

@@ -76,6 +76,10 @@ TablePanels {
                 TableVoiceControllerPrefab {}
             }
             Feature {
+                gameStatus: ["ONLINE"]
+                ChallengeBell { popover: challengeList }
+            }
+            Feature {
                 gameStatus: ["ONLINE", "OFFLINE"]
                 IconButton { id: scores; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }
             }
@@ -152,4 +156,6 @@ TablePanels {
 
         TitleText { id: round; anchors.centerIn: parent; color: Theme.textGold }
     }
+
+    ChallengeReceivePopoverPrefab { id: challengeList; anchors { right: parent.right; rightMargin: Theme.gapSmall; top: parent.top; topMargin: 76 } }
 }

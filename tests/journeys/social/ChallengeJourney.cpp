@@ -4,6 +4,7 @@
 #include "protocol/rooms/RoomRequests.h"
 #include "social/challenges/ChallengeSend.h"
 #include "social/challenges/ChallengeSendItem.h"
+#include "ui/badges/UIBadge.h"
 
 namespace tessel::social {
 
@@ -78,6 +79,19 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
     WaitFor("Person");
     EXPECT_EQ(RowOf(stranger)->State(), ChallengeSendItem::UI_STATES::CHALLENGED);
     EXPECT_EQ(server.Received("getchallengeablepeople").size(), 1);
+
+    Back();
+    WaitForMenu(Menus::GameTable);
+    OpenTableOf(buddy, ROOM_TYPE::PUBLIC);
+    server.RunCommand(buddy, "sendchallenge", {{"dbId", player.DbId()}, {"place", 0}});
+    WaitFor([&] { return Get<UIBadge>("BellBadge")->Count() == 1; }, "the bell to ring");
+    Tap("ChallengeBell");
+    WaitFor("ChallengeRow");
+    Picture("challenge-bell");
+    Tap("ChallengeRow/Reject");
+    WaitUntilGone("ChallengeRow");
+    WaitFor("ChallengePopover");
+    EXPECT_FALSE(Find("BellBadge"));
 }
 
 TEST_F(ChallengeJourney, AnInvitationRefusesItselfAndALaterOneIsTaken) {
