@@ -294,10 +294,12 @@ void BuddyListMenu::OnDeleteBtnClicked() {
 
 void BuddyListMenu::OpenEditPanel() {
     SetEditEnable(true);
+    if (editPanelAnimator) editPanelAnimator->SetTrigger(editPanelOpenStr);
 }
 
 void BuddyListMenu::CloseEditPanel() {
     SetEditEnable(false);
+    if (editPanelAnimator) editPanelAnimator->SetTrigger(editPanelCloseStr);
     buddiesFilter->Hide();
 }
 

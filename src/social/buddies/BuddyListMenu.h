@@ -43,6 +43,9 @@ class BuddyListMenu : public BaseNotificationMenu {
     SCENE_REF(RecyclingList, infinityScrollView);
     SCENE_REF(QQuickItem, rect);
     SCENE_OPTIONAL(tessel::SequenceHighlightStack, tourStack);
+    SCENE_OPTIONAL(ClipAnimator, editPanelAnimator);
+    SCENE_VALUE(QString, editPanelOpenStr, "PanelOpen");
+    SCENE_VALUE(QString, editPanelCloseStr, "PanelClose");
     /// The send-to-all button looks pressable only while someone can take or has a gift.
     SCENE_STATE(bool, isAnySendChipAvailable, SetIsAnySendChipAvailable, false);
     /// The information line above the list is open.

@@ -55,6 +55,13 @@ BuddyListMenu {
     infinityScrollView: list
     rect: root
     tourStack: tour
+    editPanelAnimator: editMotion
+
+    ClipAnimator {
+        id: editMotion
+        Clip { name: "PanelOpen"; seconds: 0.25; Track { target: editTools; name: "opacity"; values: [0, 1] } }
+        Clip { name: "PanelClose"; seconds: 0.25; Track { target: tools; name: "opacity"; values: [0, 1] } }
+    }
 
     SequenceHighlightStack {
         id: tour
