@@ -51,6 +51,7 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     zeynep.SetOnline(false);
     server.RunCommand(asker, "sendfriendrequest", {{"receiverDbId", player.DbId()}});
     SignIn();
+    WaitFor([&] { return Get<UIBadge>("BuddiesBadge")->Count() == 1; }, "the badge of the request");
     Tap("BuddiesBtn");
     WaitForMenu(Menus::Socilazing);
     WaitFor("BuddyRow");
@@ -62,7 +63,10 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     EXPECT_EQ(Await("setnotificationresult").Get<int>("result"), 1);
     WaitFor([&] { return GameManager::Account()->GetBuddy(asker.DbId()) != nullptr; }, "the new buddy");
     WaitFor([&] { return RowOf(asker)->IsNew(); }, "the new mark");
+    EXPECT_EQ(RowOf(asker)->IsOnline(), true);
     Picture("buddies-new");
+    asker.SetOnline(false);
+    WaitFor([&] { return RowOf(asker)->IsOnline() == false; }, "the offline mark");
 
     Tap(Scene::FindByName(RowOf(zeynep), "SendChip"));
     EXPECT_EQ(Await("sendchip").Get<int>("tid"), zeynep.DbId());
@@ -88,6 +92,21 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     Back();
     WaitForMenu(Menus::MainLobby);
     EXPECT_EQ(Await("clear_new_buddies").Get<std::vector<int>>("dbIds"), std::vector<int>{asker.DbId()});
+}
+
+TEST_F(SocializingJourney, ABuddysGiftIsCollectedFromTheList) {
+    LinkAccount();
+    player.AddBuddy(deniz);
+    deniz.SetOnline(false);
+    server.RunCommand(deniz, "sendchip", {{"tid", player.DbId()}});
+    SignIn();
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::BUDDIES));
+    WaitFor("BuddyRow/CollectChip");
+    Picture("buddies-gift");
+    Tap("BuddyRow/CollectChip");
+    WaitForMenu(Menus::RewardClaim);
+    EXPECT_EQ(Await("sendchip").Get<int>("tid"), deniz.DbId());
+    EXPECT_TRUE(server.Received("claim_reward").empty());
 }
 
 TEST_F(SocializingJourney, ViewersShowOnceBoughtAndCountAsSeenOnLeaving) {
