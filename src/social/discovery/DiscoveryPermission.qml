@@ -31,7 +31,7 @@ DiscoveryPermission {
 
         titleKey: "DISCOVERY.PERMISSION.TITLE"
         panelWidth: 600
-        panelHeight: 420
+        panelHeight: 360
 
         BodyText { id: why; width: parent.width; height: 60; key: "DISCOVERY.PERMISSION.INFO"; wrap: true; shrink: true; align: Text.AlignHCenter }
         Column {

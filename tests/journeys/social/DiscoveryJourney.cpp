@@ -3,10 +3,12 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Markup.h"
 #include "platform/system/Preferences.h"
+#include "protocol/account/AccountMessages.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "social/discovery/DiscoveryDisplayItem.h"
 #include "social/discovery/DiscoveryDisplayPage.h"
+#include "social/socializing/SocilazingMenu.h"
 
 namespace tessel::social {
 
@@ -26,6 +28,12 @@ protected:
         const QVector2D start = Scene::CanvasPosition(&TopCard());
         Drag(start, start + QVector2D(distance, 0), 0.3);
         Advance(0.5);
+    }
+
+    /// Whether the sandbox shows a sign-in sheet for the permission.
+    bool WaitForSheet() {
+        Advance(0.5);
+        return IsShown("SandboxSheet/Continue");
     }
 
     devserver::Account& player = server.Player();
@@ -82,6 +90,25 @@ TEST_F(DiscoveryJourney, SwipesMatchRunOutAndAFilterThatStays) {
     WaitForMenu(Menus::MainLobby);
     EXPECT_EQ(Preferences::GetInt("discoveryFilterGender"), 2);
     EXPECT_EQ(GameManager::OnlineGameSettings()->DiscoveryFilter().ageMax, 30);
+}
+
+TEST_F(DiscoveryJourney, ASwipeFirstAsksForTheEmailPermission) {
+    // The sandbox's own Facebook user, who can be asked for more.
+    player.SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("sandbox-facebook-user")}}}});
+    SignIn();
+    player.SetVariables({{"discovery", SFSObject{{"limit", 5}, {"reset_time", Clock::UtcMs() + 3'600'000}}}});
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::DISCOVERY));
+    TopCard();
+    Tap("Like");
+    WaitForMenu(Menus::DiscoveryPermission);
+    WaitFor("EmailRow");
+    Picture("discovery-permission");
+    EXPECT_TRUE(server.Received("setdiscoveryresult").empty());
+    Tap("GivePermission");
+    if (WaitForSheet()) Tap("SandboxSheet/Continue");
+    Await("setfacebookpermission");
+    WaitForMenu(Menus::Socilazing);
+    EXPECT_TRUE(GameManager::Account()->Permissions().IsAllGranted());
 }
 
 }  // namespace
