@@ -16,6 +16,7 @@ Item {
     readonly property alias rewards: rewardsButton
     readonly property alias missions: missionsButton
     readonly property alias buddies: buddiesButton
+    readonly property alias buddiesBadge: buddiesCount
     readonly property alias leaderboard: leaderboardButton
     readonly property alias teams: teamsButton
     readonly property alias battle: battleButton
@@ -93,8 +94,15 @@ Item {
 
             Spinner { id: videoWait; x: (parent.width - size) / 2; y: 6; size: 44; visible: false }
         }
-        // TODO(social): the badge of messages and requests goes at its badgeSpot.
-        DockButton { id: buddiesButton; objectName: "BuddiesBtn"; width: root.pitch; key: "LOBBY.BUDDIES"; art: "games/invite" }
+        DockButton {
+            id: buddiesButton
+            objectName: "BuddiesBtn"
+            width: root.pitch
+            key: "LOBBY.BUDDIES"
+            art: "games/invite"
+
+            UIBadgePrefab { id: buddiesCount; objectName: "BuddiesBadge"; x: buddiesButton.badgeSpot.x; y: buddiesButton.badgeSpot.y }
+        }
         DockButton {
             id: leaderboardButton
             objectName: "LeaderboardBtn"

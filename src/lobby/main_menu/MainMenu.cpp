@@ -19,6 +19,7 @@
 #include "protocol/settings/KnockoutConfigViewModel.h"
 #include "protocol/teams/TeamConfigViewModel.h"
 #include "protocol/zone/ZoneMessages.h"
+#include "social/challenges/ChallengeReceiveViewController.h"
 #include "store/ads/AdMedian.h"
 #include "store/analytics/AnalyticFactory.h"
 #include "store/startup/DynamicLinkHelper.h"
@@ -53,7 +54,9 @@ void MainMenu::OnCreated() {
 void MainMenu::OnBeforeShow(Answer onComplete, const std::any& param) {
     popups.BeginVisit();
     Scene::SetActive(freezoneTag, GameManager::Account()->GetProductRemainingTime(PRODUCT_TYPES::PRIORITY_SUPPORT) > 0);
-    // TODO(social): add challengeReceiveViewController's OnChallengeUpdated to `listening`, to run ShowAnyPopup().
+    if (auto* challenges = qobject_cast<social::ChallengeReceiveViewController*>(challengeReceiveViewController)) {
+        listening.Add(challenges->OnChallengeUpdated, this, &MainMenu::OnChallengeUpdated);
+    }
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }
 
@@ -155,8 +158,8 @@ void MainMenu::OnPopoverHide(BaseOfPopover* sender) {
 }
 
 bool MainMenu::ShowChallenge() {
-    // TODO(social): return challengeReceiveViewController->TryToShow().
-    return false;
+    auto* challenges = qobject_cast<social::ChallengeReceiveViewController*>(challengeReceiveViewController);
+    return challenges && challenges->TryToShow();
 }
 
 bool MainMenu::ShowKnockoutAnim() {

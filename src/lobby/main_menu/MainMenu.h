@@ -37,6 +37,8 @@ class MainMenu : public BaseOfMenu {
     SCENE_REF(TimedEventItem, specialLeaderboardItem);
     SCENE_LIST(TimedEventItem, timedEventItems);
     SCENE_LIST(LevelBarrierItem, levelBarrierItems);
+    /// A social::ChallengeReceiveViewController.
+    SCENE_OPTIONAL(SceneNode, challengeReceiveViewController);
 
 public:
     using Args = MainMenuArgs;
@@ -57,6 +59,7 @@ protected:
 private:
     void OnMenuChange(const MenuChangeArgs& change);
     void OnDynamicLinkParsed() { ShowAnyPopup(); }
+    void OnChallengeUpdated() { ShowAnyPopup(); }
     void OnInterstitialShowCompleteEvent(const store::InterstitialShowCompleteArgs& ad);
     Routine ShowPopupSoon();
     void ExecuteShowAnyPopup();

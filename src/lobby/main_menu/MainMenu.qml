@@ -2,6 +2,7 @@ import QtQuick
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Lobby
+import Tessel.Social
 import Tessel.Tutorials
 
 MainMenu {
@@ -20,6 +21,7 @@ MainMenu {
     specialLeaderboardItem: dock.specialLeaderboardEvent
     timedEventItems: [dock.battleEvent, dock.chestEvent]
     levelBarrierItems: [dock.teams.barrier, dock.battle.barrier, dock.chest.barrier]
+    challengeReceiveViewController: challengeCards
 
     LobbyDoors {
         profilePlusBtn: premium
@@ -57,11 +59,26 @@ MainMenu {
             y: 7
             spacing: root.width > 1100 ? 6 : 0
 
-            // TODO(social): the badges of new views and of unread news go on these buttons.
             IconButton { id: premium; objectName: "PremiumBtn"; icon: "icons/crown"; key: "LOBBY.PREMIUM"; tone: "green"; visible: root.width > 1000 }
-            IconButton { id: whoView; objectName: "WhoViewBtn"; icon: "icons/eye"; key: "LOBBY.WHO_VIEW"; tone: "turquoise" }
+            IconButton {
+                id: whoView
+                objectName: "WhoViewBtn"
+                icon: "icons/eye"
+                key: "LOBBY.WHO_VIEW"
+                tone: "turquoise"
+
+                UIBadgePrefab { id: viewsBadge; objectName: "WhoViewBadge"; x: whoView.width - 20; y: -6 }
+            }
             IconButton { id: discovery; objectName: "DiscoveryBtn"; icon: "icons/heart"; key: "LOBBY.DISCOVERY"; tone: "coral" }
-            IconButton { id: news; objectName: "NewsBtn"; icon: "icons/news"; key: "LOBBY.NEWS"; tone: "plum" }
+            IconButton {
+                id: news
+                objectName: "NewsBtn"
+                icon: "icons/news"
+                key: "LOBBY.NEWS"
+                tone: "plum"
+
+                UIBadgePrefab { id: newsBadge; objectName: "NewsBadge"; x: news.width - 20; y: -6 }
+            }
             IconButton { id: settings; objectName: "SettingsBtn"; icon: "icons/settings"; key: "LOBBY.SETTINGS"; tone: "brass" }
         }
     }
@@ -149,7 +166,12 @@ MainMenu {
     PublicTablePopoverPrefab { id: publicTable; objectName: "PublicTable"; openButton: chooser.spadesPublicButton }
     PrivateTablePopoverPrefab { id: privateTable; objectName: "PrivateTable"; openButton: chooser.spadesPrivateButton }
     PopoverGroup { popovers: [chooser, publicTable, privateTable] }
-    // TODO(social): the ChallengeReceiveViewController and its cards go here, above the lobby and below its pop-ups.
+    ChallengeReceiveViewControllerPrefab { id: challengeCards; anchors.fill: parent }
+    SocializingBadge {
+        whoviewCounter: NotificationCounterArgs { notificationBox: viewsBadge }
+        buddyListCounter: NotificationCounterArgs { notificationBox: dock.buddiesBadge }
+        newsfeedBadge: NotificationCounterArgs { notificationBox: newsBadge }
+    }
     PromotionMainMenuController { id: promotions; anchors.fill: parent; parentOfHighlight: banners }
     KnockoutAnnouncement { id: announcement; objectName: "KnockoutAnnouncement" }
     LobbyTours { gameList: shelf.list }

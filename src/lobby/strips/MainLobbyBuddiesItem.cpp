@@ -8,17 +8,30 @@
 #include "protocol/notifications/SetNotificationsViewModel.h"
 #include "protocol/rooms/RoomRequests.h"
 #include "social/mini_profile/MiniProfileArgs.h"
+#include "social/send_chip/SendChipComponent.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::lobby {
 
 using social::MiniProfileArgs;
 
+namespace {
+
+social::SendChipComponent& Gift(SceneNode* component) {
+    return *qobject_cast<social::SendChipComponent*>(component);
+}
+
+}  // namespace
+
 void MainLobbyBuddiesItem::OnCreated() {
     profileBtn->OnClick.AddListener(this, &MainLobbyBuddiesItem::OnProfilePictureClicked);
     joinBtn->OnClick.AddListener(this, &MainLobbyBuddiesItem::OnJoinBtnClicked);
     messageBtn->OnClick.AddListener(this, &MainLobbyBuddiesItem::OnMessageBtnClicked);
-    // TODO(social): sendChipComp->SetComponent(actionBtnStates, 1, 2, 3).
+    collectBtn->OnClick.AddListener(this, &MainLobbyBuddiesItem::OnCollectBtnClicked);
+    sendBtn->OnClick.AddListener(this, &MainLobbyBuddiesItem::OnSendBtnClicked);
+    Gift(sendChipComp)
+        .SetComponent(actionBtnStates, int(BTN_STATES::MESSAGE), int(BTN_STATES::COLLECT_CHIP),
+                      int(BTN_STATES::SEND_CHIP));
 }
 
 void MainLobbyBuddiesItem::OnActivated() {
@@ -43,8 +56,10 @@ void MainLobbyBuddiesItem::SetBuddyData(const std::shared_ptr<TesselBuddy>& budd
 void MainLobbyBuddiesItem::SetActionBtnState() {
     if (!tesselBuddy) return;
     onlineOfflineImg->SetColor(tesselBuddy->IsOnline() ? onlineColor : offlineColor);
-    // TODO(social): leave the state to sendChipComp->UpdateGift(DbId, Name) while it IsCollectible, and for an offline
-    // buddy while its SendChipStates is AVAILABLE.
+    social::SendChipComponent& gift = Gift(sendChipComp);
+    gift.UpdateGift(tesselBuddy->DbId(), tesselBuddy->Name());
+    const bool offersSend = !tesselBuddy->IsOnline() && gift.SendChipStates() == social::SEND_CHIP_STATES::AVAILABLE;
+    if (gift.IsCollectible() || offersSend) return;
     actionBtnStates->SetState(tesselBuddy->IsInGame() ? BTN_STATES::JOIN : BTN_STATES::MESSAGE);
 }
 
@@ -67,6 +82,14 @@ void MainLobbyBuddiesItem::OnJoinBtnClicked() {
 void MainLobbyBuddiesItem::OnMessageBtnClicked() {
     if (!tesselBuddy) return;
     MenuManager::NavigateTo(Menus::MiniProfile, MiniProfileArgs(tesselBuddy->DbId(), MiniProfileArgs::TABS::MESSAGE));
+}
+
+void MainLobbyBuddiesItem::OnCollectBtnClicked() {
+    if (tesselBuddy) Gift(sendChipComp).OnCollectGiftBtnClicked();
+}
+
+void MainLobbyBuddiesItem::OnSendBtnClicked() {
+    if (tesselBuddy) Gift(sendChipComp).OnSendGiftBtnClicked();
 }
 
 }  // namespace tessel::lobby

@@ -25,6 +25,10 @@ class MainLobbyBuddiesItem : public SceneNode {
     SCENE_REF(Button, profileBtn);
     SCENE_REF(Button, joinBtn);
     SCENE_REF(Button, messageBtn);
+    /// A social::SendChipComponent, on the last two states.
+    SCENE_REF(SceneNode, sendChipComp);
+    SCENE_REF(Button, collectBtn);
+    SCENE_REF(Button, sendBtn);
 
 public:
     enum class BTN_STATES { JOIN, MESSAGE, COLLECT_CHIP, SEND_CHIP };
@@ -43,6 +47,8 @@ private:
     void OnProfilePictureClicked();
     void OnJoinBtnClicked();
     void OnMessageBtnClicked();
+    void OnCollectBtnClicked();
+    void OnSendBtnClicked();
 
     std::shared_ptr<TesselBuddy> tesselBuddy;
     Subscriptions listening;

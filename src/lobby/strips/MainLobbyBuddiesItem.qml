@@ -2,6 +2,7 @@ import QtQuick
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Lobby
+import Tessel.Social
 
 MainLobbyBuddiesItem {
     id: root
@@ -15,8 +16,10 @@ MainLobbyBuddiesItem {
     onlineColor: Theme.positive
     offlineColor: Theme.inkMuted
     actionImg: actions
-    // TODO(social): the SendChipComponent's collect and send buttons are the last two states.
-    actionBtnStates: UIUpdaterByState { states: [join, message, null, null] }
+    actionBtnStates: UIUpdaterByState { states: [join, message, collect, send] }
+    sendChipComp: SendChipComponent {}
+    collectBtn: collect
+    sendBtn: send
     messageBtnAnimator: blink
     profileBtn: profile
     joinBtn: join
@@ -56,5 +59,7 @@ MainLobbyBuddiesItem {
 
             BadgeDot { id: unread; x: 38; opacity: 0 }
         }
+        IconButton { id: collect; objectName: "CollectChip"; visible: false; icon: "icons/gift"; key: "SOCIALIZING.COLLECT_GIFT"; tone: "brass"; scale: 0.92 }
+        IconButton { id: send; objectName: "SendChip"; visible: false; icon: "icons/gift"; key: "SOCIALIZING.SEND_GIFT"; tone: "green"; scale: 0.92 }
     }
 }

@@ -9,6 +9,7 @@
 #include "rewards/hub/GroupedRewardArgs.h"
 #include "social/account_linking/AccountLinkingArgs.h"
 #include "social/mini_profile/MiniProfile.h"
+#include "social/socializing/SocilazingArgs.h"
 #include "social/support/SupportMenu.h"
 #include "store/store_menu/StoreMenu.h"
 #include "teams/events/TeamEventType.h"
@@ -79,9 +80,8 @@ const std::map<QString, Action>& Screens() {
         {"settings", Open(Menus::Settings)},
         {"missions", Open(Menus::Missions)},
         {"socilazing.newsfeed", Open(Menus::NewsFeed)},
-        // TODO(social): pass the tabs: buddies and discovery.
-        {"socilazing.buddy", Open(Menus::Socilazing)},
-        {"discovery", Open(Menus::Socilazing)},
+        {"socilazing.buddy", Open(Menus::Socilazing, social::SocilazingArgs(social::SocilazingArgs::TABS::BUDDIES))},
+        {"discovery", Open(Menus::Socilazing, social::SocilazingArgs(social::SocilazingArgs::TABS::DISCOVERY))},
         {"contact_us", Open(Menus::Support, social::SupportMenu::TABS::CONTACT_US)},
         {"support_messages", Open(Menus::Support, social::SupportMenu::TABS::SUPPORT)},
         {"avatar", OpenOwnAvatars},

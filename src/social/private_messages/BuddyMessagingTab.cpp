@@ -37,6 +37,8 @@ void BuddyMessagingTab::OnCreated() {
     settingButton->OnClick.AddListener(this, &BuddyMessagingTab::OnOpenMessagingSettingBtnClicked);
     unmuteButton->OnClick.AddListener(this, &BuddyMessagingTab::OnUnmuteBtnClicked);
     collectButton->OnClick.AddListener(this, &BuddyMessagingTab::OnSendAndCollectBtnClicked);
+    sendChipButton->OnClick.AddListener(sendChipComponent, &SendChipComponent::OnSendGiftBtnClicked);
+    cannotSendButton->OnClick.AddListener(sendChipComponent, &SendChipComponent::ShowInfoTooltip);
 }
 
 void BuddyMessagingTab::OnShow() {
@@ -46,6 +48,8 @@ void BuddyMessagingTab::OnShow() {
     bubbleMessaging->ClearInput();
     Listen();
     BindBuddyButton();
+    sendChipComponent->SetComponent(chipCollectBtnUpdater, int(CHIP_COLLECT_STATE::DISABLE),
+                                    int(CHIP_COLLECT_STATE::COLLECT_CHIP), int(CHIP_COLLECT_STATE::SEND_CHIP));
     UpdateFooterState();
     UpdateGift();
 }
@@ -204,10 +208,11 @@ void BuddyMessagingTab::UpdateGift() {
     collectInfoText->SetKeyAndParams("MINI_PROFILE.MESSAGE_TAB.GIFT_DESCRIPTION", {buddy->Name(), chips});
     collectBtnText->SetProperties("MINI_PROFILE.MESSAGE_TAB.GIFT_COLLECT");
     collectTitleText->SetProperties("MINI_PROFILE.MESSAGE_TAB.GIFT_TITLE");
-    // TODO(social): a SendChipComponent drives chipCollectBtnUpdater (0, 1, 2) and gets UpdateGift(DbId, Name) here.
+    sendChipComponent->UpdateGift(DbId(), buddy->Name(), sendChipTooltipParent);
 }
 
 void BuddyMessagingTab::OnSendAndCollectBtnClicked() {
+    sendChipComponent->OnCollectGiftBtnClicked();
     collectBtnText->SetProperties("MINI_PROFILE.MESSAGE_TAB.GIFT_COLLECTED");
     collectTitleText->SetProperties("MINI_PROFILE.MESSAGE_TAB.GIFT_COLLECTED_TITLE");
 }

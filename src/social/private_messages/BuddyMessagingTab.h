@@ -3,6 +3,7 @@
 #include "social/bubbles/BaseOfBubbleMessaging.h"
 #include "social/mini_profile/BaseOfMiniProfileTab.h"
 #include "social/mini_profile/ProfileBuddyHelper.h"
+#include "social/send_chip/SendChipComponent.h"
 
 namespace tessel {
 class BuddyOnlineStateChangeViewModel;
@@ -32,6 +33,10 @@ class BuddyMessagingTab : public BaseOfMiniProfileTab, public IBubbleMessaging {
     SCENE_REF(Button, collectButton);
     /// By CHIP_COLLECT_STATE.
     SCENE_REF(UIUpdaterByState, chipCollectBtnUpdater);
+    SCENE_REF(tessel::social::SendChipComponent, sendChipComponent);
+    SCENE_REF(QQuickItem, sendChipTooltipParent);
+    SCENE_REF(Button, sendChipButton);
+    SCENE_REF(Button, cannotSendButton);
     SCENE_STATE(bool, isBuddy, SetIsBuddy, false);
     SCENE_STATE(bool, isBuddyOnline, SetIsBuddyOnline, false);
 

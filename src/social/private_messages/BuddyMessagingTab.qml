@@ -53,6 +53,10 @@ BuddyMessagingTab {
     collectTitleText: giftTitle
     collectButton: collect
     chipCollectBtnUpdater: UIUpdaterByState { states: [cannotSend, collect, sendChips] }
+    sendChipComponent: SendChipComponent { tooltip: giftTip }
+    sendChipTooltipParent: gift
+    sendChipButton: sendChips
+    cannotSendButton: cannotSend
 
     Icon {
         objectName: root.isBuddyOnline ? "Online" : "Offline"
@@ -120,5 +124,6 @@ BuddyMessagingTab {
         GiftButton { id: cannotSend; objectName: "CannotCollect"; key: "MINI_PROFILE.MESSAGE_TAB.GIFT_COLLECT"; tone: "plain" }
         GiftButton { id: collect; objectName: "Collect" }
         GiftButton { id: sendChips; objectName: "SendChips"; key: "CHAT.SEND" }
+        UITooltipPrefab { id: giftTip; x: cannotSend.x + cannotSend.width / 2; y: cannotSend.y + cannotSend.height; below: true }
     }
 }

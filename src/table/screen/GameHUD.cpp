@@ -15,6 +15,8 @@
 #include "protocol/settings/GameTableSettingsViewModel.h"
 #include "protocol/table/FinishMessages.h"
 #include "protocol/table/TurnMessages.h"
+#include "social/challenges/ChallengeSend.h"
+#include "social/challenges/ChallengeSendController.h"
 #include "store/store_menu/StoreMenu.h"
 #include "table/config/OnlineGameConfig.h"
 #include "table/game/GamePlayControl.h"
@@ -79,7 +81,9 @@ void GameHUD::OnBeforeShow(Answer onComplete, const std::any& param) {
     UpdateGameFeatures(args.GameType);
     GameManager::SetChallengeable(&Host(), &Host());
     GameManager::SetPublicChatController(Panels().publicChatController);
-    // TODO(social): make the panels' challenge sender the GameManager's current one.
+    if (auto* challenges = qobject_cast<social::ChallengeSendController*>(Panels().challengeSendController)) {
+        challenges->OnTableShown();
+    }
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }
 
@@ -233,7 +237,7 @@ void GameHUD::OpenChallenge() {
     const bool isSeatFree = RoomParser::GetMyCurrentRoomPlayerListCount() != Game().PlayerCount();
     const bool canInvite = RoomParser::MyCurrentRoomParser().ChallengeAvailable() && AccountViewModel::IsMyselfPlayer();
     if (!isSeatFree || !canInvite || currentGameStatus != GAME_STATES::START) return;
-    // TODO(social): MenuManager::NavigateTo(Menus::ChallengeSend, ChallengeSend::Args(2));
+    MenuManager::NavigateTo(Menus::ChallengeSend, social::ChallengeSend::Args(social::ChallengeSend::TABLE_PLACE));
 }
 
 void GameHUD::ReturnPreviousMenu() {

@@ -27,7 +27,8 @@ public:
 
     /// The table's chat, a social::PublicChatController.
     SCENE_OPTIONAL(SceneNode, publicChatController);
-    // TODO(social): challengeSendController.
+    /// A social::ChallengeSendController.
+    SCENE_OPTIONAL(SceneNode, challengeSendController);
 };
 
 }  // namespace tessel

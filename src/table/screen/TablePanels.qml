@@ -26,6 +26,9 @@ TablePanels {
     newGameBtn: newGame
     playOnlineBtn: playOnline
     publicChatController: tableChat
+    challengeSendController: challenges
+
+    ChallengeSendController { id: challenges }
 
     SceneNode {
         id: topPanel
@@ -72,6 +75,10 @@ TablePanels {
             Feature {
                 gameStatus: ["ONLINE"]
                 TableVoiceControllerPrefab {}
+            }
+            Feature {
+                gameStatus: ["ONLINE"]
+                ChallengeBell { popover: challengeList }
             }
             Feature {
                 gameStatus: ["ONLINE", "OFFLINE"]
@@ -177,4 +184,6 @@ TablePanels {
 
         TitleText { id: round; anchors.centerIn: parent; color: Theme.textGold }
     }
+
+    ChallengeReceivePopoverPrefab { id: challengeList; anchors { right: parent.right; rightMargin: Theme.gapSmall; top: parent.top; topMargin: 76 } }
 }

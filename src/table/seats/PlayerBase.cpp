@@ -2,7 +2,9 @@
 
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
+#include "social/challenges/ChallengeSend.h"
 #include "social/voice/VoicePlayer.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 
@@ -26,7 +28,7 @@ void PlayerBase::Bind(const sfs::UserPtr& newUser) {
 }
 
 void PlayerBase::OnSendChallengeBtnClicked() {
-    // TODO(social): MenuManager::NavigateTo(Menus::ChallengeSend, ChallengeSend::Args(PlayerId()));
+    MenuManager::NavigateTo(Menus::ChallengeSend, social::ChallengeSend::Args(PlayerId()));
 }
 
 }  // namespace tessel

@@ -1,0 +1,137 @@
+#include "app/GameManager.h"
+#include "journeys/social/SocialJourney.h"
+#include "protocol/challenges/ChallengeReceiveManager.h"
+#include "protocol/rooms/RoomRequests.h"
+#include "social/challenges/ChallengeSend.h"
+#include "social/challenges/ChallengeSendItem.h"
+#include "ui/badges/UIBadge.h"
+
+namespace tessel::social {
+
+namespace {
+
+using devserver::Account;
+
+class ChallengeJourney : public SocialJourney {
+protected:
+    void CreateTable() {
+        CreatePrivateGameRequest("discard_private_1000", 0).Send();
+        WaitForMenu(Menus::GameTable);
+    }
+
+    ChallengeSendItem* RowOf(const Account& person) {
+        for (ChallengeSendItem* item : All<ChallengeSendItem>()) {
+            if (item->Person().dbId == person.DbId()) return item;
+        }
+        throw Error("Nobody of that name is listed");
+    }
+
+    /// A table of another player's, to which the app's player is invited.
+    int OpenTableOf(Account& host, ROOM_TYPE type) {
+        devserver::TableSetup setup;
+        setup.gameType = GAME_TYPES::BIDDING;
+        setup.roomType = type;
+        setup.finishMax = 51;
+        devserver::Table& table = server.Get<devserver::TablesFeature>().Open(setup);
+        table.Admit(host);
+        return table.TheRoom().Id();
+    }
+
+    Account& player = server.Player();
+    Account& buddy = server.AddBot("Deniz", {{"level", 31}});
+    Account& stranger = server.AddBot("<img src=x> Ali\u202e", {{"level", 12}});
+};
+
+TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
+    script.fillsSeats = false;
+    LinkAccount();
+    player.AddBuddy(buddy);
+    SignIn();
+    CreateTable();
+    Tap("Invite");
+    WaitForMenu(Menus::ChallengeSend);
+    WaitFor("Person");
+    EXPECT_TRUE(Sees(stranger.DisplayName()));
+    EXPECT_FALSE(Sees(buddy.DisplayName()));
+    Picture("challenge-onlines");
+
+    ChallengeSendItem* row = RowOf(stranger);
+    Tap(Scene::FindByName(row, "Invite"));
+    const SFSObject invitation = Await("sendchallenge");
+    EXPECT_EQ(invitation.Get<int>("dbId"), stranger.DbId());
+    EXPECT_GT(invitation.Get<int>("place"), 0);
+    WaitFor([&] { return row->State() == ChallengeSendItem::UI_STATES::CHALLENGED; }, "the invited mark");
+
+    Tap("SuperChallenge");
+    Await("sendsuperchallenge");
+    EXPECT_FALSE(Get<SceneNode>("SuperChallenge")->IsInteractable());
+
+    Tap("Buddies");
+    WaitForText(buddy.DisplayName());
+    Picture("challenge-buddies");
+    Tap("Person/Invite");
+    EXPECT_EQ(Await("sendchallenge", 2).Get<int>("dbId"), buddy.DbId());
+    WaitFor("Person/Invited");
+    Skip(16);
+    WaitFor("Person/Invite");
+
+    Tap("Onlines");
+    WaitFor("Person");
+    EXPECT_EQ(RowOf(stranger)->State(), ChallengeSendItem::UI_STATES::CHALLENGED);
+    EXPECT_EQ(server.Received("getchallengeablepeople").size(), 1);
+
+    Back();
+    WaitForMenu(Menus::GameTable);
+    OpenTableOf(buddy, ROOM_TYPE::PUBLIC);
+    server.RunCommand(buddy, "sendchallenge", {{"dbId", player.DbId()}, {"place", 0}});
+    WaitFor([&] { return Get<UIBadge>("BellBadge")->Count() == 1; }, "the bell to ring");
+    Tap("ChallengeBell");
+    WaitFor("ChallengeRow");
+    Picture("challenge-bell");
+    Tap("ChallengeRow/Reject");
+    WaitUntilGone("ChallengeRow");
+    WaitFor("ChallengePopover");
+    EXPECT_FALSE(Find("BellBadge"));
+}
+
+TEST_F(ChallengeJourney, AnInvitationRefusesItselfAndALaterOneIsTaken) {
+    script.fillsSeats = false;
+    SignIn();
+    const int room = OpenTableOf(buddy, ROOM_TYPE::PRIVATE);
+    server.RunCommand(buddy, "sendchallenge", {{"dbId", player.DbId()}, {"place", 2}});
+    WaitFor("PrivateChallenge/Accept");
+    EXPECT_TRUE(Sees(buddy.DisplayName()));
+    Picture("challenge-card");
+    Skip(9);
+    WaitUntilGone("PrivateChallenge");
+    EXPECT_TRUE(GameManager::ChallengeReceiver()->Challenges().empty());
+    EXPECT_TRUE(server.Received("acceptchallenge").empty());
+
+    server.RunCommand(stranger, "sendchallenge", {{"dbId", player.DbId()}, {"place", 0}});
+    OpenTableOf(stranger, ROOM_TYPE::PUBLIC);
+    server.RunCommand(stranger, "sendchallenge", {{"dbId", player.DbId()}, {"place", 0}});
+    server.RunCommand(buddy, "sendchallenge", {{"dbId", player.DbId()}, {"place", 3}});
+    WaitFor("PrivateChallenge/Accept");
+    Tap("PrivateChallenge/Accept");
+    const SFSObject accepted = Await("acceptchallenge");
+    EXPECT_EQ(accepted.Get<int>("gameRoomId"), room);
+    EXPECT_EQ(accepted.Get<int>("place"), 3);
+    WaitForMenu(Menus::GameTable);
+    EXPECT_EQ(player.CurrentRoom()->Id(), room);
+}
+
+TEST_F(ChallengeJourney, APublicCardShowsTheChallengerLiterally) {
+    SignIn();
+    OpenTableOf(stranger, ROOM_TYPE::PUBLIC);
+    server.RunCommand(stranger, "sendchallenge", {{"dbId", player.DbId()}, {"place", 0}});
+    WaitFor("PublicChallenge/Accept");
+    EXPECT_TRUE(Sees(stranger.DisplayName()));
+    Picture("challenge-public");
+    Tap("PublicChallenge/Reject");
+    WaitUntilGone("PublicChallenge");
+    EXPECT_TRUE(GameManager::ChallengeReceiver()->Challenges().empty());
+}
+
+}  // namespace
+
+}  // namespace tessel::social

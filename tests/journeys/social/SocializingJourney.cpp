@@ -1,0 +1,198 @@
+#include "app/GameManager.h"
+#include "journeys/social/SocialJourney.h"
+#include "platform/system/Clock.h"
+#include "protocol/account/AccountViewModel.h"
+#include "social/buddies/BuddyListItem.h"
+#include "social/buddies/BuddyListMenu.h"
+#include "social/recently_played/RecentPlayedItem.h"
+#include "social/socializing/SocilazingMenu.h"
+#include "social/statistics/StatisticItem.h"
+#include "social/statistics/StatisticsMenu.h"
+#include "social/who_viewed/WhoViewItem.h"
+#include "social/who_viewed/WhoViewMenu.h"
+#include "ui/badges/UIBadge.h"
+
+namespace tessel::social {
+
+namespace {
+
+using devserver::Account;
+
+class SocializingJourney : public SocialJourney {
+protected:
+    BuddyListMenu& List() { return *Get<BuddyListMenu>("BuddyList"); }
+
+    QStringList RowNames() {
+        QStringList names;
+        std::vector<std::pair<double, QString>> rows;
+        for (BuddyListItem* row : All<BuddyListItem>()) rows.emplace_back(row->y(), row->nameText->Text());
+        std::ranges::sort(rows);
+        for (const auto& row : rows) names.append(row.second);
+        return names;
+    }
+
+    BuddyListItem* RowOf(const Account& person) {
+        for (BuddyListItem* row : All<BuddyListItem>()) {
+            if (row->DbId() == person.DbId()) return row;
+        }
+        throw Error("That person has no row");
+    }
+
+    Account& player = server.Player();
+    Account& deniz = server.AddBot("Deniz", {{"level", 31}});
+    Account& zeynep = server.AddBot("<b>Zeynep</b> <img src=x>", {{"level", 8}});
+    Account& asker = server.AddBot("\u202eMert\u202c " + QString(80, QChar(u'ş')), {{"level", 3}});
+};
+
+TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddies) {
+    LinkAccount();
+    player.AddBuddy(deniz);
+    player.AddBuddy(zeynep);
+    zeynep.SetOnline(false);
+    server.RunCommand(asker, "sendfriendrequest", {{"receiverDbId", player.DbId()}});
+    SignIn();
+    WaitFor([&] { return Get<UIBadge>("BuddiesBadge")->Count() == 1; }, "the badge of the request");
+    Tap("BuddiesBtn");
+    WaitForMenu(Menus::Socilazing);
+    WaitFor("BuddyRow");
+    EXPECT_EQ(RowNames().front(), asker.DisplayName());
+    EXPECT_EQ(RowNames().back(), zeynep.DisplayName());
+    Picture("buddies");
+
+    Tap(Scene::FindByName(RowOf(asker), "Accept"));
+    EXPECT_EQ(Await("setnotificationresult").Get<int>("result"), 1);
+    WaitFor([&] { return GameManager::Account()->GetBuddy(asker.DbId()) != nullptr; }, "the new buddy");
+    WaitFor([&] { return RowOf(asker)->IsNew(); }, "the new mark");
+    EXPECT_EQ(RowOf(asker)->IsOnline(), true);
+    Picture("buddies-new");
+    asker.SetOnline(false);
+    WaitFor([&] { return RowOf(asker)->IsOnline() == false; }, "the offline mark");
+
+    Tap(Scene::FindByName(RowOf(zeynep), "SendChip"));
+    EXPECT_EQ(Await("sendchip").Get<int>("tid"), zeynep.DbId());
+    WaitForText("250 çip hediye");
+    WaitFor([&] { return RowOf(zeynep)->Action() == BaseOfSocializingItem::ACTIONS::SEND_CHIP_DISABLE; },
+            "the sent gift");
+
+    Type("BuddySearch/SearchField", "zEyN");
+    Tap("BuddySearch/Search");
+    WaitFor([&] { return List().SortedItemList().size() == 1; }, "one match");
+    Tap("BuddySearch/ClearSearch");
+    WaitFor([&] { return List().SortedItemList().size() == 3; }, "everyone again");
+
+    Tap("Edit");
+    WaitFor("InfoLine");
+    Tap(Scene::FindByName(RowOf(deniz), "DeleteToggle"));
+    Picture("buddies-edit");
+    Tap("Delete");
+    Tap("InfoBox/Ok");
+    const auto removed = Await("removefriend").Get<std::vector<int>>("dbIds");
+    EXPECT_EQ(removed, std::vector<int>{deniz.DbId()});
+    WaitFor([&] { return GameManager::Account()->GetBuddy(deniz.DbId()) == nullptr; }, "the buddy to go");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_EQ(Await("clear_new_buddies").Get<std::vector<int>>("dbIds"), std::vector<int>{asker.DbId()});
+}
+
+TEST_F(SocializingJourney, ABuddysGiftIsCollectedFromTheList) {
+    LinkAccount();
+    player.AddBuddy(deniz);
+    deniz.SetOnline(false);
+    server.RunCommand(deniz, "sendchip", {{"tid", player.DbId()}});
+    SignIn();
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::BUDDIES));
+    WaitFor("BuddyRow/CollectChip");
+    Picture("buddies-gift");
+    Tap("BuddyRow/CollectChip");
+    WaitForMenu(Menus::RewardClaim);
+    EXPECT_EQ(Await("sendchip").Get<int>("tid"), deniz.DbId());
+    EXPECT_TRUE(server.Received("claim_reward").empty());
+}
+
+TEST_F(SocializingJourney, ViewersShowOnceBoughtAndCountAsSeenOnLeaving) {
+    LinkAccount();
+    player.SetVariables({{"who_view_finish_time", qint64(0)}});
+    SignIn();
+    server.RunCommand(deniz, "getuserprofile", {{"dbId", player.DbId()}});
+    WaitFor([&] { return Get<UIBadge>("WhoViewBadge")->Count() == 1; }, "the badge of a new view");
+    Tap("WhoViewBtn");
+    WaitForMenu(Menus::Socilazing);
+    WaitFor("NeedVip");
+    Picture("who-viewed-locked");
+    EXPECT_TRUE(server.Received("getuserprofileviewers").empty());
+    Tap("NeedVip/Action");
+    Tap("ExchangePopover/Exchange");
+    EXPECT_EQ(Await("getuserprofileviewers").Get<int>("page"), 1);
+    WaitFor("Viewer");
+    EXPECT_TRUE(Sees(deniz.DisplayName()));
+
+    server.RunCommand(zeynep, "getuserprofile", {{"dbId", player.DbId()}});
+    server.RunCommand(deniz, "getuserprofile", {{"dbId", player.DbId()}});
+    WaitFor([&] { return All<WhoViewItem>().size() == 2; }, "both viewers");
+    for (WhoViewItem* row : All<WhoViewItem>()) {
+        if (row->DbId() == deniz.DbId()) {
+            EXPECT_EQ(row->Count(), 2);
+        }
+    }
+    Picture("who-viewed");
+
+    Tap("BuddiesTab");
+    Await("clearnotifications");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_FALSE(Find("WhoViewBadge"));
+}
+
+TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
+    LinkAccount();
+    player.AddBuddy(deniz);
+    server.ReplaceCommand("get_recent_played", [&](Account& sender, const SFSObject&) {
+        SFSArray people;
+        for (const Account* other : {&zeynep, &asker, &deniz}) {
+            people.Add(SFSObject{{"uid", other->DbId()},
+                                 {"gt", 3},
+                                 {"ed", Clock::UtcMs() - 3 * 60 * 60 * 1000},
+                                 {"fn", other->DisplayName()},
+                                 {"pp", QString()},
+                                 {"ch", qint64(1'250'000)},
+                                 {"br", false},
+                                 {"lv", 12}});
+        }
+        sender.Push("set_recent_played", {{"pl", people}});
+    });
+    SignIn();
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::RECENT_PLAYED));
+    WaitFor("RecentPlayer");
+    WaitForText("3 saat önce");
+    Picture("recently-played");
+
+    RecentPlayedItem* stranger = nullptr;
+    for (RecentPlayedItem* row : All<RecentPlayedItem>()) {
+        if (row->DbId() == zeynep.DbId()) stranger = row;
+    }
+    ASSERT_TRUE(stranger);
+    Tap(Scene::FindByName(stranger, "AddBuddy"));
+    EXPECT_EQ(Await("sendfriendrequest").Get<int>("receiverDbId"), zeynep.DbId());
+    EXPECT_FALSE(qobject_cast<SceneNode*>(Scene::FindByName(stranger, "AddBuddy"))->IsInteractable());
+
+    Tap("DiscoveryTab");
+    Tap("RecentPlayedToggle");
+    EXPECT_EQ(server.Received("get_recent_played").size(), 1);
+
+    Tap(Scene::FindByName(stranger, "Statistics"));
+    WaitForMenu(Menus::Statistics);
+    EXPECT_EQ(Await("profile_comparison").Get<int>("dbId"), zeynep.DbId());
+    WaitFor("Statistics/Ahead");
+    Picture("statistics");
+    Tap("OtherHeader");
+    EXPECT_EQ(Get<StatisticsMenu>("Statistics")->ProfileState(), StatisticsMenu::PROFILE_STATE::BUDDY_SELECTION);
+    WaitFor("PickBuddy");
+    Picture("statistics-pick");
+    Tap("PickBuddy");
+    EXPECT_EQ(Await("profile_comparison", 2).Get<int>("dbId"), deniz.DbId());
+    WaitForText(deniz.DisplayName());
+}
+
+}  // namespace
+
+}  // namespace tessel::social
