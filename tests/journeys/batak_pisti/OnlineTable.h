@@ -15,9 +15,12 @@ class OnlineTable : public Journey {
 protected:
     OnlineTable() { script.roundCount = 1; }
 
+    /// By the game's quick-play button on the lobby's shelf.
     void SitDown(GAME_TYPES type) {
         SignIn();
-        QuickPlayRequest(type, JoinPath::quick_play_from_lobby).Send();
+        const QString game = "Game_" + EnumName(type);
+        Reveal(game);
+        Tap(game + "/QuickPlay");
         WaitForMenu(Menus::GameTable);
     }
 

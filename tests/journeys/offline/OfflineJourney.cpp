@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "games/batak_pisti/batak/BatakGamePaired.h"
 #include "offline/controller/OfflineGameController.h"
+#include "platform/scene/Scene.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Preferences.h"
 #include "support/CardPlayer.h"
@@ -44,7 +45,18 @@ protected:
 };
 
 TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
-    Choose("Bidding");
+    WaitForMenu(Menus::OfflineGameSelection);
+    Tap("Bidding");
+    // The second of the five targets: a quarter of the way along.
+    Advance(0.3);
+    const QRectF groove = Scene::CanvasBounds(WaitFor("OfflineGameSelection/Slider"));
+    const float second = float(groove.left() + groove.width() / 4);
+    Drag(QVector2D(groove.center()), QVector2D(second, float(groove.center().y())));
+    EXPECT_TRUE(Sees("31"));
+    Screenshot("offline-choosing-target");
+    Tap("OfflineGameSelection/Start");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_EQ(GameManager::OfflineGameController()->FinishScoreMax(), 31);
     const double dealt = Clock::GameSeconds();
     me.WaitForMove();
     EXPECT_GT(Clock::GameSeconds() - dealt, 1.5);

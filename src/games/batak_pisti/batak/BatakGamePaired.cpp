@@ -79,8 +79,9 @@ void BatakGamePaired::AddToPairHand(const std::vector<int>& cards, bool isImmedi
     Trace(QString("MyPartner: %1 Hand: %2").arg(partner != nullptr).arg(pairHandCards != nullptr));
     if (!partner) return;
     if (!pairHandCards) {
+        // Unlike the open hand, it faces me whatever the placement's turn.
         pairHandCards = std::make_unique<Deck>(
-            CardsDefaultParent(), NewRow(partner, elements->openHandSmallSize, elements->openHandSmallOffset));
+            CardsDefaultParent(), NewRow(partner, elements->openHandSmallSize, elements->openHandSmallOffset, false));
     }
     LayOpen(*pairHandCards, cards, partner, isImmediately);
 }
@@ -103,10 +104,10 @@ std::shared_ptr<ICardSorter> BatakGamePaired::NewOpenHandSorter() const {
     return rows;
 }
 
-std::shared_ptr<LineCardSorter> BatakGamePaired::NewRow(const PlayerActor* holder, float cardScale,
-                                                        QPointF spacing) const {
+std::shared_ptr<LineCardSorter> BatakGamePaired::NewRow(const PlayerActor* holder, float cardScale, QPointF spacing,
+                                                        bool isTurnedAsPlacement) const {
     const GamePlacement& spot = *holder->openHandPlacement;
-    const QVector3D angles(elements->cardArgs->cardOnTableXRotation, spot.Rotation().y(), 0);
+    const QVector3D angles(elements->cardArgs->cardOnTableXRotation, isTurnedAsPlacement ? spot.Rotation().y() : 0, 0);
     return std::make_shared<LineCardSorter>(angles, cardScale, QVector2D(spacing), spot.Position());
 }
 

@@ -41,7 +41,8 @@ private:
     void AddToPairHand(const std::vector<int>& cards, bool isImmediately);
     void LayOpen(Deck& deck, const std::vector<int>& cards, const PlayerActor* holder, bool isImmediately);
     std::shared_ptr<ICardSorter> NewOpenHandSorter() const;
-    std::shared_ptr<LineCardSorter> NewRow(const PlayerActor* holder, float cardScale, QPointF spacing) const;
+    std::shared_ptr<LineCardSorter> NewRow(const PlayerActor* holder, float cardScale, QPointF spacing,
+                                           bool isTurnedAsPlacement = true) const;
     LineCardSorter OpenHandBigSorter() const;
     Routine KeepAlive();
 

@@ -66,6 +66,10 @@ protected:
     int getPokeCard(int suit, CardSpan partnerCards = {}) const;
     /// The cheapest legal card of a higher rank.
     Choice getSmallestBiggerCardThanCardOnMyAvailableCards(int playersCard) const;
+    /// The cheapest legal card of a higher rank than the top card of the suit in that seat's real hand.
+    Choice getMinCardLargerThanOthers(int otherPlayer, int suit) const {
+        return getSmallestBiggerCardThanCardOnMyAvailableCards(Card::getMaxInSuit(suit, handOf(otherPlayer)));
+    }
     /// The answer to the highest card that a later seat may hold.
     int getCardAsForThatPossibleMaxCard(int possibleMaxCard) const;
 

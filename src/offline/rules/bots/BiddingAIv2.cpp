@@ -83,7 +83,7 @@ int BiddingAIv2::outruffLaterSeats() const {
     Choice card;
     for (const int playerId : nextPlayers) {
         if (!ruffs(playerId, suitOfPlace)) continue;
-        card = getSmallestBiggerCardThanCardOnMyAvailableCards(Card::getMaxInSuit(trumpSuit, handOf(playerId)));
+        card = getMinCardLargerThanOthers(playerId, trumpSuit);
         if (!card) break;
     }
     return card.value_or(lowestCard());
