@@ -1,6 +1,7 @@
 #include "store/ads/in_house/InHouseAd.h"
 
 #include "app/GameManager.h"
+#include "app/logging/Logger.h"
 #include "net/SFSObserver.h"
 #include "platform/scene/Templates.h"
 #include "platform/system/Log.h"
@@ -21,7 +22,11 @@ void InHouseAd::OnCreated() {
 
 void InHouseAd::Load(const QString& adPlace) {
     place = adPlace;
+    // A listener of a card or a button that the load fills may ask again before this one ends.
+    if (isAdLoadInProgress) return Logger::LogWarning("Load is inprogress");
+    isAdLoadInProgress = true;
     const bool isSuccess = LoadOffer();
+    isAdLoadInProgress = false;
     isAdLoaded = isAdLoaded || isSuccess;
     OnAdLoadCompleteEvent.Execute({isSuccess, place});
 }
@@ -87,6 +92,7 @@ void InHouseAd::OnProductExchangeSend() {
 void InHouseAd::FinishShow(bool isClicked) {
     OnAdShowCompleteEvent.Execute({{place}, isClicked});
     isAdLoaded = false;
+    isAdLoadInProgress = false;
     Hide();
 }
 

@@ -43,6 +43,7 @@ public:
 
     bool IsAdOnScreen() const { return isAdOnScreen; }
     bool IsAdLoaded() const { return isAdLoaded; }
+    bool IsAdLoadInProgress() const { return isAdLoadInProgress; }
     int ShowedCount() const { return showedCount; }
 
     Event<InHouseAdLoadCompleteArgs> OnAdLoadCompleteEvent;
@@ -66,6 +67,7 @@ private:
     int showedCount = 0;
     bool isAdOnScreen = false;
     bool isAdLoaded = false;
+    bool isAdLoadInProgress = false;
 };
 
 }  // namespace tessel::store

@@ -16,8 +16,7 @@ public:
     bool IsInitialized() const override { return inHouseAd; }
     bool IsLoaded() const override { return inHouseAd && inHouseAd->IsAdLoaded(); }
     bool IsOnScreen() const override { return inHouseAd && inHouseAd->IsAdOnScreen(); }
-    /// The panel's loads end before they return.
-    bool IsLoadInProgress() const override { return false; }
+    bool IsLoadInProgress() const override { return inHouseAd && inHouseAd->IsAdLoadInProgress(); }
     bool UseLoading() const override { return false; }
     void Dispose() override { Scene::Destroy(inHouseAd); }
 
