@@ -1,6 +1,17 @@
 #include "store/cards/StoreItemElement.h"
 
+#include "app/utils/StringUtils.h"
+
 namespace tessel::store {
+namespace {
+
+/// Chips and tessel money as a bare number; anything else in its own unit.
+QString AmountOf(const ProductItem& item) {
+    const bool isMoney = item.ProductType() == PRODUCT_TYPES::CHIP || item.ProductType() == PRODUCT_TYPES::TESSEL_MONEY;
+    return isMoney ? StringUtils::ToDotNumber(item.Value()) : item.ToStringProductValue(false, false, true);
+}
+
+}  // namespace
 
 void StoreItemElement::SetItems(const std::vector<ProductItem>& items) {
     if (fillType == FILL_TYPE::ONE_BY_ONE) {
@@ -41,7 +52,7 @@ void SingleProductItem::SetItem(const ProductItem& item) {
     for (ProductItemUI* slot : kinds) {
         const bool isItsKind = slot->productType == item.ProductType();
         slot->SetIsActive(isItsKind);
-        if (isItsKind) slot->valueText->SetParams({Markup{item.ToStringProductValue(false, false, false)}});
+        if (isItsKind) slot->valueText->SetParams({Markup{AmountOf(item)}});
     }
 }
 
