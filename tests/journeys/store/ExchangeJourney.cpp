@@ -28,6 +28,19 @@ protected:
         Advance(0.5);
     }
 
+    void SitAtOkey() {
+        const auto rooms = server.fixtures.Get<SFSObject>("settings").Get<SFSArray>("publicRooms");
+        for (const sfs::SFSValue& element : rooms) {
+            const auto stake = element.As<SFSObject>();
+            if (stake.Get<int>("gameType") != int(GAME_TYPES::OKEY_CLASSIC)) continue;
+            server.Get<devserver::TablesFeature>()
+                .Open(devserver::TableSetup::FromGroup(stake, ROOM_TYPE::PUBLIC))
+                .Admit(server.Player());
+            return WaitForMenu(Menus::GameTable);
+        }
+        FAIL() << "no Okey table in the fixtures";
+    }
+
     static int PackInUse() { return GameManager::CardPackController()->CurrentDeck()->cardPackId; }
 };
 
@@ -117,6 +130,23 @@ TEST_F(ExchangeJourney, ABoughtPackAppliesItselfOutlivesARestartAndExpires) {
 
     Step(24 * 3600);
     WaitFor([] { return PackInUse() == 0; }, "the built-in pack");
+}
+
+TEST_F(ExchangeJourney, AnOwnedTilePackDressesTheOkeyRack) {
+    server.Get<devserver::TablesFeature>().script.fillsSeats = false;
+    server.Seed(R"({"variables": {"special_card_packs": {"3:fromNow": 86400000}}})");
+    SignIn();
+    SitAtOkey();
+    Back();
+    WaitForMenu(Menus::GameTableMenu);
+    Tap("PacksTab");
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("Pack1"));
+    Tap("Pack3");
+    WaitFor("Pack3/Selected");
+    Screenshot("store-packs-tiles");
+    EXPECT_EQ(PackInUse(), 3);
+    EXPECT_EQ(GameManager::CardPackController()->GetCardSprite(105).Name(), "packs/onyx_tiles/52");
 }
 
 TEST_F(ExchangeJourney, ATableDesignWaitsForItsPictureAndGoesWithoutOne) {
