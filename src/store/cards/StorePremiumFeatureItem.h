@@ -13,17 +13,24 @@ class StorePremiumFeatureItem : public BaseOfPremiumFeatureItem {
     SCENE_REF(tessel::store::TesselExchangeButtonGroup, exchangeButtonGroup);
     SCENE_REF(Toggle, accordion);
     SCENE_REF(LocalizationText, description);
-    /// The row's place in the list, for the stripes.
-    SCENE_STATE(int, position, SetRowPosition, 0);
+    /// The header's stronger colour: closed rows alternate, and an open row always has it.
+    SCENE_STATE(bool, isActiveColor, SetIsActiveColor, false);
     SCENE_STATE(bool, isFree, SetIsFree, false);
 
 public:
     void Load(const ProductExchangeViewModel& exchange, int index);
     Toggle* Accordion() const { return accordion; }
+    void UpdateUI() override;
 
 protected:
     QString BaseOfTitleKey() const override { return "STORE.FEATURES."; }
     void OnCreated() override;
+
+private:
+    void UpdateColor(bool isForceOpen = false);
+    void OnAccordionChanged(bool isOn);
+
+    int index = 0;
 };
 
 }  // namespace tessel::store

@@ -24,7 +24,7 @@ StorePremiumFeatureItem {
         Accessible.role: Accessible.Button
         Accessible.name: featureName.text
 
-        Panel { anchors.fill: parent; variant: header.isOn || root.position % 2 === 1 ? "walnut" : "felt"; shadowed: false; edgeColor: Theme.hairline }
+        Panel { anchors.fill: parent; variant: root.isActiveColor ? "walnut" : "felt"; shadowed: false; edgeColor: Theme.hairline }
         Icon { id: sign; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; size: 54 }
         HeadingText { id: featureName; x: 84; width: parent.width / 2; height: parent.height }
         Row {

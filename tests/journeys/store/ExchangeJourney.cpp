@@ -1,5 +1,6 @@
 #include "StoreJourney.h"
 #include "app/GameManager.h"
+#include "store/cards/StorePremiumFeatureItem.h"
 #include "store/exchange/ExchangeController.h"
 #include "store/exchange/TesselExchangeButton.h"
 #include "store/pack_selection/CardPackSelectionTab.h"
@@ -51,6 +52,20 @@ TEST_F(ExchangeJourney, AFeatureIsBoughtWithTesselMoneyUntilThatRunsShort) {
     ASSERT_EQ(durations.size(), 3);
     EXPECT_FALSE(IsShown("REMOVE_ADS/TimeLeft"));
     Screenshot("store-features");
+    // An open row is always strong; closed rows take turns.
+    const auto isStriped = [this] {
+        int position = 0;
+        for (const StorePremiumFeatureItem* row : All<StorePremiumFeatureItem>()) {
+            const bool isOdd = position++ % 2 == 1;
+            const bool isStrong = row->Accordion()->IsOn() || isOdd;
+            if (row->property("isActiveColor").toBool() != isStrong) return false;
+        }
+        return position > 2;
+    };
+    EXPECT_TRUE(isStriped());
+    Tap("REMOVE_ADS/Open");
+    EXPECT_TRUE(isStriped());
+    Tap("REMOVE_ADS/Open");
 
     Tap(durations[2]);
     WaitForText(Text("PRODUCT_EXCHANGE.RESPONSE.SUCCESS"));
