@@ -1,0 +1,104 @@
+#include "ui/sharing/ShareLinkButton.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/GameManager.h"
+#include "app/bridge/NativeUtilsFactory.h"
+#include "app/toasts/InGameNotification.h"
+#include "net/SFSObserver.h"
+#include "platform/system/Preferences.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/zone/ZoneMessages.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr int generatingToastSeconds = 10;
+
+int AccountId() {
+    const auto account = GameManager::Account();
+    return account ? account->DbId() : 0;
+}
+
+}  // namespace
+
+QString ShareLinkButton::StorageKey() const {
+    return EnumName(shareType).toLower();
+}
+
+std::optional<QString> ShareLinkButton::InviteLink() {
+    const QString key = StorageKey();
+    if (!inviteInfo) {
+        // Links stored before the marker existed were made the old way: drop them once.
+        const QString resetKey = key + "_reset";
+        if (!Preferences::HasKey(resetKey)) {
+            Preferences::SetInt(resetKey, 1);
+            Preferences::DeleteKey(key);
+        }
+        const QJsonObject stored = QJsonDocument::fromJson(Preferences::GetString(key).toUtf8()).object();
+        if (!stored.isEmpty()) inviteInfo = InviteInfo{stored["userId"].toInt(), stored["link"].toString()};
+    }
+    if (!inviteInfo) return std::nullopt;
+    if (inviteInfo->userId != AccountId()) {
+        // Another account's link stays stored until this one's replaces it.
+        inviteInfo.reset();
+        return std::nullopt;
+    }
+    return inviteInfo->link;
+}
+
+void ShareLinkButton::SetInviteLink(const QString& link) {
+    inviteInfo = InviteInfo{AccountId(), link};
+    const QJsonObject stored{{"userId", inviteInfo->userId}, {"link", link}};
+    Preferences::SetString(StorageKey(), QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact)));
+}
+
+void ShareLinkButton::OnCreated() {
+    button->OnClick.AddListener(this, &ShareLinkButton::OnButtonClick);
+}
+
+void ShareLinkButton::OnActivated() {
+    SFSObserver::Instance().OnGetInviteLink.AddListener(this, &ShareLinkButton::OnGetInviteLink);
+    isWaitingForLink = false;
+    SetButtonState(ButtonState::READY);
+}
+
+void ShareLinkButton::OnDeactivated() {
+    SFSObserver::Instance().OnGetInviteLink.RemoveListener(this, &ShareLinkButton::OnGetInviteLink);
+}
+
+void ShareLinkButton::OnButtonClick() {
+    if (InviteLink()) return OpenShare();
+    RequestShareLink();
+}
+
+void ShareLinkButton::RequestShareLink() {
+    SetButtonState(ButtonState::LOADING);
+    InGameNotification::AddWithLocalizationUnique(notificationKey, generatingToastSeconds);
+    isWaitingForLink = true;
+    GetInviteLinkRequest(int(shareType)).Send();
+}
+
+void ShareLinkButton::OnGetInviteLink(const GetInviteLinkResponse& response) {
+    if (!std::exchange(isWaitingForLink, false)) return;
+    InGameNotification::RemoveNotificationByUniqeId(notificationKey);
+    SetButtonState(ButtonState::READY);
+    SetInviteLink(response.link);
+    OpenShare();
+}
+
+void ShareLinkButton::OpenShare() {
+    if (const auto link = InviteLink()) NativeUtilsFactory::ShareText(*link);
+}
+
+void ShareLinkButton::SetButtonState(ButtonState value) {
+    state = value;
+    const bool isReady = value == ButtonState::READY;
+    button->SetInteractable(isReady);
+    if (loadingAnimation) loadingAnimation->setVisible(!isReady);
+    if (colorGroup) colorGroup->SetState(int(value));
+}
+
+}  // namespace tessel
