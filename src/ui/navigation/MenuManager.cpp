@@ -203,9 +203,12 @@ void MenuManager::OnShow(Menus menu) {
 void MenuManager::OnHide(Menus menu) {
     const Menus previous = CurrentMenu();
     showingScreens.removeAll(menu);
+    // A child screen's own children stay: only a screen that is no child takes its children along.
+    const BaseOfMenu* hidden = GetMenu(menu);
+    const bool takesChildren = !hidden || !hidden->isChildMenu;
     for (const MenuObject& entry : QList(menuObjects)) {
         BaseOfMenu* screen = entry.baseOfMenu;
-        if (screen && screen->isChildMenu && screen->parentMenu == menu) screen->Hide();
+        if (takesChildren && screen && screen->isChildMenu && screen->parentMenu == menu) screen->Hide();
     }
     Announce(previous, CurrentMenu());
 }

@@ -57,6 +57,7 @@ void RateUsComponent::OnRatingClicked(float rate) {
 }
 
 void RateUsComponent::OnEmojiClicked(int star) {
+    if (slider) slider->SetValueWithoutNotify(float(star) / 5);
     OnRatingClicked(float(star) / 5);
 }
 

@@ -62,7 +62,7 @@ void ShareLinkButton::OnCreated() {
 void ShareLinkButton::OnActivated() {
     SFSObserver::Instance().OnGetInviteLink.AddListener(this, &ShareLinkButton::OnGetInviteLink);
     isWaitingForLink = false;
-    SetButtonState(ButtonState::READY);
+    SetButtonState(BASE_UI_STATES::READY);
 }
 
 void ShareLinkButton::OnDeactivated() {
@@ -75,7 +75,7 @@ void ShareLinkButton::OnButtonClick() {
 }
 
 void ShareLinkButton::RequestShareLink() {
-    SetButtonState(ButtonState::LOADING);
+    SetButtonState(BASE_UI_STATES::LOADING);
     InGameNotification::AddWithLocalizationUnique(notificationKey, generatingToastSeconds);
     isWaitingForLink = true;
     GetInviteLinkRequest(int(shareType)).Send();
@@ -84,7 +84,7 @@ void ShareLinkButton::RequestShareLink() {
 void ShareLinkButton::OnGetInviteLink(const GetInviteLinkResponse& response) {
     if (!std::exchange(isWaitingForLink, false)) return;
     InGameNotification::RemoveNotificationByUniqeId(notificationKey);
-    SetButtonState(ButtonState::READY);
+    SetButtonState(BASE_UI_STATES::READY);
     SetInviteLink(response.link);
     OpenShare();
 }
@@ -93,9 +93,9 @@ void ShareLinkButton::OpenShare() {
     if (const auto link = InviteLink()) NativeUtilsFactory::ShareText(*link);
 }
 
-void ShareLinkButton::SetButtonState(ButtonState value) {
-    state = value;
-    const bool isReady = value == ButtonState::READY;
+void ShareLinkButton::SetButtonState(BASE_UI_STATES value) {
+    buttonState = value;
+    const bool isReady = value == BASE_UI_STATES::READY;
     button->SetInteractable(isReady);
     if (loadingAnimation) loadingAnimation->setVisible(!isReady);
     if (colorGroup) colorGroup->SetState(int(value));

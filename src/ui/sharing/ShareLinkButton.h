@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/vocabulary/Menus.h"
 #include "platform/scene/SceneProperties.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/system/NamedEnum.h"
@@ -18,8 +19,6 @@ class ShareLinkButton : public SceneNode {
 
 public:
     NESTED_ENUM(ShareType, REFERRAL, JOIN_ROOM);
-    /// The button's looks, as the shared loading states.
-    NESTED_ENUM(ButtonState, LOADING, READY);
 
     /// The link and the account it was made for.
     struct InviteInfo {
@@ -45,7 +44,8 @@ public:
     void RequestShareLink();
     void OpenShare();
 
-    ButtonState State() const { return state; }
+    /// Usable exactly when READY.
+    BASE_UI_STATES ButtonState() const { return buttonState; }
     /// The device key: the share type's name in lower case.
     QString StorageKey() const;
 
@@ -56,10 +56,10 @@ protected:
 
 private:
     void OnGetInviteLink(const GetInviteLinkResponse& response);
-    void SetButtonState(ButtonState value);
+    void SetButtonState(BASE_UI_STATES value);
 
     std::optional<InviteInfo> inviteInfo;
-    ButtonState state = ButtonState::READY;
+    BASE_UI_STATES buttonState = BASE_UI_STATES::READY;
     /// Only the button that asked takes the answer, so a table link never replaces the referral link.
     bool isWaitingForLink = false;
 };

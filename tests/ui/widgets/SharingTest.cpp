@@ -60,12 +60,12 @@ TEST_F(SharingTest, ShareButtonDropsOldLinksOnceAndOnlyTheAskingButtonTakesTheAn
     EXPECT_EQ(room->InviteLink(), "https://room-before");
 
     referral->OnButtonClick();
-    EXPECT_EQ(referral->State(), ShareLinkButton::ButtonState::LOADING);
+    EXPECT_EQ(referral->ButtonState(), BASE_UI_STATES::LOADING);
     Advance(0.2);
     Screenshot("share-link-loading");
     EXPECT_FALSE(Named<SceneNode>("ShareLink")->IsInteractable());
     AnswerLink("https://tessel.example/r/42");
-    EXPECT_EQ(referral->State(), ShareLinkButton::ButtonState::READY);
+    EXPECT_EQ(referral->ButtonState(), BASE_UI_STATES::READY);
     EXPECT_EQ(referral->InviteLink(), "https://tessel.example/r/42");
     // The room button did not ask, so its link is untouched.
     EXPECT_EQ(room->InviteLink(), "https://room-before");
@@ -85,7 +85,7 @@ TEST_F(SharingTest, AnotherAccountsStoredLinkIsIgnoredButKept) {
     EXPECT_EQ(button->InviteLink(), std::nullopt);
     EXPECT_EQ(Preferences::GetString("referral"), R"({"userId":77,"link":"https://theirs"})");
     button->OnButtonClick();
-    EXPECT_EQ(button->State(), ShareLinkButton::ButtonState::LOADING);
+    EXPECT_EQ(button->ButtonState(), BASE_UI_STATES::LOADING);
     EXPECT_THAT(Shared(), IsEmpty());
 }
 
