@@ -4,6 +4,7 @@ namespace tessel {
 
 void Loading::OnAfterShow(Callback onComplete, const std::any& param) {
     args = RequireParam<Args>(param);
+    customTimeout = args.TimeOut;
     StartCoroutine(AllowCancelSoon());
     StartCoroutine(GiveUpAfter(TimeOut()));
     BaseOfMenu::OnAfterShow(std::move(onComplete), param);
@@ -27,6 +28,7 @@ Routine Loading::GiveUpAfter(float seconds) {
 
 void Loading::ReturnPreviousMenu() {
     if (!buttonControl->IsInteractable()) return;
+    customTimeout = -1;
     ForceReturnPreviousMenu();
     RunOnce(args.OnCancelCallBack);
 }

@@ -30,12 +30,14 @@ protected:
     void OnAfterShow(Callback onComplete, const std::any& param) override;
 
 private:
-    float TimeOut() const { return args.TimeOut >= 0 ? args.TimeOut : loadingTimeout; }
+    float TimeOut() const { return customTimeout >= 0 ? customTimeout : loadingTimeout; }
     void AllowCancel(bool isAllowed);
     Routine AllowCancelSoon();
     Routine GiveUpAfter(float seconds);
 
     Args args;
+    /// The shown call's own time-out; negative for none.
+    float customTimeout = -1;
 };
 
 }  // namespace tessel

@@ -54,13 +54,15 @@ public:
 };
 
 /// The picture of a chest, locked or open.
-class ChestSprites : public SpriteEntry {
+class ChestSprites : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     SCENE_VALUE(int, chestIndex, 0);
     SCENE_VALUE(bool, isLocked, false);
+    /// Packaged art.
+    SCENE_VALUE(QString, spr);
 };
 
 }  // namespace tessel

@@ -38,9 +38,10 @@ Sprite UICommonSprites::GetJackpotIcon(MAIN_GAME_TYPES type) const {
 
 Sprite UICommonSprites::GetChestSprite(int index, bool isLocked) const {
     const int chest = std::max(0, std::min(index, int(chestIcons.size()) / 2 - 1));
-    return FirstSprite(chestIcons, [=](const ChestSprites* entry) {
+    const auto found = std::ranges::find_if(chestIcons, [=](const ChestSprites* entry) {
         return entry->chestIndex == chest && entry->isLocked == isLocked;
     });
+    return found != chestIcons.end() ? Sprite((*found)->spr) : Sprite();
 }
 
 }  // namespace tessel

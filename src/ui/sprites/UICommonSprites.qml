@@ -49,13 +49,13 @@ UICommonSprites {
         SpriteByMainGameType { gameType: "OKEY"; sprite: "games/okey" }
     ]
     chestIcons: [
-        ChestSprites { chestIndex: 0; isLocked: true; sprite: "items/chest" },
-        ChestSprites { chestIndex: 0; isLocked: false; sprite: "items/chest_open" },
-        ChestSprites { chestIndex: 1; isLocked: true; sprite: "items/chest_silver" },
-        ChestSprites { chestIndex: 1; isLocked: false; sprite: "items/chest_silver_open" },
-        ChestSprites { chestIndex: 2; isLocked: true; sprite: "items/chest_gold" },
-        ChestSprites { chestIndex: 2; isLocked: false; sprite: "items/chest_gold_open" },
-        ChestSprites { chestIndex: 3; isLocked: true; sprite: "items/chest_royal" },
-        ChestSprites { chestIndex: 3; isLocked: false; sprite: "items/chest_royal_open" }
+        ChestSprites { chestIndex: 0; isLocked: true; spr: "items/chest" },
+        ChestSprites { chestIndex: 0; isLocked: false; spr: "items/chest_open" },
+        ChestSprites { chestIndex: 1; isLocked: true; spr: "items/chest_silver" },
+        ChestSprites { chestIndex: 1; isLocked: false; spr: "items/chest_silver_open" },
+        ChestSprites { chestIndex: 2; isLocked: true; spr: "items/chest_gold" },
+        ChestSprites { chestIndex: 2; isLocked: false; spr: "items/chest_gold_open" },
+        ChestSprites { chestIndex: 3; isLocked: true; spr: "items/chest_royal" },
+        ChestSprites { chestIndex: 3; isLocked: false; spr: "items/chest_royal_open" }
     ]
 }

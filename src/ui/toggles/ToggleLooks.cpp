@@ -12,7 +12,7 @@ void ToggleDynamicIconHolder::OnCreated() {
 }
 
 void ToggleDynamicIconHolder::OnValueChange(bool isOn) {
-    Scene::SetCanvasPosition(icon, Scene::CanvasPosition(isOn ? onPlace : offPlace));
+    Scene::SetCanvasPosition(icon, Scene::CanvasPosition(isOn ? onPosition : offPosition));
 }
 
 }  // namespace tessel

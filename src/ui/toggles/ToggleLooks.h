@@ -24,8 +24,8 @@ class ToggleDynamicIconHolder : public SceneNode {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(Toggle, toggle);
-    SCENE_REF(QQuickItem, onPlace);
-    SCENE_REF(QQuickItem, offPlace);
+    SCENE_REF(QQuickItem, onPosition);
+    SCENE_REF(QQuickItem, offPosition);
     SCENE_REF(QQuickItem, icon);
 
 public:

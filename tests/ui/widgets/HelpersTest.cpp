@@ -254,7 +254,7 @@ TEST_F(HelpersTest, ObjectsFollowTheGameTheScreenTheHourAndAToggle) {
         SwitchToggle { id: choice; objectName: "Choice"; Item { id: ground; objectName: "Ground" } }
         Item { id: knob; objectName: "Knob" } Item { id: left } Item { id: right; x: 40 }
         UISpriteToggle { toggle: choice; background: ground }
-        ToggleDynamicIconHolder { toggle: choice; icon: knob; onPlace: right; offPlace: left }
+        ToggleDynamicIconHolder { toggle: choice; icon: knob; onPosition: right; offPosition: left }
     })");
     EXPECT_TRUE(IsShown("Cards") && !IsShown("Okey"));
     EXPECT_TRUE(IsShown("AllDay") && !IsShown("Sparks") && IsShown("Ground"));

@@ -148,6 +148,8 @@ TEST_F(PicturesTest, TheCommonSpritesAllExist) {
     auto* sprites = Load<UICommonSprites>("UICommonSpritesPrefab {}");
     for (const SpriteEntry* entry : sprites->findChildren<SpriteEntry*>())
         EXPECT_TRUE(Sprite::Exists(entry->sprite)) << entry->sprite.toStdString();
+    for (const ChestSprites* chest : sprites->findChildren<ChestSprites*>())
+        EXPECT_TRUE(Sprite::Exists(chest->spr)) << chest->spr.toStdString();
     for (const PRODUCT_TYPES type : EnumValues<PRODUCT_TYPES>()) EXPECT_TRUE(sprites->GetProductSprite(type));
     EXPECT_EQ(sprites->GetChestSprite(9, true).Name(), "items/chest_royal");
     EXPECT_EQ(sprites->GetChestSprite(-1, false).Name(), "items/chest_open");
