@@ -1,3 +1,4 @@
+#include "platform/scene/widgets/Toggle.h"
 #include "support/Journey.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -50,6 +51,29 @@ TEST_F(DialogsJourney, TheWaitOverlayHoldsTheLobbyThenLetsGoAndTheQuitQuestionWa
     Tap("InfoBox/Cancel");
     WaitForMenu(Menus::MainLobby);
     EXPECT_FALSE(HasAskedToQuit());
+}
+
+TEST_F(DialogsJourney, AScreenOpensAgainOnTheTabLastChosen) {
+    SignIn();
+    Skip(3);
+    Tap("MainLobby/Missions");
+    WaitForMenu(Menus::Missions);
+    EXPECT_TRUE(Get<Toggle>("Missions/DailyTab")->IsOn());
+    Tap("Missions/BeginnerTab");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+
+    Tap("MainLobby/Missions");
+    WaitForMenu(Menus::Missions);
+    EXPECT_TRUE(Get<Toggle>("Missions/BeginnerTab")->IsOn());
+    EXPECT_FALSE(Get<Toggle>("Missions/DailyTab")->IsOn());
+
+    RestartApp();
+    SignIn();
+    Skip(3);
+    Tap("MainLobby/Missions");
+    WaitForMenu(Menus::Missions);
+    EXPECT_TRUE(Get<Toggle>("Missions/BeginnerTab")->IsOn());
 }
 
 }  // namespace
