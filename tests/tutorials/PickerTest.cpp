@@ -32,7 +32,10 @@ protected:
         // missions; buddies come at 3.
         server.Seed(R"({"variables": {"tutorial_complete": "0", "level": 2}})");
         SignIn();
-        Me().FinishTutorial(TUTORIAL_TYPES::QUICK_PLAY, "tutorial_declined", false);
+        // The lobby's own tours of level 1 are out of the way.
+        for (const auto type :
+             {TUTORIAL_TYPES::QUICK_PLAY, TUTORIAL_TYPES::LOYALTY_BONUS, TUTORIAL_TYPES::FORTUNE_WHEEL})
+            Me().FinishTutorial(type, "tutorial_declined", false);
     }
 
     TourOfType* Register(TUTORIAL_TYPES type) {
@@ -50,10 +53,10 @@ protected:
 };
 
 TEST_F(PickerTest, OffersTheFirstRegisteredTourOfTheListThatTheLevelAllows) {
-    TourOfType* buddies = Register(TUTORIAL_TYPES::BUDDIES);
+    Register(TUTORIAL_TYPES::BUDDIES);
     TourOfType* turbo = Register(TUTORIAL_TYPES::TURBO_TABLE);
     Register(TUTORIAL_TYPES::TURBO_TABLE);
-    EXPECT_EQ(Controller().NextAvailableTutorial(), turbo) << "the wheel and the bonus have no tour here";
+    EXPECT_EQ(Controller().NextAvailableTutorial(), turbo) << "the lobby has no turbo tour of its own yet";
 
     ASSERT_TRUE(Controller().LoadTutorial());
     EXPECT_EQ(TutorialController::ShowingTutorial(), turbo);
@@ -69,7 +72,8 @@ TEST_F(PickerTest, OffersTheFirstRegisteredTourOfTheListThatTheLevelAllows) {
     EXPECT_FALSE(Controller().IsTutorialShowing());
     server.Player().SetVariables({{"level", 3}});
     WaitFor([] { return Me().Level() == 3; }, "the new level");
-    EXPECT_EQ(Controller().NextAvailableTutorial(), buddies);
+    ASSERT_TRUE(Controller().NextAvailableTutorial());
+    EXPECT_EQ(Controller().NextAvailableTutorial()->objectName(), "BuddiesTutorial") << "the lobby's came first";
 }
 
 TEST_F(PickerTest, ALostLineClosesTheTourWithoutAReportSoItComesAgain) {

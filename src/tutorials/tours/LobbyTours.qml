@@ -3,16 +3,29 @@ import Tessel.Scene
 import Tessel.Tutorials
 
 // The lobby's tours, which join the tutorial controller when the lobby first shows. The first tour of a type wins.
+// They find the lobby's controls by name.
 TutorialStack {
     id: stack
 
-    // The lobby's list of games.
+    // The lobby screen, and its list of games.
+    property Item lobby
     property Item gameList
 
     commonTutorials: [
+        TutorialByType { type: "QUICK_PLAY"; tutorial: quickPlay },
+        TutorialByType { type: "FORTUNE_WHEEL"; tutorial: wheel },
+        TutorialByType { type: "BUDDIES"; tutorial: buddies },
+        TutorialByType { type: "LOYALTY_BONUS"; tutorial: loyalty }
+    ]
+    // The one-step tour that an edition may use for quick play instead.
+    uncommonTutorials: [
         TutorialByType { type: "QUICK_PLAY"; tutorial: appTour }
     ]
 
+    QuickPlayTutorial { id: quickPlay; objectName: "QuickPlayTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; handAnim: "POINT"; offSet: Qt.vector2d(0.5, -0.95) }
+    FortuneWheelTutorial { id: wheel; objectName: "FortuneWheelTutorial"; lobbyScreen: stack.lobby }
+    BuddiesTutorial { id: buddies; objectName: "BuddiesTutorial"; lobbyScreen: stack.lobby }
+    LoyaltyBonusTutorial { id: loyalty; objectName: "LoyaltyBonusTutorial"; lobbyScreen: stack.lobby }
     MainMenuAppTutorial {
         id: appTour
         objectName: "MainMenuAppTutorial"

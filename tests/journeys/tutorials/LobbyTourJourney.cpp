@@ -20,6 +20,14 @@ protected:
     void WaitForTour(TUTORIAL_TYPES type) {
         WaitFor([&] { return Showing() == type && WaitingStep() >= 0; }, "the tour " + EnumName(type));
     }
+    /// A game's play button that the list shows whole.
+    QQuickItem* ShownPlayButton() const {
+        const QRectF list = Scene::CanvasBounds(Find("GameList"));
+        for (QQuickItem* button : FindAll("QuickPlay")) {
+            if (list.contains(Scene::CanvasBounds(button))) return button;
+        }
+        throw Error("No game's play button is in sight");
+    }
     int WaitingStep() const {
         TutorialBase* tour = TutorialController::ShowingTutorial();
         return tour && Overlay() && Overlay()->AcceptTouch() ? tour->Step() : -1;
@@ -29,13 +37,18 @@ protected:
 TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
     SignInAsNewcomer();
     WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
-    Screenshot("tour-main-menu");
+    EXPECT_EQ(TutorialController::ShowingTutorial()->objectName(), "QuickPlayTutorial");
+    Screenshot("tour-quick-play");
     // The dark layer takes the tap, and only a game's button counts.
     TapAt(Scene::CanvasPosition(Find("DiscoveryBtn")));
     Skip(0.5);
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Discovery));
 
+    // Beside the button, on its poster, counts for nothing.
+    TapAt(Scene::CanvasPosition(Find("Game_BIDDING/QuickPlay")) + QVector2D(0, 120));
+    Skip(0.5);
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
     TapAt(Scene::CanvasPosition(Find("Game_BIDDING/QuickPlay")));
     WaitForMenu(Menus::TutorialOnboarding);
     WaitFor([] { return !Showing(); }, "the tour to end");
@@ -46,6 +59,37 @@ TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
     ASSERT_FALSE(server.Received("tutorialfinish").empty());
     EXPECT_EQ(server.Received("tutorialfinish")[0].Get<int>("gameType"), int(TUTORIAL_TYPES::QUICK_PLAY));
     EXPECT_TRUE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+}
+
+TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
+    SignIn();
+    auto* tour = qobject_cast<TutorialBase*>(WaitFor("MainMenuAppTutorial"));
+    ASSERT_TRUE(tour);
+    tour->LoadTutorial();
+    WaitFor([this] { return Overlay() && Overlay()->AcceptTouch(); }, "the step to wait");
+    Screenshot("tour-main-menu");
+    TapAt(Scene::CanvasPosition(Find("DiscoveryBtn")));
+    Skip(0.5);
+    EXPECT_TRUE(tour->IsTutorialShowing());
+    TapAt(Scene::CanvasPosition(ShownPlayButton()));
+    WaitFor([tour] { return !tour->IsTutorialShowing(); }, "the tour to end");
+    WaitFor([this] { return !server.Received("quickplay").empty(); }, "the tap to reach the game's button");
+}
+
+TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsPointsAtTheWheel) {
+    // Quick play and the loyalty bonus were seen; the wheel comes next on the list.
+    SignInAsNewcomer(R"({"variables": {"tutorial_complete": "000000000000010001000000000000000"}})");
+    WaitForTour(TUTORIAL_TYPES::FORTUNE_WHEEL);
+    Screenshot("tour-fortune-wheel");
+    const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->Target(), Find("FortuneWheelBtn_General"));
+    TapAt(Scene::CanvasPosition(Find("StoreBtn")));
+    Skip(0.5);
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::FORTUNE_WHEEL) << "only the wheel's button counts";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Store));
+    // TODO(tutorials): tap the wheel's button and see its screen open and the tour end, once the fortune wheel's
+    // screen ("Prefabs/Menu/FortuneWheel") is on main.
 }
 
 }  // namespace
