@@ -28,14 +28,15 @@ private:
 class PickerTest : public Journey {
 protected:
     void SetUp() override {
-        // Level 2 of the devserver's list: quick play, the loyalty bonus and the wheel at 1, then turbo tables and
-        // missions; buddies come at 3.
-        server.Seed(R"({"variables": {"tutorial_complete": "0", "level": 2}})");
+        // Level 1 of the devserver's list holds quick play, the loyalty bonus and the wheel; level 2 turbo tables,
+        // then missions; buddies come at 3.
+        server.Seed(R"({"variables": {"tutorial_complete": "0000000000000100011", "level": 1}})");
         SignIn();
-        // The lobby's own tours of level 1 are out of the way.
-        for (const auto type :
-             {TUTORIAL_TYPES::QUICK_PLAY, TUTORIAL_TYPES::LOYALTY_BONUS, TUTORIAL_TYPES::FORTUNE_WHEEL})
-            Me().FinishTutorial(type, "tutorial_declined", false);
+    }
+
+    void SetLevel(int level) {
+        server.Player().SetVariables({{"level", level}});
+        WaitFor([level] { return Me().Level() == level; }, "the new level");
     }
 
     TourOfType* Register(TUTORIAL_TYPES type) {
@@ -56,8 +57,12 @@ TEST_F(PickerTest, OffersTheFirstRegisteredTourOfTheListThatTheLevelAllows) {
     Register(TUTORIAL_TYPES::BUDDIES);
     TourOfType* turbo = Register(TUTORIAL_TYPES::TURBO_TABLE);
     Register(TUTORIAL_TYPES::TURBO_TABLE);
-    EXPECT_EQ(Controller().NextAvailableTutorial(), turbo) << "the lobby has no turbo tour of its own yet";
+    EXPECT_FALSE(Controller().LoadTutorial()) << "turbo tables come at level 2";
+    EXPECT_FALSE(Controller().CurrentTutorial());
+    EXPECT_FALSE(Controller().IsTutorialShowing());
 
+    SetLevel(2);
+    EXPECT_EQ(Controller().NextAvailableTutorial(), turbo) << "before the missions, of the same level";
     ASSERT_TRUE(Controller().LoadTutorial());
     EXPECT_EQ(TutorialController::ShowingTutorial(), turbo);
     EXPECT_TRUE(IsShown("TutorialOverlay"));
@@ -67,17 +72,14 @@ TEST_F(PickerTest, OffersTheFirstRegisteredTourOfTheListThatTheLevelAllows) {
     EXPECT_FALSE(TutorialController::ShowingTutorial());
     EXPECT_TRUE(Me().IsTutorialFinished(TUTORIAL_TYPES::TURBO_TABLE));
 
-    EXPECT_FALSE(Controller().LoadTutorial()) << "buddies come at level 3";
-    EXPECT_FALSE(Controller().CurrentTutorial());
-    EXPECT_FALSE(Controller().IsTutorialShowing());
-    server.Player().SetVariables({{"level", 3}});
-    WaitFor([] { return Me().Level() == 3; }, "the new level");
+    SetLevel(3);
     ASSERT_TRUE(Controller().NextAvailableTutorial());
-    EXPECT_EQ(Controller().NextAvailableTutorial()->objectName(), "BuddiesTutorial") << "the lobby's came first";
+    EXPECT_EQ(Controller().NextAvailableTutorial()->objectName(), "MissionsTutorial") << "level 2 comes first";
 }
 
 TEST_F(PickerTest, ALostLineClosesTheTourWithoutAReportSoItComesAgain) {
     TourOfType* turbo = Register(TUTORIAL_TYPES::TURBO_TABLE);
+    SetLevel(2);
     ASSERT_TRUE(Controller().LoadTutorial());
     const size_t reports = server.Received("tutorialfinish").size();
     AllowLog("connection");

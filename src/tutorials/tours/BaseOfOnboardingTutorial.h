@@ -44,6 +44,12 @@ protected:
     QQuickItem* Named(const QString& name) const;
     /// Appends a highlight set that lifts these controls, without a click of their own.
     void AppendSet(const QList<QQuickItem*>& objects, int order = 1);
+    /// Set 0 holds the named lobby control, unless the scene gave the tour its own sets.
+    void AppendOwnSet(const QString& buttonName);
+    /// The step of a bubble tour: the box stands that high (script units) above the control that `prepare` gives,
+    /// only a tap on the named control counts, and any other dismisses the tour.
+    void AddBubbleStep(const QString& buttonName, const QString& textKey, float height,
+                       std::function<QQuickItem*()> prepare);
 
     QVector2D lumoCloseness{100, 105};
     QVector2D lumoTopLeftCloseness{110, -255};

@@ -15,7 +15,11 @@ TutorialStack {
         TutorialByType { type: "QUICK_PLAY"; tutorial: quickPlay },
         TutorialByType { type: "FORTUNE_WHEEL"; tutorial: wheel },
         TutorialByType { type: "BUDDIES"; tutorial: buddies },
-        TutorialByType { type: "LOYALTY_BONUS"; tutorial: loyalty }
+        TutorialByType { type: "LOYALTY_BONUS"; tutorial: loyalty },
+        TutorialByType { type: "TEAM_MENU"; tutorial: teamMenu },
+        TutorialByType { type: "TEAM_BATTLE"; tutorial: teamBattle },
+        TutorialByType { type: "TEAM_CHEST"; tutorial: teamChest },
+        TutorialByType { type: "MISSIONS"; tutorial: missions }
     ]
     // The one-step tour that an edition may use for quick play instead.
     uncommonTutorials: [
@@ -26,6 +30,10 @@ TutorialStack {
     FortuneWheelTutorial { id: wheel; objectName: "FortuneWheelTutorial"; lobbyScreen: stack.lobby }
     BuddiesTutorial { id: buddies; objectName: "BuddiesTutorial"; lobbyScreen: stack.lobby }
     LoyaltyBonusTutorial { id: loyalty; objectName: "LoyaltyBonusTutorial"; lobbyScreen: stack.lobby }
+    TeamMenuTutorial { id: teamMenu; objectName: "TeamMenuTutorial"; lobbyScreen: stack.lobby }
+    TeamBattleTutorial { id: teamBattle; objectName: "TeamBattleTutorial"; lobbyScreen: stack.lobby }
+    TeamChestTutorial { id: teamChest; objectName: "TeamChestTutorial"; lobbyScreen: stack.lobby }
+    MissionsTutorial { id: missions; objectName: "MissionsTutorial"; lobbyScreen: stack.lobby }
     MainMenuAppTutorial {
         id: appTour
         objectName: "MainMenuAppTutorial"

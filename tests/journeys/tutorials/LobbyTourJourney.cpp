@@ -92,5 +92,24 @@ TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsPointsAtTheWheel) {
     // screen ("Prefabs/Menu/FortuneWheel") is on main.
 }
 
+TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
+    // Everything of level 1 was seen; the missions come at level 2.
+    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100011"}})");
+    WaitForTour(TUTORIAL_TYPES::MISSIONS);
+    Screenshot("tour-missions");
+    EXPECT_FALSE(IsShown("TutorialOverlay/TutorialHand"));
+    EXPECT_FALSE(IsShown("TutorialOverlay/TutorialExit"));
+    EXPECT_FALSE(IsShown("TutorialOverlay/Guide"));
+    TapAt({0, 0});
+    WaitFor([] { return !Showing(); }, "the bubble to go");
+    EXPECT_FALSE(IsShown("InfoBox")) << "no question first";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::MISSIONS));
+    // TODO(tutorials): tap "Missions", "TeamsBtn", "TeamBattle" and "TeamChest" through their tours once the missions'
+    // and the teams' screens are on main.
+}
+
 }  // namespace
 }  // namespace tessel::tutorials
