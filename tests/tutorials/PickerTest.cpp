@@ -54,32 +54,31 @@ protected:
 };
 
 TEST_F(PickerTest, OffersTheFirstRegisteredTourOfTheListThatTheLevelAllows) {
-    Register(TUTORIAL_TYPES::BUDDIES);
-    TourOfType* turbo = Register(TUTORIAL_TYPES::TURBO_TABLE);
+    const auto next = [] {
+        const TutorialBase* tour = Controller().NextAvailableTutorial();
+        return tour ? tour->objectName() : QString();
+    };
     Register(TUTORIAL_TYPES::TURBO_TABLE);
     EXPECT_FALSE(Controller().LoadTutorial()) << "turbo tables come at level 2";
     EXPECT_FALSE(Controller().CurrentTutorial());
     EXPECT_FALSE(Controller().IsTutorialShowing());
 
     SetLevel(2);
-    EXPECT_EQ(Controller().NextAvailableTutorial(), turbo) << "before the missions, of the same level";
-    ASSERT_TRUE(Controller().LoadTutorial());
-    EXPECT_EQ(TutorialController::ShowingTutorial(), turbo);
-    EXPECT_TRUE(IsShown("TutorialOverlay"));
-    Advance(0.5);
-    TapAt({0, 0});
-    WaitUntilGone("TutorialOverlay");
-    EXPECT_FALSE(TutorialController::ShowingTutorial());
-    EXPECT_TRUE(Me().IsTutorialFinished(TUTORIAL_TYPES::TURBO_TABLE));
-
+    EXPECT_EQ(next(), "TurboTableTutorial") << "the lobby's registered first, and before the missions of that level";
+    Me().FinishTutorial(TUTORIAL_TYPES::TURBO_TABLE, "tutorial_declined", false);
+    EXPECT_EQ(next(), "MissionsTutorial");
+    Me().FinishTutorial(TUTORIAL_TYPES::MISSIONS, "tutorial_declined", false);
+    EXPECT_EQ(next(), "") << "buddies come at level 3";
     SetLevel(3);
-    ASSERT_TRUE(Controller().NextAvailableTutorial());
-    EXPECT_EQ(Controller().NextAvailableTutorial()->objectName(), "MissionsTutorial") << "level 2 comes first";
+    EXPECT_EQ(next(), "BuddiesTutorial");
 }
 
 TEST_F(PickerTest, ALostLineClosesTheTourWithoutAReportSoItComesAgain) {
-    TourOfType* turbo = Register(TUTORIAL_TYPES::TURBO_TABLE);
-    SetLevel(2);
+    // Nothing of the lobby's own is left below the slot machine at level 4.
+    server.Player().SetVariables({{"tutorial_complete", "000000000000010011111000001000001"}});
+    SetLevel(4);
+    TourOfType* slots = Register(TUTORIAL_TYPES::SLOT_MACHINE);
+    ASSERT_EQ(Controller().NextAvailableTutorial(), slots);
     ASSERT_TRUE(Controller().LoadTutorial());
     const size_t reports = server.Received("tutorialfinish").size();
     AllowLog("connection");
@@ -87,8 +86,8 @@ TEST_F(PickerTest, ALostLineClosesTheTourWithoutAReportSoItComesAgain) {
     WaitFor([] { return !TutorialController::ShowingTutorial(); }, "the tour to close");
     EXPECT_FALSE(IsShown("TutorialOverlay"));
     EXPECT_EQ(server.Received("tutorialfinish").size(), reports);
-    EXPECT_FALSE(Me().IsTutorialFinished(TUTORIAL_TYPES::TURBO_TABLE));
-    EXPECT_EQ(Controller().NextAvailableTutorial(), turbo);
+    EXPECT_FALSE(Me().IsTutorialFinished(TUTORIAL_TYPES::SLOT_MACHINE));
+    EXPECT_EQ(Controller().NextAvailableTutorial(), slots);
 }
 
 TEST(GameTypeAndTutorialTest, OnlyTheGamesWithALessonHaveOne) {

@@ -63,6 +63,10 @@ class TransformByGameType : public QObject {
     SCENE_OPTIONAL(QQuickItem, rectTransform);
 
 public:
+    TransformByGameType() = default;
+    TransformByGameType(GAME_TYPES gameType, QQuickItem* rectTransform)
+        : gameType(gameType), rectTransform(rectTransform) {}
+
     GAME_TYPES GameType() const { return gameType; }
     QQuickItem* RectTransform() const { return rectTransform; }
 };
@@ -71,6 +75,8 @@ public:
 class BaseTableTutorial : public BaseOfOnboardingTutorial {
     Q_OBJECT
     QML_ANONYMOUS
+
+protected:
     SCENE_OPTIONAL(QQuickItem, featureCard);
     SCENE_LIST(tessel::tutorials::TransformByGameType, buttonsByGameType);
     /// The lobby's game buttons.
@@ -79,6 +85,7 @@ class BaseTableTutorial : public BaseOfOnboardingTutorial {
 
 public:
     GAME_TYPES FavoriteGame() const { return favoriteGame; }
+    QQuickItem* FeatureCard() const { return featureCard; }
     void SetFavoriteGame(GAME_TYPES value) { favoriteGame = value; }
 
 protected:

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessel.Scene
 import Tessel.Tutorials
+import Tessel.Ui
 
 // The lobby's tours, which join the tutorial controller when the lobby first shows. The first tour of a type wins.
 // They find the lobby's controls by name.
@@ -19,7 +20,8 @@ TutorialStack {
         TutorialByType { type: "TEAM_MENU"; tutorial: teamMenu },
         TutorialByType { type: "TEAM_BATTLE"; tutorial: teamBattle },
         TutorialByType { type: "TEAM_CHEST"; tutorial: teamChest },
-        TutorialByType { type: "MISSIONS"; tutorial: missions }
+        TutorialByType { type: "MISSIONS"; tutorial: missions },
+        TutorialByType { type: "TURBO_TABLE"; tutorial: turbo }
     ]
     // The one-step tour that an edition may use for quick play instead.
     uncommonTutorials: [
@@ -34,10 +36,21 @@ TutorialStack {
     TeamBattleTutorial { id: teamBattle; objectName: "TeamBattleTutorial"; lobbyScreen: stack.lobby }
     TeamChestTutorial { id: teamChest; objectName: "TeamChestTutorial"; lobbyScreen: stack.lobby }
     MissionsTutorial { id: missions; objectName: "MissionsTutorial"; lobbyScreen: stack.lobby }
+    TurboTableTutorial { id: turbo; objectName: "TurboTableTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; featureCard: turboCard }
     MainMenuAppTutorial {
         id: appTour
         objectName: "MainMenuAppTutorial"
         focusingObjects: [stack.gameList]
         cutoutOffset: Qt.vector2d(8, 8)
+    }
+
+    // What the turbo tables' tour shows first, in the middle of the lobby.
+    FeatureCard {
+        id: turboCard
+        objectName: "TurboFeatureCard"
+        parent: stack.lobby
+        art: "games/batak_paired"
+        titleKey: "TUTORIAL.TURBO_TABLE.CARD_TITLE"
+        bodyKey: "TUTORIAL.TURBO_TABLE.CARD_BODY"
     }
 }

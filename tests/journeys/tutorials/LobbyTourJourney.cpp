@@ -93,8 +93,8 @@ TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsPointsAtTheWheel) {
 }
 
 TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
-    // Everything of level 1 was seen; the missions come at level 2.
-    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100011"}})");
+    // Everything of level 1 and the turbo tables were seen; the missions come next at level 2.
+    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100111"}})");
     WaitForTour(TUTORIAL_TYPES::MISSIONS);
     Screenshot("tour-missions");
     EXPECT_FALSE(IsShown("TutorialOverlay/TutorialHand"));
@@ -109,6 +109,27 @@ TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
     EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::MISSIONS));
     // TODO(tutorials): tap "Missions", "TeamsBtn", "TeamBattle" and "TeamChest" through their tours once the missions'
     // and the teams' screens are on main.
+}
+
+TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
+    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100011"}})");
+    WaitForTour(TUTORIAL_TYPES::TURBO_TABLE);
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::TURBO_TABLE && taps < 8; ++taps) {
+        WaitFor([this] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::TURBO_TABLE; }, "a step", 10);
+        if (Showing() != TUTORIAL_TYPES::TURBO_TABLE) break;
+        Screenshot("tour-turbo-step" + QString::number(WaitingStep()));
+        const auto* hand = qobject_cast<const PointingHand*>(
+            Find("TutorialOverlay/TutorialHand") ? Find("TutorialOverlay/TutorialHand")->parentItem() : nullptr);
+        // The steps that wait for a named control are the second and the last; the others take a tap on the dark
+        // layer, away from the lifted controls.
+        const int step = WaitingStep();
+        const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();
+        TapAt(isNamed ? Scene::CanvasPosition(hand->Target()) : QVector2D(-440, 280));
+        Skip(0.5);
+    }
+    EXPECT_NE(Showing(), TUTORIAL_TYPES::TURBO_TABLE);
+    EXPECT_FALSE(IsShown("TurboFeatureCard"));
+    WaitFor([this] { return !server.Received("quickplay").empty(); }, "the table's request");
 }
 
 }  // namespace
