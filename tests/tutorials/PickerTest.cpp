@@ -77,14 +77,17 @@ TEST_F(PickerTest, ALostLineClosesTheTourWithoutAReportSoItComesAgain) {
     // Nothing of the lobby's own is left below the slot machine at level 4.
     server.Player().SetVariables({{"tutorial_complete", "000000000000010011111000001000001"}});
     SetLevel(4);
-    TourOfType* slots = Register(TUTORIAL_TYPES::SLOT_MACHINE);
-    ASSERT_EQ(Controller().NextAvailableTutorial(), slots);
+    TutorialBase* slots = Controller().NextAvailableTutorial();
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->objectName(), "SlotMachineTutorial");
     ASSERT_TRUE(Controller().LoadTutorial());
+    WaitFor("SlotMachineFeatureCard");
     const size_t reports = server.Received("tutorialfinish").size();
     AllowLog("connection");
     server.Player().DropLine();
     WaitFor([] { return !TutorialController::ShowingTutorial(); }, "the tour to close");
     EXPECT_FALSE(IsShown("TutorialOverlay"));
+    EXPECT_FALSE(IsShown("SlotMachineFeatureCard"));
     EXPECT_EQ(server.Received("tutorialfinish").size(), reports);
     EXPECT_FALSE(Me().IsTutorialFinished(TUTORIAL_TYPES::SLOT_MACHINE));
     EXPECT_EQ(Controller().NextAvailableTutorial(), slots);

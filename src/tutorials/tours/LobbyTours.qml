@@ -21,7 +21,12 @@ TutorialStack {
         TutorialByType { type: "TEAM_BATTLE"; tutorial: teamBattle },
         TutorialByType { type: "TEAM_CHEST"; tutorial: teamChest },
         TutorialByType { type: "MISSIONS"; tutorial: missions },
-        TutorialByType { type: "TURBO_TABLE"; tutorial: turbo }
+        TutorialByType { type: "TURBO_TABLE"; tutorial: turbo },
+        TutorialByType { type: "GLOBAL_CHAT"; tutorial: globalChat },
+        TutorialByType { type: "HORSE_RACE"; tutorial: horseRace },
+        TutorialByType { type: "SLOT_MACHINE"; tutorial: slotMachine },
+        TutorialByType { type: "RECENT_PLAYED"; tutorial: recentPlayed },
+        TutorialByType { type: "WHO_VIEW"; tutorial: whoView }
     ]
     // The one-step tour that an edition may use for quick play instead.
     uncommonTutorials: [
@@ -37,6 +42,11 @@ TutorialStack {
     TeamChestTutorial { id: teamChest; objectName: "TeamChestTutorial"; lobbyScreen: stack.lobby }
     MissionsTutorial { id: missions; objectName: "MissionsTutorial"; lobbyScreen: stack.lobby }
     TurboTableTutorial { id: turbo; objectName: "TurboTableTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; featureCard: turboCard }
+    GlobalChatTutorial { id: globalChat; objectName: "GlobalChatTutorial"; lobbyScreen: stack.lobby; featureCard: chatCard }
+    HorseRaceTutorial { id: horseRace; objectName: "HorseRaceTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; featureCard: raceCard }
+    SlotMachineTutorial { id: slotMachine; objectName: "SlotMachineTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; featureCard: slotCard }
+    RecentPlayedTutorial { id: recentPlayed; objectName: "RecentPlayedTutorial"; lobbyScreen: stack.lobby; featureCard: recentCard }
+    WhoViewTutorial { id: whoView; objectName: "WhoViewTutorial"; lobbyScreen: stack.lobby; featureCard: whoViewCard }
     MainMenuAppTutorial {
         id: appTour
         objectName: "MainMenuAppTutorial"
@@ -53,4 +63,9 @@ TutorialStack {
         titleKey: "TUTORIAL.TURBO_TABLE.CARD_TITLE"
         bodyKey: "TUTORIAL.TURBO_TABLE.CARD_BODY"
     }
+    FeatureCard { id: chatCard; objectName: "GlobalChatFeatureCard"; parent: stack.lobby; art: "features/chat"; titleKey: "TUTORIAL.GLOBAL_CHAT.CARD_TITLE"; bodyKey: "TUTORIAL.GLOBAL_CHAT.CARD_BODY" }
+    FeatureCard { id: raceCard; objectName: "HorseRaceFeatureCard"; parent: stack.lobby; art: "games/horse_race"; titleKey: "TUTORIAL.HORSE_RACE.CARD_TITLE"; bodyKey: "TUTORIAL.HORSE_RACE.CARD_BODY" }
+    FeatureCard { id: slotCard; objectName: "SlotMachineFeatureCard"; parent: stack.lobby; art: "games/slot_machine"; titleKey: "TUTORIAL.SLOT_MACHINE.CARD_TITLE"; bodyKey: "TUTORIAL.SLOT_MACHINE.CARD_BODY" }
+    FeatureCard { id: recentCard; objectName: "RecentPlayedFeatureCard"; parent: stack.lobby; art: "features/add_buddy"; titleKey: "TUTORIAL.RECENT_PLAYED.CARD_TITLE"; bodyKey: "TUTORIAL.RECENT_PLAYED.CARD_BODY" }
+    FeatureCard { id: whoViewCard; objectName: "WhoViewFeatureCard"; parent: stack.lobby; art: "features/who_viewed"; titleKey: "TUTORIAL.WHO_VIEW.CARD_TITLE"; bodyKey: "TUTORIAL.WHO_VIEW.CARD_BODY" }
 }

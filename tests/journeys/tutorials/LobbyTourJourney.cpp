@@ -132,5 +132,25 @@ TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
     WaitFor([this] { return !server.Received("quickplay").empty(); }, "the table's request");
 }
 
+TEST_F(LobbyTourJourney, AFeatureCardComesFirstThenTheFeaturesButton) {
+    // Level 5, where nothing else is left before who viewed the player's profile.
+    SignInAsNewcomer(R"({"variables": {"level": 5, "tutorial_complete": "000000000000010011111100001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::WHO_VIEW);
+    WaitFor("WhoViewFeatureCard");
+    Screenshot("tour-who-view-card");
+    TapAt({-440, 280});
+    WaitFor([this] { return WaitingStep() == 1; }, "the button's step");
+    EXPECT_FALSE(IsShown("WhoViewFeatureCard"));
+    Screenshot("tour-who-view-button");
+    const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->Target(), Find("WhoViewBtn"));
+    TapAt(Scene::CanvasPosition(Find("NewsBtn")));
+    Skip(0.5);
+    EXPECT_EQ(WaitingStep(), 1) << "only the feature's button counts";
+    // TODO(tutorials): tap "WhoViewBtn" and see the social screen open and the tour end, once the social screen
+    // (Menus::Socilazing) is on main; the recently played tour goes on inside it.
+}
+
 }  // namespace
 }  // namespace tessel::tutorials
