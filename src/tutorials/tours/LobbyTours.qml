@@ -22,6 +22,7 @@ TutorialStack {
         TutorialByType { type: "TEAM_CHEST"; tutorial: teamChest },
         TutorialByType { type: "MISSIONS"; tutorial: missions },
         TutorialByType { type: "TURBO_TABLE"; tutorial: turbo },
+        TutorialByType { type: "LOGE_TABLE"; tutorial: loge },
         TutorialByType { type: "GLOBAL_CHAT"; tutorial: globalChat },
         TutorialByType { type: "HORSE_RACE"; tutorial: horseRace },
         TutorialByType { type: "SLOT_MACHINE"; tutorial: slotMachine },
@@ -47,6 +48,7 @@ TutorialStack {
     SlotMachineTutorial { id: slotMachine; objectName: "SlotMachineTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; featureCard: slotCard }
     RecentPlayedTutorial { id: recentPlayed; objectName: "RecentPlayedTutorial"; lobbyScreen: stack.lobby; featureCard: recentCard }
     WhoViewTutorial { id: whoView; objectName: "WhoViewTutorial"; lobbyScreen: stack.lobby; featureCard: whoViewCard }
+    LogeTableTutorial { id: loge; objectName: "LogeTableTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; featureCard: logeCard }
     MainMenuAppTutorial {
         id: appTour
         objectName: "MainMenuAppTutorial"
@@ -68,4 +70,5 @@ TutorialStack {
     FeatureCard { id: slotCard; objectName: "SlotMachineFeatureCard"; parent: stack.lobby; art: "games/slot_machine"; titleKey: "TUTORIAL.SLOT_MACHINE.CARD_TITLE"; bodyKey: "TUTORIAL.SLOT_MACHINE.CARD_BODY" }
     FeatureCard { id: recentCard; objectName: "RecentPlayedFeatureCard"; parent: stack.lobby; art: "features/add_buddy"; titleKey: "TUTORIAL.RECENT_PLAYED.CARD_TITLE"; bodyKey: "TUTORIAL.RECENT_PLAYED.CARD_BODY" }
     FeatureCard { id: whoViewCard; objectName: "WhoViewFeatureCard"; parent: stack.lobby; art: "features/who_viewed"; titleKey: "TUTORIAL.WHO_VIEW.CARD_TITLE"; bodyKey: "TUTORIAL.WHO_VIEW.CARD_BODY" }
+    FeatureCard { id: logeCard; objectName: "LogeFeatureCard"; parent: stack.lobby; art: "features/private_table"; titleKey: "TUTORIAL.LOGE_TABLE.CARD_TITLE"; bodyKey: "TUTORIAL.LOGE_TABLE.CARD_BODY" }
 }

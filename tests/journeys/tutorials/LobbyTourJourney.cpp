@@ -20,6 +20,22 @@ protected:
     void WaitForTour(TUTORIAL_TYPES type) {
         WaitFor([&] { return Showing() == type && WaitingStep() >= 0; }, "the tour " + EnumName(type));
     }
+    /// Plays a table-choice tour: its second and fifth steps wait for the control that the hand points at, and the
+    /// others for a tap on the dark layer, away from the lifted controls.
+    void PlayTableChoiceTour(TUTORIAL_TYPES type, const QString& shots, int lastStep = 4) {
+        for (int taps = 0; Showing() == type && taps < 8; ++taps) {
+            WaitFor([&] { return WaitingStep() >= 0 || Showing() != type; }, "a step", 10);
+            if (Showing() != type) break;
+            const int step = WaitingStep();
+            Screenshot(shots + "-step" + QString::number(step));
+            const auto* hand = qobject_cast<const PointingHand*>(
+                Find("TutorialOverlay/TutorialHand") ? Find("TutorialOverlay/TutorialHand")->parentItem() : nullptr);
+            const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();
+            TapAt(isNamed ? Scene::CanvasPosition(hand->Target()) : QVector2D(-440, 280));
+            Skip(0.5);
+            if (step == lastStep) break;
+        }
+    }
     /// A game's play button that the list shows whole.
     QQuickItem* ShownPlayButton() const {
         const QRectF list = Scene::CanvasBounds(Find("GameList"));
@@ -114,19 +130,7 @@ TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
 TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
     SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100011"}})");
     WaitForTour(TUTORIAL_TYPES::TURBO_TABLE);
-    for (int taps = 0; Showing() == TUTORIAL_TYPES::TURBO_TABLE && taps < 8; ++taps) {
-        WaitFor([this] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::TURBO_TABLE; }, "a step", 10);
-        if (Showing() != TUTORIAL_TYPES::TURBO_TABLE) break;
-        Screenshot("tour-turbo-step" + QString::number(WaitingStep()));
-        const auto* hand = qobject_cast<const PointingHand*>(
-            Find("TutorialOverlay/TutorialHand") ? Find("TutorialOverlay/TutorialHand")->parentItem() : nullptr);
-        // The steps that wait for a named control are the second and the last; the others take a tap on the dark
-        // layer, away from the lifted controls.
-        const int step = WaitingStep();
-        const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();
-        TapAt(isNamed ? Scene::CanvasPosition(hand->Target()) : QVector2D(-440, 280));
-        Skip(0.5);
-    }
+    PlayTableChoiceTour(TUTORIAL_TYPES::TURBO_TABLE, "tour-turbo");
     EXPECT_NE(Showing(), TUTORIAL_TYPES::TURBO_TABLE);
     EXPECT_FALSE(IsShown("TurboFeatureCard"));
     WaitFor([this] { return !server.Received("quickplay").empty(); }, "the table's request");
@@ -150,6 +154,15 @@ TEST_F(LobbyTourJourney, AFeatureCardComesFirstThenTheFeaturesButton) {
     EXPECT_EQ(WaitingStep(), 1) << "only the feature's button counts";
     // TODO(tutorials): tap "WhoViewBtn" and see the social screen open and the tour end, once the social screen
     // (Menus::Socilazing) is on main; the recently played tour goes on inside it.
+}
+
+TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
+    SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
+    PlayTableChoiceTour(TUTORIAL_TYPES::LOGE_TABLE, "tour-loge");
+    WaitFor([this] { return !server.Received("createdynamicprivategame").empty(); }, "the private table's request");
+    // TODO(tutorials): go on through the invitation screen's lessons to the tour's end, and see that no sample
+    // buddies stay behind, once the invitation screen (Menus::ChallengeSend) is on main.
 }
 
 }  // namespace
