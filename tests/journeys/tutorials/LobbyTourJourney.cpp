@@ -18,7 +18,8 @@ protected:
     }
     static std::optional<TUTORIAL_TYPES> Showing() { return TutorialController::ShowingTutorialType(); }
     void WaitForTour(TUTORIAL_TYPES type) {
-        WaitFor([&] { return Showing() == type && WaitingStep() >= 0; }, "the tour " + EnumName(type));
+        WaitFor([&] { return Showing() == type && WaitingStep() >= 0; },
+                "the tour " + EnumName(type) + ", not " + (Showing() ? EnumName(*Showing()) : QString("none")));
     }
     /// Plays a table-choice tour: its second and fifth steps wait for the control that the hand points at, and the
     /// others for a tap on the dark layer, away from the lifted controls.
@@ -94,7 +95,7 @@ TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
 
 TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsPointsAtTheWheel) {
     // Quick play and the loyalty bonus were seen; the wheel comes next on the list.
-    SignInAsNewcomer(R"({"variables": {"tutorial_complete": "000000000000010001000000000000000"}})");
+    SignInAsNewcomer(R"({"variables": {"next_spin_time:long": 0, "tutorial_complete": "000000000000010001"}})");
     WaitForTour(TUTORIAL_TYPES::FORTUNE_WHEEL);
     Screenshot("tour-fortune-wheel");
     const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
@@ -137,8 +138,8 @@ TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
 }
 
 TEST_F(LobbyTourJourney, AFeatureCardComesFirstThenTheFeaturesButton) {
-    // Level 5, where nothing else is left before who viewed the player's profile.
-    SignInAsNewcomer(R"({"variables": {"level": 5, "tutorial_complete": "000000000000010011111100001000001"}})");
+    // Level 5, where nothing else is left before who viewed the player's profile: the chat's tour was seen.
+    SignInAsNewcomer(R"({"variables": {"level": 5, "tutorial_complete": "000000000000010011111110001000001"}})");
     WaitForTour(TUTORIAL_TYPES::WHO_VIEW);
     WaitFor("WhoViewFeatureCard");
     Screenshot("tour-who-view-card");
