@@ -93,7 +93,7 @@ TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
     WaitFor([this] { return !server.Received("quickplay").empty(); }, "the tap to reach the game's button");
 }
 
-TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsPointsAtTheWheel) {
+TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsOpensTheWheel) {
     // Quick play and the loyalty bonus were seen; the wheel comes next on the list.
     SignInAsNewcomer(R"({"variables": {"next_spin_time:long": 0, "tutorial_complete": "000000000000010001"}})");
     WaitForTour(TUTORIAL_TYPES::FORTUNE_WHEEL);
@@ -105,8 +105,13 @@ TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsPointsAtTheWheel) {
     Skip(0.5);
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::FORTUNE_WHEEL) << "only the wheel's button counts";
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Store));
-    // TODO(tutorials): tap the wheel's button and see its screen open and the tour end, once the fortune wheel's
-    // screen ("Prefabs/Menu/FortuneWheel") is on main.
+    TapAt(Scene::CanvasPosition(Find("FortuneWheelBtn_General")));
+    WaitForMenu(Menus::FortuneWheel);
+    WaitFor([] { return Showing() != TUTORIAL_TYPES::FORTUNE_WHEEL; }, "the wheel's tour to end");
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::FORTUNE_WHEEL));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
 }
 
 TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
@@ -124,8 +129,19 @@ TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
     const std::vector<SFSObject> reports = server.Received("tutorialfinish");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::MISSIONS));
-    // TODO(tutorials): tap "Missions", "TeamsBtn", "TeamBattle" and "TeamChest" through their tours once the missions'
-    // and the teams' screens are on main.
+}
+
+TEST_F(LobbyTourJourney, ATapOnTheMissionsButtonOpensThemAndEndsTheTour) {
+    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100111"}})");
+    WaitForTour(TUTORIAL_TYPES::MISSIONS);
+    TapAt(Scene::CanvasPosition(Find("Missions")));
+    WaitForMenu(Menus::Missions);
+    WaitFor([] { return !Showing(); }, "the bubble to go");
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+    // TODO(tutorials): the team tours ("TeamsBtn", "TeamBattle", "TeamChest") come at levels 6 and 7 on the devserver;
+    // play one through its button once a journey seeds an account in a team with its events on.
 }
 
 TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
@@ -153,8 +169,9 @@ TEST_F(LobbyTourJourney, AFeatureCardComesFirstThenTheFeaturesButton) {
     TapAt(Scene::CanvasPosition(Find("NewsBtn")));
     Skip(0.5);
     EXPECT_EQ(WaitingStep(), 1) << "only the feature's button counts";
-    // TODO(tutorials): tap "WhoViewBtn" and see the social screen open and the tour end, once the social screen
-    // (Menus::Socilazing) is on main; the recently played tour goes on inside it.
+    TapAt(Scene::CanvasPosition(Find("WhoViewBtn")));
+    WaitForMenu(Menus::Socilazing);
+    WaitFor([] { return !Showing(); }, "the tour to end");
 }
 
 TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
