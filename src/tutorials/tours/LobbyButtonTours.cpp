@@ -5,8 +5,11 @@
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
 #include "net/EngineSmartFoxManager.h"
 #include "platform/sfs/SmartFox.h"
+#include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/FeatureSettings.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "social/buddies/BuddyListMenu.h"
+#include "social/socializing/SocilazingMenu.h"
 #include "store/ads/AdMedian.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 #include "ui/navigation/MenuManager.h"
@@ -21,7 +24,7 @@ constexpr float handIdleSeconds = 1;
 constexpr float handMoveSeconds = 2;
 
 /// Appends the sets that a screen keeps for its tours.
-void AppendStackOf(BaseOfMenu* menu, QList<QPointer<SequenceHighlight>>& sets) {
+void AppendStackOf(QQuickItem* menu, QList<QPointer<SequenceHighlight>>& sets) {
     const auto* stack = Require(Require(menu, "The screen")->findChild<SequenceHighlightStack*>(), "The screen's sets");
     for (SequenceHighlight* set : stack->SequenceHighlights()) sets.append(set);
 }
@@ -119,9 +122,44 @@ void BuddiesTutorial::SetSequences() {
     if (CanTeachSendingChips()) TeachSendingToTheFirst();
 }
 
+social::BuddyListMenu* BuddiesTutorial::BuddyListMenu() {
+    const auto* social = MenuManager::GetMenu<social::SocilazingMenu>(Menus::Socilazing);
+    return social ? social->BuddyListMenu() : nullptr;
+}
+
 void BuddiesTutorial::TeachSendingToTheFirst() {
-    // TODO(tutorials): steps 1 and 2 read the social screen's buddy list (SocilazingMenu's buddyListMenu, its
-    // firstFriendSendChipButton and its SequenceHighlightStack), which is not built yet.
+    AddAction(
+        [this] {
+            social::BuddyListMenu* buddies = Require(BuddyListMenu(), "The buddy list");
+            if (GameManager::Account()->OfflineBuddyCount() == 0) {
+                // Everyone is online: only the lesson of sending to all follows, and this step ends by itself.
+                allSequenceHighlights.append(new SequenceHighlight(this));
+                AppendStackOf(buddies, allSequenceHighlights);
+                UserInteracted();
+                return;
+            }
+            Overlay().CloseDialogue(false);
+            auto* first = new SequenceHighlight(this);
+            first->AddHighlightObject(std::make_unique<SortDataOfObjects>(
+                QList<QQuickItem*>{buddies->FirstFriendSendChipButton()}, SortingLayers::TUTORIAL, 0, false));
+            allSequenceHighlights.append(first);
+            AppendStackOf(buddies, allSequenceHighlights);
+            SetDialogue({"TUTORIAL.BUDDIES.SEND_CHIP", BOTTOM_LEFT, {-65, -35}, {290, 70}});
+            SetHand(SetObject(1), {0.06f, 0});
+        },
+        {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::Socilazing) != nullptr; }});
+    AddAction(
+        [this] {
+            Overlay().CloseDialogue(false);
+            SetDialogue({"TUTORIAL.BUDDIES.ALL_SEND_CHIP", BOTTOM_LEFT, {-60, -35}, {290, 80}});
+            const SequenceHighlight* last =
+                Require(allSequenceHighlights.value(allSequenceHighlights.size() - 1).data(), "The last highlight set");
+            const SortDataOfObjects* entry =
+                Require(last->HighlightObjects().value(last->HighlightObjects().size() - 1), "The set's last entry");
+            SetHand(Require(entry->Objects().value(entry->Objects().size() - 1), "The send-to-all button"),
+                    {2.23f, 0.69f});
+        },
+        {.waitTimeBefore = 0.1f});
 }
 
 void LoyaltyBonusTutorial::SetSequences() {

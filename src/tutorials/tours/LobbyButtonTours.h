@@ -2,6 +2,10 @@
 
 #include "tutorials/tours/BaseOfOnboardingTutorial.h"
 
+namespace tessel::social {
+class BuddyListMenu;
+}
+
 namespace tessel::tutorials {
 
 /// Lights the game buttons, and a tap on one of them plays it.
@@ -58,6 +62,10 @@ public:
 
 protected:
     void SetSequences() override;
+
+public:
+    /// The social screen's buddy list; null while that screen was never opened.
+    static social::BuddyListMenu* BuddyListMenu();
 
 private:
     static bool CanTeachSendingChips();

@@ -7,6 +7,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "protocol/settings/RoomProperties.h"
+#include "social/challenges/ChallengeSend.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -187,8 +188,6 @@ void LogeTableTutorial::SetSequences() {
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "PrivateCreate"); }});
 
-    // TODO(tutorials): the invitation screen (Menus::ChallengeSend) with its SequenceHighlightStack and tabs is not on
-    // main yet; these steps wait for it.
     const auto invitationsShow = [] {
         const BaseOfMenu* invitations = ChallengeSendMenu();
         return invitations && invitations->IsMenuOnScreen();
@@ -216,8 +215,9 @@ void LogeTableTutorial::SetSequences() {
     AddAction(
         [] {
             Require(ChallengeSendMenu(), "The invitation screen")->ReturnPreviousMenu();
-            // TODO(tutorials): open it with ChallengeSend's Args(place 2, isForTutorial false) once that screen exists.
-            MenuManager::NavigateTo(Menus::ChallengeSend);
+            // Again, with real people in place of the tour's sample.
+            MenuManager::NavigateTo(Menus::ChallengeSend,
+                                    social::ChallengeSend::Args(social::ChallengeSend::TABLE_PLACE, false));
         },
         {.needUserInteraction = false});
 }

@@ -174,6 +174,15 @@ TEST_F(LobbyTourJourney, AFeatureCardComesFirstThenTheFeaturesButton) {
     WaitFor([] { return !Showing(); }, "the tour to end");
 }
 
+TEST_F(LobbyTourJourney, WithoutBuddiesTheBuddiesTourIsOneTap) {
+    SignInAsNewcomer(R"({"variables": {"level": 3, "tutorial_complete": "000000000000010011100000000000001"}})");
+    WaitForTour(TUTORIAL_TYPES::BUDDIES);
+    Screenshot("tour-buddies");
+    TapAt(Scene::CanvasPosition(Find("BuddiesBtn")));
+    WaitForMenu(Menus::Socilazing);
+    WaitFor([] { return !Showing(); }, "the tour to end");
+}
+
 TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
     SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
     WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
