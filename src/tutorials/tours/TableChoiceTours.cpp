@@ -134,9 +134,10 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
     Overlay().CloseDialogue(false);
     Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::RIGHT);
     Overlay().SetTutorialGirlPose(pose);
+    // Below the invitation screen's tabs, which are lifted above the box.
     SetDialogue({.key = key,
                  .corner = TOP_RIGHT,
-                 .pos = {-60, 125},
+                 .pos = {-60, -30},
                  .size = {270, 65},
                  .closeness = QVector2D(222, -250),
                  .lumoScale = {-1, 1}});

@@ -188,6 +188,15 @@ TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
     WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
     PlayTableChoiceTour(TUTORIAL_TYPES::LOGE_TABLE, "tour-loge");
     WaitFor([this] { return !server.Received("createdynamicprivategame").empty(); }, "the private table's request");
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::LOGE_TABLE && taps < 6; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::LOGE_TABLE; }, "an invitation step",
+                10);
+        if (Showing() != TUTORIAL_TYPES::LOGE_TABLE) break;
+        Screenshot("tour-loge-step" + QString::number(WaitingStep()));
+        TapAt(WaitingStep() == 8 ? Scene::CanvasPosition(Find("SuperChallenge")) : QVector2D(-440, 280));
+        Skip(0.5);
+    }
+    EXPECT_FALSE(Showing());
     // TODO(tutorials): go on through the invitation screen's lessons to the tour's end, and see that no sample
     // buddies stay behind, once the invitation screen (Menus::ChallengeSend) is on main.
 }
