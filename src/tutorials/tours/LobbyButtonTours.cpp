@@ -167,6 +167,8 @@ void LoyaltyBonusTutorial::SetSequences() {
     const auto says = [](const QString& key, TUTORIAL_GIRL_PLACING corner, QVector2D pos) {
         return Says{.key = key, .corner = corner, .pos = pos, .size = {300, 95}, .isBackgroundVisible = true};
     };
+    // Step 0 lights nothing, so that the screen's sets serve steps 1 to 4.
+    if (allSequenceHighlights.isEmpty()) allSequenceHighlights.append(new SequenceHighlight(this));
     AddAction([] { MenuManager::NavigateTo(Menus::LoyaltyBonus); }, {.needUserInteraction = false});
     AddAction(
         [this, says] {

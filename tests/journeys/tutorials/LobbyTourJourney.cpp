@@ -183,6 +183,22 @@ TEST_F(LobbyTourJourney, WithoutBuddiesTheBuddiesTourIsOneTap) {
     WaitFor([] { return !Showing(); }, "the tour to end");
 }
 
+TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
+    SignInAsNewcomer(
+        R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
+    WaitForTour(TUTORIAL_TYPES::LOYALTY_BONUS);
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::LoyaltyBonus)) << "it opens the screen by itself";
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::LOYALTY_BONUS && taps < 6; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::LOYALTY_BONUS; }, "a step", 10);
+        if (Showing() != TUTORIAL_TYPES::LOYALTY_BONUS) break;
+        Screenshot("tour-loyalty-step" + QString::number(WaitingStep()));
+        TapAt({-440, 280});
+        Skip(0.5);
+    }
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+}
+
 TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
     SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
     WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
