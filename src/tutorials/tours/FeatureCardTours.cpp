@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "platform/system/Error.h"
 #include "protocol/account/AccountViewModel.h"
+#include "rewards/mini_games/BaseOfMiniGameMenu.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/tabs/UITabManager.h"
@@ -58,8 +59,6 @@ void GlobalChatTutorial::SetSequences() {
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "GlobalChat"); }});
     if (!GameManager::Account() || !GameManager::Account()->IsLinkedAnySocialPlatform()) return;
-    // TODO(tutorials): the global chat's and the megaphone's screens (Menus::GlobalChat, Menus::MegaphoneMessage) and
-    // their SequenceHighlightStacks are not on main yet; these steps wait for them.
     AddAction(
         [this] {
             Overlay().CloseDialogue(false);
@@ -110,7 +109,6 @@ void HorseRaceTutorial::SetSequences() {
             }
             return false;
         }});
-    // TODO(tutorials): the horse race's screen (Menus::HorseRace) and its SequenceHighlightStack are not on main yet.
     AddAction(
         [this] {
             Overlay().CloseDialogue(false);
@@ -144,12 +142,12 @@ void SlotMachineTutorial::SetSequences() {
         [this] {
             ShowFeatureCard(false);
             if (scrollRect) scrollRect->SetHorizontalPosition(0.58f);
-            SetDialogue({"TUTORIAL.SLOT_MACHINE.PLAY", BOTTOM_LEFT, {-60, -120}, {285, 60}});
+            // Below the lifted card, whose foot reaches down to the chat bar.
+            SetDialogue({"TUTORIAL.SLOT_MACHINE.PLAY", BOTTOM_LEFT, {-60, -175}, {285, 60}});
             SetHand(SetObject(1), {1.58f, -1.82f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "SlotMachineBig"); }});
-    // TODO(tutorials): the slot machine's screen (Menus::SlotMachine), its MachineState and its
-    // SequenceHighlightStack are not on main yet; step 2 also waits for its machine to be READY.
+    // The machine must have loaded before its controls are explained.
     AddAction(
         [this] {
             Overlay().CloseDialogue(false);
@@ -158,7 +156,10 @@ void SlotMachineTutorial::SetSequences() {
             SetDialogue(Mirrored("TUTORIAL.SLOT_MACHINE.BET_VALUE", {-155, -35}, {285, 60}, {205, 95}));
             SetHand(SetObject(2), {1.2f, 0.22f});
         },
-        {.waitTillTrue = Exists(Menus::SlotMachine)});
+        {.waitTillTrue = [] {
+            const auto* machine = MenuManager::GetMenu<rewards::BaseOfMiniGameMenu>(Menus::SlotMachine);
+            return machine && machine->MachineState() == rewards::MACHINE_STATES::READY;
+        }});
     AddAction([this] {
         Overlay().CloseDialogue(false);
         SetDialogue(Mirrored("TUTORIAL.SLOT_MACHINE.BET_CHANGE", {-155, -35}, {285, 60}, {205, 95}));
@@ -188,7 +189,6 @@ void RecentPlayedTutorial::SetSequences() {
             SetHand(SetObject(1), {0.28f, 0.53f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "BuddiesBtn"); }});
-    // TODO(tutorials): the social screen (Menus::Socilazing) with its UITabManager is not on main yet.
     AddAction(
         [this] {
             Overlay().CloseDialogue(false);

@@ -199,6 +199,22 @@ TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
     EXPECT_FALSE(WasLogged("Tutorial exception step"));
 }
 
+TEST_F(LobbyTourJourney, TheSlotMachineTourGoesOnInsideTheMachine) {
+    SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011111000001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::SLOT_MACHINE);
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::SLOT_MACHINE && taps < 8; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::SLOT_MACHINE; }, "a step", 10);
+        if (Showing() != TUTORIAL_TYPES::SLOT_MACHINE) break;
+        const int step = WaitingStep();
+        Screenshot("tour-slot-machine-step" + QString::number(step));
+        TapAt(step == 1 ? Scene::CanvasPosition(Find("SlotMachineBig")) : QVector2D(-440, 280));
+        Skip(0.5);
+    }
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::SlotMachine));
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+}
+
 TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
     SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
     WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
