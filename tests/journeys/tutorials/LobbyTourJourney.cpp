@@ -215,6 +215,22 @@ TEST_F(LobbyTourJourney, TheSlotMachineTourGoesOnInsideTheMachine) {
     EXPECT_FALSE(WasLogged("Tutorial exception step"));
 }
 
+TEST_F(LobbyTourJourney, TheHorseRaceTourGoesOnAtTheRace) {
+    SignInAsNewcomer(R"({"variables": {"level": 6, "tutorial_complete": "000000000000010011111110001100001"}})");
+    WaitForTour(TUTORIAL_TYPES::HORSE_RACE);
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::HORSE_RACE && taps < 8; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::HORSE_RACE; }, "a step", 10);
+        if (Showing() != TUTORIAL_TYPES::HORSE_RACE) break;
+        const int step = WaitingStep();
+        Screenshot("tour-horse-race-step" + QString::number(step));
+        TapAt(step == 1 ? Scene::CanvasPosition(Find("HorseRace/PlayBtn")) : QVector2D(-440, 280));
+        Skip(0.5);
+    }
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::HorseRace));
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+}
+
 TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
     SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
     WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
