@@ -245,8 +245,7 @@ TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
         Skip(0.5);
     }
     EXPECT_FALSE(Showing());
-    // TODO(tutorials): go on through the invitation screen's lessons to the tour's end, and see that no sample
-    // buddies stay behind, once the invitation screen (Menus::ChallengeSend) is on main.
+    // TODO(tutorials): see that the reopened invitation screen lists real people rather than the tour's sample.
 }
 
 }  // namespace
