@@ -28,11 +28,15 @@ private:
 class PickerTest : public Journey {
 protected:
     void SetUp() override {
-        // Level 2 of the devserver's list: quick play, the loyalty bonus and the wheel at 1, then turbo tables and
-        // missions; buddies come at 3.
-        server.Seed(R"({"variables": {"tutorial_complete": "0", "level": 2}})");
+        // Level 1 of the devserver's list holds quick play, the loyalty bonus and the wheel; level 2 turbo tables,
+        // then missions; buddies come at 3.
+        server.Seed(R"({"variables": {"tutorial_complete": "0000000000000100011", "level": 1}})");
         SignIn();
-        Me().FinishTutorial(TUTORIAL_TYPES::QUICK_PLAY, "tutorial_declined", false);
+    }
+
+    void SetLevel(int level) {
+        server.Player().SetVariables({{"level", level}});
+        WaitFor([level] { return Me().Level() == level; }, "the new level");
     }
 
     TourOfType* Register(TUTORIAL_TYPES type) {
@@ -50,39 +54,43 @@ protected:
 };
 
 TEST_F(PickerTest, OffersTheFirstRegisteredTourOfTheListThatTheLevelAllows) {
-    TourOfType* buddies = Register(TUTORIAL_TYPES::BUDDIES);
-    TourOfType* turbo = Register(TUTORIAL_TYPES::TURBO_TABLE);
+    const auto next = [] {
+        const TutorialBase* tour = Controller().NextAvailableTutorial();
+        return tour ? tour->objectName() : QString();
+    };
     Register(TUTORIAL_TYPES::TURBO_TABLE);
-    EXPECT_EQ(Controller().NextAvailableTutorial(), turbo) << "the wheel and the bonus have no tour here";
-
-    ASSERT_TRUE(Controller().LoadTutorial());
-    EXPECT_EQ(TutorialController::ShowingTutorial(), turbo);
-    EXPECT_TRUE(IsShown("TutorialOverlay"));
-    Advance(0.5);
-    TapAt({0, 0});
-    WaitUntilGone("TutorialOverlay");
-    EXPECT_FALSE(TutorialController::ShowingTutorial());
-    EXPECT_TRUE(Me().IsTutorialFinished(TUTORIAL_TYPES::TURBO_TABLE));
-
-    EXPECT_FALSE(Controller().LoadTutorial()) << "buddies come at level 3";
+    EXPECT_FALSE(Controller().LoadTutorial()) << "turbo tables come at level 2";
     EXPECT_FALSE(Controller().CurrentTutorial());
     EXPECT_FALSE(Controller().IsTutorialShowing());
-    server.Player().SetVariables({{"level", 3}});
-    WaitFor([] { return Me().Level() == 3; }, "the new level");
-    EXPECT_EQ(Controller().NextAvailableTutorial(), buddies);
+
+    SetLevel(2);
+    EXPECT_EQ(next(), "TurboTableTutorial") << "the lobby's registered first, and before the missions of that level";
+    Me().FinishTutorial(TUTORIAL_TYPES::TURBO_TABLE, "tutorial_declined", false);
+    EXPECT_EQ(next(), "MissionsTutorial");
+    Me().FinishTutorial(TUTORIAL_TYPES::MISSIONS, "tutorial_declined", false);
+    EXPECT_EQ(next(), "") << "buddies come at level 3";
+    SetLevel(3);
+    EXPECT_EQ(next(), "BuddiesTutorial");
 }
 
 TEST_F(PickerTest, ALostLineClosesTheTourWithoutAReportSoItComesAgain) {
-    TourOfType* turbo = Register(TUTORIAL_TYPES::TURBO_TABLE);
+    // Nothing of the lobby's own is left below the slot machine at level 4.
+    server.Player().SetVariables({{"tutorial_complete", "000000000000010011111000001000001"}});
+    SetLevel(4);
+    TutorialBase* slots = Controller().NextAvailableTutorial();
+    ASSERT_TRUE(slots);
+    EXPECT_EQ(slots->objectName(), "SlotMachineTutorial");
     ASSERT_TRUE(Controller().LoadTutorial());
+    WaitFor("SlotMachineFeatureCard");
     const size_t reports = server.Received("tutorialfinish").size();
     AllowLog("connection");
     server.Player().DropLine();
     WaitFor([] { return !TutorialController::ShowingTutorial(); }, "the tour to close");
     EXPECT_FALSE(IsShown("TutorialOverlay"));
+    EXPECT_FALSE(IsShown("SlotMachineFeatureCard"));
     EXPECT_EQ(server.Received("tutorialfinish").size(), reports);
-    EXPECT_FALSE(Me().IsTutorialFinished(TUTORIAL_TYPES::TURBO_TABLE));
-    EXPECT_EQ(Controller().NextAvailableTutorial(), turbo);
+    EXPECT_FALSE(Me().IsTutorialFinished(TUTORIAL_TYPES::SLOT_MACHINE));
+    EXPECT_EQ(Controller().NextAvailableTutorial(), slots);
 }
 
 TEST(GameTypeAndTutorialTest, OnlyTheGamesWithALessonHaveOne) {

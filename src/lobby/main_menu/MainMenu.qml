@@ -174,5 +174,5 @@ MainMenu {
     }
     PromotionMainMenuController { id: promotions; anchors.fill: parent; parentOfHighlight: banners }
     KnockoutAnnouncement { id: announcement; objectName: "KnockoutAnnouncement" }
-    LobbyTours { gameList: shelf.list }
+    LobbyTours { lobby: root; gameList: shelf.list }
 }

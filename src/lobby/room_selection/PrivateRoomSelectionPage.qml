@@ -25,7 +25,8 @@ PrivateRoomSelectionPage {
         id: tour
         SequenceHighlight { SortDataOfObjects { objects: [stake]; isClickable: true } }
         SequenceHighlight { SortDataOfObjects { objects: [target]; isClickable: true } }
-        SequenceHighlight { SortDataOfObjects { objects: [create]; isClickable: true } }
+        // The tour hands this tap on itself, so that it hears of it.
+        SequenceHighlight { SortDataOfObjects { objects: [create] } }
     }
     EmptyNote { id: closed; anchors.centerIn: parent; visible: false; key: "ROOM_SELECTION.NO_ROOMS" }
     Item {

@@ -27,7 +27,8 @@ PublicRoomSelectionPage {
         id: tour
         SequenceHighlight { SortDataOfObjects { objects: [stake]; isClickable: true } }
         SequenceHighlight { SortDataOfObjects { objects: [talk.switches]; isClickable: true } }
-        SequenceHighlight { SortDataOfObjects { objects: [play]; isClickable: true } }
+        // The tour hands this tap on itself, so that it hears of it.
+        SequenceHighlight { SortDataOfObjects { objects: [play] } }
     }
     ClipAnimator {
         id: shake

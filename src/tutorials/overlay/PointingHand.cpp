@@ -52,6 +52,7 @@ Tween PointingHand::Travel(QList<QVector2D> points, float idleDuration, float mo
                            Callback stepAction) {
     Hide();
     if (points.isEmpty()) return {};
+    travelPoints = points;
     const QVector2D start = points.takeFirst();
     Scene::SetActive(handImg, true);
     SetAlpha(1);
@@ -78,6 +79,7 @@ void PointingHand::SetDirection(HandPosition handPosition) {
 void PointingHand::Hide() {
     delayedShow.Stop();
     handSequence.Kill();
+    travelPoints.clear();
     handLockRect = nullptr;
     handAnimator->SetTrigger(handAnimStationaryTrigger);
     Scene::SetActive(handImg, false);

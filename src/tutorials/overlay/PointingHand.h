@@ -23,6 +23,8 @@ public:
     void Hide();
 
     QQuickItem* Target() const { return handLockRect; }
+    /// The points of the loop that runs, in the parent's units; empty while the hand does not travel.
+    const QList<QVector2D>& TravelPoints() const { return travelPoints; }
 
 protected:
     void OnLateFrame() override;
@@ -34,6 +36,7 @@ private:
     QVector2D handOffset;
     RoutineHandle delayedShow;
     Tween handSequence;
+    QList<QVector2D> travelPoints;
 };
 
 }  // namespace tessel::tutorials

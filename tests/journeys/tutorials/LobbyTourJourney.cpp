@@ -18,7 +18,32 @@ protected:
     }
     static std::optional<TUTORIAL_TYPES> Showing() { return TutorialController::ShowingTutorialType(); }
     void WaitForTour(TUTORIAL_TYPES type) {
-        WaitFor([&] { return Showing() == type && WaitingStep() >= 0; }, "the tour " + EnumName(type));
+        WaitFor([&] { return Showing() == type && WaitingStep() >= 0; },
+                "the tour " + EnumName(type) + ", not " + (Showing() ? EnumName(*Showing()) : QString("none")));
+    }
+    /// Plays a table-choice tour: its second and fifth steps wait for the control that the hand points at, and the
+    /// others for a tap on the dark layer, away from the lifted controls.
+    void PlayTableChoiceTour(TUTORIAL_TYPES type, const QString& shots, int lastStep = 4) {
+        for (int taps = 0; Showing() == type && taps < 8; ++taps) {
+            WaitFor([&] { return WaitingStep() >= 0 || Showing() != type; }, "a step", 10);
+            if (Showing() != type) break;
+            const int step = WaitingStep();
+            Screenshot(shots + "-step" + QString::number(step));
+            const auto* hand = qobject_cast<const PointingHand*>(
+                Find("TutorialOverlay/TutorialHand") ? Find("TutorialOverlay/TutorialHand")->parentItem() : nullptr);
+            const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();
+            TapAt(isNamed ? Scene::CanvasPosition(hand->Target()) : QVector2D(-440, 280));
+            Skip(0.5);
+            if (step == lastStep) break;
+        }
+    }
+    /// A game's play button that the list shows whole.
+    QQuickItem* ShownPlayButton() const {
+        const QRectF list = Scene::CanvasBounds(Find("GameList"));
+        for (QQuickItem* button : FindAll("QuickPlay")) {
+            if (list.contains(Scene::CanvasBounds(button))) return button;
+        }
+        throw Error("No game's play button is in sight");
     }
     int WaitingStep() const {
         TutorialBase* tour = TutorialController::ShowingTutorial();
@@ -29,13 +54,18 @@ protected:
 TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
     SignInAsNewcomer();
     WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
-    Screenshot("tour-main-menu");
+    EXPECT_EQ(TutorialController::ShowingTutorial()->objectName(), "QuickPlayTutorial");
+    Screenshot("tour-quick-play");
     // The dark layer takes the tap, and only a game's button counts.
     TapAt(Scene::CanvasPosition(Find("DiscoveryBtn")));
     Skip(0.5);
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Discovery));
 
+    // Beside the button, on its poster, counts for nothing.
+    TapAt(Scene::CanvasPosition(Find("Game_BIDDING/QuickPlay")) + QVector2D(0, 120));
+    Skip(0.5);
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
     TapAt(Scene::CanvasPosition(Find("Game_BIDDING/QuickPlay")));
     WaitForMenu(Menus::TutorialOnboarding);
     WaitFor([] { return !Showing(); }, "the tour to end");
@@ -46,6 +76,176 @@ TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
     ASSERT_FALSE(server.Received("tutorialfinish").empty());
     EXPECT_EQ(server.Received("tutorialfinish")[0].Get<int>("gameType"), int(TUTORIAL_TYPES::QUICK_PLAY));
     EXPECT_TRUE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+}
+
+TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
+    SignIn();
+    auto* tour = qobject_cast<TutorialBase*>(WaitFor("MainMenuAppTutorial"));
+    ASSERT_TRUE(tour);
+    tour->LoadTutorial();
+    WaitFor([this] { return Overlay() && Overlay()->AcceptTouch(); }, "the step to wait");
+    Screenshot("tour-main-menu");
+    TapAt(Scene::CanvasPosition(Find("DiscoveryBtn")));
+    Skip(0.5);
+    EXPECT_TRUE(tour->IsTutorialShowing());
+    TapAt(Scene::CanvasPosition(ShownPlayButton()));
+    WaitFor([tour] { return !tour->IsTutorialShowing(); }, "the tour to end");
+    WaitFor([this] { return !server.Received("quickplay").empty(); }, "the tap to reach the game's button");
+}
+
+TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsOpensTheWheel) {
+    // Quick play and the loyalty bonus were seen; the wheel comes next on the list.
+    SignInAsNewcomer(R"({"variables": {"next_spin_time:long": 0, "tutorial_complete": "000000000000010001"}})");
+    WaitForTour(TUTORIAL_TYPES::FORTUNE_WHEEL);
+    Screenshot("tour-fortune-wheel");
+    const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->Target(), Find("FortuneWheelBtn_General"));
+    TapAt(Scene::CanvasPosition(Find("StoreBtn")));
+    Skip(0.5);
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::FORTUNE_WHEEL) << "only the wheel's button counts";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Store));
+    TapAt(Scene::CanvasPosition(Find("FortuneWheelBtn_General")));
+    WaitForMenu(Menus::FortuneWheel);
+    WaitFor([] { return Showing() != TUTORIAL_TYPES::FORTUNE_WHEEL; }, "the wheel's tour to end");
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::FORTUNE_WHEEL));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+}
+
+TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
+    // Everything of level 1 and the turbo tables were seen; the missions come next at level 2.
+    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100111"}})");
+    WaitForTour(TUTORIAL_TYPES::MISSIONS);
+    Screenshot("tour-missions");
+    EXPECT_FALSE(IsShown("TutorialOverlay/TutorialHand"));
+    EXPECT_FALSE(IsShown("TutorialOverlay/TutorialExit"));
+    EXPECT_FALSE(IsShown("TutorialOverlay/Guide"));
+    TapAt({0, 0});
+    WaitFor([] { return !Showing(); }, "the bubble to go");
+    EXPECT_FALSE(IsShown("InfoBox")) << "no question first";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::MISSIONS));
+}
+
+TEST_F(LobbyTourJourney, ATapOnTheMissionsButtonOpensThemAndEndsTheTour) {
+    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100111"}})");
+    WaitForTour(TUTORIAL_TYPES::MISSIONS);
+    TapAt(Scene::CanvasPosition(Find("Missions")));
+    WaitForMenu(Menus::Missions);
+    WaitFor([] { return !Showing(); }, "the bubble to go");
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+    // TODO(tutorials): the team tours ("TeamsBtn", "TeamBattle", "TeamChest") come at levels 6 and 7 on the devserver;
+    // play one through its button once a journey seeds an account in a team with its events on.
+}
+
+TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
+    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100011"}})");
+    WaitForTour(TUTORIAL_TYPES::TURBO_TABLE);
+    PlayTableChoiceTour(TUTORIAL_TYPES::TURBO_TABLE, "tour-turbo");
+    EXPECT_NE(Showing(), TUTORIAL_TYPES::TURBO_TABLE);
+    EXPECT_FALSE(IsShown("TurboFeatureCard"));
+    WaitFor([this] { return !server.Received("quickplay").empty(); }, "the table's request");
+}
+
+TEST_F(LobbyTourJourney, AFeatureCardComesFirstThenTheFeaturesButton) {
+    // Level 5, where nothing else is left before who viewed the player's profile: the chat's tour was seen.
+    SignInAsNewcomer(R"({"variables": {"level": 5, "tutorial_complete": "000000000000010011111110001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::WHO_VIEW);
+    WaitFor("WhoViewFeatureCard");
+    Screenshot("tour-who-view-card");
+    TapAt({-440, 280});
+    WaitFor([this] { return WaitingStep() == 1; }, "the button's step");
+    EXPECT_FALSE(IsShown("WhoViewFeatureCard"));
+    Screenshot("tour-who-view-button");
+    const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->Target(), Find("WhoViewBtn"));
+    TapAt(Scene::CanvasPosition(Find("NewsBtn")));
+    Skip(0.5);
+    EXPECT_EQ(WaitingStep(), 1) << "only the feature's button counts";
+    TapAt(Scene::CanvasPosition(Find("WhoViewBtn")));
+    WaitForMenu(Menus::Socilazing);
+    WaitFor([] { return !Showing(); }, "the tour to end");
+}
+
+TEST_F(LobbyTourJourney, WithoutBuddiesTheBuddiesTourIsOneTap) {
+    SignInAsNewcomer(R"({"variables": {"level": 3, "tutorial_complete": "000000000000010011100000000000001"}})");
+    WaitForTour(TUTORIAL_TYPES::BUDDIES);
+    Screenshot("tour-buddies");
+    TapAt(Scene::CanvasPosition(Find("BuddiesBtn")));
+    WaitForMenu(Menus::Socilazing);
+    WaitFor([] { return !Showing(); }, "the tour to end");
+}
+
+TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
+    SignInAsNewcomer(
+        R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
+    WaitForTour(TUTORIAL_TYPES::LOYALTY_BONUS);
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::LoyaltyBonus)) << "it opens the screen by itself";
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::LOYALTY_BONUS && taps < 6; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::LOYALTY_BONUS; }, "a step", 10);
+        if (Showing() != TUTORIAL_TYPES::LOYALTY_BONUS) break;
+        Screenshot("tour-loyalty-step" + QString::number(WaitingStep()));
+        TapAt({-440, 280});
+        Skip(0.5);
+    }
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+}
+
+TEST_F(LobbyTourJourney, TheSlotMachineTourGoesOnInsideTheMachine) {
+    SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011111000001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::SLOT_MACHINE);
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::SLOT_MACHINE && taps < 8; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::SLOT_MACHINE; }, "a step", 10);
+        if (Showing() != TUTORIAL_TYPES::SLOT_MACHINE) break;
+        const int step = WaitingStep();
+        Screenshot("tour-slot-machine-step" + QString::number(step));
+        TapAt(step == 1 ? Scene::CanvasPosition(Find("SlotMachineBig")) : QVector2D(-440, 280));
+        Skip(0.5);
+    }
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::SlotMachine));
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+}
+
+TEST_F(LobbyTourJourney, TheHorseRaceTourGoesOnAtTheRace) {
+    SignInAsNewcomer(R"({"variables": {"level": 6, "tutorial_complete": "000000000000010011111110001100001"}})");
+    WaitForTour(TUTORIAL_TYPES::HORSE_RACE);
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::HORSE_RACE && taps < 8; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::HORSE_RACE; }, "a step", 10);
+        if (Showing() != TUTORIAL_TYPES::HORSE_RACE) break;
+        const int step = WaitingStep();
+        Screenshot("tour-horse-race-step" + QString::number(step));
+        TapAt(step == 1 ? Scene::CanvasPosition(Find("HorseRace/PlayBtn")) : QVector2D(-440, 280));
+        Skip(0.5);
+    }
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::HorseRace));
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+}
+
+TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
+    SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
+    PlayTableChoiceTour(TUTORIAL_TYPES::LOGE_TABLE, "tour-loge");
+    WaitFor([this] { return !server.Received("createdynamicprivategame").empty(); }, "the private table's request");
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::LOGE_TABLE && taps < 6; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::LOGE_TABLE; }, "an invitation step",
+                10);
+        if (Showing() != TUTORIAL_TYPES::LOGE_TABLE) break;
+        Screenshot("tour-loge-step" + QString::number(WaitingStep()));
+        TapAt(WaitingStep() == 8 ? Scene::CanvasPosition(Find("SuperChallenge")) : QVector2D(-440, 280));
+        Skip(0.5);
+    }
+    EXPECT_FALSE(Showing());
+    // TODO(tutorials): see that the reopened invitation screen lists real people rather than the tour's sample.
 }
 
 }  // namespace

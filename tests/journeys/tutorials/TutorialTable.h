@@ -4,14 +4,16 @@
 #include "platform/scene/Scene.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
+#include "support/TilePlayer.h"
 #include "table/game/GamePlayControl.h"
 #include "tutorials/driver/GameTutorial.h"
+#include "tutorials/overlay/PointingHand.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 
 namespace tessel::tutorials {
 
 /// Opens a table tutorial from the lobby and plays it as a newcomer would: the next button when there is one, else
-/// whatever the guide's hand points at, else the hole in the dark layer.
+/// the drag that the guide's hand shows, or whatever it points at, else the hole in the dark layer.
 class TutorialTable : public Journey {
 protected:
     /// From the lobby's table choice, through its "how to play" button, as a player who has been through the lessons
@@ -48,8 +50,15 @@ protected:
             Tap("DigInSelection/DigIn");
         } else if (const auto next = NextButton()) {
             Tap(next);
-        } else if (QQuickItem* hand = Find("TutorialOverlay/TutorialHand")) {
-            TapAt(Scene::CanvasPosition(hand->parentItem()));
+        } else if (const PointingHand* hand = Hand(); hand && hand->TravelPoints().size() >= 2) {
+            DragAlong(hand->TravelPoints().first(), hand->TravelPoints().last());
+        } else if (hand && hand->Target() && hand->Target()->objectName() == "Stack") {
+            // A tile is drawn by dragging it onto the rack.
+            DragAlong(Scene::CanvasPosition(hand->Target()), tiles.FreeCell());
+        } else if (hand) {
+            TapAt(Scene::CanvasPosition(hand));
+        } else if (IsShown("GameResult/Continue")) {
+            Tap("GameResult/Continue");
         } else if (QQuickItem* hole = Find("TutorialOverlay/TutorialHole")) {
             TapAt(QVector2D(Scene::CanvasBounds(hole).center()));
         } else {
@@ -80,8 +89,21 @@ protected:
     }
 
     CardPlayer me{*this};
+    TilePlayer tiles{*this};
 
 private:
+    const PointingHand* Hand() const {
+        QQuickItem* picture = Find("TutorialOverlay/TutorialHand");
+        return picture ? qobject_cast<const PointingHand*>(picture->parentItem()) : nullptr;
+    }
+    /// Presses, moves a little so that it counts as a drag, and lets go at the end.
+    void DragAlong(QVector2D from, QVector2D to) {
+        Press(from);
+        MoveTo(from + QVector2D(0, 30), 0.1);
+        MoveTo(to);
+        Step();
+        Release();
+    }
     QQuickItem* NextButton() const {
         QQuickItem* next = Find("TutorialOverlay/TutorialNext");
         return next && ReachablePoint(next) ? next : nullptr;

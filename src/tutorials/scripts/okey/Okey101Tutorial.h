@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tutorials/scripts/okey/OkeyMainTutorial.h"
+
+namespace tessel::tutorials {
+
+/// Okey 101: the player takes a discard and gives it back, draws, opens runs and sets, then pairs, swaps a tile for
+/// the okey in another seat's pair, opens with the okey and finishes on the middle stack.
+class Okey101Tutorial : public OkeyMainTutorial {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    TUTORIAL_TYPES TutorialType() const override { return TUTORIAL_TYPES::OKEY_101; }
+
+    /// A tile by its colour letter (R, B, O, K, or F for the fake okey) and number, with ' for the second pack.
+    static int TileOf(const QString& name);
+    static std::vector<int> TilesOf(const QStringList& names);
+
+protected:
+    int PlayerCount() const override { return 4; }
+    void SetSequences() override;
+
+private:
+    void CreateDeck(int midTileNum, int middleTileId);
+
+    // The script's shorthand.
+    void Talk(int text, const Layout& layout, bool next, Backdrop backdrop, bool waits);
+    void CloseDialogue();
+    void LockAll();
+    /// A hole around these tiles, read when the step runs.
+    void CutOutTiles(const QStringList& tiles, bool blocksTouches, bool waits);
+    void CutOut(std::function<QQuickItem*()> target, bool blocksTouches, bool waits);
+    void HandAt(std::function<QQuickItem*()> target, bool waits);
+    /// The hand drags again and again between the two, read when the step runs.
+    void HandLoops(std::function<QQuickItem*()> from, std::function<QQuickItem*()> to);
+    void OpenHand(int playerId, const std::vector<int>& groupIndexes, const QList<QStringList>& groups,
+                  int minOpenHandSerialScore, int minOpenHandPairScore, float waitAfter);
+    void SeatCommand(const QString& command, std::shared_ptr<EventArgs> args, float waitAfter = 0.5f);
+    void FinishGame();
+
+    QQuickItem* TileActor(const QString& tile) const;
+    QQuickItem* Stack() const;
+};
+
+}  // namespace tessel::tutorials

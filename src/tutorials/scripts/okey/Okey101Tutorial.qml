@@ -1,0 +1,6 @@
+import QtQuick
+import Tessel.Tutorials
+
+Okey101Tutorial {
+    objectName: "Okey101Tutorial"
+}

@@ -1,0 +1,100 @@
+#include "tutorials/tours/BaseOfOnboardingTutorial.h"
+
+#include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "platform/system/Error.h"
+#include "tutorials/overlay/TutorialDialogueController.h"
+
+namespace tessel::tutorials {
+
+void BaseOfOnboardingTutorial::SetSequences() {
+    Overlay().SetTutorialGirlPose(TUTORIAL_GIRL_POSE::SERVING_WITH_ONE_HAND);
+    Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::LEFT, DIALOGUE_BUBBLE_TYPE::WHITE);
+    Overlay().SetMenuBtn(false);
+    Overlay().SetExitBtn(true);
+    Overlay().SetExitOnDialogueBtn(true);
+    // No hole: the dark layer takes every touch.
+    Overlay().SetCutoutObjToRect(QRectF(), {.isRaycastable = true});
+}
+
+void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition) {
+    Overlay().SetHand(Require(rectTransform, "The hand's target"), handPosition, offset, 0);
+}
+
+void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
+    const bool isTopLeft = says.corner == TUTORIAL_GIRL_PLACING::TOP_LEFT;
+    Overlay().SetDialogue(
+        {.dialogueBoxPos = says.pos,
+         .dialogueBoxWidthHeight = says.size,
+         .dialogueTextKey = says.key,
+         .isNextButtonActive = false,
+         .lumoScale = says.lumoScale,
+         .enableBackground = true,
+         .isBackgroundVisible = says.isBackgroundVisible,
+         .lumoPos = says.corner,
+         .lumoClosenessVec = says.closeness.value_or(isTopLeft ? lumoTopLeftCloseness : lumoCloseness)});
+}
+
+QQuickItem* BaseOfOnboardingTutorial::SetObject(int set) const {
+    const SortDataOfObjects* entry = Require(Highlight(set).HighlightObjects().value(0), "The set's first entry");
+    return Require(entry->Objects().value(0), "The set's first object");
+}
+
+bool BaseOfOnboardingTutorial::IsNamed(const QQuickItem* touched, const QString& name) {
+    for (const QQuickItem* item = touched; item; item = item->parentItem()) {
+        if (item->objectName() == name) return true;
+    }
+    return false;
+}
+
+QQuickItem* BaseOfOnboardingTutorial::Named(const QString& name) const {
+    return lobbyScreen ? lobbyScreen->findChild<QQuickItem*>(name) : nullptr;
+}
+
+void BaseOfOnboardingTutorial::AppendSet(const QList<QQuickItem*>& objects, int order) {
+    auto* set = new SequenceHighlight(this);
+    set->AddHighlightObject(std::make_unique<SortDataOfObjects>(objects, SortingLayers::TUTORIAL, order, false));
+    allSequenceHighlights.append(set);
+}
+
+void BaseTableTutorial::SetSequences() {
+    BaseOfOnboardingTutorial::SetSequences();
+    AddAction([this] {
+        if (scrollRect) scrollRect->SetHorizontalPosition(0);
+        ShowFeatureCard(true);
+        for (QQuickItem* item : gamePlayBtns) {
+            if (auto* button = qobject_cast<lobby::MainMenuGamePlayBtn*>(item))
+                button->SetAnimators(false, false, false);
+        }
+    });
+}
+
+void BaseTableTutorial::OnCloseTutorial() {
+    ShowFeatureCard(false);
+    for (QQuickItem* item : gamePlayBtns) {
+        if (auto* button = qobject_cast<lobby::MainMenuGamePlayBtn*>(item)) button->SetAnimators(false, true, true);
+    }
+}
+
+void BaseTableTutorial::ShowFeatureCard(bool isShown) {
+    if (featureCard) Scene::SetActive(featureCard, isShown);
+}
+
+QQuickItem* BaseTableTutorial::FavoriteGameRect() const {
+    if (buttonsByGameType.isEmpty()) throw Error("The tour knows no game button");
+    const auto favorite = std::ranges::find(buttonsByGameType, favoriteGame, &TransformByGameType::GameType);
+    return (favorite != buttonsByGameType.end() ? *favorite : buttonsByGameType.first())->RectTransform();
+}
+
+void BaseOfTeamTutorial::SetSequences() {
+    // Read before any step runs, so an absent one only leaves the box at its own place.
+    const SequenceHighlight* first = allSequenceHighlights.value(0);
+    const SortDataOfObjects* entry = first ? first->HighlightObjects().value(0) : nullptr;
+    ReferenceRect = entry ? entry->Objects().value(0) : nullptr;
+    Overlay().SetMenuBtn(false);
+    Overlay().SetExitBtn(false);
+    Overlay().SetExitOnDialogueBtn(false);
+    Overlay().SetCutoutObjToRect(QRectF(), {.isRaycastable = true});
+    Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::DOWN, DIALOGUE_BUBBLE_TYPE::BLUE);
+}
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/vocabulary/Games.h"
+#include "platform/scene/widgets/ScrollView.h"
+#include "tutorials/engine/TutorialBase.h"
+
+namespace tessel::tutorials {
+
+/// A tour of a lobby feature: the overlay takes every touch, the guide explains one thing a step, the hand points, and
+/// a tap on the named control is handed on to it, so that the player really opens the feature.
+class BaseOfOnboardingTutorial : public TutorialBase {
+    Q_OBJECT
+    QML_ANONYMOUS
+    /// Where the tour finds the lobby's controls by their names.
+    SCENE_OPTIONAL(QQuickItem, lobbyScreen);
+
+public:
+    /// How a tour's step lays out its dialogue, in script units.
+    struct Says {
+        QString key;
+        TUTORIAL_GIRL_PLACING corner = TUTORIAL_GIRL_PLACING::BOTTOM_LEFT;
+        QVector2D pos;
+        QVector2D size;
+        /// Unset is the guide's usual distance from that corner.
+        std::optional<QVector2D> closeness;
+        QVector2D lumoScale;
+        bool isBackgroundVisible = false;
+    };
+
+protected:
+    bool IsTutorialFinishMenuAvailable() const override { return false; }
+    DIALOGUE_BUBBLE_TYPE BubbleType() const override { return DIALOGUE_BUBBLE_TYPE::WHITE; }
+    /// Prepares the overlay; adds no step.
+    void SetSequences() override;
+
+    void SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition = HandPosition::BOTTOM_RIGHT);
+    void SetDialogue(const Says& says);
+    /// The first object of the first entry of highlight set k.
+    QQuickItem* SetObject(int set) const;
+    /// Whether the touched node or one around it is named so.
+    static bool IsNamed(const QQuickItem* touched, const QString& name);
+    QQuickItem* LobbyScreen() const { return lobbyScreen; }
+    /// The lobby's control of that name; null when there is none.
+    QQuickItem* Named(const QString& name) const;
+    /// Appends a highlight set that lifts these controls, without a click of their own.
+    void AppendSet(const QList<QQuickItem*>& objects, int order = 1);
+    /// Set 0 holds the named lobby control, unless the scene gave the tour its own sets.
+    void AppendOwnSet(const QString& buttonName);
+    /// The step of a bubble tour: the box stands that high (script units) above the control that `prepare` gives,
+    /// only a tap on the named control counts, and any other dismisses the tour.
+    void AddBubbleStep(const QString& buttonName, const QString& textKey, float height,
+                       std::function<QQuickItem*()> prepare);
+
+    QVector2D lumoCloseness{100, 105};
+    QVector2D lumoTopLeftCloseness{110, -255};
+};
+
+/// The spot on a game's lobby button where the hand points.
+class TransformByGameType : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_ENUM(GAME_TYPES, gameType, GAME_TYPES::SOLO);
+    SCENE_OPTIONAL(QQuickItem, rectTransform);
+
+public:
+    TransformByGameType() = default;
+    TransformByGameType(GAME_TYPES gameType, QQuickItem* rectTransform)
+        : gameType(gameType), rectTransform(rectTransform) {}
+
+    GAME_TYPES GameType() const { return gameType; }
+    QQuickItem* RectTransform() const { return rectTransform; }
+};
+
+/// Shows a table feature's card, then leads from the lobby's game buttons to a table.
+class BaseTableTutorial : public BaseOfOnboardingTutorial {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+protected:
+    SCENE_OPTIONAL(QQuickItem, featureCard);
+    SCENE_LIST(tessel::tutorials::TransformByGameType, buttonsByGameType);
+    /// The lobby's game buttons.
+    SCENE_LIST(QQuickItem, gamePlayBtns);
+    SCENE_OPTIONAL(tessel::ScrollView, scrollRect);
+
+public:
+    GAME_TYPES FavoriteGame() const { return favoriteGame; }
+    QQuickItem* FeatureCard() const { return featureCard; }
+    void SetFavoriteGame(GAME_TYPES value) { favoriteGame = value; }
+
+protected:
+    void SetSequences() override;
+    void OnCloseTutorial() override;
+
+    /// The spot of the favourite game's button, else the first one listed.
+    QQuickItem* FavoriteGameRect() const;
+    void ShowFeatureCard(bool isShown);
+
+private:
+    GAME_TYPES favoriteGame = GAME_TYPES::PAIRED;
+};
+
+/// A tour of the teams, in the blue bubble, with no way out but its own.
+class BaseOfTeamTutorial : public BaseOfOnboardingTutorial {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+protected:
+    DIALOGUE_BUBBLE_TYPE BubbleType() const override { return DIALOGUE_BUBBLE_TYPE::BLUE; }
+    void SetSequences() override;
+
+    /// What the dialogue box is placed by: the first object of highlight set 0.
+    QPointer<QQuickItem> ReferenceRect;
+};
+
+}  // namespace tessel::tutorials

@@ -1,0 +1,233 @@
+#include "tutorials/tours/TableChoiceTours.h"
+
+#include "app/GameManager.h"
+#include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "lobby/room_selection/RoomSelection.h"
+#include "platform/system/Error.h"
+#include "protocol/account/AccountViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
+#include "protocol/settings/RoomProperties.h"
+#include "social/challenges/ChallengeSend.h"
+#include "tutorials/overlay/TutorialDialogueController.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::tutorials {
+namespace {
+
+using enum TUTORIAL_GIRL_PLACING;
+using enum TUTORIAL_GIRL_POSE;
+
+/// A tap on a game button's part of that name: the part's parent's parent is the game button.
+bool IsGameButtonPart(const QQuickItem* touched, const QString& name) {
+    for (const QQuickItem* item = touched; item; item = item->parentItem()) {
+        if (item->objectName() != name) continue;
+        const QQuickItem* card = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+        if (qobject_cast<const tessel::lobby::MainMenuGamePlayBtn*>(card) ||
+            qobject_cast<const tessel::lobby::MainMenuGamePlayBtn*>(item->parentItem()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TurboTableTutorial::FindSelectTableButtons() {
+    if (!buttonsByGameType.isEmpty() || !LobbyScreen()) return;
+    for (auto* game : LobbyScreen()->findChildren<tessel::lobby::MainMenuGamePlayBtn*>()) {
+        // A game stands on more than one tab; the shown one counts.
+        if (!game->isVisible()) continue;
+        auto* spot = new TransformByGameType(game->GameType(), game->findChild<QQuickItem*>("SelectTable"));
+        spot->setParent(this);
+        buttonsByGameType.append(spot);
+        gamePlayBtns.append(game);
+    }
+}
+
+void TurboTableTutorial::SetSequences() {
+    FindSelectTableButtons();
+    if (allSequenceHighlights.isEmpty()) {
+        AppendSet({FeatureCard()});
+        QList<QQuickItem*> spots;
+        for (const TransformByGameType* spot : buttonsByGameType) spots.append(spot->RectTransform());
+        AppendSet(spots);
+    }
+    BaseTableTutorial::SetSequences();
+    AddAction(
+        [this] {
+            ShowFeatureCard(false);
+            Overlay().SetTutorialGirlPose(HANDS_TIED_FRONT);
+            SetDialogue({"TUTORIAL.TURBO_TABLE.PICK", BOTTOM_LEFT, {-60, -155}, {285, 55}, QVector2D(110, 88)});
+            SetHand(FavoriteGameRect(), {});
+        },
+        {.expectedCheck = [](QQuickItem* touched) { return IsGameButtonPart(touched, "SelectTable"); }});
+    AddAction(
+        [this] {
+            Overlay().CloseDialogue(false);
+            auto* screen =
+                Require(MenuManager::GetMenu<lobby::RoomSelection>(Menus::RoomSelection), "The table choice");
+            for (SequenceHighlight* set : screen->TurboTutorialStack().SequenceHighlights())
+                allSequenceHighlights.append(set);
+            SetDialogue({"TUTORIAL.TURBO_TABLE.BET", BOTTOM_LEFT, {-35, -140}, {270, 65}});
+            Overlay().HandMoveByScreen({{-200, 0}, {200, 0}}, HandPosition::BOTTOM_RIGHT, 0.3f, 1.5f);
+        },
+        {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::RoomSelection) != nullptr; }});
+    AddAction([this] {
+        Overlay().CloseDialogue(false);
+        Overlay().SetTutorialGirlPose(HAND_UP);
+        SetDialogue({"TUTORIAL.TURBO_PLAY.CHAT", TOP_LEFT, {-15, 125}, {310, 70}});
+        const QList<QQuickItem*> parts = SetObject(3)->childItems();
+        SetHand(Require(parts.value(2), "The chat switch"), {-0.5f, 0});
+    });
+    AddAction(
+        [this] {
+            Overlay().CloseDialogue(false);
+            Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
+            SetDialogue({"TUTORIAL.TURBO_PLAY.PLAY", TOP_LEFT, {-60, 125}, {250, 50}});
+            SetHand(SetObject(4), {1.77f, 0.4f});
+        },
+        {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "PlayNowBtn"); }});
+}
+
+BaseOfMenu* LogeTableTutorial::ChallengeSendMenu() {
+    return MenuManager::GetMenu(Menus::ChallengeSend);
+}
+
+bool LogeTableTutorial::CantSendChallenge() const {
+    return minimumChipAmount > 0 && GameManager::Account()->Chip() < minimumChipAmount;
+}
+
+UITabManager* LogeTableTutorial::GetChallengeTabManager() {
+    if (!challengeTabManager) {
+        challengeTabManager = Require(ChallengeSendMenu(), "The invitation screen")->findChild<UITabManager*>();
+    }
+    return Require(challengeTabManager.data(), "The invitation screen's tabs");
+}
+
+void LogeTableTutorial::FindCreateRoomButtons() {
+    if (!buttonsByGameType.isEmpty() || !LobbyScreen()) return;
+    for (auto* game : LobbyScreen()->findChildren<tessel::lobby::MainMenuGamePlayBtn*>()) {
+        if (!game->isVisible()) continue;
+        auto* spot = new TransformByGameType(game->GameType(), game->findChild<QQuickItem*>("CreateRoom"));
+        spot->setParent(this);
+        buttonsByGameType.append(spot);
+        gamePlayBtns.append(game);
+    }
+}
+
+void LogeTableTutorial::ReadMinimumChipAmount() {
+    const auto* screen = Require(MenuManager::GetMenu<lobby::RoomSelection>(Menus::RoomSelection), "The table choice");
+    std::vector<qint64> stakes;
+    for (const PrivateRoomPropertiesViewModel& room : GameManager::OnlineGameSettings()->PrivateRooms()) {
+        if (room.GameType() == screen->GameType()) stakes.push_back(room.BetAmount());
+    }
+    if (!stakes.empty()) minimumChipAmount = *std::ranges::min_element(stakes);
+}
+
+void LogeTableTutorial::AppendInvitationSets() {
+    const auto* stack =
+        Require(Require(ChallengeSendMenu(), "The invitation screen")->findChild<SequenceHighlightStack*>(),
+                "The invitation screen's sets");
+    for (SequenceHighlight* set : stack->SequenceHighlights()) allSequenceHighlights.append(set);
+}
+
+void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, int set, QVector2D offset) {
+    Overlay().CloseDialogue(false);
+    Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::RIGHT);
+    Overlay().SetTutorialGirlPose(pose);
+    // Below the invitation screen's tabs, which are lifted above the box.
+    SetDialogue({.key = key,
+                 .corner = TOP_RIGHT,
+                 .pos = {-60, -30},
+                 .size = {270, 65},
+                 .closeness = QVector2D(222, -250),
+                 .lumoScale = {-1, 1}});
+    SetHand(SetObject(set), offset);
+}
+
+void LogeTableTutorial::SetSequences() {
+    FindCreateRoomButtons();
+    if (allSequenceHighlights.isEmpty()) {
+        AppendSet({FeatureCard()});
+        QList<QQuickItem*> spots;
+        for (const TransformByGameType* spot : buttonsByGameType) spots.append(spot->RectTransform());
+        AppendSet(spots);
+    }
+    BaseTableTutorial::SetSequences();
+    AddAction(
+        [this] {
+            ShowFeatureCard(false);
+            Overlay().SetTutorialGirlPose(HAND_UP);
+            SetDialogue({"TUTORIAL.LOGE_TABLE.PICK", BOTTOM_LEFT, {-60, -155}, {285, 60}});
+            SetHand(FavoriteGameRect(), {});
+        },
+        {.expectedCheck = [](QQuickItem* touched) { return IsGameButtonPart(touched, "CreateRoom"); }});
+    AddAction(
+        [this] {
+            Overlay().CloseDialogue(false);
+            ReadMinimumChipAmount();
+            auto* screen =
+                Require(MenuManager::GetMenu<lobby::RoomSelection>(Menus::RoomSelection), "The table choice");
+            for (SequenceHighlight* set : screen->LogeTutorialStack().SequenceHighlights())
+                allSequenceHighlights.append(set);
+            SetDialogue({"TUTORIAL.LOGE_TABLE.BET", BOTTOM_LEFT, {-65, -140}, {270, 65}});
+            Overlay().HandMoveByScreen({{-190, 0}, {0, 0}}, HandPosition::BOTTOM_RIGHT, 0.2f, 0.7f);
+        },
+        {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::RoomSelection) != nullptr; }});
+    AddAction([this] {
+        Overlay().CloseDialogue(false);
+        SetDialogue({"TUTORIAL.LOGE_TABLE.TARGET", BOTTOM_LEFT, {-65, -140}, {270, 65}});
+        Overlay().HandMoveByScreen({{20, 0}, {200, 0}}, HandPosition::BOTTOM_RIGHT, 0.2f, 0.7f);
+    });
+    AddAction(
+        [this] {
+            Overlay().CloseDialogue(false);
+            Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
+            // The invitation lessons of buddies, friends and other players go when no table can be afforded.
+            if (CantSendChallenge()) sequences.remove(5, 3);
+            SetDialogue({"TUTORIAL.TURBO_PLAY.PLAY", BOTTOM_LEFT, {-60, -40}, {250, 50}});
+            SetHand(SetObject(4), {1.61f, 0.65f});
+        },
+        {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "PrivateCreate"); }});
+
+    const auto invitationsShow = [] {
+        const BaseOfMenu* invitations = ChallengeSendMenu();
+        return invitations && invitations->IsMenuOnScreen();
+    };
+    AddAction(
+        [this] {
+            AppendInvitationSets();
+            GetChallengeTabManager()->SetCurrentTabIndex(1);
+            InviteStep("TUTORIAL.LOGE_TABLE.INVITE_BUDDY", HAND_UP, 5, {-0.42f, -0.21f});
+        },
+        {.waitTillTrue = invitationsShow});
+    AddAction([this] { InviteStep("TUTORIAL.LOGE_TABLE.INVITE_FRIENDS", HANDS_TIED_FRONT, 6, {2.13f, -0.06f}); });
+    AddAction([this] { InviteStep("TUTORIAL.LOGE_TABLE.INVITE_OTHERS", HANDS_TIED_FRONT, 7, {3.42f, -0.21f}); });
+    AddAction(
+        [this] {
+            GetChallengeTabManager()->SetCurrentTabIndex(0);
+            if (CantSendChallenge()) {
+                AppendInvitationSets();
+                Highlight(8).SetHighlightObjects();
+            }
+            InviteStep("TUTORIAL.LOGE_TABLE.INVITE_ALL", SERVING_WITH_ONE_HAND, 8, {2.13f, -0.06f});
+        },
+        {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "SuperChallenge"); },
+         .waitTillTrue = invitationsShow});
+    AddAction(
+        [] {
+            Require(ChallengeSendMenu(), "The invitation screen")->ReturnPreviousMenu();
+            // Again, with real people in place of the tour's sample.
+            MenuManager::NavigateTo(Menus::ChallengeSend,
+                                    social::ChallengeSend::Args(social::ChallengeSend::TABLE_PLACE, false));
+        },
+        {.needUserInteraction = false});
+}
+
+void LogeTableTutorial::OnCloseTutorial() {
+    BaseTableTutorial::OnCloseTutorial();
+    // Its sample buddies are only for the tour.
+    if (BaseOfMenu* invitations = ChallengeSendMenu(); invitations && invitations->IsMenuOnScreen())
+        invitations->Hide();
+}
+
+}  // namespace tessel::tutorials

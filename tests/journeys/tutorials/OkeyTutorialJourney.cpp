@@ -1,0 +1,50 @@
+#include "games/okey/table/OkeyGame.h"
+#include "journeys/tutorials/TutorialTable.h"
+#include "table/slots/BoardSlotController.h"
+#include "tutorials/scripts/okey/Okey101Tutorial.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel::tutorials {
+namespace {
+
+using OkeyTutorialJourney = TutorialTable;
+
+int TileOf(const QString& name) {
+    return Okey101Tutorial::TileOf(name);
+}
+
+TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
+    server.Seed(R"({"variables": {"tutorial_complete": "0"}})");
+    SignIn();
+    Tap("Game_OKEY_101/QuickPlay");
+    WaitForMenu(Menus::TutorialOnboarding);
+    Tap("TutorialOnboarding/Play");
+    WaitForMenu(Menus::GameTable);
+    WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
+    EXPECT_EQ(Tutorial()->StepCount(), 179);
+
+    PlayUntilStep(27);
+    tiles.Settle();
+    EXPECT_EQ(tiles.Hand().size(), 21u);
+    EXPECT_EQ(tiles.Rack().GetSlotPos({0, 12}), tiles.PlaceOf(TileOf("R9")));
+    EXPECT_EQ(tiles.Rack().GetSlotPos({1, 15}), tiles.PlaceOf(TileOf("O13")));
+    EXPECT_EQ(tiles.Game().SpecialId(), TileOf("R3"));
+
+    PlayUntilStep(52, "tutorial-okey101");
+    EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "the left player's discard is on the rack";
+    PlayUntilStep(70, "tutorial-okey101");
+    EXPECT_FALSE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "and went back";
+    PlayToTheEnd("tutorial-okey101");
+    WaitForMenu(Menus::RewardClaim);
+    Tap("RewardClaim/Collect");
+    WaitForMenu(Menus::TutorialFinish);
+    ASSERT_EQ(server.Received("tutorialfinish").size(), 1);
+    EXPECT_EQ(server.Received("tutorialfinish")[0].Get<int>("gameType"), 13);
+    Screenshot("tutorial-okey101-finish");
+    for (const char* move :
+         {"takecardfromdeck", "takecardfromplayer", "givebackcard", "openhand", "addcard", "playcard", "tryfinishgame"})
+        EXPECT_TRUE(server.Received(move).empty()) << move;
+}
+
+}  // namespace
+}  // namespace tessel::tutorials
