@@ -80,6 +80,7 @@ void PrivateRoomSelectionPage::OnBetSliderValueChange() {
 
 void PrivateRoomSelectionPage::SelectTarget(int index) {
     scoreSlider->SetValueWithoutNotify(float(index));
+    scoreIndex = TargetIndex();
     ShowTarget();
 }
 
