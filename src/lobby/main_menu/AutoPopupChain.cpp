@@ -1,6 +1,7 @@
 #include "lobby/main_menu/AutoPopupChain.h"
 
 #include "app/GameManager.h"
+#include "platform/system/Error.h"
 #include "platform/system/Log.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/ClientAppConfigsViewModel.h"
@@ -13,14 +14,18 @@ namespace {
 /// These may come more than once in a visit.
 const QList<AUTO_LB> multipleShow{AUTO_LB::CHALLENGE};
 
+/// The server's list of automatic pop-ups, which keeps their last showings on the device.
+AutoLbConfig& AutoLbConf() {
+    return Require(GameManager::OnlineGameSettings(), "The game settings")->AppConfigs().AutoLbConfig();
+}
+
 }  // namespace
 
 bool AutoPopupChain::ShowNext() {
     const QString& signedIn = GameManager::Account()->DbIdAsString();
     if (std::exchange(userId, signedIn) != signedIn) showCounts.clear();
 
-    const auto settings = GameManager::OnlineGameSettings();
-    AutoLbConfig& config = settings->AppConfigs().AutoLbConfig();
+    AutoLbConfig& config = AutoLbConf();
     for (AutoPopupArgs& entry : config.PopupList()) {
         if (!IsAllowed(entry) || !TryToShow(entry.AutoLb())) continue;
         CountAsShown(entry.AutoLb());

@@ -59,8 +59,13 @@ bool IsFortuneWheelDue() {
            !Me().IsTutorialAvailable(TUTORIAL_TYPES::FORTUNE_WHEEL);
 }
 
+/// Spins of the special wheel that the player bought.
+bool UserHasSpecialWheelOnAccount() {
+    return Me().FortuneWheelIAP() > 0;
+}
+
 bool IsSpecialWheelDue() {
-    const bool hasSpin = Me().HasSpecialWheel() || Me().FortuneWheelIAP() > 0;
+    const bool hasSpin = Me().HasSpecialWheel() || UserHasSpecialWheelOnAccount();
     return Settings().SpecialWheelAvailable() && hasSpin && !Me().IsTutorialAvailable(TUTORIAL_TYPES::FORTUNE_WHEEL);
 }
 

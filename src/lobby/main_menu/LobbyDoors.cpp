@@ -12,40 +12,88 @@
 namespace tessel::lobby {
 
 void LobbyDoors::OnCreated() {
-    Lead(newsFeedBtn, Menus::NewsFeed);
-    Lead(settingsBtn, Menus::Settings);
-    LeadToRewardsAndStore();
-    LeadToPeople();
-}
-
-void LobbyDoors::Lead(Button* door, Menus menu, std::any param) {
-    door->OnClick.AddListener(this, [menu, param = std::move(param)] { MenuManager::NavigateTo(menu, param); });
-}
-
-void LobbyDoors::LeadToRewardsAndStore() {
-    using HubArgs = rewards::GroupedRewardArgs;
-    for (Button* door : storeBtns) Lead(door, Menus::Store, store::StoreMenu::Args(STORE_PATHS::MAIN_MENU_UI));
-    Lead(profilePlusBtn, Menus::Store, store::StoreMenu::Args(STORE_PATHS::MINI_PROFILE_MAIN_LOBBY));
-    Lead(rewardsBtn, Menus::GroupedReward, HubArgs(HubArgs::TABS::COLLECT_REWARD));
-    Lead(referringBtn, Menus::GroupedReward, HubArgs(HubArgs::TABS::INVITE_CODE));
-    Lead(missionsBtn, Menus::Missions);
-}
-
-void LobbyDoors::LeadToPeople() {
-    using SocialArgs = social::SocilazingArgs;
-    Lead(socialBtn, Menus::Socilazing, SocialArgs(SocialArgs::TABS::BUDDIES));
-    Lead(whoViewBtn, Menus::Socilazing, SocialArgs(SocialArgs::TABS::WHOVIEW));
-    Lead(discoveryBtn, Menus::Socilazing, SocialArgs(SocialArgs::TABS::DISCOVERY));
-    Lead(recentPlayedBtn, Menus::Socilazing, SocialArgs(SocialArgs::TABS::RECENT_PLAYED));
-    Lead(teamBattleBtn, Menus::TeamEvents, teams::TeamEventType::Battle);
-    Lead(teamChestBtn, Menus::TeamEvents, teams::TeamEventType::Chest);
-    teamsBtn->OnClick.AddListener(this, [] { teams::TeamMenu::OpenTeamMenu(); });
+    newsFeedBtn->OnClick.AddListener(this, &LobbyDoors::OnNewsFeedBtnClicked);
+    rewardsBtn->OnClick.AddListener(this, &LobbyDoors::OnRewardsBtnClicked);
+    referringBtn->OnClick.AddListener(this, &LobbyDoors::OnReferringBtnClicked);
+    socialBtn->OnClick.AddListener(this, &LobbyDoors::OnSocialBtnClicked);
+    whoViewBtn->OnClick.AddListener(this, &LobbyDoors::OnWhoViewBtnClicked);
+    discoveryBtn->OnClick.AddListener(this, &LobbyDoors::OnDiscoveryBtnClicked);
+    recentPlayedBtn->OnClick.AddListener(this, &LobbyDoors::OnRecentPlayedBtnClicked);
+    for (Button* door : storeBtns) door->OnClick.AddListener(this, &LobbyDoors::OnIAP_BtnClicked);
+    profilePlusBtn->OnClick.AddListener(this, &LobbyDoors::OnProfilePlusBtnClicked);
     leaderboardBtn->OnClick.AddListener(this, &LobbyDoors::OnLeaderboardBtnClicked);
+    teamsBtn->OnClick.AddListener(this, &LobbyDoors::OnTeamsButtonClicked);
+    teamBattleBtn->OnClick.AddListener(this, &LobbyDoors::OnTeamBattleButtonClicked);
+    teamChestBtn->OnClick.AddListener(this, &LobbyDoors::OnTeamChestButtonClicked);
+    missionsBtn->OnClick.AddListener(this, &LobbyDoors::OnMissionsButtonClicked);
+    settingsBtn->OnClick.AddListener(this, &LobbyDoors::OnSettingsBtnClicked);
+}
+
+void LobbyDoors::OnNewsFeedBtnClicked() {
+    MenuManager::NavigateTo(Menus::NewsFeed);
+}
+
+void LobbyDoors::OnRewardsBtnClicked() {
+    using HubArgs = rewards::GroupedRewardArgs;
+    MenuManager::NavigateTo(Menus::GroupedReward, HubArgs(HubArgs::TABS::COLLECT_REWARD));
+}
+
+void LobbyDoors::OnReferringBtnClicked() {
+    using HubArgs = rewards::GroupedRewardArgs;
+    MenuManager::NavigateTo(Menus::GroupedReward, HubArgs(HubArgs::TABS::INVITE_CODE));
+}
+
+void LobbyDoors::OnSocialBtnClicked() {
+    using SocialArgs = social::SocilazingArgs;
+    MenuManager::NavigateTo(Menus::Socilazing, SocialArgs(SocialArgs::TABS::BUDDIES));
+}
+
+void LobbyDoors::OnWhoViewBtnClicked() {
+    using SocialArgs = social::SocilazingArgs;
+    MenuManager::NavigateTo(Menus::Socilazing, SocialArgs(SocialArgs::TABS::WHOVIEW));
+}
+
+void LobbyDoors::OnDiscoveryBtnClicked() {
+    using SocialArgs = social::SocilazingArgs;
+    MenuManager::NavigateTo(Menus::Socilazing, SocialArgs(SocialArgs::TABS::DISCOVERY));
+}
+
+void LobbyDoors::OnRecentPlayedBtnClicked() {
+    using SocialArgs = social::SocilazingArgs;
+    MenuManager::NavigateTo(Menus::Socilazing, SocialArgs(SocialArgs::TABS::RECENT_PLAYED));
+}
+
+void LobbyDoors::OnIAP_BtnClicked() {
+    MenuManager::NavigateTo(Menus::Store, store::StoreMenu::Args(STORE_PATHS::MAIN_MENU_UI));
+}
+
+void LobbyDoors::OnProfilePlusBtnClicked() {
+    MenuManager::NavigateTo(Menus::Store, store::StoreMenu::Args(STORE_PATHS::MINI_PROFILE_MAIN_LOBBY));
 }
 
 void LobbyDoors::OnLeaderboardBtnClicked() {
     MenuManager::NavigateTo(Menus::Leaderboard,
                             HasSpecialLeaderboard() ? LEADERBOARD_TYPES::SPECIAL : LEADERBOARD_TYPES::DAILY);
+}
+
+void LobbyDoors::OnTeamsButtonClicked() {
+    teams::TeamMenu::OpenTeamMenu();
+}
+
+void LobbyDoors::OnTeamBattleButtonClicked() {
+    MenuManager::NavigateTo(Menus::TeamEvents, teams::TeamEventType::Battle);
+}
+
+void LobbyDoors::OnTeamChestButtonClicked() {
+    MenuManager::NavigateTo(Menus::TeamEvents, teams::TeamEventType::Chest);
+}
+
+void LobbyDoors::OnMissionsButtonClicked() {
+    MenuManager::NavigateTo(Menus::Missions);
+}
+
+void LobbyDoors::OnSettingsBtnClicked() {
+    MenuManager::NavigateTo(Menus::Settings);
 }
 
 }  // namespace tessel::lobby

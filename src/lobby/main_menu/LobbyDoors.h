@@ -1,7 +1,5 @@
 #pragma once
 
-#include <any>
-
 #include "app/vocabulary/Menus.h"
 #include "platform/scene/SceneProperties.h"
 #include "platform/scene/widgets/Button.h"
@@ -33,10 +31,21 @@ protected:
     void OnCreated() override;
 
 private:
-    void Lead(Button* door, Menus menu, std::any param = {});
-    void LeadToRewardsAndStore();
-    void LeadToPeople();
+    void OnNewsFeedBtnClicked();
+    void OnRewardsBtnClicked();
+    void OnReferringBtnClicked();
+    void OnSocialBtnClicked();
+    void OnWhoViewBtnClicked();
+    void OnDiscoveryBtnClicked();
+    void OnRecentPlayedBtnClicked();
+    void OnIAP_BtnClicked();
+    void OnProfilePlusBtnClicked();
     void OnLeaderboardBtnClicked();
+    void OnTeamsButtonClicked();
+    void OnTeamBattleButtonClicked();
+    void OnTeamChestButtonClicked();
+    void OnMissionsButtonClicked();
+    void OnSettingsBtnClicked();
 };
 
 }  // namespace tessel::lobby

@@ -55,7 +55,7 @@ void MainMenu::OnBeforeShow(Answer onComplete, const std::any& param) {
     popups.BeginVisit();
     Scene::SetActive(freezoneTag, GameManager::Account()->GetProductRemainingTime(PRODUCT_TYPES::PRIORITY_SUPPORT) > 0);
     if (auto* challenges = qobject_cast<social::ChallengeReceiveViewController*>(challengeReceiveViewController)) {
-        listening.Add(challenges->OnChallengeUpdated, this, &MainMenu::OnChallengeUpdated);
+        listening.Add(challenges->OnChallengeUpdated, this, &MainMenu::OnChallengeUpdate);
     }
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }

@@ -59,7 +59,7 @@ protected:
 private:
     void OnMenuChange(const MenuChangeArgs& change);
     void OnDynamicLinkParsed() { ShowAnyPopup(); }
-    void OnChallengeUpdated() { ShowAnyPopup(); }
+    void OnChallengeUpdate() { ShowAnyPopup(); }
     void OnInterstitialShowCompleteEvent(const store::InterstitialShowCompleteArgs& ad);
     Routine ShowPopupSoon();
     void ExecuteShowAnyPopup();

@@ -31,12 +31,12 @@ void BaseRoomSelectionPage::OfferStakes() {
     playAudio = false;
     listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this,
                   &BaseRoomSelectionPage::OnAnyUserVariablesUpdate);
-    if (availableRoomBetAmounts.isEmpty()) {
+    if (AvailableRoomCount() <= 0) {
         roomAvailableState->SetState(ROOM_AVAILABLE::NO_AVAIABLE);
         return Log::Error("Available room count is ZERO for Private Room on GameType:" + EnumName(GameType()));
     }
     roomAvailableState->SetState(ROOM_AVAILABLE::READY);
-    betSlider->SetRange(0, float(availableRoomBetAmounts.size() - 1));
+    betSlider->SetRange(0, float(AvailableRoomCount() - 1));
 }
 
 void BaseRoomSelectionPage::FinishShowing() {

@@ -36,6 +36,10 @@ public:
 
 protected:
     virtual QString LastSelectedBetPlayerPrefsKey() const = 0;
+    /// The number of rooms that the page offers.
+    virtual int AvailableRoomCount() const = 0;
+    /// Whether the player's chips cover the selected room.
+    virtual bool IsEnoughCoin() const = 0;
     virtual void OnBetSliderValueChange() = 0;
     /// Hears only of the player's own variables.
     virtual void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) = 0;

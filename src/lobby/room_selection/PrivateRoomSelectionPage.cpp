@@ -20,18 +20,31 @@ constexpr char lastSelectedFinishIndexKey[] = "privateRoomLastSelectedFinishInde
 }  // namespace
 
 bool PrivateRoomSelectionPage::TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex,
-                                           InsufficientPopover& shortage) {
+                                           bool isEnoughCoin, InsufficientPopover& shortage) {
     const auto account = GameManager::Account();
     if (RoomOffers::Targets(room).empty()) {
         AudioManager::Play(SOUNDS::REJECT);
     } else if (!account->CanUsePrivateRoom()) {
         shortage.Show(InsufficientPopover::TABS::EXCHANGE_POPOVER);
-    } else if (account->Chip() < room.BetAmount()) {
+    } else if (!isEnoughCoin) {
         shortage.Show(InsufficientPopover::TABS::INSUFFICIENT_CHIP);
     } else {
         return CreatePrivateGameRequest(room.GameGroupId(), targetIndex).Send();
     }
     return false;
+}
+
+bool PrivateRoomSelectionPage::IsEnoughCoin() const {
+    const auto* room = RoomOffers::At(availableRooms, BetIndex());
+    return room && GameManager::Account()->Chip() >= room->BetAmount();
+}
+
+int PrivateRoomSelectionPage::LastSelectedFinishIndex() const {
+    return Preferences::GetInt(lastSelectedFinishIndexKey);
+}
+
+void PrivateRoomSelectionPage::SetLastSelectedFinishIndex(int index) const {
+    Preferences::SetInt(lastSelectedFinishIndexKey, index);
 }
 
 void PrivateRoomSelectionPage::OnCreated() {
@@ -47,13 +60,13 @@ void PrivateRoomSelectionPage::OnShow() {
     const bool isOnTour = tutorials::TutorialController::ShowingTutorialType().has_value();
     betSlider->SetValueWithoutNotify(isOnTour ? 0 : float(LastSelectedBet()));
     OnBetSliderValueChange();
-    SelectTarget(Preferences::GetInt(lastSelectedFinishIndexKey));
+    SelectTarget(LastSelectedFinishIndex());
     FinishShowing();
 }
 
 void PrivateRoomSelectionPage::OnHide() {
     BaseRoomSelectionPage::OnHide();
-    Preferences::SetInt(lastSelectedFinishIndexKey, TargetIndex());
+    SetLastSelectedFinishIndex(TargetIndex());
 }
 
 void PrivateRoomSelectionPage::OnBetSliderValueChange() {
@@ -67,11 +80,12 @@ void PrivateRoomSelectionPage::OnBetSliderValueChange() {
 
 void PrivateRoomSelectionPage::SelectTarget(int index) {
     scoreSlider->SetValueWithoutNotify(float(index));
+    scoreIndex = TargetIndex();
     ShowTarget();
 }
 
 void PrivateRoomSelectionPage::OnScoreSliderValueChange() {
-    PlaySliderSound();
+    if (std::exchange(scoreIndex, TargetIndex()) != TargetIndex()) PlaySliderSound();
     ShowTarget();
 }
 
@@ -95,7 +109,7 @@ void PrivateRoomSelectionPage::OnUserVariablesUpdate(const UserVariableUpdateVie
 
 void PrivateRoomSelectionPage::OnCreateGameBtnClicked() {
     if (const auto* room = RoomOffers::At(availableRooms, BetIndex()))
-        TryToCreate(*room, TargetIndex(), *insufficientPopover);
+        TryToCreate(*room, TargetIndex(), IsEnoughCoin(), *insufficientPopover);
 }
 
 }  // namespace tessel::lobby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "lobby/room_selection/BaseRoomSelectionPage.h"
 #include "protocol/settings/RoomProperties.h"
 
@@ -14,10 +16,13 @@ class PrivateRoomSelectionPage : public BaseRoomSelectionPage {
 
 public:
     /// Asks for the table, or shows what the player still lacks for it. True when the request went out.
-    static bool TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex, InsufficientPopover& shortage);
+    static bool TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex, bool isEnoughCoin,
+                            InsufficientPopover& shortage);
 
 protected:
     QString LastSelectedBetPlayerPrefsKey() const override { return "privateRoomLastSelectedBetIndex"; }
+    int AvailableRoomCount() const override { return int(availableRooms.size()); }
+    bool IsEnoughCoin() const override;
     void OnCreated() override;
     void OnShow() override;
     void OnHide() override;
@@ -25,7 +30,10 @@ protected:
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) override;
 
 private:
-    int TargetIndex() const { return int(scoreSlider->Value()); }
+    int TargetIndex() const { return int(std::lround(scoreSlider->Value())); }
+    /// The remembered place of the target slider.
+    int LastSelectedFinishIndex() const;
+    void SetLastSelectedFinishIndex(int index) const;
     /// Makes no sound.
     void SelectTarget(int index);
     void ShowTarget();
@@ -35,6 +43,8 @@ private:
     std::vector<PrivateRoomPropertiesViewModel> availableRooms;
     /// The stake that was shown last, so that a refresh is not taken for a move.
     int betIndex = 0;
+    /// The target that was shown last, likewise.
+    int scoreIndex = 0;
 };
 
 }  // namespace tessel::lobby

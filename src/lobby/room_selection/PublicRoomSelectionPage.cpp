@@ -56,14 +56,18 @@ void PublicRoomSelectionPage::OnUserVariablesUpdate(const UserVariableUpdateView
     if (update.changedVars.contains(UserVariableNames::COIN)) OnBetSliderValueChange();
 }
 
+bool PublicRoomSelectionPage::IsEnoughCoin() const {
+    const auto* room = RoomOffers::At(availableRooms, BetIndex());
+    return room && GameManager::Account()->Chip() >= room->EntranceCoin();
+}
+
 void PublicRoomSelectionPage::OnPlayBtnClicked() {
     const auto* room = RoomOffers::At(availableRooms, BetIndex());
     if (!room || playBtnStates->State() == DEACTIVE) {
         AudioManager::Play(SOUNDS::REJECT);
         return infoAnimator->SetTrigger("shake");
     }
-    if (GameManager::Account()->Chip() < room->EntranceCoin())
-        return insufficientPopover->Show(InsufficientPopover::TABS::INSUFFICIENT_CHIP);
+    if (!IsEnoughCoin()) return insufficientPopover->Show(InsufficientPopover::TABS::INSUFFICIENT_CHIP);
     QuickPlayRequest(room->GameGroupId(), JoinPath::quick_play_from_room).Send();
 }
 

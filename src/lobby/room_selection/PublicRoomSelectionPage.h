@@ -24,6 +24,8 @@ public:
 
 protected:
     QString LastSelectedBetPlayerPrefsKey() const override { return "lastBet"; }
+    int AvailableRoomCount() const override { return int(availableRooms.size()); }
+    bool IsEnoughCoin() const override;
     void OnCreated() override;
     void OnShow() override;
     void OnHide() override;

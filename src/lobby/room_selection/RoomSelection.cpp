@@ -40,8 +40,8 @@ void RoomSelection::OnBeforeShow(Answer onComplete, const std::any& param) {
     }
     tabManager->SetCurrentTabIndex(int(arg->SelectionType));
     buddiesToggle->SetIsOn(IsOnPrivateTab());
-    if (arg->BetAmount)
-        tabManager->GetTabItem<BaseRoomSelectionPage>(tabManager->CurrentTabIndex())->SetSliderValue(*arg->BetAmount);
+    BaseRoomSelectionPage* page = selectionPages.value(tabManager->CurrentTabIndex());
+    if (arg->BetAmount && page) page->SetSliderValue(*arg->BetAmount);
 }
 
 void RoomSelection::ShowGame() {

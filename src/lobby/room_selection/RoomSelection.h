@@ -15,6 +15,8 @@ class RoomSelection : public BaseOfMenu {
     SCENE_REF(LocalizationText, titleLocText);
     SCENE_REF(Picture, gameLogo);
     SCENE_REF(UITabManager, tabManager);
+    /// Indexed like the tabs.
+    SCENE_LIST(BaseRoomSelectionPage, selectionPages);
     SCENE_REF(Button, gameRulesBtn);
     SCENE_REF(InsufficientPopover, insufficientPopover);
     SCENE_REF(Toggle, buddiesToggle);

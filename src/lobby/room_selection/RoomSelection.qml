@@ -14,6 +14,7 @@ RoomSelection {
     insufficientPopover: shortage
     buddiesToggle: buddies
     buddyTogglesGO: [buddiesPanel]
+    selectionPages: [publicPage, privatePage]
     turboTutorialStack: publicPage.tourStack
     logeTutorialStack: privatePage.tourStack
 

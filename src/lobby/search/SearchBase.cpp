@@ -5,7 +5,7 @@
 namespace tessel::lobby {
 
 void SearchBase::OnCreated() {
-    searchButton->OnClick.AddListener(this, &SearchBase::Search);
+    searchButton->OnClick.AddListener(this, &SearchBase::SearchBtnClicked);
     deleteBtnGO->OnClick.AddListener(this, [this] { DeleteSearchText(true); });
 }
 

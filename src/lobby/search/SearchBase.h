@@ -25,6 +25,7 @@ public:
 
 protected:
     virtual void Search() = 0;
+    void SearchBtnClicked() { Search(); }
     virtual void OnInputValueChanged(const QString& input) { deleteBtnGO->SetActive(!input.isEmpty()); }
 
     void OnCreated() override;

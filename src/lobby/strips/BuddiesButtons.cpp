@@ -16,8 +16,12 @@ void BuddiesIconSetter::OnActivated() {
     listening.Add(hub.OnBuddyListInit, this, &BuddiesIconSetter::SetIconColor);
 }
 
+bool BuddiesIconSetter::OnlineBuddyExists() {
+    return GameManager::Account()->OnlineBuddyCount() > 0;
+}
+
 void BuddiesIconSetter::SetIconColor() {
-    SetColor(GameManager::Account()->OnlineBuddyCount() > 0 ? onlineExistsColor : onlineDoesntExistColor);
+    SetColor(OnlineBuddyExists() ? onlineExistsColor : onlineDoesntExistColor);
 }
 
 void BuddiesShareBtn::OnCreated() {

@@ -17,6 +17,7 @@ protected:
     void OnDeactivated() override { listening.Clear(); }
 
 private:
+    static bool OnlineBuddyExists();
     void SetIconColor();
 
     Subscriptions listening;

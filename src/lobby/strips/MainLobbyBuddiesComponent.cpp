@@ -32,7 +32,6 @@ INVITATION KnownInvitation() {
     return *isGranted ? INVITATION::PERMITTED : INVITATION::NEEDS_PERMISSION;
 }
 
-/// Those at a table, then those online, then the most recently seen.
 auto Prominence(const TesselBuddyPtr& buddy) {
     return std::tuple(buddy->IsInGame(), buddy->IsOnline(), buddy->LastSeenUtc().toMSecsSinceEpoch());
 }
@@ -71,9 +70,13 @@ void MainLobbyBuddiesComponent::UpdateState() {
     UpdateInvitation();
 }
 
+bool MainLobbyBuddiesComponent::GetBuddySorter(const TesselBuddyPtr& first, const TesselBuddyPtr& second) {
+    return Prominence(first) > Prominence(second);
+}
+
 void MainLobbyBuddiesComponent::UpdateBuddiesList() {
     std::vector<TesselBuddyPtr>& buddies = GameManager::Account()->Buddies();
-    std::ranges::stable_sort(buddies, std::greater(), Prominence);
+    std::ranges::stable_sort(buddies, &MainLobbyBuddiesComponent::GetBuddySorter);
     SetShownCount(std::min(int(buddies.size()), maxBuddyCount));
     for (int row = 0; row < buddyItems.size(); ++row) {
         buddyItems[row]->SetActive(row < shownCount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/strips/MainLobbyBuddiesItem.h"
+#include "protocol/buddies/TesselBuddy.h"
 
 namespace tessel {
 class BuddyEventViewModel;
@@ -35,6 +36,9 @@ protected:
     void OnDeactivated() override { listening.Clear(); }
 
 private:
+    /// Whether the first buddy comes before the second: those at a table, then those online, then the most recently
+    /// seen.
+    static bool GetBuddySorter(const TesselBuddyPtr& first, const TesselBuddyPtr& second);
     void UpdateBuddiesList();
     void UpdateInvitation();
     void OnBuddyVariablesUpdate(const BuddyVariablesUpdateViewModel& update);

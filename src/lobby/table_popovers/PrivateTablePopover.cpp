@@ -1,5 +1,6 @@
 #include "lobby/table_popovers/PrivateTablePopover.h"
 
+#include "app/GameManager.h"
 #include "app/localization/Localization.h"
 #include "app/vocabulary/VariableNames.h"
 #include "lobby/room_selection/PrivateRoomSelectionPage.h"
@@ -7,6 +8,7 @@
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "platform/system/Preferences.h"
+#include "protocol/account/AccountViewModel.h"
 #include "ui/utils/ProductStringUtils.h"
 
 namespace tessel::lobby {
@@ -68,9 +70,15 @@ void PrivateTablePopover::OnUserVariableUpdate(const UserVariableUpdateViewModel
     if (update.IsMyChangeOf(UserVariableNames::COIN)) OnRewardDropdownValueChanged();
 }
 
+bool PrivateTablePopover::IsEnoughCoin() const {
+    const auto* room = RoomOffers::At(availableRooms, rewardDropdown->SelectedIndex());
+    return room && GameManager::Account()->Chip() >= room->BetAmount();
+}
+
 void PrivateTablePopover::OnActionBtnClicked() {
     const auto* room = RoomOffers::At(availableRooms, rewardDropdown->SelectedIndex());
-    if (room && PrivateRoomSelectionPage::TryToCreate(*room, targetDropdown->SelectedIndex(), *insufficientPopover))
+    if (room && PrivateRoomSelectionPage::TryToCreate(*room, targetDropdown->SelectedIndex(), IsEnoughCoin(),
+                                                      *insufficientPopover))
         Hide();
 }
 

@@ -16,6 +16,7 @@ class PrivateTablePopover : public TablePopover {
 protected:
     STORE_PATHS StorePath() const override { return STORE_PATHS::ROOM_SELECTION_PRIVATE_GAME; }
     bool HasRooms() const override { return !availableRooms.empty(); }
+    bool IsEnoughCoin() const override;
     void OnActionBtnClicked() override;
     void OnShow() override;
     void OnHide() override;

@@ -31,11 +31,15 @@ void PublicTablePopover::OnBetSliderValueChange() {
                                            room.MaxScore());
 }
 
+bool PublicTablePopover::IsEnoughCoin() const {
+    const auto* room = RoomOffers::At(availableRooms, int(betSlider->Value()));
+    return room && GameManager::Account()->Chip() >= room->EntranceCoin();
+}
+
 void PublicTablePopover::OnActionBtnClicked() {
     const auto* room = RoomOffers::At(availableRooms, int(betSlider->Value()));
     if (!room) return;
-    if (GameManager::Account()->Chip() < room->EntranceCoin())
-        return insufficientPopover->Show(InsufficientPopover::TABS::INSUFFICIENT_CHIP);
+    if (!IsEnoughCoin()) return insufficientPopover->Show(InsufficientPopover::TABS::INSUFFICIENT_CHIP);
     QuickPlayRequest(room->GameGroupId(), JoinPath::quick_play_from_room).Send();
     Hide();
 }

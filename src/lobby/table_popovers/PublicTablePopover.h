@@ -17,6 +17,7 @@ class PublicTablePopover : public TablePopover {
 protected:
     STORE_PATHS StorePath() const override { return STORE_PATHS::ROOM_SELECTION_PUBLIC_GAME; }
     bool HasRooms() const override { return !availableRooms.empty(); }
+    bool IsEnoughCoin() const override;
     void OnActionBtnClicked() override;
     void OnShow() override;
 

@@ -23,6 +23,8 @@ protected:
 
     virtual STORE_PATHS StorePath() const = 0;
     virtual bool HasRooms() const = 0;
+    /// Whether the player's chips cover the chosen room.
+    virtual bool IsEnoughCoin() const = 0;
     virtual void OnActionBtnClicked() = 0;
 
     bool AutoHide() const override { return true; }

@@ -63,6 +63,9 @@ GameHudInfo {
 
             Row {
                 spacing: Theme.gapSmall
+                // A narrow screen or a long language squeezes the whole line rather than cutting its end off.
+                transformOrigin: Item.Left
+                scale: Math.min(1, knockoutLine.width / Math.max(1, implicitWidth))
 
                 RewardItem {
                     id: knockoutPrize
