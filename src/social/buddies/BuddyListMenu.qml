@@ -75,8 +75,10 @@ BuddyListMenu {
         width: parent.width
         height: Theme.touchSize
 
-        SearchBuddyPrefab { id: search; objectName: "BuddySearch"; width: Math.min(380, parent.width - 300) }
+        SearchBuddyPrefab { id: search; objectName: "BuddySearch"; width: Math.min(380, parent.width - buttons.width - 90) }
         Row {
+            id: buttons
+
             anchors.right: parent.right
             spacing: Theme.gapSmall
 
