@@ -1,5 +1,7 @@
 #include "social/buddies/BuddyListMenu.h"
 
+#include <QQuickWindow>
+
 #include "app/GameManager.h"
 #include "app/settings/UserAppSettings.h"
 #include "app/toasts/InGameNotification.h"
@@ -7,6 +9,7 @@
 #include "net/SFSObserver.h"
 #include "net/facebook/FBBridgeResponses.h"
 #include "net/facebook/FacebookAuthenticator.h"
+#include "platform/scene/Templates.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/buddies/BuddyRequests.h"
 #include "protocol/buddies/BuddyVariableUtils.h"
@@ -104,6 +107,7 @@ void BuddyListMenu::OnCreated() {
     removeFilterBtn->OnClick.AddListener(this, &BuddyListMenu::RemoveFilterAndSearch);
     onCollectSendChipsToAllBtn->OnClick.AddListener(this, &BuddyListMenu::OnCollectSendChipsToAllBtnClicked);
     searchBuddy->OnSearchTextChanged.AddListener(this, &BuddyListMenu::OnSearchTextChanged);
+    if (inviteFriendsBtn) inviteFriendsBtn->OnClick.AddListener(this, &BuddyListMenu::OnInviteFriendsBtnClicked);
 }
 
 void BuddyListMenu::OnShow() {
@@ -342,6 +346,18 @@ void BuddyListMenu::OnActivateSettingBtnClicked() {
 
 void BuddyListMenu::OnLinkFacebookBtnClicked() {
     MenuManager::NavigateTo(Menus::AccountLinking, AccountLinkingArgs{{LOGIN_TYPES::GOOGLE, LOGIN_TYPES::APPLE}});
+}
+
+void BuddyListMenu::OnInviteFriendsBtnClicked() {
+    if (!invitationMenu) {
+        // The invitation screen has no place among the app's screens: it opens over the one that hosts this list.
+        QQuickItem* host = parentItem();
+        while (host && !qobject_cast<BaseOfMenu*>(host)) host = host->parentItem();
+        QQuickItem* layer = host && host->parentItem() ? host->parentItem() : window()->contentItem();
+        invitationMenu = Instantiate<BaseOfMenu>("Prefabs/Social/FBInvitation", layer, false);
+    }
+    invitationMenu->SetAsLastSibling();
+    invitationMenu->Show([](bool) {});
 }
 
 void BuddyListMenu::OnLinkAccountBtnClicked() {

@@ -9,6 +9,7 @@
 #include "social/buddies/BuddyListItem.h"
 #include "social/socializing/BaseNotificationMenu.h"
 #include "ui/highlights/SequenceHighlight.h"
+#include "ui/navigation/BaseOfMenu.h"
 
 namespace tessel {
 class BuddyAddRemoveViewModel;
@@ -38,6 +39,8 @@ class BuddyListMenu : public BaseNotificationMenu {
     SCENE_REF(Button, linkAccountBtn);
     SCENE_REF(Button, removeFilterBtn);
     SCENE_REF(Button, onCollectSendChipsToAllBtn);
+    /// Opens the Facebook invitation screen over the hub.
+    SCENE_OPTIONAL(Button, inviteFriendsBtn);
     SCENE_REF(tessel::social::BuddiesFilter, buddiesFilter);
     SCENE_REF(tessel::lobby::SearchBuddy, searchBuddy);
     SCENE_REF(RecyclingList, infinityScrollView);
@@ -70,6 +73,7 @@ public:
     void OnDeleteBtnClicked();
     void OnFilterBtnClicked() { buddiesFilter->Toggle(); }
     void OnCollectSendChipsToAllBtnClicked();
+    void OnInviteFriendsBtnClicked();
     void OpenEditPanel();
     void CloseEditPanel();
     void RemoveFilterAndSearch();
@@ -117,6 +121,8 @@ private:
     bool isScrollRestartedOnStart = false;
     bool isRefreshUsed = false;
     QPointer<Button> firstFriendSendChipButton;
+    /// Made on the first opening and kept, with the friends it loaded.
+    QPointer<BaseOfMenu> invitationMenu;
     Subscriptions listening;
 };
 

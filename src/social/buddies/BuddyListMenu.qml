@@ -50,6 +50,7 @@ BuddyListMenu {
     linkAccountBtn: linkAccount.button
     removeFilterBtn: noMatch.button
     onCollectSendChipsToAllBtn: sendAll
+    inviteFriendsBtn: invite
     buddiesFilter: filterPanel
     searchBuddy: search
     infinityScrollView: list
@@ -74,11 +75,14 @@ BuddyListMenu {
         width: parent.width
         height: Theme.touchSize
 
-        SearchBuddyPrefab { id: search; objectName: "BuddySearch"; width: Math.min(380, parent.width - 300) }
+        SearchBuddyPrefab { id: search; objectName: "BuddySearch"; width: Math.min(380, parent.width - buttons.width - 90) }
         Row {
+            id: buttons
+
             anchors.right: parent.right
             spacing: Theme.gapSmall
 
+            IconButton { id: invite; objectName: "InviteFriends"; icon: "icons/add_buddy"; key: "FB_INVITE.INVITE_FRIENDS"; tone: "turquoise" }
             IconButton { id: sendAll; objectName: "SendChipsToAll"; icon: "icons/gift"; key: "SOCIALIZING.SEND_ALL"; tone: root.isAnySendChipAvailable ? "green" : "plain"; opacity: root.isAnySendChipAvailable ? 1 : 0.6 }
             IconButton { id: refresh; objectName: "Refresh"; icon: "icons/refresh"; key: "SOCIALIZING.REFRESH"; tone: "turquoise"; visible: false }
             IconButton { id: filter; objectName: "Filter"; icon: "icons/filter"; key: "SOCIALIZING.FILTER"; tone: "walnut"; visible: false }

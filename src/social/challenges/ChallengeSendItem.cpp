@@ -88,7 +88,6 @@ void ChallengeSendItem::MarkInvited() {
 }
 
 void ChallengeSendItem::OnSendChallengeBtnClicked() {
-    person.isChallenged = true;
     // The row changes on the request's echo, so that an invitation that could not go out shows none.
     SendChallengeRequest(person.dbId, place).Send();
     store::AnalyticFactory::Instance().ChallengeEvent("classic");

@@ -29,9 +29,11 @@ PublicChallengeReceiveItem {
     CaptionText { x: 10; y: 98; width: 84; align: Text.AlignHCenter; visible: root.isFromBuddy; key: "CHALLENGE.RECEIVE.BUDDY"; shrink: true; height: 26; color: Theme.textGold }
     BodyText { id: name; objectName: "Challenger"; x: 106; y: 12; width: accept.x - x - Theme.gapSmall; height: 28; bold: true; maxLines: 1; shrink: true }
     Row {
-        x: 106; y: 50; spacing: 8
-        CaptionText { id: game; objectName: "GameType"; width: 160; height: 28; shrink: true; color: Theme.textGold }
-        CaptionText { id: target; width: 120; height: 28; shrink: true }
+        id: kind
+        // Up to the buttons, so that a long game name or target shrinks rather than runs under them.
+        x: 106; y: 50; spacing: 8; width: accept.x - x - Theme.gapSmall
+        CaptionText { id: game; objectName: "GameType"; width: kind.width * 0.6; height: 28; shrink: true; color: Theme.textGold }
+        CaptionText { id: target; width: kind.width - game.width - kind.spacing; height: 28; shrink: true }
     }
     Row {
         x: 106; y: 88; spacing: 8

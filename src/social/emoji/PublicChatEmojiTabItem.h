@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/timers/Timer.h"
+#include "net/RoomStates.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/RecyclingList.h"
 #include "protocol/chat/EmojiViewModel.h"
@@ -19,10 +20,6 @@ class SettingsMenuHelper;
 namespace tessel::social {
 
 class PublicChatController;
-
-/// Why emoji can or cannot be sent; shared with the room variable "emojiStatus".
-NAMED_ENUM(EMOJI_STATES, ACTIVE = 0, CLOSED_BY_SERVER = 1, CLOSED_FOR_THIS_GAME = 2, NEED_ACTIVATE = 3,
-           NEED_TO_EXCHANGE = 4, LOCKED_FOR_CHEAT = 5, NO_ITEM = 6, LOCKED_FOR_CHEAT_KILLER = 7);
 
 /// One page of the table chat's emoji: a category, sent at a tap, or the reason why not and a way to buy it.
 class PublicChatEmojiTabItem : public UITabItem {

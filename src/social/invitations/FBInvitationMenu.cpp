@@ -1,5 +1,7 @@
 #include "social/invitations/FBInvitationMenu.h"
 
+#include "social/invitations/FBInvitationButton.h"
+
 #include "app/GameManager.h"
 #include "app/localization/Localization.h"
 #include "app/logging/Logger.h"
@@ -27,11 +29,11 @@ FacebookInvitationDataViewModel& InvitationData() {
     return *account->FBInvitation();
 }
 
-QString InviteMessage() {
+}  // namespace
+
+QString FBInvitationButton::InviteMessage() {
     return Localization::GetText("FB_INVITE_MESSAGE", {GameManager::Account()->Name()});
 }
-
-}  // namespace
 
 int FBInvitationMenu::InvitationCountForReward() {
     const auto settings = GameManager::OnlineGameSettings();
@@ -227,7 +229,7 @@ void FBInvitationMenu::OnInviteBtnClicked() {
     }
     if (invitationInProgressList.empty()) return;
     MenuManager::Loading(true);
-    IFacebookSdk::Invitation invitation{.message = InviteMessage()};
+    IFacebookSdk::Invitation invitation{.message = FBInvitationButton::InviteMessage()};
     for (const Friend& person : invitationInProgressList) invitation.to.append(person.id);
     FacebookAuthenticator::AppRequest(invitation, Guarded(this, [this](const FBBridgeAppRequestResponse& answer) {
                                           OnFBInvitationComplete(answer);
@@ -289,15 +291,6 @@ void FBInvitationMenu::OnLoginBtnClicked() {
 
 void FBInvitationMenu::OnLoginFlowComplete(bool status) {
     status ? Load() : uiUpdater->SetState(UI_STATES::NEED_FB_LOGIN);
-}
-
-void FBInvitationButton::OnInviteButtonClicked() {
-    const IFacebookSdk::Invitation invitation{.message = InviteMessage(), .title = Localization::GetText("APP_NAME")};
-    FacebookAuthenticator::AppRequest(invitation, [](const FBBridgeAppRequestResponse& answer) {
-        if (!answer.IsSuccess() || answer.Cancelled() || answer.To().isEmpty()) return;
-        SetInvitationRequest(answer.To(), answer.RequestID().value_or(QString())).Send();
-        InGameNotification::AddWithLocalizationUnique("FB_INVITE_SUCCESS");
-    });
 }
 
 }  // namespace tessel::social

@@ -97,16 +97,4 @@ private:
     bool isQueryContinue = false;
 };
 
-/// Opens Facebook's own friend picker and reports the invitations sent.
-class FBInvitationButton : public Button {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    void OnInviteButtonClicked();
-
-protected:
-    void OnCreated() override { OnClick.AddListener(this, &FBInvitationButton::OnInviteButtonClicked); }
-};
-
 }  // namespace tessel::social

@@ -70,7 +70,15 @@ FBInvitationMenu {
             Spinner { id: loading; objectName: "Loading"; anchors.centerIn: parent; visible: false }
             Note { id: failed; objectName: "Failed"; key: "FB_INVITE.CONNECTION_ERROR"; icon: "icons/wifi" }
             Note { id: permission; objectName: "Permission"; key: "FB_INVITE.NEED_PERMISSION"; actionKey: "FB_INVITE.ALLOW" }
-            Note { id: noFriend; objectName: "NoFriend"; key: "FB_INVITE.NO_FRIEND" }
+            Note {
+                id: noFriend
+
+                objectName: "NoFriend"
+                key: "FB_INVITE.NO_FRIEND"
+
+                // With nobody to list, Facebook's own picker still reaches friends.
+                FBInvitationButtonPrefab { anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 110 } }
+            }
             Note { id: noneToday; objectName: "NoneToday"; key: "FB_INVITE.NONE_TODAY"; icon: "icons/check" }
             Note { id: login; objectName: "Login"; key: "FB_INVITE.NEED_LOGIN"; actionKey: "FB_INVITE.LOGIN" }
             Item {

@@ -12,10 +12,20 @@ QQmlComponent* ViewOfKind(const QString& kind) {
     return Templates::Find("Prefabs/NewsFeed/" + kind);
 }
 
-/// The app's own entries need no bundle; their id is their reason.
+/// A view of the app's own, for an entry that needs no bundle.
+struct LocalBundle {
+    NewsFeed::REASON type;
+    const char* bundle;
+    int Id() const { return int(type); }
+};
+
+/// The app's own entries; their id is their reason.
+constexpr LocalBundle localBundles[] = {{NewsFeed::REASON::VERSION_HISTORY, "VersionHistory"},
+                                        {NewsFeed::REASON::RATE, "RateUsMarket"}};
+
 QQmlComponent* LocalView(const NewsFeedViewModel& entry) {
-    if (entry.Id() == int(NewsFeed::REASON::VERSION_HISTORY)) return ViewOfKind("VersionHistory");
-    return entry.Id() == int(NewsFeed::REASON::RATE) ? ViewOfKind("RateUsMarket") : nullptr;
+    const auto local = std::ranges::find(localBundles, entry.Id(), &LocalBundle::Id);
+    return local != std::end(localBundles) ? ViewOfKind(local->bundle) : nullptr;
 }
 
 }  // namespace

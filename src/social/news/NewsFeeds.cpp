@@ -15,9 +15,13 @@ void Sort() {
     if (const auto notifications = GameManager::Notifications()) notifications->NewsFeeds().SortData();
 }
 
-std::vector<NewsEntry> At(NewsFeed::PLACE place) {
+std::vector<NewsEntry> All() {
     const auto notifications = GameManager::Notifications();
-    std::vector<NewsEntry> entries = notifications ? notifications->NewsFeeds().Data() : std::vector<NewsEntry>();
+    return notifications ? notifications->NewsFeeds().Data() : std::vector<NewsEntry>();
+}
+
+std::vector<NewsEntry> At(NewsFeed::PLACE place) {
+    std::vector<NewsEntry> entries = All();
     std::erase_if(entries, [place](const NewsEntry& entry) { return entry->Place() != place; });
     return entries;
 }

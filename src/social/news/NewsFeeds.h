@@ -11,6 +11,8 @@ namespace NewsFeeds {
 
 bool AreLoaded();
 void Sort();
+/// Every entry, in the store's order.
+std::vector<NewsEntry> All();
 /// In the store's order.
 std::vector<NewsEntry> At(NewsFeed::PLACE place);
 /// Tells the server, unless the entry is absent or read already.

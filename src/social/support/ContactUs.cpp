@@ -95,9 +95,9 @@ void ContactUs::OnSendBtnClicked() {
     if (QQuickItem* faulty = FirstFaultyField()) return FieldRequired(faulty);
     const auto& type = setContactTypes->contactTypes.at(typesDropDown->SelectedIndex() - 1);
     // Not the player's culture: Turkish would turn the "I" of an address into a dotless letter.
-    UserFeedbackRequest feedback(type, type.subjects.at(subjectDropDown->SelectedIndex() - 1),
-                                 emailInputField->Text().toLower(), messageInputField->Text(),
-                                 GameConfigs::Instance().AppVersion());
+    UserFeedbackRequest feedback(
+        type, type.subjects.at(subjectDropDown->SelectedIndex() - 1), emailInputField->Text().toLower(),
+        StringUtils::RemoveNonAsciiText(messageInputField->Text()), GameConfigs::Instance().AppVersion());
     if (!feedback.Send()) return;
     MenuManager::ReturnPreviousMenu();
     InGameNotification::AddWithLocalization("CONTACT_US_POPUP_MESSAGE_SENT_ALERT");

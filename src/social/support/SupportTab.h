@@ -26,6 +26,8 @@ protected:
 private:
     enum class UI_STATES { LOADING, READY, EMPTY };
 
+    /// The current news-feed store: every entry, in store order; none before the first sign-in.
+    static std::vector<NewsEntry> AllNewsFeeds() { return NewsFeeds::All(); }
     static std::vector<NewsEntry> NewsFeedByPlace() { return NewsFeeds::At(NewsFeed::PLACE::SUPPORT); }
     void UpdateUI();
     void OnMoreDetailsHandler(const SupportListItem* expanded);

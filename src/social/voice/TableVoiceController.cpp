@@ -71,7 +71,8 @@ void TableVoiceController::UpdateState() {
     Scene::SetActive(loadingObj, status == READY && VivoxVoiceManager::LoginState() != VoiceLoginState::LoggedIn);
     if (status == LOCKED_FOR_CHEAT || status == CHEAT_KILLER_ON_MATCHING) ShowOneTimeNotification(RefusalKey(status));
     // The seats are dealt anew when a game starts, while the channel stays.
-    for (const VoiceParticipantPtr& participant : VivoxVoiceManager::GetParticipants()) OnParticipantAdded(participant);
+    for (const VoiceParticipantPtr& participant : VivoxVoiceManager::GetParticipants())
+        UpdateParticipantRoster(participant, true);
 }
 
 void TableVoiceController::ShowOneTimeNotification(const QString& key) {
@@ -98,8 +99,12 @@ IPlayer* TableVoiceController::SeatOf(const VoiceParticipant& participant) const
     return nullptr;
 }
 
-void TableVoiceController::OnParticipantAdded(const VoiceParticipantPtr& participant) {
+void TableVoiceController::UpdateParticipantRoster(const VoiceParticipantPtr& participant, bool isAdded) {
     const IPlayer* seat = SeatOf(*participant);
+    if (!isAdded) {
+        if (VoicePlayer* microphone = MicrophoneOf(seat)) microphone->RemoveParticipant();
+        return;
+    }
     const auto account = GameManager::Account();
     if (!seat || !seat->PlayerProp() || !account) return;
     const int dbId = UserParser(seat->PlayerProp()).DbId();
@@ -107,10 +112,6 @@ void TableVoiceController::OnParticipantAdded(const VoiceParticipantPtr& partici
     const bool isBlocked = !participant->IsSelf && block != account->BlockedUsers().end() && int(block->second) > 0;
     if (MicrophoneOf(seat)->Participant() != participant)
         MicrophoneOf(seat)->SetupParticipant(participant, dbId, isBlocked);
-}
-
-void TableVoiceController::OnParticipantRemoved(const VoiceParticipantPtr& participant) {
-    if (VoicePlayer* microphone = MicrophoneOf(SeatOf(*participant))) microphone->RemoveParticipant();
 }
 
 }  // namespace tessel::social

@@ -34,8 +34,10 @@ private:
     void ShowOneTimeNotification(const QString& key);
     void OnVoiceSettingBtnClicked();
     IPlayer* SeatOf(const VoiceParticipant& participant) const;
-    void OnParticipantAdded(const VoiceParticipantPtr& participant);
-    void OnParticipantRemoved(const VoiceParticipantPtr& participant);
+    /// Binds a participant who joined to the seat of the same user, or lets one who left go.
+    void UpdateParticipantRoster(const VoiceParticipantPtr& participant, bool isAdded);
+    void OnParticipantAdded(const VoiceParticipantPtr& participant) { UpdateParticipantRoster(participant, true); }
+    void OnParticipantRemoved(const VoiceParticipantPtr& participant) { UpdateParticipantRoster(participant, false); }
 
     QStringList showedNotifications;
     Subscriptions listening;

@@ -91,6 +91,11 @@ std::vector<VoiceParticipantPtr> VivoxVoiceManager::GetParticipants() {
     return everyone;
 }
 
+std::vector<VoiceParticipantPtr> VivoxVoiceManager::GetParticipants(const QString& channelName) {
+    return Client().Channels().contains(channelName) ? Client().Participants(channelName)
+                                                     : std::vector<VoiceParticipantPtr>();
+}
+
 void VivoxVoiceManager::OnStarted() {
     SFSObserver& hub = SFSObserver::Instance();
     hub.OnSpectatorToPlayer.AddListener(this, &VivoxVoiceManager::OnSpectatorToPlayer);
@@ -147,8 +152,8 @@ void VivoxVoiceManager::OnLoginStateChanged(VoiceLoginState state) {
 void VivoxVoiceManager::OnLoggedIn() {
     _retryCount = 0;
     if (const auto settings = GameManager::OnlineGameSettings()) {
-        Client().AdjustVolume(IVoiceService::Devices::Output, settings->VoiceOutputVolume());
-        Client().AdjustVolume(IVoiceService::Devices::Input, settings->VoiceInputVolume());
+        AdjustVolume(IVoiceService::Devices::Output, settings->VoiceOutputVolume());
+        AdjustVolume(IVoiceService::Devices::Input, settings->VoiceInputVolume());
     }
     LogInfo("Connected to voice server and logged in.");
     OnUserLoggedInEvent.Execute();

@@ -31,7 +31,15 @@ public:
     static VoiceLoginState LoginState() { return IVoiceService::Instance().State(); }
     /// Everyone in the channels that the player is in.
     static std::vector<VoiceParticipantPtr> GetParticipants();
+    /// Those of one channel, or none when the player is not in it.
+    static std::vector<VoiceParticipantPtr> GetParticipants(const QString& channelName);
     static int ParticipantCount() { return int(GetParticipants().size()); }
+    /// The channels joined or being joined.
+    static QStringList ActiveChannels() { return IVoiceService::Instance().Channels(); }
+    /// Refreshes the device list, then sets its volume.
+    static void AdjustVolume(IVoiceService::Devices devices, int value) {
+        IVoiceService::Instance().AdjustVolume(devices, value);
+    }
 
     /// Signs in first if need be. Does nothing unless the status is READY.
     void TryToJoinRoom();

@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "social/account_linking/AccountLinkingMenu.h"
 #include "support/Journey.h"
@@ -38,6 +39,27 @@ TEST_F(AccountJourney, AGuestLinksGoogleAndThenSwitchesToTheOwnerOfFacebook) {
     WaitFor([&] { return owner.IsConnected() && MenuManager::CurrentMenu() == Menus::MainLobby; },
             "the other account's lobby");
     EXPECT_EQ(GameManager::Account()->DbId(), owner.DbId());
+}
+
+TEST_F(AccountJourney, AGuestLinksFacebookFromTheHubAndSeesTheBuddiesAtOnce) {
+    devserver::Account& friendOfOld = server.AddBot("Deniz <i>Usta</i>", {{"level", 31}});
+    server.Player().AddBuddy(friendOfOld);
+    SignIn();
+    Tap("BuddiesBtn");
+    WaitForMenu(Menus::Socilazing);
+    WaitFor("BuddyList/LinkAccount/Action");
+    Advance(0.5);
+    Screenshot("social-buddies-link");
+    Tap("BuddyList/LinkAccount/Action");
+    WaitForMenu(Menus::AccountLinking);
+    LinkWith("LinkFacebook");
+    WaitForMenu(Menus::Socilazing);
+    EXPECT_TRUE(GameManager::Account()->IsLinkedFacebook());
+    WaitFor("BuddyRow");
+    EXPECT_TRUE(Sees(Markup::Escape(friendOfOld.DisplayName())));
+    EXPECT_FALSE(IsShown("BuddyList/LinkAccount"));
+    Advance(0.5);
+    Screenshot("social-buddies-linked");
 }
 
 TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {

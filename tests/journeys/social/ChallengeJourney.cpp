@@ -32,6 +32,8 @@ protected:
         setup.gameType = GAME_TYPES::BIDDING;
         setup.roomType = type;
         setup.finishMax = 51;
+        setup.betAmount = 5000;
+        setup.potReward = 20000;
         devserver::Table& table = server.Get<devserver::TablesFeature>().Open(setup);
         table.Admit(host);
         return table.TheRoom().Id();

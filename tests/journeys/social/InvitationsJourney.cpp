@@ -6,6 +6,7 @@
 #include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/invitations/InvitationMessages.h"
+#include "social/invitations/FBInvitationButton.h"
 #include "social/invitations/FBInvitationItem.h"
 #include "social/invitations/FBInvitationMenu.h"
 
@@ -94,6 +95,28 @@ TEST_F(InvitationsJourney, ACancelledDialogKeepsTheChoiceAndAFailureSaysSo) {
     WaitForText(Text("FB_INVITE_FAIL"));
     EXPECT_EQ(invitations.InvitableFriends().size(), 3);
     EXPECT_TRUE(server.Received("setinvitation").empty());
+}
+
+TEST_F(InvitationsJourney, APlayerReachesTheScreenFromTheBuddyList) {
+    facebook.SetGraphAnswer("me/invitable_friends", Friends(0));
+    LinkAccount();
+    SignIn();
+    FacebookAuthenticator::LogInWithReadPermissions({}, {"user_friends"}, [](const FBBridgeLoginResponse&) {});
+    Tap("SandboxSheet/Continue");
+    Tap("BuddiesBtn");
+    WaitForMenu(Menus::Socilazing);
+    Tap("BuddyList/InviteFriends");
+    auto* invitations = Get<FBInvitationMenu>("FBInvitation");
+    WaitFor([&] { return invitations->State() == UI_STATES::NO_FB_FRIEND; }, "the empty friend list");
+    Picture("invitations-none");
+    Tap("FBInvitation/NoFriend/InviteFriends");
+    Tap("SandboxSheet/Close");
+    Advance(0.5);
+    EXPECT_TRUE(Local<LocalFacebookSdk>().Calls().last().startsWith("AppRequest"));
+    Tap("FBInvitation/Close");
+    WaitFor([&] { return !invitations->isVisible(); }, "the closed screen");
+    Tap("BuddyList/InviteFriends");
+    WaitFor([&] { return invitations->isVisible(); }, "the screen again");
 }
 
 // The sandbox's picker names nobody, so only its dialog and its silence can be seen here.
