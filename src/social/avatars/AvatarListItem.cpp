@@ -56,7 +56,7 @@ void AvatarListItem::UpdateButtonState() {
     using enum BUTTON_STATE;
     avatarTimer.Stop();
     const qint64 rentLeft = avatar.IsFree() ? 0 : RentLeft(avatar.id);
-    Scene::SetActive(timerFrame, rentLeft > 0);
+    SetTimerActivity(rentLeft > 0);
     if (rentLeft > 0) avatarTimer.Start(double(rentLeft));
 
     if (status && isInvoked && buttonState == EnumName(SELECT)) AudioManager::Play(SOUNDS::BUTTON_CLICK);

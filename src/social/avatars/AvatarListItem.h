@@ -29,6 +29,8 @@ public:
     bool Status() const { return status; }
     void SetStatus(bool isSelected);
     void OnBtnClicked();
+    /// Shows or hides the rent's countdown.
+    void SetTimerActivity(bool isShown) { Scene::SetActive(timerFrame, isShown); }
 
 protected:
     void OnCreated() override;

@@ -11,7 +11,7 @@ constexpr float secondsBetweenRefusals = 0.05f;
 
 void ReportUserMenu::OnCreated() {
     for (ReportArgs* entry : reportArgs)
-        entry->toggle->OnValueChanged.AddListener(this, &ReportUserMenu::UpdateBlockBtnStatus);
+        entry->toggle->OnValueChanged.AddListener(this, &ReportUserMenu::OnToggleStatusChange);
     otherInputField->OnValueChanged.AddListener(this, &ReportUserMenu::OnOtherInputTextChanged);
     blockButton->OnClick.AddListener(this, &ReportUserMenu::OnReportBtnClicked);
 }

@@ -32,6 +32,8 @@ public:
     std::vector<REPORT_REASONS> GetSelectedReasons() const;
     /// Null for a reason that the screen does not offer.
     ReportArgs* GetReportArgByReason(REPORT_REASONS reason) const;
+    /// Any reason switched on or off.
+    void OnToggleStatusChange(bool) { UpdateBlockBtnStatus(); }
     void OnOtherInputTextChanged(const QString& text);
     void OnReportBtnClicked();
 

@@ -28,7 +28,7 @@ BubbleMessage BubbleMessage::Own(const QString& message, const QDateTime& date) 
 
 void BaseOfBubbleMessaging::OnCreated() {
     sendButton->OnClick.AddListener(this, &BaseOfBubbleMessaging::SendMessageBtnClicked);
-    messageInputField->OnSubmit.AddListener(this, &BaseOfBubbleMessaging::SendMessageBtnClicked);
+    messageInputField->OnSubmit.AddListener(this, &BaseOfBubbleMessaging::OnEndTextEdit);
     CreatePools();
 }
 

@@ -68,6 +68,8 @@ public:
     const QList<BaseOfMessageItem*>& Items() const { return items; }
 
     void SendMessageBtnClicked();
+    /// Return, Enter or the touch keyboard's Done sends the line.
+    void OnEndTextEdit(const QString&) { SendMessageBtnClicked(); }
     void ClearInput() { messageInputField->SetText({}); }
     QString GetInputText() const { return messageInputField->Text(); }
 

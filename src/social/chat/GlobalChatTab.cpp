@@ -20,9 +20,12 @@ GlobalChatController& GlobalChatTab::Controller() {
 void GlobalChatTab::OnCreated() {
     megaphoneButton->OnClick.AddListener(this, &GlobalChatTab::OnMegaphoneBtnClicked);
     linkButton->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::AccountLinking, AccountLinkingArgs()); });
-    timer.SetOnElapsed(
-        Guarded(this, [this](Timer& countdown) { myMutedText->SetText(muteText + " " + countdown.ToStringHHDDMM()); }));
-    timer.SetOnTimeOver(Guarded(this, [this](Timer&) { UpdateMute(); }));
+    timer.SetOnElapsed(Guarded(this, [this](Timer& countdown) { OnTimeElapsed(countdown); }));
+    timer.SetOnTimeOver(Guarded(this, [this](Timer& countdown) { OnTimeEnd(countdown); }));
+}
+
+void GlobalChatTab::OnTimeElapsed(Timer& countdown) {
+    myMutedText->SetText(muteText + " " + countdown.ToStringHHDDMM());
 }
 
 void GlobalChatTab::OnShow() {
@@ -104,9 +107,9 @@ void GlobalChatTab::SetMegaphoneMessage(const BaseOfChatController::Megaphone& m
         // Player-written: shown as typed.
         topName->SetText(message->name.simplified());
         megaphoneMessage->SetText(message->message.simplified());
-        if (!std::exchange(isMegaphoneMessageOpen, true)) animator->SetTrigger("Show");
+        if (!std::exchange(isMegaphoneMessageOpen, true)) animator->SetTrigger(ShowTrigger);
     } else if (std::exchange(isMegaphoneMessageOpen, false)) {
-        animator->SetTrigger("Hide");
+        animator->SetTrigger(HideTrigger);
     }
 }
 

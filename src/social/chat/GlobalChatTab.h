@@ -52,11 +52,17 @@ protected:
     void OnHide() override;
 
 private:
+    /// The banner's animations.
+    static constexpr char ShowTrigger[] = "Show";
+    static constexpr char HideTrigger[] = "Hide";
+
     static GlobalChatController& Controller();
     void OnInformerResponse(const BaseOfInformerResponse& response);
     void OnMessageReceived(const std::vector<BaseOfChatController::Message>& list);
     void SetMegaphoneMessage(const BaseOfChatController::Megaphone& message);
     void UpdateMute();
+    void OnTimeElapsed(Timer& countdown);
+    void OnTimeEnd(Timer&) { UpdateMute(); }
     void UpdateMegaphoneCount();
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
 

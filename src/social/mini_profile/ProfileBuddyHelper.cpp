@@ -1,5 +1,7 @@
 #include "social/mini_profile/ProfileBuddyHelper.h"
 
+#include <utility>
+
 #include "app/GameManager.h"
 #include "app/settings/UserAppSettings.h"
 #include "app/toasts/InGameNotification.h"
@@ -61,7 +63,8 @@ void ProfileBuddyHelper::OnCreated() {
 void ProfileBuddyHelper::OnActivate(const std::shared_ptr<SetUserProfileViewModel>& profile, STORE_PATHS path) {
     userProfile = Require(profile, "The profile");
     storePath = path;
-    if (!profile->isItMe) Listen();
+    // Re-binding to another player keeps the listeners.
+    if (!profile->isItMe && !std::exchange(isListenersActive, true)) Listen();
     UpdateBuddyBtn();
 }
 

@@ -64,7 +64,10 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDeactivated() override { listening.Clear(); }
+    void OnDeactivated() override {
+        isListenersActive = false;
+        listening.Clear();
+    }
 
 private:
     void Listen();
@@ -83,6 +86,7 @@ private:
     std::shared_ptr<SetUserProfileViewModel> userProfile;
     STORE_PATHS storePath = STORE_PATHS::ADD_BUDDY_IN_PROFILE;
     Subscriptions listening;
+    bool isListenersActive = false;
 };
 
 }  // namespace tessel::social

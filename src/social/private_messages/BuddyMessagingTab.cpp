@@ -67,8 +67,11 @@ void BuddyMessagingTab::Listen() {
 
 void BuddyMessagingTab::OnHide() {
     listening.Clear();
-    const bool hasUnseen = std::ranges::count(MessageStore().NotSeenDbIds(), DbId()) > 0;
-    if (hasUnseen) ReadBuddyMessagesRequest(DbId()).Send();
+    if (IsMessageRead()) ReadBuddyMessagesRequest(DbId()).Send();
+}
+
+bool BuddyMessagingTab::IsMessageRead() const {
+    return std::ranges::count(MessageStore().NotSeenDbIds(), DbId()) > 0;
 }
 
 std::shared_ptr<TesselBuddy> BuddyMessagingTab::Buddy() const {

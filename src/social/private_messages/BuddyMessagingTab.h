@@ -70,6 +70,8 @@ private:
     void SetMessages(const std::vector<Message>& messages);
     void AddBubble(const BuddyMessageViewModel& message);
     bool SharesTable() const;
+    /// Despite its name: the shown player has sent messages not yet marked read.
+    bool IsMessageRead() const;
     void UpdateFooterState();
     void UpdateGift();
 

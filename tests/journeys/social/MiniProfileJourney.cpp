@@ -202,6 +202,40 @@ TEST_F(MiniProfileJourney, SwitchesCountOnLeavingAndAReportNeedsAReason) {
     EXPECT_TRUE(isReported);
 }
 
+TEST_F(MiniProfileJourney, ABlockedPlayerFallsSilentInTheHallUntilUnblocked) {
+    LinkAccount();
+    SignIn();
+    Tap("GlobalChat");
+    WaitForMenu(Menus::GlobalChat);
+    WaitFor([&] { return !IsShown("Hall/Waiting"); }, "the first lines");
+    const auto say = [&](const QString& text) { server.RunCommand(other, "gm", {{"m", text}}); };
+    const auto shows = [&](const QString& text) {
+        return std::ranges::any_of(Bubbles(), [&](const QString& bubble) { return bubble.contains(text); });
+    };
+    say("Önce");
+    WaitFor([&] { return shows("Önce"); }, "the first line");
+
+    Tap(All<MessageItem>().last()->findChild<QQuickItem*>("Photo"));
+    WaitForMenu(Menus::MiniProfile);
+    Tap("ReportTab");
+    Tap("Blocking/Block");
+    Tap("InfoTab");
+    EXPECT_EQ(Await("blockuser").Get<int>("blockType"), 2);
+    Back();
+    WaitForMenu(Menus::GlobalChat);
+    say("Engelliyken");
+    Advance(1);
+    EXPECT_FALSE(shows("Engelliyken"));
+
+    OpenProfile(other);
+    Tap("Unblock");
+    EXPECT_EQ(Await("blockuser", 2).Get<int>("blockType"), 0);
+    Back();
+    WaitForMenu(Menus::GlobalChat);
+    say("Yine buradayım");
+    WaitFor([&] { return shows("Yine buradayım"); }, "the line after the unblock");
+}
+
 TEST(AvatarShelves, ListTheWornThenTheRentedThenTheFree) {
     GetAvatarListResponse catalogue;
     catalogue.maxRecentlyCount = 3;
