@@ -3,6 +3,7 @@ import Tessel.Scene
 import Tessel.Ui
 import Tessel.Table
 import Tessel.Rewards
+import Tessel.Social
 
 HorseRaceGameplay {
     id: root
@@ -28,6 +29,11 @@ HorseRaceGameplay {
     leaderboardBtn: leaderboard
     publicChatBtn: chat
     sequenceHighlightStack: tour
+    publicChatController: raceChat
+    challengeSendController: challenges
+
+    PublicChatController { id: raceChat }
+    ChallengeSendController { id: challenges }
 
     SequenceHighlightStack {
         id: tour
@@ -124,7 +130,7 @@ HorseRaceGameplay {
         height: 220
 
         Column { x: Theme.gapSmall; spacing: 4; HorseRacePlayerPrefab { id: seat1 } HorseRacePlayerPrefab { id: seat2 } }
-        Column { anchors.right: parent.right; anchors.rightMargin: Theme.gapSmall; spacing: 4; HorseRacePlayerPrefab { id: seat3 } HorseRacePlayerPrefab { id: seat4 } }
+        Column { anchors.right: parent.right; anchors.rightMargin: Theme.gapSmall; spacing: 4; HorseRacePlayerPrefab { id: seat3; speaksLeftward: true } HorseRacePlayerPrefab { id: seat4; speaksLeftward: true } }
         Row { visible: false; HorseRacePlayerPrefab { id: seat5 } HorseRacePlayerPrefab { id: seat6 } }
     }
     SceneNode {

@@ -44,6 +44,7 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     WaitFor("FreeWheel/Claim", 15);
     // Eight slices of 45 degrees: the middle of the fourth lies at 157.5.
     EXPECT_NEAR(DiscAngle("FreeWheel"), 157.5, 1);
+    Advance(0.5);
     Screenshot("rewards-wheel-won");
 
     const qint64 chips = Chips();
@@ -91,6 +92,35 @@ TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
     WaitUntilGone("RewardClaim");
     EXPECT_EQ(Chips(), chips + 100000);
     EXPECT_TRUE(server.Received("claim_fortune_wheel").empty());
+}
+
+TEST_F(FortuneWheelJourney, SharingTheWinRaisesThePrizeOnce) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    Rewards().script.wheelIndex = 3;
+    SignIn();
+    Tap("MainLobby/FortuneWheelBtn_General");
+    WaitForMenu(Menus::FortuneWheel);
+    Tap("FreeWheel/Spin");
+    WaitFor("FreeWheel/Share", 15);
+    Advance(0.5);
+    Screenshot("rewards-wheel-share");
+
+    // Backing out of the share sheet claims nothing; sending it claims the raised prize.
+    Tap("FreeWheel/Share");
+    Tap("SandboxSheet/Close");
+    Advance(1);
+    EXPECT_TRUE(IsShown("FreeWheel/Share"));
+    EXPECT_TRUE(server.Received("claim_fortune_wheel").empty());
+
+    const qint64 chips = Chips();
+    Tap("FreeWheel/Share");
+    Tap("SandboxSheet/Send");
+    WaitForMenu(Menus::RewardClaim);
+    WaitUntilGone("RewardClaim");
+    const SFSObject claim = Await("claim_fortune_wheel");
+    EXPECT_TRUE(claim.Get<bool>("isShared"));
+    EXPECT_EQ(Chips(), chips + 2000);
+    EXPECT_EQ(server.Received("claim_fortune_wheel").size(), 1u);
 }
 
 TEST_F(FortuneWheelJourney, AMissingOrImpossibleAnswerLeavesTheWheelUsable) {
