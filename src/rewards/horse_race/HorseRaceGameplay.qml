@@ -127,6 +127,8 @@ HorseRaceGameplay {
     Item {
         id: seats
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        // Above the bets, so that a speech bubble is not hidden under them.
+        z: 2
         height: 220
 
         Column { x: Theme.gapSmall; spacing: 4; HorseRacePlayerPrefab { id: seat1 } HorseRacePlayerPrefab { id: seat2 } }

@@ -1,10 +1,12 @@
 #include "app/GameManager.h"
 #include "devserver/Account.h"
 #include "devserver/DevServer.h"
+#include "devserver/Room.h"
 #include "devserver/features/HorseRaceFeature.h"
 #include "platform/scene/Scene.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/horse_race/HorseRaceGameplay.h"
+#include "social/table_chat/PublicChatItem.h"
 #include "support/Journey.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -23,6 +25,11 @@ protected:
         WaitForMenu(Menus::HorseRace);
     }
 
+    social::PublicChatItem& BubbleOf(const devserver::Account& speaker) {
+        const HorseRacePlayer* seat = Require(Screen()->GetPlayerByDbId(QString::number(speaker.DbId())), "The seat");
+        return *Require(qobject_cast<social::PublicChatItem*>(seat->publicChatItem), "The bubble");
+    }
+
     void BotBets(devserver::Account& bot, int horse) {
         server.RunCommand(bot, "makeBet", {{"betAmountIndex", 1}, {"horseId", horse}});
     }
@@ -38,6 +45,18 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     server.RunCommand(bot, "joinhorserace", {});
     Advance(1);
     Screenshot("rewards-horse-race-bets");
+
+    // The room's chat is the current one: a word pops in the speaker's bubble and stands in the chat's log.
+    Require(server.Player().CurrentRoom(), "The race room")->Say(bot, "Hadi iki numara!");
+    WaitFor([&] { return BubbleOf(bot).IsOn(); }, "the bot's bubble");
+    Advance(0.6);
+    Screenshot("rewards-horse-race-speech");
+    Tap("HorseRace/Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TextTab");
+    WaitForText("Hadi iki numara!");
+    Back();
+    WaitForMenu(Menus::HorseRace);
 
     const qint64 chips = Chips();
     Tap("HorseRace/Horse2/Bet");
