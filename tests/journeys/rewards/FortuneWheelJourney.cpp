@@ -1,9 +1,11 @@
 #include "app/GameManager.h"
 #include "devserver/features/RewardsFeature.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
+#include "rewards/fortune_wheel/FortuneWheelBtn.h"
 #include "rewards/fortune_wheel/FortuneWheelMoveControl.h"
 #include "support/Journey.h"
 
@@ -25,6 +27,12 @@ protected:
         return std::fmod(motion->Angle(), 360.f);
     }
 
+    /// The lobby wheel's motion: turning while a spin waits, rocking during the countdown.
+    QString LobbyWheelMotion() {
+        auto* door = WaitFor("MainLobby/FortuneWheelBtn_General")->findChild<FortuneWheelBtn*>();
+        return Require(door, "The lobby's wheel")->findChild<ClipAnimator*>()->CurrentState();
+    }
+
     devserver::RewardsFeature& Rewards() { return server.Get<devserver::RewardsFeature>(); }
 };
 
@@ -32,6 +40,8 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
     Rewards().script.wheelIndex = 3;
     SignIn();
+    Advance(0.5);
+    EXPECT_EQ(LobbyWheelMotion(), "Spinning");
     Tap("MainLobby/FortuneWheelBtn_General");
     WaitForMenu(Menus::FortuneWheel);
     Advance(0.5);
@@ -64,6 +74,10 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     Tap("FortuneWheel/FreeTab");
     WaitFor("FreeWheel/NextSpin");
     EXPECT_TRUE(Sees("03:59:5") || Sees("04:00:0"));
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    Advance(0.5);
+    EXPECT_EQ(LobbyWheelMotion(), "SpinIdling");
 }
 
 TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
