@@ -67,6 +67,13 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     // A fifth of the 250.000 chips preselects the largest step below it.
     EXPECT_EQ(Chips(), chips - 5000);
     EXPECT_TRUE(Screen()->DidIPlay());
+    // Each seat marks the horse it backed in that horse's colour.
+    const auto markOf = [&](const devserver::Account& player) {
+        const HorseRacePlayer* seat = Require(Screen()->GetPlayerByDbId(QString::number(player.DbId())), "The seat");
+        return Require(seat->findChild<Picture*>("BetMark"), "The mark")->colorValue();
+    };
+    EXPECT_EQ(markOf(server.Player()), Screen()->property("horseColors").toList().value(1).value<QColor>());
+    EXPECT_EQ(markOf(bot), Screen()->property("horseColors").toList().value(2).value<QColor>());
     Screenshot("rewards-horse-race-stakes");
 
     Back();
