@@ -51,19 +51,13 @@ Item {
             art: "games/wheel"
             showsNote: wheelDoor.spinState === 0 && note.text !== ""
 
-            FortuneWheelBtn {
+            FortuneWheelBtnPrefab {
                 id: wheelDoor
                 button: wheelButton
                 timerText: wheelButton.note
-                wheelImg: wheelButton.picture
+                picture: wheelButton.picture
                 fortuneWheelSprite: "games/wheel"
                 specialWheelSprite: "games/wheel"
-            }
-            SequentialAnimation {
-                running: wheelDoor.isSpinning && wheelButton.visible
-                loops: Animation.Infinite
-                NumberAnimation { target: wheelButton.picture; property: "rotation"; from: -6; to: 6; duration: 700; easing.type: Easing.InOutSine }
-                NumberAnimation { target: wheelButton.picture; property: "rotation"; from: 6; to: -6; duration: 700; easing.type: Easing.InOutSine }
             }
         }
         DockButton {

@@ -41,15 +41,15 @@ void FortuneWheelBtn::UpdateButton() {
     if (account->HasFortuneWheel()) {
         SetSpinState(int(SPIN_STATE::FREE_AVAILABLE));
         wheelImg->SetSprite(fortuneWheelSprite);
-        SetIsSpinning(true);
+        spinAnimator->Play(spinAnim);
     } else if (account->HasSpecialWheel()) {
         SetSpinState(int(SPIN_STATE::SPIN));
         wheelImg->SetSprite(specialWheelSprite);
-        SetIsSpinning(true);
+        spinAnimator->Play(spinAnim);
     } else {
         SetSpinState(int(SPIN_STATE::COUNT_DOWN));
         wheelImg->SetSprite(fortuneWheelSprite);
-        SetIsSpinning(false);
+        spinAnimator->Play(idleAnim);
     }
     const qint64 left = account->FortuneWheelNextSpin().RemainingTime();
     timer.Stop();

@@ -2,6 +2,7 @@
 
 #include "app/timers/Timer.h"
 #include "app/vocabulary/Products.h"
+#include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Picture.h"
@@ -24,7 +25,9 @@ class FortuneWheelBtn : public SceneNode {
     SCENE_ENUM(STORE_PATHS, path, STORE_PATHS::MAIN_MENU_FORTUNE_WHEEL_BTN);
     /// COUNT_DOWN, SPIN, FREE_AVAILABLE.
     SCENE_STATE(int, spinState, SetSpinState, 0);
-    SCENE_STATE(bool, isSpinning, SetIsSpinning, false);
+    SCENE_REF(ClipAnimator, spinAnimator);
+    SCENE_VALUE(QString, spinAnim, "Spinning");
+    SCENE_VALUE(QString, idleAnim, "SpinIdling");
 
 public:
     NESTED_ENUM(SPIN_STATE, COUNT_DOWN = 0, SPIN = 1, FREE_AVAILABLE = 2);

@@ -108,11 +108,20 @@ void FortuneWheelTabItem::ClaimReward(bool extra) {
 
 void FortuneWheelTabItem::OnShareBtnClicked() {
     const QString link = GameManager::OnlineGameSettings()->AppConfigs().ShareURL();
-    store::ShareLinkWithFacebookHelper::Share(link, Localization::GetText("FB_SHARE_TITLE"),
-                                              Localization::GetText("FB_SHARE_DESCRIPTION"),
-                                              Guarded(this, [this](const FBBridgeShareResponse& answer) {
-                                                  if (!answer.Cancelled() && answer.IsSuccess()) ClaimReward(true);
-                                              }));
+    MenuManager::Loading(true);
+    const Lifeline tab(this);
+    try {
+        store::ShareLinkWithFacebookHelper::Share(link, Localization::GetText("FB_SHARE_TITLE"),
+                                                  Localization::GetText("FB_SHARE_DESCRIPTION"),
+                                                  [this, tab](const FBBridgeShareResponse& answer) {
+                                                      MenuManager::Loading(false);
+                                                      if (!tab.IsAlive()) return;
+                                                      if (!answer.Cancelled() && answer.IsSuccess()) ClaimReward(true);
+                                                  });
+    } catch (...) {
+        MenuManager::Loading(false);
+        throw;
+    }
 }
 
 void FortuneWheelTabItem::OnRewardClaimed() {

@@ -25,6 +25,7 @@ FortuneWheelTabItem {
         SpriteByProduct { productType: "TESSEL_MONEY"; sprite: "items/money_4" }
     ]
     rewardedVideoBtn: video
+    shareBtn: share
 
     WheelParts { id: wheel; x: Math.max(Theme.gap, parent.width / 2 - width - 20); anchors.verticalCenter: parent.verticalCenter; size: Math.min(420, parent.height - 90) }
     FortuneWheelMoveControl { id: motion; disc: wheel.disc; lightsParent: wheel.lights }
@@ -68,6 +69,7 @@ FortuneWheelTabItem {
             Picture { id: prizeIcon; anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 108 }
             TextButton { id: claim; objectName: "Claim"; width: parent.width; height: 64; tone: "green" }
             BaseRewardedVideoBtnPrefab { id: video; width: parent.width; adPlace: "fortune_wheel_rewarded_video" }
+            TextButton { id: share; objectName: "Share"; width: parent.width; height: 56; tone: "turquoise"; key: "WHEEL.SHARE"; icon: "icons/share" }
         }
     }
 }

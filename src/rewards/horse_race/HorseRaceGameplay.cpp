@@ -11,6 +11,8 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/horse_race/HorseRaceMessages.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "social/challenges/ChallengeSendController.h"
+#include "social/table_chat/PublicChatController.h"
 #include "store/store_menu/StoreMenu.h"
 #include "table/rooms/GameRoomController.h"
 #include "ui/navigation/MenuManager.h"
@@ -72,9 +74,19 @@ const HorseRaceConfigViewModel& HorseRaceGameplay::HorseRaceConfig() {
 }
 
 void HorseRaceGameplay::OnBeforeShow(Answer onComplete, const std::any& param) {
+    GameManager::SetPublicChatController(publicChatController);
     GameManager::SetChallengeable(this, this);
-    // TODO(social): make this room's PublicChatController the current one, with GetPlayerByDbId for its bubbles, and
-    // its ChallengeSendController the app's.
+    if (auto* challenges = qobject_cast<social::ChallengeSendController*>(challengeSendController)) {
+        GameManager::SetChallengeSendController(challenges, challenges);
+        challenges->OnTableShown();
+    }
+    // The seats are not a card table's: a speaker's bubble is found by the user's name, which is the database id.
+    if (auto* chat = qobject_cast<social::PublicChatController*>(publicChatController)) {
+        chat->GetPlayerPublicChat = [self = QPointer(this)](int dbId) -> social::PublicChatItem* {
+            const HorseRacePlayer* seat = self ? self->GetPlayerByDbId(QString::number(dbId)) : nullptr;
+            return seat ? qobject_cast<social::PublicChatItem*>(seat->publicChatItem) : nullptr;
+        };
+    }
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }
 

@@ -46,6 +46,10 @@ class HorseRaceGameplay : public BaseOfMenu, public IPlayerManager, public socia
     SCENE_REF(Button, leaderboardBtn);
     SCENE_REF(Button, publicChatBtn);
     SCENE_REF(SequenceHighlightStack, sequenceHighlightStack);
+    /// The room's table chat, a social::PublicChatController.
+    SCENE_OPTIONAL(SceneNode, publicChatController);
+    /// A social::ChallengeSendController.
+    SCENE_OPTIONAL(SceneNode, challengeSendController);
     SCENE_STATE(bool, showsResult, SetShowsResult, false);
 
 public:

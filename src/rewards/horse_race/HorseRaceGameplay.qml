@@ -3,12 +3,15 @@ import Tessel.Scene
 import Tessel.Ui
 import Tessel.Table
 import Tessel.Rewards
+import Tessel.Social
 
 HorseRaceGameplay {
     id: root
 
     // Six buttons between the two columns of players.
     readonly property real betWidth: Math.min(138, (width - 2 * 130 - 5 * 6) / 6)
+    // The colours of horses 1 to 6, for the marks of the horses that a seat backed.
+    readonly property var horseColors: [Theme.coral, Theme.cobalt, Theme.walnutDark, Theme.green, Theme.plum, Theme.amber]
 
     objectName: "HorseRace"
     backButtons: [leave]
@@ -28,6 +31,11 @@ HorseRaceGameplay {
     leaderboardBtn: leaderboard
     publicChatBtn: chat
     sequenceHighlightStack: tour
+    publicChatController: raceChat
+    challengeSendController: challenges
+
+    PublicChatController { id: raceChat }
+    ChallengeSendController { id: challenges }
 
     SequenceHighlightStack {
         id: tour
@@ -121,11 +129,13 @@ HorseRaceGameplay {
     Item {
         id: seats
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        // Above the bets, so that a speech bubble is not hidden under them.
+        z: 2
         height: 220
 
-        Column { x: Theme.gapSmall; spacing: 4; HorseRacePlayerPrefab { id: seat1 } HorseRacePlayerPrefab { id: seat2 } }
-        Column { anchors.right: parent.right; anchors.rightMargin: Theme.gapSmall; spacing: 4; HorseRacePlayerPrefab { id: seat3 } HorseRacePlayerPrefab { id: seat4 } }
-        Row { visible: false; HorseRacePlayerPrefab { id: seat5 } HorseRacePlayerPrefab { id: seat6 } }
+        Column { x: Theme.gapSmall; spacing: 4; HorseRacePlayerPrefab { id: seat1; horseColors: root.horseColors } HorseRacePlayerPrefab { id: seat2; horseColors: root.horseColors } }
+        Column { anchors.right: parent.right; anchors.rightMargin: Theme.gapSmall; spacing: 4; HorseRacePlayerPrefab { id: seat3; horseColors: root.horseColors; speaksLeftward: true } HorseRacePlayerPrefab { id: seat4; horseColors: root.horseColors; speaksLeftward: true } }
+        Row { visible: false; HorseRacePlayerPrefab { id: seat5; horseColors: root.horseColors } HorseRacePlayerPrefab { id: seat6; horseColors: root.horseColors } }
     }
     SceneNode {
         id: betPanel

@@ -54,8 +54,7 @@ HORSE_COLOR HorseRaceManager::ColorOf(int index) const {
 void HorseRaceManager::LoadRace(const std::vector<std::vector<float>>& runPaths, int winner, float raceTimeSeconds,
                                 float remainingSeconds) {
     RestartRace();
-    curves = MakeCurves(runPaths);
-    horseCount = int(curves.size());
+    SetCurves(runPaths);
     raceTime = std::max(remainingSeconds, 0.f);
     totalRaceTime = raceTimeSeconds;
     winnerHorseId = winner;
@@ -91,6 +90,11 @@ void HorseRaceManager::ActivateHorses() {
     for (int i = 0; i < horseObjs.size(); ++i) horseObjs[i]->setZ(i);
 }
 
+void HorseRaceManager::SetCurves(const std::vector<std::vector<float>>& runPaths) {
+    curves = MakeCurves(runPaths);
+    horseCount = int(curves.size());
+}
+
 void HorseRaceManager::CalculatePoints() {
     startPoints.clear();
     endPoints.clear();
@@ -104,17 +108,20 @@ void HorseRaceManager::CalculatePoints() {
     }
 }
 
+void HorseRaceManager::CalculateCustomStart(float currentSeconds) {
+    // A player who comes in mid-race sees every horse where the race has brought it.
+    const float t = std::min(currentSeconds / totalRaceTime, 1.f);
+    for (int i = 0; i < horseCount; ++i) {
+        startPoints[i].setX(startPoints[i].x() + (endPoints[i].x() - startPoints[i].x()) * curves[i].Evaluate(t));
+    }
+    const float miniEnd = Scene::Position(miniHorseEndTransform).x();
+    miniHorseStartX += t * (miniEnd - miniHorseStartX);
+}
+
 void HorseRaceManager::RepositionHorses(float currentSeconds) {
     CalculatePoints();
     miniHorseStartX = Scene::Position(miniHorseStartTransform).x();
-    if (currentSeconds > 0 && totalRaceTime > 0) {
-        const float t = std::min(currentSeconds / totalRaceTime, 1.f);
-        for (int i = 0; i < horseCount; ++i) {
-            startPoints[i].setX(startPoints[i].x() + (endPoints[i].x() - startPoints[i].x()) * curves[i].Evaluate(t));
-        }
-        const float miniEnd = Scene::Position(miniHorseEndTransform).x();
-        miniHorseStartX += t * (miniEnd - miniHorseStartX);
-    }
+    if (currentSeconds > 0 && totalRaceTime > 0) CalculateCustomStart(currentSeconds);
     Scene::SetPosition(miniHorseImg, {miniHorseStartX, Scene::Position(miniHorseImg).y()});
     for (int i = 0; i < horseObjs.size() && size_t(i) < startPoints.size(); ++i) {
         Scene::SetPosition(horseObjs[i], startPoints[i]);

@@ -62,6 +62,8 @@ protected:
 private:
     void ActivateHorses();
     void CalculatePoints();
+    void SetCurves(const std::vector<std::vector<float>>& runPaths);
+    void CalculateCustomStart(float currentSeconds);
     void RepositionHorses(float currentSeconds);
     void SetOffsets(float background, float track, float finish);
     void StopTextureTweens();

@@ -9,6 +9,7 @@
 #include "protocol/settings/FeatureSettings.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "rewards/fortune_wheel/FortuneWheelArgs.h"
+#include "rewards/hub/RewardClaimItemProduct.h"
 #include "rewards/reward_claim/RewardClaimMenu.h"
 #include "social/socializing/SocilazingArgs.h"
 #include "ui/navigation/MenuManager.h"
@@ -92,7 +93,7 @@ void RewardClaimItem::SetReward(const RewardPtr& shown) {
     ShowProducts();
     const bool lockedAtTable =
         IsAtTable() && (reward->RewardType() == FORTUNE_WHEEL || reward->RewardType() == LOYALTY_BONUS);
-    SetIsClaimableLook(!lockedAtTable);
+    SetButtonSprite(lockedAtTable ? NotClaimable : Claimable);
 }
 
 void RewardClaimItem::ChooseAction(const ArgsByRewardType&, QString& descriptionKey, PRODUCT_TYPES& panelType) {
@@ -170,19 +171,15 @@ void RewardClaimItem::StartCountdown() {
 }
 
 void RewardClaimItem::ShowProducts() {
-    std::vector<ProductItem> known;
+    if (!productPool) productPool = std::make_unique<ObjectPool>(productTemplate, parentOfProduct, 1, 5, true);
+    productPool->ResetObjects();
+    int count = 0;
     for (const ProductItem& product : reward->Rewards()) {
-        if (product.IsKnownProductType()) known.push_back(product);
+        if (!product.IsKnownProductType()) continue;
+        if (auto* cell = productPool->GetObject<RewardClaimItemProduct>()) cell->SetProduct(product);
+        ++count;
     }
-    SetProductCount(int(known.size()));
-    for (qsizetype i = 0; i < productIcons.size() && i < productTexts.size(); ++i) {
-        const bool shown = size_t(i) < known.size();
-        Scene::SetActive(productIcons[i], shown);
-        Scene::SetActive(productTexts[i], shown);
-        if (!shown) continue;
-        productIcons[i]->SetSprite(GameManager::UiCommonSprites()->GetProductSprite(known[i].ProductType()));
-        productTexts[i]->SetMarkup(known[i].ToStringProductValue(false, false, true));
-    }
+    SetProductCount(count);
 }
 
 void RewardClaimItem::OnCollectBtnClicked() {

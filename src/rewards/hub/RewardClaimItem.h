@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/localization/LocalizationText.h"
+#include "app/pools/ObjectPool.h"
 #include "app/timers/Timer.h"
 #include "app/vocabulary/Menus.h"
 #include "platform/scene/widgets/Button.h"
@@ -33,18 +34,21 @@ class RewardClaimItem : public SceneNode {
     SCENE_REF(Label, buttonText);
     SCENE_REF(Button, collectButton);
     SCENE_REF(QQuickItem, addictionCounterGO);
-    SCENE_LIST(tessel::Picture, productIcons);
-    SCENE_LIST(tessel::Label, productTexts);
+    SCENE_REF(QQuickItem, parentOfProduct);
+    SCENE_TEMPLATE(productTemplate);
     SCENE_LIST(tessel::rewards::ArgsByRewardType, argsByRewardList);
     SCENE_LIST(tessel::SpriteByProduct, collectBgSprites);
     SCENE_VALUE(QStringList, membershipBgs);
     SCENE_STATE(bool, isRowClaimed, SetIsRowClaimed, false);
-    /// The button looks usable.
-    SCENE_STATE(bool, isClaimableLook, SetIsClaimableLook, true);
+    /// The look of the button, a ButtonSprite.
+    SCENE_STATE(int, buttonSprite, SetButtonSprite, 0);
     SCENE_STATE(bool, showsAddictionCounter, SetShowsAddictionCounter, false);
     SCENE_STATE(int, productCount, SetProductCount, 0);
 
 public:
+    enum ButtonSprite { Claimable, NotClaimable };
+    Q_ENUM(ButtonSprite)
+
     using CollectFunction = std::function<bool()>;
 
     bool IsClaimed() const { return isRowClaimed; }
@@ -74,6 +78,7 @@ private:
 
     RewardPtr reward;
     CollectFunction collectFunc;
+    std::unique_ptr<ObjectPool> productPool;
     Timer timer;
 };
 

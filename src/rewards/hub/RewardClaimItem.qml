@@ -14,8 +14,8 @@ RewardClaimItem {
     buttonText: collect.label
     collectButton: collect
     addictionCounterGO: bonus
-    productIcons: [icon0, icon1, icon2]
-    productTexts: [text0, text1, text2]
+    parentOfProduct: prizes
+    productTemplate: RewardClaimItemProductPrefab {}
     membershipBgs: ["effects/glow", "effects/rays"]
     collectBgSprites: [
         SpriteByProduct { productType: "CHIP"; sprite: "items/chips_3" },
@@ -80,10 +80,6 @@ RewardClaimItem {
         width: 170
         spacing: 2
         visible: !root.showsAddictionCounter
-
-        Row { spacing: 6; visible: root.productCount > 0; Icon { id: icon0; size: 30 } CaptionText { id: text0; color: Theme.textGold; bold: true; anchors.verticalCenter: parent.verticalCenter } }
-        Row { spacing: 6; visible: root.productCount > 1; Icon { id: icon1; size: 30 } CaptionText { id: text1; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter } }
-        Row { spacing: 6; visible: root.productCount > 2; Icon { id: icon2; size: 30 } CaptionText { id: text2; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter } }
     }
     TextButton {
         id: collect
@@ -92,6 +88,6 @@ RewardClaimItem {
         width: 170
         height: Theme.touchSize
         fontSize: Theme.bodySize
-        tone: root.isRowClaimed || !root.isClaimableLook ? "walnut" : "green"
+        tone: root.isRowClaimed || root.buttonSprite === RewardClaimItem.NotClaimable ? "walnut" : "green"
     }
 }

@@ -1,7 +1,9 @@
 #include "rewards/missions/MissionListItem.h"
 
+#include "app/GameManager.h"
 #include "platform/scene/animation/Tween.h"
 #include "protocol/rewards/RewardClaims.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 #include "rewards/reward_claim/RewardClaimMenu.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/sprites/UICommonSprites.h"
@@ -63,16 +65,38 @@ void MissionListItem::ShowProgress() {
 
 void MissionListItem::ShowRewards() {
     SetRewardLayout(-1);
+    SetHasBadgePrize(false);
+    for (teams::EventReward* cell : multipleRewards) cell->SetItem(nullptr);
     const std::vector<ProductItem>& prizes = mission->Rewards();
     if (prizes.empty()) return;
+    const auto settings = GameManager::OnlineGameSettings();
+    const auto badgeOf = [&](const ProductItem& prize) {
+        return settings ? settings->GetProfileBadge(prize.ProductId()) : QString();
+    };
     if (prizes.size() > 2) {
         SetRewardLayout(int(RewardMultiplicity::Multiple));
-        teams::FillRewards(multipleRewards, prizes, RewardMultiplicity::Multiple);
+        QList<teams::EventReward*> withBadges;
+        for (const ProductItem& prize : prizes) {
+            const auto cell = std::ranges::find_if(multipleRewards, [&](const teams::EventReward* candidate) {
+                return candidate->RewardType() == RewardMultiplicity::Multiple &&
+                       candidate->ProductType() == prize.ProductType() && !candidate->IsShown();
+            });
+            if (cell == multipleRewards.end()) continue;
+            (*cell)->SetItem(&prize, badgeOf(prize), "Badge");
+            if ((*cell)->IsAdaptiveIcon() && !withBadges.contains(*cell)) withBadges.append(*cell);
+        }
+        for (teams::EventReward* cell : withBadges) cell->TrySetIcon();
         return;
     }
     SetRewardLayout(int(RewardMultiplicity::Single));
-    primaryRewardIcon->SetSprite(UICommonSprites::GetSpriteByProduct(productSprites, prizes[0].ProductType()));
-    primaryRewardText->SetMarkup(prizes[0].ToStringProductValue(true, false, false));
+    const ProductItem& first = prizes[0];
+    SetHasBadgePrize(first.ProductType() == PRODUCT_TYPES::SPECIAL_BADGES);
+    if (hasBadgePrize) {
+        primaryRewardAdaptiveIcon->SetIcon(badgeOf(first), "Badge");
+    } else {
+        primaryRewardIcon->SetSprite(UICommonSprites::GetSpriteByProduct(productSprites, first.ProductType()));
+    }
+    primaryRewardText->SetMarkup(first.ToStringProductValue(true, false, false));
     SetHasSecondReward(prizes.size() == 2);
     if (hasSecondReward) secondaryRewardText->SetMarkup(prizes[1].ToStringProductValue(true, true, true));
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/missions/BaseMission.h"
 #include "teams/events/EventReward.h"
+#include "ui/pictures/AdaptiveIcon.h"
 #include "ui/sprites/SpriteTables.h"
 
 namespace tessel::rewards {
@@ -22,6 +23,8 @@ class MissionListItem : public SceneNode {
     SCENE_REF(Slider, completeRatioSlider);
     SCENE_REF(Label, completeRatioText);
     SCENE_REF(Picture, primaryRewardIcon);
+    /// The first prize's picture when it is a badge, loaded from the badge's address.
+    SCENE_REF(AdaptiveIcon, primaryRewardAdaptiveIcon);
     SCENE_REF(Label, primaryRewardText);
     SCENE_REF(Label, secondaryRewardText);
     /// The cells of the layout for more than two prizes.
@@ -37,6 +40,7 @@ class MissionListItem : public SceneNode {
     SCENE_STATE(bool, showsFill, SetShowsFill, false);
     SCENE_STATE(bool, hasSecondReward, SetHasSecondReward, false);
     SCENE_STATE(bool, hasMissionIcon, SetHasMissionIcon, true);
+    SCENE_STATE(bool, hasBadgePrize, SetHasBadgePrize, false);
 
 public:
     void Load(MissionPtr shown);

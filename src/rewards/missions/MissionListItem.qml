@@ -13,13 +13,15 @@ MissionListItem {
     completeRatioSlider: bar
     completeRatioText: bar.label
     primaryRewardIcon: firstIcon
+    primaryRewardAdaptiveIcon: firstBadge
     primaryRewardText: firstText
     secondaryRewardText: secondText
     multipleRewards: [
         EventReward { rewardType: "Multiple"; itemObject: many0; valueText: manyText0; productType: "CHIP" },
         EventReward { rewardType: "Multiple"; itemObject: many1; valueText: manyText1; productType: "TESSEL_MONEY" },
         EventReward { rewardType: "Multiple"; itemObject: many2; valueText: manyText2; productType: "MEGAPHONE" },
-        EventReward { rewardType: "Multiple"; itemObject: many3; valueText: manyText3; productType: "IAP_FORTUNE_WHEEL" }
+        EventReward { rewardType: "Multiple"; itemObject: many3; valueText: manyText3; productType: "IAP_FORTUNE_WHEEL" },
+        EventReward { rewardType: "Multiple"; itemObject: many4; valueText: manyText4; productType: "SPECIAL_BADGES"; adaptiveIcon: manyBadge }
     ]
     goButton: go
     collectButton: collect
@@ -79,7 +81,8 @@ MissionListItem {
             Row {
                 spacing: 6
                 anchors.horizontalCenter: parent.horizontalCenter
-                Icon { id: firstIcon; size: 40 }
+                Icon { id: firstIcon; size: 40; visible: !root.hasBadgePrize }
+                AdaptiveIconPrefab { id: firstBadge; size: 40; visible: root.hasBadgePrize }
                 BodyText { id: firstText; anchors.verticalCenter: parent.verticalCenter; color: Theme.textGold; bold: true }
             }
             CaptionText { id: secondText; anchors.horizontalCenter: parent.horizontalCenter; visible: root.hasSecondReward; color: Theme.positive }
@@ -93,6 +96,7 @@ MissionListItem {
             Row { id: many1; spacing: 4; Icon { size: 30; source: "items/money" } CaptionText { id: manyText1; anchors.verticalCenter: parent.verticalCenter } }
             Row { id: many2; spacing: 4; Icon { size: 30; source: "items/megaphone" } CaptionText { id: manyText2; anchors.verticalCenter: parent.verticalCenter } }
             Row { id: many3; spacing: 4; Icon { size: 30; source: "games/wheel" } CaptionText { id: manyText3; anchors.verticalCenter: parent.verticalCenter } }
+            Row { id: many4; spacing: 4; AdaptiveIconPrefab { id: manyBadge; size: 30 } CaptionText { id: manyText4; anchors.verticalCenter: parent.verticalCenter } }
         }
     }
     Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessel.Scene
+import Tessel.Social
 import Tessel.Table
 import Tessel.Ui
 
@@ -7,6 +8,9 @@ HorseRacePlayer {
     id: seat
 
     component Mark: Picture { objectName: "BetMark"; width: 18; height: 18; visible: false }
+
+    // Seats at the screen's right edge open their speech bubble to the left.
+    property bool speaksLeftward: false
 
     width: 104
     height: 96
@@ -18,6 +22,7 @@ HorseRacePlayer {
     chipUpdateText: flash
     betSprite: "effects/disc"
     allBetSprite: "items/star"
+    publicChatItem: bubble
     challengeArgs: ChallengeArgs { challengeBtn: invite; infoTexts: [invite.label] }
 
     Plate {
@@ -51,5 +56,6 @@ HorseRacePlayer {
         BalanceFlash { id: flash; anchors.horizontalCenter: parent.horizontalCenter; y: 16 }
     }
 
+    PublicChatItemPrefab { id: bubble; x: seat.speaksLeftward ? 10 : seat.width - 10; y: 4; leftward: seat.speaksLeftward; rightward: !seat.speaksLeftward }
     Icon { id: chip; objectName: "FlyingChip"; size: 36; visible: false; source: "items/chip" }
 }

@@ -1,9 +1,11 @@
 #include "app/GameManager.h"
 #include "devserver/features/RewardsFeature.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
+#include "rewards/fortune_wheel/FortuneWheelBtn.h"
 #include "rewards/fortune_wheel/FortuneWheelMoveControl.h"
 #include "support/Journey.h"
 
@@ -25,6 +27,12 @@ protected:
         return std::fmod(motion->Angle(), 360.f);
     }
 
+    /// The lobby wheel's motion: turning while a spin waits, rocking during the countdown.
+    QString LobbyWheelMotion() {
+        auto* door = WaitFor("MainLobby/FortuneWheelBtn_General")->findChild<FortuneWheelBtn*>();
+        return Require(door, "The lobby's wheel")->findChild<ClipAnimator*>()->CurrentState();
+    }
+
     devserver::RewardsFeature& Rewards() { return server.Get<devserver::RewardsFeature>(); }
 };
 
@@ -32,6 +40,8 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
     Rewards().script.wheelIndex = 3;
     SignIn();
+    Advance(0.5);
+    EXPECT_EQ(LobbyWheelMotion(), "Spinning");
     Tap("MainLobby/FortuneWheelBtn_General");
     WaitForMenu(Menus::FortuneWheel);
     Advance(0.5);
@@ -44,6 +54,7 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     WaitFor("FreeWheel/Claim", 15);
     // Eight slices of 45 degrees: the middle of the fourth lies at 157.5.
     EXPECT_NEAR(DiscAngle("FreeWheel"), 157.5, 1);
+    Advance(0.5);
     Screenshot("rewards-wheel-won");
 
     const qint64 chips = Chips();
@@ -63,6 +74,10 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     Tap("FortuneWheel/FreeTab");
     WaitFor("FreeWheel/NextSpin");
     EXPECT_TRUE(Sees("03:59:5") || Sees("04:00:0"));
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    Advance(0.5);
+    EXPECT_EQ(LobbyWheelMotion(), "SpinIdling");
 }
 
 TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
@@ -91,6 +106,35 @@ TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
     WaitUntilGone("RewardClaim");
     EXPECT_EQ(Chips(), chips + 100000);
     EXPECT_TRUE(server.Received("claim_fortune_wheel").empty());
+}
+
+TEST_F(FortuneWheelJourney, SharingTheWinRaisesThePrizeOnce) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    Rewards().script.wheelIndex = 3;
+    SignIn();
+    Tap("MainLobby/FortuneWheelBtn_General");
+    WaitForMenu(Menus::FortuneWheel);
+    Tap("FreeWheel/Spin");
+    WaitFor("FreeWheel/Share", 15);
+    Advance(0.5);
+    Screenshot("rewards-wheel-share");
+
+    // Backing out of the share sheet claims nothing; sending it claims the raised prize.
+    Tap("FreeWheel/Share");
+    Tap("SandboxSheet/Close");
+    Advance(1);
+    EXPECT_TRUE(IsShown("FreeWheel/Share"));
+    EXPECT_TRUE(server.Received("claim_fortune_wheel").empty());
+
+    const qint64 chips = Chips();
+    Tap("FreeWheel/Share");
+    Tap("SandboxSheet/Send");
+    WaitForMenu(Menus::RewardClaim);
+    WaitUntilGone("RewardClaim");
+    const SFSObject claim = Await("claim_fortune_wheel");
+    EXPECT_TRUE(claim.Get<bool>("isShared"));
+    EXPECT_EQ(Chips(), chips + 2000);
+    EXPECT_EQ(server.Received("claim_fortune_wheel").size(), 1u);
 }
 
 TEST_F(FortuneWheelJourney, AMissingOrImpossibleAnswerLeavesTheWheelUsable) {

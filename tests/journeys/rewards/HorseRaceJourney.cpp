@@ -1,10 +1,12 @@
 #include "app/GameManager.h"
 #include "devserver/Account.h"
 #include "devserver/DevServer.h"
+#include "devserver/Room.h"
 #include "devserver/features/HorseRaceFeature.h"
 #include "platform/scene/Scene.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/horse_race/HorseRaceGameplay.h"
+#include "social/table_chat/PublicChatItem.h"
 #include "support/Journey.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -23,6 +25,11 @@ protected:
         WaitForMenu(Menus::HorseRace);
     }
 
+    social::PublicChatItem& BubbleOf(const devserver::Account& speaker) {
+        const HorseRacePlayer* seat = Require(Screen()->GetPlayerByDbId(QString::number(speaker.DbId())), "The seat");
+        return *Require(qobject_cast<social::PublicChatItem*>(seat->publicChatItem), "The bubble");
+    }
+
     void BotBets(devserver::Account& bot, int horse) {
         server.RunCommand(bot, "makeBet", {{"betAmountIndex", 1}, {"horseId", horse}});
     }
@@ -39,6 +46,18 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     Advance(1);
     Screenshot("rewards-horse-race-bets");
 
+    // The room's chat is the current one: a word pops in the speaker's bubble and stands in the chat's log.
+    Require(server.Player().CurrentRoom(), "The race room")->Say(bot, "Hadi iki numara!");
+    WaitFor([&] { return BubbleOf(bot).IsOn(); }, "the bot's bubble");
+    Advance(0.6);
+    Screenshot("rewards-horse-race-speech");
+    Tap("HorseRace/Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TextTab");
+    WaitForText("Hadi iki numara!");
+    Back();
+    WaitForMenu(Menus::HorseRace);
+
     const qint64 chips = Chips();
     Tap("HorseRace/Horse2/Bet");
     WaitFor("HorseRace/Horse2/MyBet");
@@ -48,6 +67,13 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     // A fifth of the 250.000 chips preselects the largest step below it.
     EXPECT_EQ(Chips(), chips - 5000);
     EXPECT_TRUE(Screen()->DidIPlay());
+    // Each seat marks the horse it backed in that horse's colour.
+    const auto markOf = [&](const devserver::Account& player) {
+        const HorseRacePlayer* seat = Require(Screen()->GetPlayerByDbId(QString::number(player.DbId())), "The seat");
+        return Require(seat->findChild<Picture*>("BetMark"), "The mark")->colorValue();
+    };
+    EXPECT_EQ(markOf(server.Player()), Screen()->property("horseColors").toList().value(1).value<QColor>());
+    EXPECT_EQ(markOf(bot), Screen()->property("horseColors").toList().value(2).value<QColor>());
     Screenshot("rewards-horse-race-stakes");
 
     Back();

@@ -4,8 +4,10 @@
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/missions/MissionFactory.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 #include "rewards/missions/MissionListItem.h"
 #include "support/Journey.h"
+#include "ui/pictures/AdaptiveIcon.h"
 
 namespace tessel::rewards {
 namespace {
@@ -41,6 +43,10 @@ TEST_F(MissionsJourney, AMissionsGoLeadsToItsGameAndItsRewardIsCollectedOnce) {
     SignIn();
     OpenMissions("DailyTab");
     EXPECT_NE(Row(3), nullptr);
+    // A badge prize shows the badge itself, fetched from its address.
+    WaitFor([&] { return Row(9) && Row(9)->property("hasBadgePrize").toBool(); }, "the badge prize");
+    const AdaptiveIcon* badge = Require(Row(9)->findChild<AdaptiveIcon*>(), "The badge");
+    WaitFor([&] { return badge->isVisible() && !badge->PhotoImage()->ShownSprite().IsNull(); }, "the badge's picture");
     Screenshot("rewards-missions-daily");
 
     Tap("Missions/BeginnerTab");
