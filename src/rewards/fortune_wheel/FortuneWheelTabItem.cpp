@@ -86,7 +86,9 @@ void FortuneWheelTabItem::SendRunRequest() {
 void FortuneWheelTabItem::OnAnswer(const std::shared_ptr<RunFortuneWheelResponse>& answer) {
     if (answer->IsItemsChanged()) Initialize();
     if (!OnRunFortuneWheelResponse(answer)) return;
-    const ProductItem& prize = answer->WinnedItem()->ProductItem();
+    // The winning slice comes by value, so keep it while its product is read.
+    const std::optional<FortuneWheelItemModel> slice = answer->WinnedItem();
+    const ProductItem& prize = slice->ProductItem();
     claimBtnIcon->SetSprite(UICommonSprites::GetSpriteByProduct(claimIcons, prize.ProductType()));
     claimBtnText->SetMarkup(prize.ToStringProductValue(true, true, true));
     rewardedVideoBtn->SetProp(prize.Value(), answer->RewardMultiplier(), Guarded(this, [this] { ClaimReward(true); }));
@@ -97,7 +99,8 @@ void FortuneWheelTabItem::ClaimReward(bool extra) {
     const auto* spin = dynamic_cast<const RunFortuneWheelResponse*>(response.get());
     if (!spin || !account->HasFortuneWheel() || !spin->WinnedItem()) return;
     const float factor = extra ? spin->RewardMultiplier() + 1 : 1;
-    const ProductItem& won = spin->WinnedItem()->ProductItem();
+    const std::optional<FortuneWheelItemModel> slice = spin->WinnedItem();
+    const ProductItem& won = slice->ProductItem();
     account->SetFortuneWheelClaimed(true);
     SetUIStatus(false);
     RewardClaimMenu::Args args(ProductItem(won.ProductType(), RaisedValue(won.Value(), factor)), account->Chip());
