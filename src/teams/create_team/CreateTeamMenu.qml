@@ -158,6 +158,15 @@ CreateTeamMenu {
                                 edgeColor: cell.currentState === 2 ? Theme.brass : Theme.sheen
                                 edgeWidth: cell.currentState === 2 ? 3 : 1
                             }
+                            // The state's mark: the team's present logo, the one chosen, or one free to choose.
+                            Icon {
+                                objectName: "LogoMark"
+                                anchors { right: parent.right; top: parent.top; margins: 6 }
+                                z: 1
+                                size: 22
+                                source: ["icons/shield", "icons/plus", "icons/check"][cell.currentState] ?? ""
+                                color: cell.currentState === 1 ? Theme.textMuted : Theme.brass
+                            }
                             PhotoPrefab { id: logo; y: 8; anchors.horizontalCenter: parent.horizontalCenter; size: 84; opensProfile: false; placeholder: "icons/shield" }
                             CaptionText { id: state; y: 96; width: cell.width; height: 24; align: Text.AlignHCenter; fontSize: 18; shrink: true; color: cell.currentState === 1 ? Theme.textMuted : Theme.textGold }
                             Button { id: tap; anchors.fill: parent; Accessible.role: Accessible.Button; Accessible.name: state.text }

@@ -89,7 +89,7 @@ void TeamMemberItem::OnEditToggle(bool isOn) {
     if (!isOn) return memberOptionsPopover->Hide();
     if (popoverParent) memberOptionsPopover->setParentItem(popoverParent);
     memberOptionsPopover->Show();
-    memberOptionsPopover->SetPopover(this, {person.dbId, person.name, viewType, person.role, editButton});
+    memberOptionsPopover->SetPopover(this, {person.dbId, person.name, viewType, person.role, editButtonRect});
 }
 
 void TeamMemberOrderItem::OnActivated() {

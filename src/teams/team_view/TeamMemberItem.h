@@ -30,6 +30,8 @@ class TeamMemberItem : public SceneNode {
     SCENE_REF(LocalizationText, offlineText);
     /// Opens the member options.
     SCENE_REF(Toggle, editButton);
+    /// The member options point at it.
+    SCENE_REF(QQuickItem, editButtonRect);
     SCENE_REF(QQuickItem, onlineStatesObject);
     /// 0 online, 1 offline.
     SCENE_REF(UIUpdaterByState, onlineStates);

@@ -17,6 +17,7 @@ TeamMemberItem {
     collectedCupText: cups
     offlineText: offline
     editButton: edit
+    editButtonRect: edit
     onlineStatesObject: presence
     onlineStates: UIUpdaterByState { states: [online, offline] }
     rolePanel: roleArea

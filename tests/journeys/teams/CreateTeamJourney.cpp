@@ -32,6 +32,8 @@ TEST_F(CreateTeamJourney, AFounderPicksALogoPaysTheFeeAndEditsTheTeam) {
     Tap("Private");
     Tap("ChangeLogo");
     WaitFor("LogoPicker/Logos");
+    // The notice about the short name has had its time.
+    WaitUntilGone("toast");
     Picture("logo-picker");
     QList<QQuickItem*> logos = FindAll("Logos/Logo");
     ASSERT_GE(logos.size(), 4);
