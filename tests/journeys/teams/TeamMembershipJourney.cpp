@@ -121,6 +121,12 @@ TEST_F(TeamMembershipJourney, TheLeaderPromotesThenRemovesAMember) {
         testing::ElementsAre(
             Text("TEAM.TEAM_INFORM.PROMOTE", {kerem.DisplayName(), Text("TEAM.ROLE.CO_LEADER"), player.DisplayName()}),
             Text("TEAM.TEAM_INFORM.KICK", {kerem.DisplayName(), Text("TEAM.TEAM_INFORM.KICKED_BY_POSTFIX")})));
+
+    // The team's chat shows both changes as its own lines.
+    Advance(0.5);
+    Tap("TeamView/TeamChat");
+    WaitForMenu(Menus::GlobalChat);
+    for (const QString& line : lines) WaitForText(line);
 }
 
 TEST_F(TeamMembershipJourney, ARemovedMembersPageClosesWithItsBox) {
@@ -130,6 +136,18 @@ TEST_F(TeamMembershipJourney, ARemovedMembersPageClosesWithItsBox) {
     WaitForMenu(Menus::TeamView);
     WaitFor("MyMember");
     devserver::Account& leader = *teams.Members(openTeam)[0];
+    // The leader's change reaches the member's chat while it is open.
+    Tap("TeamView/TeamChat");
+    WaitForMenu(Menus::GlobalChat);
+    WaitFor("TeamChat/Conversation");
+    server.RunCommand(leader, "ctsr", {{"u", player.DbId()}, {"r", 1}});
+    WaitForText(
+        Text("TEAM.TEAM_INFORM.PROMOTE", {player.DisplayName(), Text("TEAM.ROLE.CO_LEADER"), leader.DisplayName()}));
+    Picture("promoted-line");
+    Back();
+    WaitForMenu(Menus::TeamView);
+    WaitForText(Text("TEAM.ROLE.CO_LEADER"));
+
     server.RunCommand(leader, "ctk", {{"u", player.DbId()}});
     WaitForText(Text("TEAM.USER_KICKED_FROM_TEAM.TITLE"));
     Picture("removed");
