@@ -36,7 +36,7 @@ TeamBattleListItem {
 
     Panel { anchors { fill: parent; topMargin: 40 } variant: root.isMine ? "walnut" : "felt"; edgeColor: root.metal; edgeWidth: 3 }
     TeamPhotoPrefab { id: logo; anchors.horizontalCenter: parent.horizontalCenter; size: 84; opensTeam: false }
-    Icon { id: medal; x: logo.x - 40; y: 30; size: 48; source: root.rankMedal }
+    Icon { id: medal; x: logo.x - 40; y: 30; size: 48; source: root.rankMedalImage }
     HeadingText { id: rank; visible: false }
     HeadingText { id: name; objectName: "Name"; x: 10; y: 88; width: root.width - 20; height: 30; fontSize: Theme.bodySize; align: Text.AlignHCenter }
     Row {
@@ -53,7 +53,7 @@ TeamBattleListItem {
         y: 146
         width: 44
         height: 34
-        visible: root.rewardLayout === 1
+        visible: root.rewardUpdater === 1
         Accessible.role: Accessible.Button
         Accessible.name: giftCaption.text
         Icon { anchors.centerIn: parent; size: 34; source: "items/gift" }

@@ -40,7 +40,7 @@ TeamBattleListItem {
         anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
         width: Theme.touchSize
         height: Theme.touchSize
-        visible: root.rewardLayout === 1
+        visible: root.rewardUpdater === 1
         Accessible.role: Accessible.Button
         Accessible.name: giftCaption.text
         Icon { anchors.centerIn: parent; size: 48; source: "items/gift"; scale: gift.isOn ? 1.1 : 1 }

@@ -42,8 +42,8 @@ void TeamBattleListItem::Load(const SetTeamBattleBoardViewModel& response, int i
     collectibleIcon->SetIcon(cupAsset, "Icon");
     SetIsMine(response.MyTeam() && response.MyTeam()->team.id == row.team.id);
 
-    SetRewardLayout(-1);
-    if (row.rank >= 1 && row.rank <= 3 && rankMedals.size() >= 3) SetRankMedal(rankMedals[row.rank - 1]);
+    SetRewardUpdater(-1);
+    if (row.rank >= 1 && row.rank <= 3 && rankMedals.size() >= 3) SetRankMedalImage(rankMedals[row.rank - 1]);
     if (!reward) return FillRewards(Cells(), {}, {});
     ShowReward(reward->rewards, frame);
 }

@@ -20,7 +20,7 @@ TeamChestItem {
 
     Picture { id: rays; anchors.centerIn: art; width: 170; height: 170; source: "effects/rays"; visible: root.chestState === 1; opacity: 0.6 }
     Picture { id: art; anchors.horizontalCenter: parent.horizontalCenter; width: 132; height: 119 }
-    Icon { id: check; anchors { right: art.right; top: art.top } size: 36; source: "icons/check"; color: Theme.positive; visible: root.chestState === 1 }
+    Icon { id: checkmark; anchors { right: art.right; top: art.top } size: 36; source: "icons/check"; color: Theme.positive; visible: root.chestState === 1 }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: art.bottom; topMargin: -6 }
         spacing: Theme.gapSmall

@@ -26,8 +26,8 @@ TeamChestListItem {
 
     RowPanel { anchors.fill: parent; highlighted: root.isMine }
     Divider { objectName: "ContributionDivider"; anchors { left: parent.left; right: parent.right; bottom: parent.top; bottomMargin: 2 } visible: root.isBelowDivider }
-    Icon { anchors.centerIn: rank; size: 46; source: root.rankMedal; visible: root.rankMedal !== "" }
-    HeadingText { id: rank; objectName: "Rank"; x: 4; width: 56; height: root.height; align: Text.AlignHCenter; visible: root.rankMedal === ""; color: Theme.textGold; fontSize: Theme.bodySize }
+    Icon { anchors.centerIn: rank; size: 46; source: root.rankMedalImage; visible: root.rankMedalImage !== "" }
+    HeadingText { id: rank; objectName: "Rank"; x: 4; width: 56; height: root.height; align: Text.AlignHCenter; visible: root.rankMedalImage === ""; color: Theme.textGold; fontSize: Theme.bodySize }
     PhotoPrefab { id: portrait; x: 66; anchors.verticalCenter: parent.verticalCenter; size: 52 }
     HeadingText { id: name; anchors { left: portrait.right; right: cupRow.left; margins: Theme.gap } height: root.height; fontSize: Theme.bodySize }
     Row {
@@ -43,10 +43,12 @@ TeamChestListItem {
         anchors { right: parent.right; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter }
         width: 190
         height: root.height
-        visible: root.rewardLayout >= 0
+        visible: root.rewardUpdater >= 0
         Accessible.role: Accessible.Button
         Accessible.name: giftCaption.text
-        Picture { anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 56; height: 50; visible: root.rewardLayout === 1; source: ["items/chest", "items/chest_silver", "items/chest_gold", "items/chest_royal"][root.rewardBox] }
+        Picture { id: box; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 56; height: 50; visible: root.rewardUpdater === 1; opacity: root.isLocked ? 0.45 : 1; source: ["items/chest", "items/chest_silver", "items/chest_gold", "items/chest_royal"][root.rewardIconUpdater] }
+        // A box that the team has not unlocked yet wears the lock too.
+        Icon { anchors { right: box.right; bottom: box.bottom; margins: -4 } size: 22; source: "items/lock"; visible: box.visible && root.isLocked }
         CaptionText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
     }
     Panel {

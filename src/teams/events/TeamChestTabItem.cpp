@@ -115,12 +115,12 @@ void TeamChestListItem::Load(const TeamChestProgressResultModel& response, int i
     photo->SetArgs(person.photoUrl, person.dbId, person.badge, "Badge");
     collectibleIcon->SetIcon(cupAsset, "Icon");
     SetIsMine(person.dbId == SignedIn::DbId());
-    SetRewardLayout(-1);
+    SetRewardUpdater(-1);
     FillRewards(Cells(), {}, {});
-    if (rankMedals.size() >= 4) SetRankMedal(rankMedals[std::min(index, 3)]);
+    if (rankMedals.size() >= 4) SetRankMedalImage(rankMedals[std::min(index, 3)]);
     const bool hasReward = reward != rankingRewards.end();
     if (hasReward) ShowReward(reward->rewards, {});
-    SetRewardBox(std::clamp(person.cupRank - 1, 0, 3));
+    SetRewardIconUpdater(std::clamp(person.cupRank - 1, 0, 3));
     const bool locked = contributors < needed;
     SetIsLocked(locked && hasReward);
     const TeamPerson* me = response.Me();

@@ -58,7 +58,7 @@ void BaseTeamEventListItem::OnCreated() {
 }
 
 void BaseTeamEventListItem::OnToggle(bool active) {
-    const bool isMultiple = rewardLayout == int(RewardMultiplicity::Multiple);
+    const bool isMultiple = rewardUpdater == int(RewardMultiplicity::Multiple);
     if (selectedPrizePopoverIndex == 0 && !isMultiple) return;
     QQuickItem* popover = prizePopovers.value(selectedPrizePopoverIndex);
     if (!popover) return;
@@ -92,7 +92,7 @@ void BaseTeamEventListItem::ClosePrizePopovers() {
 
 void BaseTeamEventListItem::ShowReward(const std::vector<ProductItem>& products, const QString& iconUrl) {
     const auto layout = products.size() > 1 ? RewardMultiplicity::Multiple : RewardMultiplicity::Single;
-    SetRewardLayout(int(layout));
+    SetRewardUpdater(int(layout));
     FillRewards(rewards, products, layout, iconUrl);
     for (EventReward* cell : rewards) {
         if (cell->IsShown() && cell->IsAdaptiveIcon() && !adaptiveIconContainedRewards.contains(cell)) {

@@ -69,16 +69,16 @@ protected:
     SCENE_REF(AdaptiveIcon, collectibleIcon);
     /// The medal of the first three, and a plain one after them.
     SCENE_VALUE(QStringList, rankMedals);
-    SCENE_STATE(QString, rankMedal, SetRankMedal);
+    SCENE_STATE(QString, rankMedalImage, SetRankMedalImage);
     SCENE_STATE(bool, isMine, SetIsMine, false);
     /// -1 hides the prizes; otherwise by RewardMultiplicity.
-    SCENE_STATE(int, rewardLayout, SetRewardLayout, -1);
+    SCENE_STATE(int, rewardUpdater, SetRewardUpdater, -1);
     SCENE_LIST(tessel::teams::EventReward, rewards);
     /// The row's prize pop-ups, chosen by SelectedPrizePopoverIndex.
     SCENE_LIST(QQuickItem, prizePopovers);
     SCENE_OPTIONAL(Toggle, prizeToggle);
     /// Which reward box a row with several prizes shows, 0 to 3.
-    SCENE_STATE(int, rewardBox, SetRewardBox, 0);
+    SCENE_STATE(int, rewardIconUpdater, SetRewardIconUpdater, 0);
 
 public:
     int SelectedPrizePopoverIndex() const { return selectedPrizePopoverIndex; }
