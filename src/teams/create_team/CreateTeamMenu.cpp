@@ -45,13 +45,14 @@ void TeamAvatarItem::SetData(const QString& avatarUrl, State state, int id, std:
 }
 
 void TeamAvatarItem::SetState(State state) {
-    static const std::map<State, QString> captions{{State::IN_USE, "EDIT_AVATAR.IN_USE"},
-                                                   {State::SELECTABLE, "EDIT_AVATAR.SELECTABLE"},
-                                                   {State::SELECTED, "EDIT_AVATAR.SELECTED"}};
-    const auto caption = captions.find(state);
-    if (caption == captions.end()) return Log::Error("Set avatar state doesn't exist.");
+    const std::map<State, std::pair<QString, QString>> looks{{State::IN_USE, {inUseSprite, inUseLocKey}},
+                                                             {State::SELECTABLE, {selectableSprite, selectableLocKey}},
+                                                             {State::SELECTED, {selectedSprite, selectedLocKey}}};
+    const auto look = looks.find(state);
+    if (look == looks.end()) return Log::Error("Set avatar state doesn't exist.");
     SetCurrentState(int(state));
-    localizationText->SetProperties(caption->second);
+    statusImage->SetSprite(Sprite(look->second.first));
+    localizationText->SetProperties(look->second.second);
 }
 
 void TeamAvatarItem::OnSelectItem() {

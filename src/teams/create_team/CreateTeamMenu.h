@@ -4,6 +4,7 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/InputField.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/Picture.h"
 #include "platform/scene/widgets/RecyclingList.h"
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/teams/TeamModel.h"
@@ -27,6 +28,15 @@ class TeamAvatarItem : public SceneNode {
     QML_ELEMENT
     SCENE_REF(Photo, avatarPhoto);
     SCENE_REF(LocalizationText, localizationText);
+    /// The mark of the state.
+    SCENE_REF(Picture, statusImage);
+    SCENE_VALUE(QString, inUseSprite, "icons/shield");
+    SCENE_VALUE(QString, selectableSprite, "icons/plus");
+    SCENE_VALUE(QString, selectedSprite, "icons/check");
+    SCENE_VALUE(QString, inUseLocKey, "EDIT_AVATAR.IN_USE");
+    SCENE_VALUE(QString, selectableLocKey, "EDIT_AVATAR.SELECTABLE");
+    SCENE_VALUE(QString, selectedLocKey, "EDIT_AVATAR.SELECTED");
+    /// By State; the frame follows it.
     SCENE_STATE(int, currentState, SetCurrentState, 1);
     SCENE_REF(Button, selectButton);
 

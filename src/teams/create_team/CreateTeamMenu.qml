@@ -148,24 +148,24 @@ CreateTeamMenu {
                             objectName: "Logo"
                             avatarPhoto: logo
                             localizationText: state
+                            statusImage: mark
                             selectButton: tap
 
                             Plate {
                                 anchors.fill: parent
-                                anchors.margins: cell.currentState === 2 ? -4 : 0
+                                // The chosen frame stands out by growing to the edges of the cell, so that the list does not cut it.
+                                anchors.margins: cell.currentState === 2 ? 0 : 4
                                 radius: Theme.radiusSmall
                                 color: cell.currentState === 2 ? Theme.brassDark : Theme.walnut
                                 edgeColor: cell.currentState === 2 ? Theme.brass : Theme.sheen
                                 edgeWidth: cell.currentState === 2 ? 3 : 1
                             }
-                            // The state's mark: the team's present logo, the one chosen, or one free to choose.
                             Icon {
-                                objectName: "LogoMark"
+                                id: mark
                                 anchors { right: parent.right; top: parent.top; margins: 6 }
                                 z: 1
                                 size: 22
-                                source: ["icons/shield", "icons/plus", "icons/check"][cell.currentState] ?? ""
-                                color: cell.currentState === 1 ? Theme.textMuted : Theme.brass
+                                color: [Theme.brass, Theme.textMuted, Theme.ink][cell.currentState] ?? Theme.brass
                             }
                             PhotoPrefab { id: logo; y: 8; anchors.horizontalCenter: parent.horizontalCenter; size: 84; opensProfile: false; placeholder: "icons/shield" }
                             CaptionText { id: state; y: 96; width: cell.width; height: 24; align: Text.AlignHCenter; fontSize: 18; shrink: true; color: cell.currentState === 1 ? Theme.textMuted : Theme.textGold }

@@ -34,12 +34,13 @@ TEST_F(CreateTeamJourney, AFounderPicksALogoPaysTheFeeAndEditsTheTeam) {
     WaitFor("LogoPicker/Logos");
     // The notice about the short name has had its time.
     WaitUntilGone("toast");
-    Picture("logo-picker");
     QList<QQuickItem*> logos = FindAll("Logos/Logo");
     ASSERT_GE(logos.size(), 4);
     auto* chosen = qobject_cast<TeamAvatarItem*>(logos[3]);
     const int chosenId = chosen->AvatarId();
     Tap(chosen);
+    EXPECT_EQ(chosen->property("currentState").toInt(), int(TeamAvatarItem::State::SELECTED));
+    Picture("logo-picker");
     Tap("ChooseLogo");
     WaitUntilGone("LogoPicker/Logos");
     Picture("create");
