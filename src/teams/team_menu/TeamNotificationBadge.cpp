@@ -1,6 +1,8 @@
 #include "teams/team_menu/TeamNotificationBadge.h"
 
 #include "app/GameManager.h"
+#include "app/vocabulary/VariableNames.h"
+#include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/notifications/SetNotificationsViewModel.h"
@@ -9,31 +11,32 @@
 
 namespace tessel::teams {
 
-int TeamNotificationBadge::Count() {
+bool TeamNotificationBadge::IsLit() {
     const auto account = GameManager::Account();
-    if (!account) return 0;
-    TeamViewModel& team = account->Team();
-    if (!team.HasTeam()) {
-        const auto notifications = GameManager::Notifications();
-        return notifications ? notifications->TeamInvite().InviteCount() : 0;
-    }
-    const auto waiting = std::ranges::count(team.JoinRequests(), false, &TeamJoinRequestedPerson::isAnswered);
-    const int unread = std::max(team.NotificationCount(), team.AnyNewMessage() ? 1 : 0);
-    return unread + int(waiting);
+    if (!account) return false;
+    const auto notifications = GameManager::Notifications();
+    return account->Team().AnyNewMessage() || (notifications && notifications->TeamInvite().AnyInvite());
 }
 
 void TeamNotificationBadge::OnActivated() {
-    SFSObserver& hub = SFSObserver::Instance();
-    listening.Add(hub.OnUpdateTeamInviteNotification, this, &TeamNotificationBadge::UpdateBadge);
-    listening.Add(hub.OnSetNotifications, this, &TeamNotificationBadge::UpdateBadge);
-    listening.Add(hub.OnStandaloneTeamChat, this, &TeamNotificationBadge::UpdateBadge);
-    listening.Add(hub.OnStandaloneTeamAid, this, &TeamNotificationBadge::UpdateBadge);
-    listening.Add(hub.OnTeamMessageSeen, this, &TeamNotificationBadge::UpdateBadge);
-    listening.Add(hub.OnStandaloneJoinRequest, this, &TeamNotificationBadge::UpdateBadge);
-    listening.Add(hub.OnSetTeamRequest, this, &TeamNotificationBadge::UpdateBadge);
-    listening.Add(hub.OnTeamMembersFetched, this, &TeamNotificationBadge::UpdateBadge);
-    listening.Add(hub.OnUserVariablesUpdate, this, &TeamNotificationBadge::UpdateBadge);
     UpdateBadge();
+    SFSObserver& hub = SFSObserver::Instance();
+    if (Prefers(NotificationType::Message)) {
+        listening.Add(hub.OnStandaloneTeamChat, this, &TeamNotificationBadge::UpdateBadge);
+        listening.Add(hub.OnStandaloneTeamAid, this, &TeamNotificationBadge::UpdateBadge);
+        listening.Add(hub.OnTeamMessageSeen, this, &TeamNotificationBadge::UpdateBadge);
+    }
+    if (Prefers(NotificationType::TeamChange)) {
+        listening.Add(hub.OnUserVariablesUpdate, this, &TeamNotificationBadge::OnUserVariablesUpdate);
+    }
+    if (Prefers(NotificationType::TeamInvite)) {
+        listening.Add(hub.OnSetNotifications, this, &TeamNotificationBadge::UpdateBadge);
+        listening.Add(hub.OnUpdateTeamInviteNotification, this, &TeamNotificationBadge::UpdateBadge);
+    }
+}
+
+void TeamNotificationBadge::OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) {
+    if (update.IsMine() && update.changedVars.contains(UserVariableNames::TEAM_OBJECT)) UpdateBadge();
 }
 
 }  // namespace tessel::teams

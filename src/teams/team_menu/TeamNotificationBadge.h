@@ -2,25 +2,39 @@
 
 #include "ui/badges/UIBadge.h"
 
+namespace tessel {
+class UserVariableUpdateViewModel;
+}
+
 namespace tessel::teams {
 
-/// The count on the lobby's team door: invitations for a player without a team; for a member, what is unread in the
-/// team's chat and the join requests that wait for an answer.
+/// The dot on team doors: lit while the team has something new (an unread line, an aid request, a notification) or
+/// an invitation waits. It refreshes only on the kinds of news that its template asks for.
 class TeamNotificationBadge : public SceneNode {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(UIBadge, badge);
 
 public:
-    /// 0 while the player is not signed in.
-    static int Count();
+    NESTED_ENUM(NotificationType, Message = 0, TeamChange = 1, TeamInvite = 2);
+
+private:
+    /// Of `NotificationType`; every kind unless the template narrows it.
+    SCENE_VALUE(QList<int>, notificationPreferences, int(NotificationType::Message), int(NotificationType::TeamChange),
+                int(NotificationType::TeamInvite));
+
+public:
+    /// False while the player is not signed in.
+    static bool IsLit();
+    void UpdateBadge() { badge->SetStatus(IsLit()); }
 
 protected:
     void OnActivated() override;
     void OnDeactivated() override { listening.Clear(); }
 
 private:
-    void UpdateBadge() { badge->SetCount(Count()); }
+    bool Prefers(NotificationType kind) const { return notificationPreferences.contains(int(kind)); }
+    void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
 
     Subscriptions listening;
 };

@@ -7,7 +7,7 @@ TeamNotificationBadge {
     objectName: "TeamBadge"
     width: 1
     height: 1
-    badge: count
+    badge: dot
 
-    UIBadgePrefab { id: count; objectName: "TeamCount" }
+    UIBadgePrefab { id: dot; objectName: "TeamDot"; counted: false }
 }

@@ -1,9 +1,12 @@
 #include "app/GameManager.h"
 #include "journeys/teams/TeamsJourney.h"
+#include "platform/scene/Templates.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamViewModel.h"
 #include "social/bubbles/MessageItem.h"
 #include "teams/team_chat/TeamChatTab.h"
+#include "teams/team_menu/TeamNotificationBadge.h"
+#include "ui/badges/UIBadge.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::teams {
@@ -95,6 +98,25 @@ TEST_F(TeamChatJourney, AHelperFillsACellAndCollectsTheBonus) {
     EXPECT_EQ(Await("ctsa").Get<int>("i"), mate.DbId());
     WaitForMenu(Menus::RewardClaim);
     EXPECT_EQ(player.Number("coin"), chips + 50);
+}
+
+TEST_F(TeamChatJourney, ADotThatHearsOnlyInvitationsLetsAChatLinePass) {
+    teams.Enrol(player, teamId);
+    devserver::Account& mate = *teams.Members(teamId)[0];
+    SignIn();
+    WaitForMenu(Menus::MainLobby);
+    QQmlComponent source(&Stage::Current().Engine());
+    source.setData("import Tessel.Teams\nTeamNotificationBadgePrefab { notificationPreferences: [2] }", {});
+    auto* invitesOnly = Instantiate<TeamNotificationBadge>(&source, Find("MainLobby"));
+    const auto lit = [invitesOnly] { return invitesOnly->findChild<UIBadge*>()->Status(); };
+
+    Say(mate, "Kim var?");
+    WaitFor("TeamDot");
+    EXPECT_TRUE(GameManager::Account()->Team().AnyNewMessage());
+    EXPECT_FALSE(lit()) << "a chat line is not news that this dot listens for";
+
+    player.Push("addnotification", {{"type", 4}});
+    WaitFor(lit, "the dot refreshed by an invitation count");
 }
 
 }  // namespace

@@ -13,10 +13,8 @@ namespace {
 
 class TeamMembershipJourney : public TeamsJourney {
 protected:
-    void WaitForBadge(const QString& count) {
-        WaitFor([&] { return IsShown("TeamCount") && TextOf("TeamCount") == count.toStdString(); },
-                "the badge " + count);
-    }
+    /// The lobby's team door lights its dot.
+    void WaitForTeamDot() { WaitFor("TeamDot"); }
 
     void OpenTeamsAfterThePopups() {
         WaitForMenu(Menus::MainLobby);
@@ -33,12 +31,10 @@ TEST_F(TeamMembershipJourney, ALeaderAcceptsASecondPlayersRequest) {
     devserver::BareClient second(server);
     ASSERT_TRUE(second.SignIn());
     second.Send("ctj", {{"t", privateTeam}});
-    WaitForBadge("1");
-    Picture("badge-request");
-
     OpenTeamsAfterThePopups();
     WaitForMenu(Menus::TeamView);
-    WaitFor("RequestsBadge");
+    WaitFor([&] { return IsShown("RequestsBadge") && TextOf("RequestsBadge") == "1"; }, "one waiting request");
+    Picture("badge-request");
     Tap("JoinRequests");
     WaitFor("Requests/Request");
     Picture("join-requests");
@@ -162,7 +158,7 @@ TEST_F(TeamMembershipJourney, AnInvitationHeadsTheListAndSwitchingTeamsOffCloses
     WaitForMenu(Menus::MainLobby);
     devserver::Account& inviter = *teams.Members(teams.TeamNamed("Boğaz Kartalları"))[0];
     server.RunCommand(inviter, "tir", {{"i", player.DbId()}});
-    WaitForBadge("1");
+    WaitForTeamDot();
 
     OpenTeamsFromLobby();
     WaitForMenu(Menus::TeamMenu);
@@ -170,7 +166,7 @@ TEST_F(TeamMembershipJourney, AnInvitationHeadsTheListAndSwitchingTeamsOffCloses
     auto* list = Get<RecyclingList>("Teams");
     ASSERT_TRUE(list->CellAt(0));
     EXPECT_TRUE(Texts(list->CellAt(0)).contains("Boğaz Kartalları"));
-    EXPECT_FALSE(IsShown("TeamCount"));
+    EXPECT_FALSE(IsShown("TeamDot"));
     WaitForText(Text("TEAM_LIST.INVITED_BY", {inviter.DisplayName()}));
     Picture("invitation");
 
