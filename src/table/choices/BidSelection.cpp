@@ -68,14 +68,23 @@ void BidSelection::LayOutBids(GAME_TYPES gameType, int maxBid, const std::vector
     SetCurrentLayout(LayoutOf(gameType));
     const QList<QVector2D> positions = currentLayout->ItemPositions();
 
+    activeBids.clear();
     int bid = std::min(lowestBid, 1);
     for (BidItem* item : BidItems()) {
+        const bool isShown = bid >= lowestBid && bid <= maxBid;
         item->SetBid(bid);
-        item->SetActive(bid >= lowestBid && bid <= maxBid);
-        item->SetInteractable(std::ranges::count(allowedBids, bid) > 0);
-        item->SetSize({currentLayout->scale, currentLayout->scale});
-        item->SetPosition(positions.value(bid - lowestBid));
+        item->SetActive(isShown);
+        item->SetInteractable(false);
+        if (isShown) {
+            item->SetSize({currentLayout->scale, currentLayout->scale});
+            item->SetPosition(positions.value(int(activeBids.size())));
+            activeBids.emplace(bid, item);
+        }
         ++bid;
+    }
+    for (const int allowed : allowedBids) {
+        if (const auto found = activeBids.find(allowed); found != activeBids.end())
+            found->second->SetInteractable(true);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "app/vocabulary/Games.h"
 #include "table/choices/ToggleChoicePopover.h"
 
@@ -62,6 +64,8 @@ private:
     void LayOutBids(GAME_TYPES gameType, int maxBid, const std::vector<int>& allowedBids);
 
     int passBtnValue = 0;
+    /// The shown buttons, by their bid.
+    std::map<int, BidItem*> activeBids;
 };
 
 }  // namespace tessel

@@ -18,17 +18,27 @@ void BoardSlotController::OnActivated() {
 void BoardSlotController::SetSlots(int rowCount, int, int pageCount) {
     Scene::SetPosition(boardRect, {0, Scene::Position(boardRect).y()});
     int columns = 0;
+    startParentSizeVec = QVector2D(1, 1);
     try {
         columns = FitToScreen();
-    } catch (const Error& error) {
+    } catch (const Error&) {
         const Stage& stage = Stage::Current();
-        const QString figures = "%1 Screen.width: %2 Screen.safeArea.width: %3 Screen.safeArea.x: %4 offset.x: %5";
-        Logger::LogInfo(figures.arg(error.Message())
-                            .arg(stage.ScreenSize().x())
-                            .arg(stage.SafeArea().width())
-                            .arg(stage.SafeArea().x())
-                            .arg(offset.x()),
-                        LOG_TAGS::GAME);
+        const QQuickItem* shown = Panel();
+        const QString figures = QString(
+                                    "panel.rect.size.x: %1 Screen.width:%2 Screen.safeArea.width: %3 "
+                                    "panel.rect.size.y: %4 boardRect.sizeDelta.y: %5 slotStartOffset.x: %6 "
+                                    "offset.x: %7 Screen.safeArea.x: %8 Screen.height:%9 startParentSizeVec:%10")
+                                    .arg(shown->width())
+                                    .arg(stage.ScreenSize().x())
+                                    .arg(stage.SafeArea().width())
+                                    .arg(shown->height())
+                                    .arg(boardRect->height())
+                                    .arg(slotStartOffset.x())
+                                    .arg(offset.x())
+                                    .arg(stage.SafeArea().x())
+                                    .arg(stage.ScreenSize().y())
+                                    .arg(QString("(%1, %2)").arg(startParentSizeVec.x()).arg(startParentSizeVec.y()));
+        Logger::LogInfo(figures, LOG_TAGS::GAME);
         Logger::LogError("Invalid column size of slot controller!", LOG_TAGS::GAME);
     }
     if (columns < minColumnCount) columns = UseNarrowest();
@@ -41,8 +51,8 @@ int BoardSlotController::FitToScreen() {
     const float pitch = float(offset.x());
     if (pitch <= 0) throw Error("The rack's cells have no width.");
 
-    const float safeWidth = GetVectorOnScaledCanvas(float(Stage::Current().SafeArea().width()), 0).x();
-    const int columns = int(std::ceil((safeWidth - 2 * slotStartOffset.x() - pitch) / pitch));
+    startParentSizeVec = GetVectorOnScaledCanvas(float(Stage::Current().SafeArea().width()), boardHeight);
+    const int columns = int(std::ceil((startParentSizeVec.x() - 2 * slotStartOffset.x() - pitch) / pitch));
     SetBoardSize(columns);
 
     const QVector2D centredStart(pitch - pitch * (columns + 1) / 2, slotStartOffset.y());

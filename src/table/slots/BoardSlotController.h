@@ -13,6 +13,8 @@ class BoardSlotController : public SlotController {
     SCENE_REF(QQuickItem, boardRect);
     /// x is the margin kept free at each side, y the height of the first row.
     SCENE_VALUE(QPointF, slotStartOffset);
+    /// In screen pixels.
+    SCENE_VALUE(float, boardHeight, 138);
     SCENE_OPTIONAL(Button, sortPairBtn);
     SCENE_OPTIONAL(Button, sortRunSetBtn);
 
@@ -45,6 +47,8 @@ private:
 
     std::vector<Slot> lastStateSlots;
     QVector2D startPos;
+    /// The safe area's width and the board's height in canvas units, once worked out.
+    QVector2D startParentSizeVec{1, 1};
 };
 
 }  // namespace tessel

@@ -22,13 +22,22 @@ void SlotController::SetSlots(int rowCount, int columns, int pageCount) {
 }
 
 void SlotController::UseRealSlots(int count) {
-    totalRowCount = 1;
-    columnCount = std::clamp(count, 0, int(slotsInLine.size()));
+    const int columns = std::clamp(count, 0, int(slotsInLine.size()));
     if (slotsGridLayoutGroup) {
         SetActive(true);
-        Scene::SetSize(Panel(), slotsGridLayoutGroup->PanelSize(columnCount));
-        slotsGridLayoutGroup->Arrange(slotsInLine.first(columnCount), isRightGridLayoutGroup);
+        SetGridLayoutBgPanelSize(1, columns);
+        slotsGridLayoutGroup->Arrange(slotsInLine.first(columns), isRightGridLayoutGroup);
     }
+    SetStatus(1, columns);
+}
+
+void SlotController::SetGridLayoutBgPanelSize(int rowCount, int columns) {
+    if (slotsGridLayoutGroup) Scene::SetSize(Panel(), slotsGridLayoutGroup->PanelSize(rowCount * columns));
+}
+
+void SlotController::SetStatus(int rowCount, int columns) {
+    totalRowCount = rowCount;
+    columnCount = columns;
     for (int column = 0; column < slotsInLine.size(); ++column) {
         GamePlacement* cell = slotsInLine[column];
         cell->SetActive(column < columnCount);

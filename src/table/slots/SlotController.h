@@ -103,6 +103,11 @@ protected:
 
     QQuickItem* Panel() const { return panel ? panel : const_cast<SlotController*>(this); }
 
+    /// For real cells: fits the panel behind the grid to that many cells, when the grid has a layout.
+    void SetGridLayoutBgPanelSize(int rowCount, int columnCount);
+    /// For real cells: the first columnCount of them are the active ones, the others are hidden.
+    void SetStatus(int rowCount, int columnCount);
+
 private:
     size_t PositionOf(SlotIndex index) const;
     void UseRealSlots(int count);
