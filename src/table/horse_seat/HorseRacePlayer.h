@@ -20,6 +20,8 @@ class HorseRacePlayer : public PlayerBase {
     SCENE_VALUE(float, chipMovementSeconds, 0.5f);
     /// From horse 1 on. The race's screen gives them.
     SCENE_VALUE(QVariantList, horseColors);
+    /// The frame of my own seat; the others' frames are white.
+    SCENE_VALUE(QColor, mySelfColor, Qt::white);
     SCENE_STATE(bool, isMySelf, SetIsMySelf, false);
 
 public:

@@ -15,6 +15,7 @@ HorseRacePlayer {
     width: 104
     height: 96
     playerPhoto: photo
+    mySelfColor: Theme.brass
     profileItems: profile
     playedChipObj: chip
     playedHorseColors: [m1, m2, m3]
@@ -41,7 +42,7 @@ HorseRacePlayer {
         anchors.fill: parent
         visible: false
 
-        PhotoPrefab { id: photo; objectName: "Photo"; x: 18; size: 68; ringColor: seat.isMySelf ? Theme.brass : Theme.ivory }
+        PhotoPrefab { id: photo; objectName: "Photo"; x: 18; size: 68; ringColor: seat.isMySelf ? seat.mySelfColor : Theme.ivory }
         Panel { y: 68; width: parent.width; height: 28; radius: 14; variant: "glass" }
         CaptionText { id: chips; objectName: "Chips"; x: 4; y: 68; width: parent.width - 8; height: 28; align: Text.AlignHCenter; shrink: true; color: Theme.textGold }
         Column {

@@ -35,6 +35,7 @@ void AllowKicks(bool isAllowed) {
 
 void GameStart::OnCreated() {
     startBtn->OnClick.AddListener(this, &GameStart::OnStartBtnClicked);
+    for (const LocalizationKeyForGameStart* message : gameStartKeys) TemplateEnum<UI_STATES>(message, message->state);
 }
 
 void GameStart::OnActivated() {
@@ -96,8 +97,11 @@ void GameStart::UpdatePublicRoom(int count) {
 
 void GameStart::SetCurrentState(UI_STATES value) {
     currentState = value;
-    const QString key = gameStartKeys.value(EnumName(value)).toString();
-    if (!key.isEmpty()) infoMessageText->SetKeyAndParams(key, {PlayerCount()});
+    const auto found = std::ranges::find(gameStartKeys, EnumName(value), &LocalizationKeyForGameStart::state);
+    if (found == gameStartKeys.end()) return;
+    const LocalizationKeyForGameStart& message = **found;
+    infoMessageText->SetKeyAndParams(message.LocalizationKey(),
+                                     message.IncludePlayerCountParam() ? TextParams{PlayerCount()} : TextParams{});
 }
 
 void GameStart::OnTimeElapsed(const Timer& countdown) {

@@ -11,6 +11,22 @@ namespace tessel {
 class StartingGameViewModel;
 class UserEnterExitRoomViewModel;
 
+/// The message that the pre-game panel shows in one of its states.
+class LocalizationKeyForGameStart : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The name of a member of `GameStart::UI_STATES`.
+    SCENE_VALUE(QString, state);
+    /// Whether "[0]" in the message is the number of seats.
+    SCENE_VALUE(bool, includePlayerCountParam, false);
+    SCENE_VALUE(QString, localizationKey);
+
+    bool IncludePlayerCountParam() const { return includePlayerCountParam; }
+    const QString& LocalizationKey() const { return localizationKey; }
+};
+
 /// Says what a table is waiting for, counts down to its game, and lets a private room's creator start it.
 class GameStart : public SceneNode {
     Q_OBJECT
@@ -20,8 +36,8 @@ class GameStart : public SceneNode {
     SCENE_REF(LocalizationText, infoMessageText);
     /// One for each player id.
     SCENE_LIST(GameStartScoreBoardProfileItem, profileItems);
-    /// The message of each state, by its name. "[0]" is the number of seats, or of seconds while STARTING.
-    SCENE_VALUE(QVariantMap, gameStartKeys);
+    /// The message of each state. While STARTING, "[0]" is the number of seconds left.
+    SCENE_LIST(LocalizationKeyForGameStart, gameStartKeys);
 
 public:
     NESTED_ENUM(UI_STATES, WAITING_PUBLIC_ROOM, ROOM_CREATOR_WAITING_TO_PLAYERS, PUBLIC_ROOM_READY, PRIVATE_ROOM_READY,

@@ -11,14 +11,14 @@ GameStart {
     operationParent: controls
     infoMessageText: message
     profileItems: [first, second, third, fourth]
-    gameStartKeys: ({
-        WAITING_PUBLIC_ROOM: "GAME_START.WAITING",
-        ROOM_CREATOR_WAITING_TO_PLAYERS: "GAME_START.CREATOR_WAITING",
-        PUBLIC_ROOM_READY: "GAME_START.READY",
-        PRIVATE_ROOM_READY: "GAME_START.PRIVATE_READY",
-        STARTING: "GAME_START.STARTING",
-        NOT_ROOM_CREATOR_WAITING_TO_PLAYERS: "GAME_START.WAITING_FOR_CREATOR"
-    })
+    gameStartKeys: [
+        LocalizationKeyForGameStart { state: "WAITING_PUBLIC_ROOM"; includePlayerCountParam: true; localizationKey: "GAME_START.WAITING" },
+        LocalizationKeyForGameStart { state: "ROOM_CREATOR_WAITING_TO_PLAYERS"; includePlayerCountParam: true; localizationKey: "GAME_START.CREATOR_WAITING" },
+        LocalizationKeyForGameStart { state: "PUBLIC_ROOM_READY"; localizationKey: "GAME_START.READY" },
+        LocalizationKeyForGameStart { state: "PRIVATE_ROOM_READY"; localizationKey: "GAME_START.PRIVATE_READY" },
+        LocalizationKeyForGameStart { state: "STARTING"; localizationKey: "GAME_START.STARTING" },
+        LocalizationKeyForGameStart { state: "NOT_ROOM_CREATOR_WAITING_TO_PLAYERS"; localizationKey: "GAME_START.WAITING_FOR_CREATOR" }
+    ]
 
     Panel { anchors.fill: parent; variant: "glass" }
 
