@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/pools/ObjectPool.h"
 #include "platform/scene/Templates.h"
+#include "platform/system/Error.h"
 #include "platform/system/Later.h"
 #include "platform/system/Log.h"
 #include "platform/system/PerRun.h"
@@ -41,8 +42,13 @@ MAIN_GAME_TYPES GamePlayControl::GetMainTypeByGame(GAME_TYPES type) {
 }
 
 QList<int> GamePlayControl::GetPlayersByGame(GAME_TYPES type) {
-    static const QList<QList<int>> playersByCount{{0, 2}, {0, 1, 3}, {0, 1, 2, 3}};
-    return *std::ranges::find(playersByCount, GameUtils::PlayerCountByGame(type), &QList<int>::size);
+    GamePlayControl* host = GameManager::GamePlayControl();
+    if (!host) return {};
+    const qsizetype count = GameUtils::PlayerCountByGame(type);
+    for (const PlayersByCount* places : host->SeatsLayout()->playersByCount) {
+        if (places->allPlayersArrayIndex.size() == count) return places->allPlayersArrayIndex;
+    }
+    throw Error(QString("The seats have no places for %1 players").arg(count));
 }
 
 Event<>& GamePlayControl::onGameTypeChanged() {
@@ -101,9 +107,14 @@ void GamePlayControl::CreateCardPool() {
                                             usualMostCards, true);
 }
 
-GameInspectorElements* GamePlayControl::UpdateInspectorElementsByGameType() {
+GameInspectorElements* GamePlayControl::SeatsLayout() {
     if (!gameInspectorElements)
         gameInspectorElements = Instantiate<GameInspectorElements>(templateFolder + "Seats", this);
+    return gameInspectorElements;
+}
+
+GameInspectorElements* GamePlayControl::UpdateInspectorElementsByGameType() {
+    SeatsLayout();
     if (!layouts.contains(mainGameType)) {
         auto* layout = Instantiate<GameInspectorElements>(templateFolder + EnumName(mainGameType), this, false);
         layout->LoadInstance(*gameInspectorElements);

@@ -70,6 +70,8 @@ protected:
     void OnDeactivated() override { CloseGame(); }
 
 private:
+    /// The common layout with the seats, made when first asked for.
+    GameInspectorElements* SeatsLayout();
     GameInspectorElements* UpdateInspectorElementsByGameType();
     /// In tutorial status, unless a lobby tour shows, starts the script of the game.
     void LoadTutorial();

@@ -23,6 +23,15 @@ public:
     SCENE_VALUE(float, cardOnTableXRotation, 20);
 };
 
+/// The places of `allPlayers` that a table of as many players as it lists uses.
+class PlayersByCount : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    SCENE_VALUE(QList<int>, allPlayersArrayIndex);
+};
+
 /// The root of a table's layout, and the game's way to what is in it. The common one ("Prefabs/Table/Seats") holds the
 /// seats; each family derives its own ("Prefabs/Table/BATAK"), which lies above the seats and takes over their fields.
 class GameInspectorElements : public SceneNode {
@@ -37,6 +46,8 @@ public:
     SCENE_OPTIONAL(QQuickItem, sortRect);
     /// Near, right, far, left.
     SCENE_LIST(PlayerActor, allPlayers);
+    /// One for 2, 3 and 4 players.
+    SCENE_LIST(PlayersByCount, playersByCount);
     SCENE_OPTIONAL(QQmlComponent, turnItem);
 
     // From the family's.
@@ -51,6 +62,7 @@ public:
         emptySeatColor = instance.emptySeatColor;
         sortRect = instance.sortRect;
         allPlayers = instance.allPlayers;
+        playersByCount = instance.playersByCount;
     }
 };
 

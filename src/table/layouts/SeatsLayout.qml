@@ -8,6 +8,11 @@ GameInspectorElements {
 
     anchors.fill: parent
     allPlayers: [near, right, far, left]
+    playersByCount: [
+        PlayersByCount { allPlayersArrayIndex: [0, 2] },
+        PlayersByCount { allPlayersArrayIndex: [0, 1, 3] },
+        PlayersByCount { allPlayersArrayIndex: [0, 1, 2, 3] }
+    ]
     seatColors: [
         PlayerColor { colorName: "BLUE"; color: Theme.cobalt },
         PlayerColor { colorName: "RED"; color: Theme.coral },
