@@ -1,8 +1,11 @@
 #include "StoreJourney.h"
 #include "app/GameManager.h"
+#include "protocol/products/CardPackViewModel.h"
+#include "protocol/settings/GameSettingsViewModel.h"
 #include "store/cards/StorePremiumFeatureItem.h"
 #include "store/exchange/ExchangeController.h"
 #include "store/exchange/TesselExchangeButton.h"
+#include "store/pack_selection/CardPackSelectionItem.h"
 #include "store/pack_selection/CardPackSelectionTab.h"
 #include "store/pack_selection/TableSelectionItem.h"
 #include "store/packs/CardPackController.h"
@@ -178,6 +181,43 @@ TEST_F(ExchangeJourney, ATableDesignWaitsForItsPictureAndGoesWithoutOne) {
     const auto missing = show("gone");
     EXPECT_FALSE(found->findChild<Toggle*>()->IsInteractable());
     WaitFor([&] { return !missing && found->findChild<Toggle*>()->IsInteractable(); }, "both answers");
+}
+
+TEST_F(ExchangeJourney, ABrokenProductAndABrokenPackLeaveTheRestOnSale) {
+    SFSObject settings = server.fixtures.Get<SFSObject>("settings");
+    SFSObject market = settings.Get<SFSObject>("market");
+    SFSArray products;
+    for (const sfs::SFSValue& element : market.Get<SFSArray>("products")) {
+        SFSObject product = element.As<SFSObject>();
+        if (product.Get<QString>("productId") == "chips_3") product.Put("items2", 3);
+        products.Add(product);
+    }
+    market.Put("products", products);
+    settings.Put("market", market);
+    server.fixtures.Put("settings", settings);
+    server.Seed(R"({"settings": {"packs": [
+        {"dbId": 4, "packType": 0, "assetBundleName": "iznik", "highlightUrl_2": 7, "exchangeDurations": []}
+    ]}})");
+    AllowLog("Expected SFS_ARRAY but found INT");
+    AllowLog("Expected UTF_STRING but found INT");
+    server.Get<devserver::TablesFeature>().script.fillsSeats = false;
+    SignIn();
+
+    EnterStore("ChipsTab");
+    for (const char* id : {"chips_1", "chips_2", "chips_4", "chips_5", "chips_6"}) EXPECT_TRUE(IsShown(id)) << id;
+    EXPECT_FALSE(IsShown("chips_3"));
+    Screenshot("store-catalogue-without-broken");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+
+    QList<int> packs;
+    for (const auto& pack : GameManager::OnlineGameSettings()->AllCardPacks()) packs.append(pack->DbId());
+    EXPECT_EQ(packs, QList<int>({1, 2, 3, 0, 0}));
+    OpenPacks();
+    EXPECT_EQ(All<CardPackSelectionItem>(Find("Packs")).size(), 3);
+    for (const char* row : {"Pack0", "Pack1", "Pack2"}) EXPECT_TRUE(IsShown(row)) << row;
+    EXPECT_FALSE(IsShown("Pack4"));
+    Screenshot("store-packs-without-broken");
 }
 
 }  // namespace
