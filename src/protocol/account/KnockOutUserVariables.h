@@ -21,7 +21,7 @@ public:
     /// How long a new life can still be bought.
     const CountdownTimer& BuyHealthUntil() const { return buyHealthUntil; }
 
-    qint64 BetAmount() const { return rewardMultiplier > 0 ? rewardAmount / rewardMultiplier : 0; }
+    qint64 BetAmount() const { return rewardMultiplier != 0 ? rewardAmount / rewardMultiplier : 0; }
 
 private:
     int knockoutIndex = 0;
