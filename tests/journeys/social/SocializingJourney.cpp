@@ -94,6 +94,50 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     EXPECT_EQ(Await("clear_new_buddies").Get<std::vector<int>>("dbIds"), std::vector<int>{asker.DbId()});
 }
 
+TEST_F(SocializingJourney, ARequestAMessageAndAViewLeaveTheirBadgesWithoutWaitingForTheServer) {
+    LinkAccount();
+    player.AddBuddy(deniz);
+    server.RunCommand(asker, "sendfriendrequest", {{"receiverDbId", player.DbId()}});
+    server.RunCommand(deniz, "buddymessage", {{"receiver", player.DbId()}, {"message", QString("Selam!")}});
+    server.RunCommand(zeynep, "getuserprofile", {{"dbId", player.DbId()}});
+    SignIn();
+    // A badge with nothing to count hides itself, so it is looked for among the lobby's children.
+    const auto count = [this](const char* badge) { return WaitFor("MainLobby")->findChild<UIBadge*>(badge)->Count(); };
+    const auto buddies = [&] { return count("BuddiesBadge"); };
+    const auto views = [&] { return count("WhoViewBadge"); };
+    WaitFor([&] { return buddies() == 2 && views() == 1; }, "a badge for the request, the message and the view");
+    Picture("three-badges");
+    for (const char* cmd : {"setnotificationresult", "read_messages", "blockuser"}) Ignore(cmd);
+
+    Tap("BuddiesBtn");
+    WaitForMenu(Menus::Socilazing);
+    WaitFor("BuddyRow");
+    Tap(Scene::FindByName(RowOf(asker), "Accept"));
+    Await("setnotificationresult");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    WaitFor([&] { return buddies() == 1; }, "the request to leave the badge");
+
+    OpenProfile(deniz);
+    Tap("Info/Message");
+    WaitFor("Bubble");
+    Tap("InfoTab");
+    Await("read_messages");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    WaitFor([&] { return buddies() == 0; }, "the message to leave the badge");
+
+    OpenProfile(zeynep);
+    Tap("ReportTab");
+    Tap("Blocking/Block");
+    Tap("InfoTab");
+    Await("blockuser");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    WaitFor([&] { return views() == 0; }, "the view to leave the badge");
+    Picture("badges-cleared");
+}
+
 TEST_F(SocializingJourney, ABuddysGiftIsCollectedFromTheList) {
     LinkAccount();
     player.AddBuddy(deniz);
