@@ -19,8 +19,8 @@ const CommandFamily okeyCommands([](CommandRegistry& commands, SFSObserver& hub)
     commands.AddResponse(TRY_FINISH_GAME_FAILED, hub.OnTryFinishGameFailed);
 });
 
-QString Flag(const QString& name, bool value) {
-    return "\n" + name + (value ? ":True" : ":False");
+QString Bool(bool value) {
+    return value ? "True" : "False";
 }
 
 }  // namespace
@@ -46,11 +46,13 @@ AvailableMovesViewModel::AvailableMovesViewModel(int currentPlayerId, bool canPl
       canMeld(canMeld) {}
 
 QString AvailableMovesViewModel::ToString() const {
-    QString text = BaseOfAvailableMovesViewModel::ToString();
-    text += Flag("CanPlayCard", canPlayCard) + Flag("CanTakeCard", canTakeCard);
-    text += Flag("CanShowIndicator", canShowIndicator) + Flag("CanTakeCardFromPlayer", canTakeCardFromPlayer);
-    text += Flag("CanCollectCards", canCollectCards) + Flag("CanGiveBackCard", canGiveBackCard);
-    return text + Flag("CanOpenHand", canOpenHand) + Flag("CanAddCard", canAddCard);
+    QString text = QString("%1\nCanPlayCard:%2\nCanTakeCard:%3\n")
+                       .arg(BaseOfAvailableMovesViewModel::ToString(), Bool(canPlayCard), Bool(canTakeCard));
+    text += QString("CanShowIndicator:%1\nCanTakeCardFromPlayer:%2\n")
+                .arg(Bool(canShowIndicator), Bool(canTakeCardFromPlayer));
+    text += QString("CanCollectCards:%1\nCanGiveBackCard:%2\nCanOpenHand:%3\n")
+                .arg(Bool(canCollectCards), Bool(canGiveBackCard), Bool(canOpenHand));
+    return text + QString("CanAddCard:%1").arg(Bool(canAddCard));
 }
 
 void AvailableMovesViewModel::Parse(const SFSObject& data) {

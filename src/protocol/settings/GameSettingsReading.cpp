@@ -83,8 +83,8 @@ void GameSettingsViewModel::ReadTutorialsAndWheels(const SFSObject& data) {
 }
 
 void GameSettingsViewModel::ReadRooms(const SFSObject& data) {
-    Append(publicRooms, data.Require<SFSArray>("publicRooms"));
-    Append(privateRooms, data.Require<SFSArray>("privateRooms"));
+    Append(publicRoomsProps, data.Require<SFSArray>("publicRooms"));
+    Append(privateRoomProps, data.Require<SFSArray>("privateRooms"));
 }
 
 void GameSettingsViewModel::ReadCatalogues(const SFSObject& data) {

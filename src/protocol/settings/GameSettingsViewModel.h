@@ -73,8 +73,8 @@ public:
     int DeleteUserDay() const { return deleteUserDay; }
 
     // Tables.
-    const std::vector<PublicRoomPropertiesViewModel>& PublicRooms() const { return publicRooms; }
-    const std::vector<PrivateRoomPropertiesViewModel>& PrivateRooms() const { return privateRooms; }
+    const std::vector<PublicRoomPropertiesViewModel>& PublicRooms() const { return publicRoomsProps; }
+    const std::vector<PrivateRoomPropertiesViewModel>& PrivateRooms() const { return privateRoomProps; }
     const GameTableSettingsViewModel& GameTableSettings() const { return *gameTableSettings; }
     const KnockoutConfigViewModel& KnockoutConfig() const { return *knockoutConfig; }
     const QStringList& BotImages() const { return botImages; }
@@ -176,8 +176,8 @@ private:
     int voiceInputVolume = 0;
     int maxBuddyLimit = 0;
     int deleteUserDay = 0;
-    std::vector<PublicRoomPropertiesViewModel> publicRooms;
-    std::vector<PrivateRoomPropertiesViewModel> privateRooms;
+    std::vector<PublicRoomPropertiesViewModel> publicRoomsProps;
+    std::vector<PrivateRoomPropertiesViewModel> privateRoomProps;
     std::shared_ptr<GameTableSettingsViewModel> gameTableSettings;
     std::shared_ptr<KnockoutConfigViewModel> knockoutConfig;
     QStringList botImages;
