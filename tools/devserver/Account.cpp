@@ -134,7 +134,8 @@ void Account::DropLine() {
 }
 
 void Account::OnSignedIn(Session& from) {
-    SFSObject settings = server.fixtures.Get<SFSObject>("settings").Put("serverTime", Clock::UtcMs());
+    SFSObject settings =
+        server.fixtures.Get<SFSObject>("settings").Put("serverTime", Clock::UtcMs() + server.faults.clockAheadMs);
     SFSObject data = server.fixtures.Get<SFSObject>("account");
     SFSObject notifications = server.fixtures.Get<SFSObject>("notifications");
     Merge(data, accountData);

@@ -34,6 +34,8 @@ struct Faults {
     QSet<QString> withheldPushes;
     /// Counts down with each message in or out. At zero that line is dropped and the count is cleared.
     std::optional<int> dropAfterMessages;
+    /// How far the server's clock runs ahead of the device's, as the game settings tell it.
+    qint64 clockAheadMs = 0;
 
     /// The "maintenance" object of the status answer.
     std::optional<QJsonObject> maintenance;
