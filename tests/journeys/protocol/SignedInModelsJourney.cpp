@@ -95,6 +95,7 @@ TEST_F(SignedInModelsJourney, WhatWaitedForTheSignInShowsAndClearsWithoutAnAnswe
     devserver::Account& writer = server.AddBot("Deniz");
     devserver::Account& viewer = server.AddBot("Zeynep");
     player.SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
+    player.SetVariables({{"who_view_finish_time", Clock::UtcMs() + DateUtils::msPerDay}});
     player.AddBuddy(writer);
     server.RunCommand(asker, "sendfriendrequest", {{"receiverDbId", player.DbId()}});
     server.RunCommand(writer, "buddymessage", {{"receiver", player.DbId()}, {"message", "Selam"}});
@@ -119,6 +120,16 @@ TEST_F(SignedInModelsJourney, WhatWaitedForTheSignInShowsAndClearsWithoutAnAnswe
     Screenshot("buddy-message-read");
     Back();
     WaitFor([] { return social::SocializingBadge::BuddyCount() == 0; }, "the message to count as read");
+
+    server.ReplaceCommand("blockuser", [](auto&&...) {});
+    Tap("WhoViewTab");
+    Tap("Viewer/Profile");
+    WaitForMenu(Menus::MiniProfile);
+    Tap("ReportTab");
+    Tap("Blocking/Block");
+    Tap("InfoTab");
+    WaitFor([this] { return !server.Received("blockuser").empty(); }, "the block to be sent");
+    WaitFor([] { return social::SocializingBadge::WhoviewCount() == 0; }, "the blocked viewer to be left out");
 }
 
 }  // namespace
