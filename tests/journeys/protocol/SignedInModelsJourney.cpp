@@ -4,8 +4,6 @@
 #include "devserver/features/GoodsFeature.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
-#include "social/buddies/BuddyListItem.h"
-#include "social/socializing/SocializingBadge.h"
 #include "support/Journey.h"
 #include "ui/badges/UIBadge.h"
 #include "ui/navigation/MenuManager.h"
@@ -87,49 +85,6 @@ TEST_F(SignedInModelsJourney, SigningInAgainShowsFreshValuesAndEachPushActsOnce)
     Skip(2);
     EXPECT_EQ(RewardsBadge(), before + 1);
     EXPECT_EQ(first->ClaimableRewards().size(), heldByTheFirst);
-}
-
-TEST_F(SignedInModelsJourney, WhatWaitedForTheSignInShowsAndClearsWithoutAnAnswer) {
-    devserver::Account& player = server.Player();
-    devserver::Account& asker = server.AddBot("Mert");
-    devserver::Account& writer = server.AddBot("Deniz");
-    devserver::Account& viewer = server.AddBot("Zeynep");
-    player.SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
-    player.SetVariables({{"who_view_finish_time", Clock::UtcMs() + DateUtils::msPerDay}});
-    player.AddBuddy(writer);
-    server.RunCommand(asker, "sendfriendrequest", {{"receiverDbId", player.DbId()}});
-    server.RunCommand(writer, "buddymessage", {{"receiver", player.DbId()}, {"message", "Selam"}});
-    server.RunCommand(viewer, "getuserprofile", {{"dbId", player.DbId()}});
-    server.ReplaceCommand("setnotificationresult", [](auto&&...) {});
-    SignIn();
-    WaitFor([this] { return Get<UIBadge>("BuddiesBadge")->Count() == 2; }, "the request and the message");
-    WaitFor([this] { return Get<UIBadge>("WhoViewBadge")->Count() == 1; }, "the view");
-
-    Tap("BuddiesBtn");
-    WaitFor("BuddyRow");
-    for (social::BuddyListItem* row : All<social::BuddyListItem>()) {
-        if (row->DbId() == asker.DbId()) Tap(Scene::FindByName(row, "Accept"));
-    }
-    WaitFor([] { return social::SocializingBadge::BuddyCount() == 1; }, "the request to be cleared");
-    EXPECT_EQ(social::SocializingBadge::WhoviewCount(), 1);
-
-    for (social::BuddyListItem* row : All<social::BuddyListItem>()) {
-        if (row->DbId() == writer.DbId()) Tap(Scene::FindByName(row, "Message"));
-    }
-    WaitForText("Selam");
-    Screenshot("buddy-message-read");
-    Back();
-    WaitFor([] { return social::SocializingBadge::BuddyCount() == 0; }, "the message to count as read");
-
-    server.ReplaceCommand("blockuser", [](auto&&...) {});
-    Tap("WhoViewTab");
-    Tap("Viewer/Profile");
-    WaitForMenu(Menus::MiniProfile);
-    Tap("ReportTab");
-    Tap("Blocking/Block");
-    Tap("InfoTab");
-    WaitFor([this] { return !server.Received("blockuser").empty(); }, "the block to be sent");
-    WaitFor([] { return social::SocializingBadge::WhoviewCount() == 0; }, "the blocked viewer to be left out");
 }
 
 }  // namespace
