@@ -41,7 +41,8 @@ HorseRaceGameplay {
         id: tour
         SequenceHighlight { SortDataOfObjects { objects: [betPanel]; isClickable: true } }
         SequenceHighlight { SortDataOfObjects { objects: [stakes]; isClickable: true } }
-        SequenceHighlight { SortDataOfObjects { objects: [seats] } }
+        // The horses, to pick one of them.
+        SequenceHighlight { SortDataOfObjects { objects: [bets]; isClickable: true } }
     }
 
     Backdrop { source: "room/backdrop_walnut" }
@@ -146,6 +147,7 @@ HorseRaceGameplay {
 
         Row {
             id: bets
+            objectName: "Horses"
             spacing: 6
             HorseRaceBetPrefab { id: bet1; objectName: "Horse1"; width: root.betWidth }
             HorseRaceBetPrefab { id: bet2; objectName: "Horse2"; width: root.betWidth }

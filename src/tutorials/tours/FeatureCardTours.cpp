@@ -213,7 +213,8 @@ void WhoViewTutorial::SetSequences() {
     AddAction(
         [this] {
             ShowFeatureCard(false);
-            SetDialogue({"TUTORIAL.WHO_VIEW.1", BOTTOM_LEFT, {205, -50}, {260, 65}});
+            // Under the top bar, beside the button it talks of, rather than over the middle of the lobby.
+            SetDialogue({"TUTORIAL.WHO_VIEW.1", BOTTOM_LEFT, {200, 120}, {260, 65}});
             SetHand(SetObject(1), {0.28f, 0.53f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "WhoViewBtn"); }});

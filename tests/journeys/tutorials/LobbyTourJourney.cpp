@@ -223,6 +223,12 @@ TEST_F(LobbyTourJourney, TheHorseRaceTourGoesOnAtTheRace) {
         if (Showing() != TUTORIAL_TYPES::HORSE_RACE) break;
         const int step = WaitingStep();
         Screenshot("tour-horse-race-step" + QString::number(step));
+        if (step == 4) {
+            // The last step talks of the horses, and points at them.
+            const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+            ASSERT_TRUE(hand && hand->Target());
+            EXPECT_EQ(hand->Target()->objectName(), "Horses");
+        }
         TapAt(step == 1 ? Scene::CanvasPosition(Find("HorseRace/PlayBtn")) : QVector2D(-440, 280));
         Skip(0.5);
     }
@@ -241,11 +247,19 @@ TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
                 10);
         if (Showing() != TUTORIAL_TYPES::LOGE_TABLE) break;
         Screenshot("tour-loge-step" + QString::number(WaitingStep()));
-        TapAt(WaitingStep() == 8 ? Scene::CanvasPosition(Find("SuperChallenge")) : QVector2D(-440, 280));
+        TapAt(WaitingStep() == 8 ? Scene::CanvasPosition(WaitFor("SuperChallenge")) : QVector2D(-440, 280));
         Skip(0.5);
     }
     EXPECT_FALSE(Showing());
-    // TODO(tutorials): see that the reopened invitation screen lists real people rather than the tour's sample.
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+
+    // The tour leaves none of its sample people behind: the invitation screen is closed, or lists the hall's own.
+    Skip(1);
+    if (QQuickItem* invitations = MenuManager::GetMenu(Menus::ChallengeSend);
+        invitations && MenuManager::IsMenuShowing(Menus::ChallengeSend)) {
+        const QStringList samples{"Elif", "Murat", "Selin", "Emre", "Ayşe", "Can"};
+        for (const QString& text : Texts(invitations)) EXPECT_FALSE(samples.contains(text)) << text.toStdString();
+    }
 }
 
 }  // namespace
