@@ -94,5 +94,6 @@ TutorialDialogueController {
     }
 
     DialogueBoxPrefab { id: box; objectName: "Dialogue" }
-    PointingHandPrefab { id: hand }
+    // Drawn on the layer itself, above the controls that a step lifts there, since it points at them.
+    PointingHandPrefab { id: hand; parent: overlay.parent; z: 1000; visible: overlay.visible }
 }

@@ -83,7 +83,8 @@ void TurboTableTutorial::SetSequences() {
             Overlay().CloseDialogue(false);
             Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
             SetDialogue({"TUTORIAL.TURBO_PLAY.PLAY", TOP_LEFT, {-60, 125}, {250, 50}});
-            SetHand(SetObject(4), {1.77f, 0.4f});
+            // On the button's caption rather than past its end: the wide button would take the whole reach.
+            SetHand(SetObject(4), {0.9f, 0.2f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "PlayNowBtn"); }});
 }

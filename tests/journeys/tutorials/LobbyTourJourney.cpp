@@ -29,8 +29,8 @@ protected:
             if (Showing() != type) break;
             const int step = WaitingStep();
             Screenshot(shots + "-step" + QString::number(step));
-            const auto* hand = qobject_cast<const PointingHand*>(
-                Find("TutorialOverlay/TutorialHand") ? Find("TutorialOverlay/TutorialHand")->parentItem() : nullptr);
+            const auto* hand =
+                qobject_cast<const PointingHand*>(Find("TutorialHand") ? Find("TutorialHand")->parentItem() : nullptr);
             const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();
             TapAt(isNamed ? Scene::CanvasPosition(hand->Target()) : QVector2D(-440, 280));
             Skip(0.5);
@@ -119,7 +119,7 @@ TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
     SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100111"}})");
     WaitForTour(TUTORIAL_TYPES::MISSIONS);
     Screenshot("tour-missions");
-    EXPECT_FALSE(IsShown("TutorialOverlay/TutorialHand"));
+    EXPECT_FALSE(IsShown("TutorialHand"));
     EXPECT_FALSE(IsShown("TutorialOverlay/TutorialExit"));
     EXPECT_FALSE(IsShown("TutorialOverlay/Guide"));
     TapAt({0, 0});

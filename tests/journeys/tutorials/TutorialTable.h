@@ -93,7 +93,7 @@ protected:
 
 private:
     const PointingHand* Hand() const {
-        QQuickItem* picture = Find("TutorialOverlay/TutorialHand");
+        QQuickItem* picture = Find("TutorialHand");
         return picture ? qobject_cast<const PointingHand*>(picture->parentItem()) : nullptr;
     }
     /// Presses, moves a little so that it counts as a drag, and lets go at the end.
