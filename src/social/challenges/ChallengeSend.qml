@@ -21,12 +21,14 @@ ChallengeSend {
     inviteFriends: friendsInfo
     activateButton: activate
 
-    // The tour of inviting: the tabs, the list, everybody at once, and the buddies.
+    // The tour of inviting, in the order it talks of them: the buddies' tab, the list, the tabs again for the
+    // online players, and everybody at once.
     SequenceHighlightStack {
         SequenceHighlight { SortDataOfObjects { objects: [tabs]; isClickable: true } }
         SequenceHighlight { SortDataOfObjects { objects: [list]; isClickable: true } }
-        SequenceHighlight { SortDataOfObjects { objects: [superButton]; isClickable: true } }
         SequenceHighlight { SortDataOfObjects { objects: [tabs]; isClickable: true } }
+        // The tour hands this tap on itself, so that it hears of it.
+        SequenceHighlight { SortDataOfObjects { objects: [superButton] } }
     }
 
     PopupFrame {

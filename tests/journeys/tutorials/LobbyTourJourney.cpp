@@ -247,6 +247,12 @@ TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
                 10);
         if (Showing() != TUTORIAL_TYPES::LOGE_TABLE) break;
         Screenshot("tour-loge-step" + QString::number(WaitingStep()));
+        if (WaitingStep() == 8) {
+            // The last lesson lights the invite-all button and points at it.
+            const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+            ASSERT_TRUE(hand && hand->Target());
+            EXPECT_TRUE(hand->Target()->findChild<QQuickItem*>("SuperChallenge"));
+        }
         TapAt(WaitingStep() == 8 ? Scene::CanvasPosition(WaitFor("SuperChallenge")) : QVector2D(-440, 280));
         Skip(0.5);
     }
