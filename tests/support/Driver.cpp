@@ -280,6 +280,12 @@ QImage Driver::Grab() {
     return frame.copy();
 }
 
+void Driver::Draw() {
+    renderControl.polishItems();
+    renderControl.sync();
+    renderControl.render();
+}
+
 void Driver::Screenshot(const QString& name) {
     const QImage picture = Grab();
     const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));

@@ -86,6 +86,8 @@ public:
 
     // Pictures.
     QImage Grab();
+    /// Draws the screen once, as the app does after a frame that changed it.
+    void Draw();
     /// Draws the screen, and saves it as NAME.png when TESSEL_GALLERY names a folder. No time passes.
     void Screenshot(const QString& name);
 

@@ -1,0 +1,291 @@
+// The whole app, booted offscreen against the devserver: how soon it starts and signs in, how fast its screens open,
+// how long its frames take, how much processor it uses while still, and how much memory it holds.
+// Without an argument it runs each measurement in a process of its own and prints the figures.
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTimer>
+#include <map>
+
+#include "AppRig.h"
+#include "app/GameManager.h"
+#include "app/startup/Application.h"
+#include "journeys/okey/OkeyTable.h"
+#include "offline/controller/OfflineGameController.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/system/Files.h"
+#include "support/CardPlayer.h"
+#include "support/LogLines.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace {
+
+using namespace tessel;
+using namespace tessel::bench;
+
+bool IsInFront(Menus menu) {
+    return MenuManager::IsMenuShowing(menu) && MenuManager::CurrentMenu() == menu;
+}
+
+/// Up to the login screen, whose guest button is in reach.
+class Start : public Rig<> {
+public:
+    void Run() {
+        StartApp();
+        WaitFor([this] { return Find("Login/Guest") && ReachablePoint(Find("Login/Guest")); }, "the guest button");
+    }
+};
+
+/// Signs in, then opens every screen that opens without an argument, twice.
+class Session : public Rig<> {
+public:
+    void Run() {
+        StartApp();
+        WaitFor([this] { return Find("Login/Guest") && ReachablePoint(Find("Login/Guest")); }, "the guest button");
+        Print("login_ms", Milliseconds([this] {
+                  Tap("Login/Guest");
+                  WaitFor([] { return MenuManager::IsMenuShowing(Menus::MainLobby); }, "the lobby");
+              }),
+              "ms");
+        WaitForMenu(Menus::MainLobby);
+        Skip(5);
+        Print("lobby_mb", ResidentMb(), "MB");
+
+        std::map<Menus, double> firstMs;
+        const bool isVerbose = qEnvironmentVariableIsSet("TESSEL_VERBOSE");
+        for (const Menus menu : EnumValues<Menus>()) {
+            const double mbBefore = ResidentMb();
+            if (const std::optional<double> ms = Open(menu)) {
+                firstMs[menu] = *ms;
+                if (isVerbose)
+                    std::fprintf(stderr, "%s: %.1f ms, %+.1f MB\n", qPrintable(EnumName(menu)), *ms,
+                                 ResidentMb() - mbBefore);
+            }
+        }
+        double reopenMs = 0;
+        Menus slowestReopen = Menus::MainLobby;
+        for (const auto& [menu, ms] : firstMs) {
+            const double again = Open(menu).value_or(0);
+            if (again > reopenMs) std::tie(reopenMs, slowestReopen) = std::tuple(again, menu);
+        }
+        const auto slowest = std::ranges::max_element(firstMs, {}, &std::pair<const Menus, double>::second);
+        std::fprintf(stderr, "%zu screens opened; the slowest first: %s, the slowest again: %s\n", firstMs.size(),
+                     qPrintable(EnumName(slowest->first)), qPrintable(EnumName(slowestReopen)));
+        Print("first_open_ms", slowest->second, "ms");
+        Print("reopen_ms", reopenMs, "ms");
+        Print("all_screens_mb", ResidentMb(), "MB");
+    }
+
+private:
+    /// The time from the call to the screen drawn in front, or nothing when it does not open so.
+    std::optional<double> Open(Menus menu) {
+        static const QList<Menus> notByThemselves{Menus::Login, Menus::MainLobby, Menus::Loading, Menus::GameTable};
+        if (notByThemselves.contains(menu)) return std::nullopt;
+        std::optional<double> ms;
+        LogLines complaints(LogLevel::Error);
+        try {
+            ms = Milliseconds([&] {
+                MenuManager::NavigateTo(menu);
+                WaitFor([menu] { return MenuManager::IsMenuShowing(menu); }, EnumName(menu), 1);
+                Draw();
+            });
+        } catch (const std::exception&) {
+            ms.reset();
+        }
+        // A screen that needs an argument refuses to open without one.
+        if (!complaints.Take().isEmpty()) ms.reset();
+        try {
+            Advance(0.5);
+            MenuManager::CloseAllMenus(Menus::MainLobby);
+            WaitFor([] { return IsInFront(Menus::MainLobby); }, "the lobby", 3);
+            Advance(0.5);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s left the lobby behind: %s\n", qPrintable(EnumName(menu)), error.what());
+        }
+        return ms;
+    }
+};
+
+/// Frames of an offline deal, then a hundred one-round offline games.
+class Offline : public Rig<> {
+public:
+    void Run() {
+        server.faults.refuseConnections = true;
+        StartApp();
+        Tap("Offline");
+        WaitForMenu(Menus::OfflineGameSelection);
+        Tap("Bidding");
+        Tap("OfflineGameSelection/Start");
+        WaitFor([] { return MenuManager::IsMenuShowing(Menus::GameTable); }, "the table");
+        FrameTimes deal;
+        for (int frames = 0; !me.HasMove() && frames < 300; ++frames) deal.Take(*this, 1);
+        Print("frame_logic_p99_ms", Percentile(deal.logicMs, 0.99), "ms");
+        Print("frame_draw_p99_ms", Percentile(deal.drawMs, 0.99), "ms");
+
+        GameManager::OfflineGameController()->StartGame(GAME_TYPES::BIDDING, 1, -1);
+        double tenthMb = 0;
+        for (int game = 1; game <= 100; ++game) {
+            me.PlayUntil([] { return IsInFront(Menus::GameResult); }, "the end of the game");
+            if (game == 10) tenthMb = ResidentMb();
+            if (game < 100) Tap("GameResult/NewGame");
+        }
+        Print("growth_percent", (ResidentMb() - tenthMb) / tenthMb * 100, "%");
+    }
+
+private:
+    CardPlayer me{*this};
+};
+
+/// Nearly every tile that is not in my rack laid out on an Okey 101 table, and its frames.
+class FullestOkey : public Rig<okey::OkeyTable> {
+public:
+    void Run() {
+        using namespace okey;
+        Tiles hand;
+        for (int tile = Twin(Red(1)); hand.size() < 22; ++tile) hand.push_back(tile);
+        script.deals = {{.hands = {hand}, .ground = {Red(13)}}};
+        SitDown(GAME_TYPES::OKEY_101);
+        int nextIndex = 0;
+        const auto open = [&](int seat, const Tiles& group) {
+            server.Player().Push("openhandokey", {{"currentPlayerId", seat},
+                                                  {"cardGroups", SFSArray().Add(group)},
+                                                  {"groupsIndex", Tiles{nextIndex++}},
+                                                  {"minOpenHandSerialScore", 140},
+                                                  {"minOpenHandTwinScore", 6}});
+        };
+        for (const int one : {Red(1), Blue(1), Orange(1), Black(1), Twin(Orange(1)), Twin(Black(1))}) {
+            for (int first = one; first < one + 12; first += 3) open(2, {first, first + 1, first + 2});
+        }
+        for (const int tile : {Blue(13), Orange(13), Black(13)}) open(3, {tile, Twin(tile)});
+        FrameTimes table;
+        table.Take(*this, 90);
+        me.WaitForMove();
+        script.pace = 20;
+        me.Discard(hand.back());
+        table.Take(*this, 90);
+        Print("frame_logic_p99_ms", Percentile(table.logicMs, 0.99), "ms");
+        Print("frame_draw_p99_ms", Percentile(table.drawMs, 0.99), "ms");
+    }
+};
+
+QQuickItem* FindItem(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// The app as a player runs it, on the machine's clock: its own frame loop and window, still in the lobby.
+int MeasureIdle() {
+    Clock::UseMachineTime();
+    devserver::DevServer server{{.loginKey = "bench-key"}};
+    const QTemporaryDir dataFolder;
+    const QString configFile = dataFolder.filePath("config.json");
+    Files::SetDataFolder(dataFolder.path());
+    Files::Write(configFile, QJsonDocument(QJsonObject{{"smartFoxServerUrl", "127.0.0.1"},
+                                                       {"tcpPort", server.Port()},
+                                                       {"crmUrl", server.HttpUrl() + "/"},
+                                                       {"checkInternetURLs", QJsonArray{server.HttpUrl()}},
+                                                       {"loginKey", "bench-key"}})
+                                 .toJson());
+    QQuickWindow window;
+    window.resize(1280, 720);
+    const Application application(window, {configFile, dataFolder.path()});
+    QTimer serving;
+    QObject::connect(&serving, &QTimer::timeout, [&] { server.Poll(); });
+    serving.start(10);
+    Stage::Current().Frames().Start();
+    window.show();
+
+    const auto runFor = [](int ms) {
+        QTimer::singleShot(ms, [] { QCoreApplication::exit(); });
+        QGuiApplication::exec();
+    };
+    runFor(3000);
+    if (auto* guest = qobject_cast<Button*>(FindItem(window.contentItem(), "Guest"))) guest->OnClick.Execute();
+    runFor(8000);
+    if (!MenuManager::IsMenuShowing(Menus::MainLobby)) std::fprintf(stderr, "idle: the lobby never showed\n");
+    const double cpuBefore = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(5000);
+    Print("idle_cpu_percent", (CpuSeconds() - cpuBefore) / (double(wall.elapsed()) / 1000) * 100, "%");
+    return 0;
+}
+
+/// Runs the measurements, each in a fresh process, and prints their figures; of the frames, the slowest.
+int RunAll(const QString& self) {
+    std::vector<double> startMs;
+    for (int run = 0; run < 3; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(self, {"start"});
+        while (!child.canReadLine() && child.waitForReadyRead(60'000)) {
+        }
+        startMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        child.waitForFinished(60'000);
+    }
+    Print("start_ms", Percentile(startMs, 0.5), "ms");
+
+    std::map<QString, double> slowestFrames;
+    for (const char* mode : {"session", "offline", "okey", "idle"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(self, {mode});
+        child.waitForFinished(20 * 60'000);
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 3) continue;
+            if (!parts[0].startsWith("frame_")) {
+                std::printf("%s\n", line.constData());
+                continue;
+            }
+            double& slowest = slowestFrames[QString(parts[0])];
+            slowest = std::max(slowest, parts[1].toDouble());
+        }
+        std::fflush(stdout);
+    }
+    for (const auto& [name, ms] : slowestFrames) Print(qPrintable(name), ms, "ms");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QString mode = argc > 1 ? argv[1] : "";
+    if (mode.isEmpty()) {
+        const QCoreApplication console(argc, argv);
+        return RunAll(QCoreApplication::applicationFilePath());
+    }
+    PrepareEnvironment();
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    QGuiApplication application(argc, argv);
+    PrepareApp();
+    try {
+        if (mode == "start") {
+            Start().Run();
+            std::printf("ready\n");
+            std::fflush(stdout);
+        } else if (mode == "session") {
+            Session().Run();
+        } else if (mode == "offline") {
+            Offline().Run();
+        } else if (mode == "okey") {
+            FullestOkey().Run();
+        } else if (mode == "idle") {
+            MeasureIdle();
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(mode), error.what());
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    // What quitting costs is no figure here.
+    std::_Exit(0);
+}
