@@ -67,7 +67,10 @@ public:
         double reopenMs = 0;
         Menus slowestReopen = Menus::MainLobby;
         for (const auto& [menu, ms] : firstMs) {
+            // A screen that its navigator drops on closing opens afresh each time.
+            if (!MenuManager::GetMenu(menu)) continue;
             const double again = Open(menu).value_or(0);
+            if (isVerbose) std::fprintf(stderr, "%s again: %.1f ms\n", qPrintable(EnumName(menu)), again);
             if (again > reopenMs) std::tie(reopenMs, slowestReopen) = std::tuple(again, menu);
         }
         const auto slowest = std::ranges::max_element(firstMs, {}, &std::pair<const Menus, double>::second);
@@ -178,6 +181,15 @@ QQuickItem* FindItem(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
+using Looks = std::map<QQuickItem*, std::vector<double>>;
+
+void NoteLooks(QQuickItem* item, Looks& looks) {
+    if (!item->isVisible()) return;
+    looks[item] = {item->x(),       item->y(),        item->width(), item->height(),
+                   item->opacity(), item->rotation(), item->scale(), item->property("text").toString().size() * 1.0};
+    for (QQuickItem* child : item->childItems()) NoteLooks(child, looks);
+}
+
 /// The app as a player runs it, on the machine's clock: its own frame loop and window, still in the lobby.
 int MeasureIdle() {
     Clock::UseMachineTime();
@@ -208,10 +220,26 @@ int MeasureIdle() {
     if (auto* guest = qobject_cast<Button*>(FindItem(window.contentItem(), "Guest"))) guest->OnClick.Execute();
     runFor(8000);
     if (!MenuManager::IsMenuShowing(Menus::MainLobby)) std::fprintf(stderr, "idle: the lobby never showed\n");
+    Looks before;
+    Looks after;
+    NoteLooks(window.contentItem(), before);
+    runFor(100);
+    NoteLooks(window.contentItem(), after);
+    for (const auto& [item, looks] : after) {
+        if (before.contains(item) && before[item] != looks && qEnvironmentVariableIsSet("TESSEL_VERBOSE"))
+            std::fprintf(stderr, "moving: %s %s in %s\n", item->metaObject()->className(),
+                         qPrintable(item->objectName()),
+                         item->parentItem() ? qPrintable(item->parentItem()->objectName()) : "");
+    }
+    int drawn = 0;
+    QObject::connect(&window, &QQuickWindow::afterRendering, [&] { ++drawn; });
     const double cpuBefore = CpuSeconds();
     QElapsedTimer wall;
     wall.start();
     runFor(5000);
+    if (qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
+        std::fprintf(stderr, "idle: %d frames drawn in 5 s\n", drawn);
+    }
     Print("idle_cpu_percent", (CpuSeconds() - cpuBefore) / (double(wall.elapsed()) / 1000) * 100, "%");
     return 0;
 }
