@@ -62,6 +62,8 @@ foreach(source IN LISTS bench_sources)
     add_executable(bench_${name} ${source})
     target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
     if(source MATCHES "/bench/app/")
+        # Linking the whole app once more would slow every build; ./check bench builds them.
+        set_target_properties(bench_${name} PROPERTIES EXCLUDE_FROM_ALL TRUE)
         tessel_link_test_rig(bench_${name})
     else()
         target_link_libraries(bench_${name} PRIVATE tessel_rules)
