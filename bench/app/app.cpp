@@ -74,8 +74,9 @@ public:
             if (again > reopenMs) std::tie(reopenMs, slowestReopen) = std::tuple(again, menu);
         }
         const auto slowest = std::ranges::max_element(firstMs, {}, &std::pair<const Menus, double>::second);
-        std::fprintf(stderr, "%zu screens opened; the slowest first: %s, the slowest again: %s\n", firstMs.size(),
-                     qPrintable(EnumName(slowest->first)), qPrintable(EnumName(slowestReopen)));
+        if (isVerbose)
+            std::fprintf(stderr, "%zu screens opened; the slowest first: %s, the slowest again: %s\n", firstMs.size(),
+                         qPrintable(EnumName(slowest->first)), qPrintable(EnumName(slowestReopen)));
         Print("first_open_ms", slowest->second, "ms");
         Print("reopen_ms", reopenMs, "ms");
         Print("all_screens_mb", ResidentMb(), "MB");
