@@ -262,11 +262,14 @@ int RunAll(const QString& self) {
     Print("start_ms", Percentile(startMs, 0.5), "ms");
 
     std::map<QString, double> slowestFrames;
+    // Screens that need an argument complain when opened without one, so a child's log shows only when it fails.
+    const bool isVerbose = qEnvironmentVariableIsSet("TESSEL_VERBOSE");
     for (const char* mode : {"session", "offline", "okey", "idle"}) {
         QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(self, {mode});
         child.waitForFinished(20 * 60'000);
+        if (isVerbose || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            std::fprintf(stderr, "%s", child.readAllStandardError().constData());
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> parts = line.split(' ');
             if (parts.size() != 3) continue;
