@@ -1,5 +1,6 @@
 #include "journeys/tutorials/TutorialTable.h"
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "table/cards/CardActor.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -51,6 +52,53 @@ INSTANTIATE_TEST_SUITE_P(Batak, EveryBatakTutorial,
                          testing::Values(std::pair(GAME_TYPES::BIDDING, 224), std::pair(GAME_TYPES::DISCARD, 217),
                                          std::pair(GAME_TYPES::PAIRED, 287)),
                          [](const auto& info) { return EnumName(info.param.first).toStdString(); });
+
+// The paired hand shows the sides, holds the player to the scripted bid and card, opens the partner's hand and labels
+// the tricks.
+TEST_F(BatakTutorialJourney, PairedShowsSidesPartnerAndPilesAndHoldsToTheScript) {
+    OpenTutorial(GAME_TYPES::PAIRED);
+    PlayUntilStep(4);
+    WaitFor([this] { return FindAll("TeamFlag").size() == 4; }, "the four seat flags");
+    WaitFor([this] { return FindAll("TeamFlag").isEmpty(); }, "the flags to go");
+
+    const auto actUntil = [this](const Driver::Condition& condition, const QString& what) {
+        for (int touches = 0; touches < 40; ++touches) {
+            WaitForPlayerStep();
+            if (condition()) break;
+            Act();
+        }
+        ASSERT_TRUE(condition()) << what.toStdString();
+    };
+    actUntil([this] { return IsShown("BidSelection/Bid8"); }, "the first bid");
+    const int bidStep = WaitingStep();
+    // The dark layer lets only the scripted button through, so these touches land on it.
+    TapAt(Scene::CanvasPosition(Find("BidSelection/Bid9")));
+    TapAt(Scene::CanvasPosition(Find("BidSelection/Ok")));
+    Advance(1);
+    EXPECT_EQ(WaitingStep(), bidStep) << "a bid that is not the script's goes nowhere";
+
+    // The partner's thirteen cards lie open on the table, and only the scripted card may be played.
+    actUntil([this] { return !me.LitCards().empty(); }, "my first card");
+    for (const int partnerCard : {38, 37, 31, 25, 17, 15, 9, 6, 2, 51, 49, 44, 41}) {
+        const CardActor* card = me.Card(partnerCard);
+        EXPECT_TRUE(card && card->IsOnScreen() && !card->IsCardSeenBack()) << partnerCard;
+    }
+    constexpr int heartJack = 23, spadeAce = 26;
+    EXPECT_EQ(me.LitCards(), std::vector<int>{heartJack});
+    const int cardStep = WaitingStep();
+    TapAt(Scene::CanvasPosition(me.Card(spadeAce)));
+    Skip(0.5);
+    TapAt(Scene::CanvasPosition(me.Card(spadeAce)));
+    Advance(1);
+    EXPECT_EQ(WaitingStep(), cardStep);
+    EXPECT_EQ(me.Hand().size(), 13u);
+
+    actUntil([this] { return IsShown("PileInfo"); }, "the first trick's label");
+    PlayToTheEnd();
+    WaitForMenu(Menus::TutorialFinish);
+    EXPECT_TRUE(server.Received("playcard").empty());
+    EXPECT_TRUE(server.Received("selectbid").empty());
+}
 
 // Nothing in the lobby offers it, so the test opens its table.
 TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
