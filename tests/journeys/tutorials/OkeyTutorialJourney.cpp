@@ -34,6 +34,12 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "the left player's discard is on the rack";
     PlayUntilStep(70, "tutorial-okey101");
     EXPECT_FALSE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "and went back";
+    // O13 goes onto seat 3's pair in place of the okey, which comes to the rack's one open slot.
+    PlayUntilStep(161, "tutorial-okey101");
+    tiles.Settle();
+    EXPECT_FALSE(std::ranges::count(tiles.Hand(), TileOf("O13")));
+    ASSERT_TRUE(std::ranges::count(tiles.Hand(), TileOf("R3"))) << "the okey was taken";
+    EXPECT_EQ(tiles.Rack().GetSlotPos({1, 5}), tiles.PlaceOf(TileOf("R3")));
     PlayToTheEnd("tutorial-okey101");
     WaitForMenu(Menus::RewardClaim);
     Tap("RewardClaim/Collect");
