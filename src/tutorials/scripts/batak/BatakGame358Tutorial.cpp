@@ -15,7 +15,7 @@ TUTORIAL_TYPES BatakGame358Tutorial::TutorialType() const {
 }
 
 void BatakGame358Tutorial::SetSequences() {
-    const Layout shortBox{{0, 65}, {300, 75}, {}}, box{{0, 65}, {300, 85}, {}}, tallBox{{0, 65}, {300, 105}, {}};
+    const Layout shortBox{{0, 120}, {300, 75}, {}}, box{{0, 120}, {300, 85}, {}}, tallBox{{0, 120}, {300, 105}, {}};
     const auto say = [this, shortBox, box, tallBox](int n, bool waits) {
         const Layout& layout = n % 3 == 0 ? shortBox : n % 3 == 1 ? box : tallBox;
         Talk(Says("TUTORIAL.BATAKGAME358." + QString::number(n), layout, true), waits);
@@ -98,7 +98,7 @@ void BatakGame358Tutorial::SetSequences() {
                std::make_shared<batak::DigInCardsViewModel>(1, CardsOf({"CQ", "HA", "H10", "DQ"}), buried));
     Do(
         [this] {
-            Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.10", {{0, 65}, {300, 85}, {}}, true));
+            Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.10", {{0, 120}, {300, 85}, {}}, true));
         },
         false, 0, 3);
     say(11, true);
@@ -148,7 +148,7 @@ void BatakGame358Tutorial::SetSequences() {
     FinishGame(1, {{1, true, 16, 1, 13}, {2, false, -1, 3, 0}, {3, false, -1, 2, 3}});
     Do(
         [this] {
-            Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.34", {{0, 65}, {300, 75}, {}}, true));
+            Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.34", {{0, 120}, {300, 75}, {}}, true));
             BringOverlayToFront();
         },
         true);
