@@ -1,5 +1,7 @@
 #include "app/GameManager.h"
+#include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
+#include "protocol/account/AccountViewModel.h"
 #include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -140,8 +142,66 @@ TEST_F(LobbyTourJourney, ATapOnTheMissionsButtonOpensThemAndEndsTheTour) {
     const std::vector<SFSObject> reports = server.Received("tutorialfinish");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
-    // TODO(tutorials): the team tours ("TeamsBtn", "TeamBattle", "TeamChest") come at levels 6 and 7 on the devserver;
-    // play one through its button once a journey seeds an account in a team with its events on.
+}
+
+/// A linked account at level 7 in one of the fixtures' teams, whose team events run, with only the team tours
+/// unseen. The player's account is made from the fixtures when first asked for, so everything is seeded before.
+class TeamTourJourney : public LobbyTourJourney {
+protected:
+    void SignInToTeam(const QString& unseenTours) {
+        const QString finished = QString(29, '1') + unseenTours + '1';
+        server.Seed(
+            QString(R"({"variables": {"level": 7, "tutorial_complete": "%1"}})").arg(finished).toUtf8().constData());
+        SignInAsNewcomer();
+    }
+    void SignIn() {
+        devserver::Account& player = server.Player();
+        player.SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
+        auto& teams = server.Get<devserver::TeamsFeature>();
+        teams.Enrol(player, teams.TeamNamed("Anadolu Yıldızları"));
+        LobbyTourJourney::SignIn();
+    }
+    void PlayThroughItsButton(const QString& unseen, TUTORIAL_TYPES type, const QString& button, Menus menu) {
+        SignInToTeam(unseen);
+        EXPECT_EQ(GameManager::Account()->Level(), 7);
+        WaitForTour(type);
+        Advance(0.6);
+        Screenshot("tour-" + button);
+        EXPECT_FALSE(IsShown("TutorialHand"));
+        EXPECT_FALSE(IsShown("TutorialOverlay/Guide"));
+        EXPECT_FALSE(IsShown("TutorialOverlay/TutorialExit"));
+        const QRectF box = Scene::CanvasBounds(WaitFor("TutorialOverlay/Dialogue"));
+        const QRectF target = Scene::CanvasBounds(Find(button));
+        // The canvas counts upwards, so a rectangle's top is its lower edge.
+        EXPECT_GT(box.top(), target.bottom()) << "the bubble sits above its button";
+        EXPECT_TRUE(box.left() < target.center().x() && target.center().x() < box.right()) << "and over it";
+        TapAt(Scene::CanvasPosition(Find(button)));
+        WaitForMenu(menu);
+        WaitFor([] { return !Showing(); }, "the tour to end");
+        const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Get<int>("gameType"), int(type));
+        EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+        EXPECT_FALSE(WasLogged("Tutorial exception step"));
+    }
+    void SignInAsNewcomer() {
+        server.Seed(R"({"settings": {"appConfigs": {"autoLBManagement": [
+            {"reason": 21, "sessionShowCount": 9, "sameTimeShowCount": 9}]}},
+            "variables": {"coin:double": 5000}})");
+        SignIn();
+    }
+};
+
+TEST_F(TeamTourJourney, TheTeamsTourLeadsToThePlayersTeam) {
+    PlayThroughItsButton("011", TUTORIAL_TYPES::TEAM_MENU, "TeamsBtn", Menus::TeamView);
+}
+
+TEST_F(TeamTourJourney, TheTeamBattleTourOpensTheBattle) {
+    PlayThroughItsButton("101", TUTORIAL_TYPES::TEAM_BATTLE, "TeamBattle", Menus::TeamEvents);
+}
+
+TEST_F(TeamTourJourney, TheTeamChestTourOpensTheChest) {
+    PlayThroughItsButton("110", TUTORIAL_TYPES::TEAM_CHEST, "TeamChest", Menus::TeamEvents);
 }
 
 TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
