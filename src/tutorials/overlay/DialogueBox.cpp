@@ -91,8 +91,13 @@ void DialogueBox::KeepOnScreen() {
         if (Scene::IsActiveInScene(part)) whole |= Scene::CanvasBounds(part);
     }
     const QVector2D half = Stage::Current().CanvasSize() / 2;
-    SetPosition(Position() + QVector2D(ShiftInto(whole.left(), whole.right(), half.x() - screenMargin),
-                                       ShiftInto(whole.top(), whole.bottom(), half.y() - screenMargin)));
+    const QVector2D shift(ShiftInto(whole.left(), whole.right(), half.x() - screenMargin),
+                          ShiftInto(whole.top(), whole.bottom(), half.y() - screenMargin));
+    SetPosition(Position() + shift);
+    // The arrow keeps pointing where it did; the canvas counts upwards, the bubble's own units downwards.
+    const double canvasWidth = Scene::CanvasBounds(this).width();
+    const double scale = canvasWidth > 0 ? width() / canvasWidth : 1;
+    SetTailShift(QPointF(-shift.x() * scale, shift.y() * scale));
 }
 
 void DialogueBox::ChangeBubble(DIALOGUE_BUBBLE_TYPE type) {

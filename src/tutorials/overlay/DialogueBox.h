@@ -37,6 +37,9 @@ class DialogueBox : public SceneNode {
     SCENE_STATE(QString, whiteArrow, SetWhiteArrow, "LEFT");
     SCENE_STATE(QString, blueArrow, SetBlueArrow, "LEFT");
     SCENE_STATE(bool, isBold, SetIsBold, true);
+    /// How far the bubble's arrow moves off its side's middle, in the bubble's own units, so that it still points at
+    /// what the bubble was placed by after the bubble was kept on the screen.
+    SCENE_STATE(QPointF, tailShift, SetTailShift, QPointF());
 
 public:
     SCENE_REF(Button, nextButton);

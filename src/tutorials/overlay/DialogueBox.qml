@@ -49,6 +49,7 @@ DialogueBox {
     SpeechBubble {
         color: box.bubble === "WHITE" ? Theme.ivory : box.blue
         arrow: ({ WHITE: box.whiteArrow, BLUE: box.blueArrow })[box.bubble] ?? ""
+        tailShift: box.tailShift
     }
     SceneNode {
         id: tailFrame
