@@ -16,8 +16,11 @@ protected:
             {"reason": 21, "sessionShowCount": 9, "sameTimeShowCount": 9}]}},
             "variables": {"tutorial_complete": "0", "coin:double": 5000}})");
         if (!variables.isEmpty()) server.Seed(variables.toUtf8().constData());
+        // The player's account is made from the fixtures when first asked for, so this comes after them.
+        if (beforeSignIn) beforeSignIn(server.Player());
         SignIn();
     }
+    std::function<void(devserver::Account&)> beforeSignIn;
     static std::optional<TUTORIAL_TYPES> Showing() { return TutorialController::ShowingTutorialType(); }
     void WaitForTour(TUTORIAL_TYPES type) {
         WaitFor([&] { return Showing() == type && WaitingStep() >= 0; },
@@ -241,6 +244,65 @@ TEST_F(LobbyTourJourney, WithoutBuddiesTheBuddiesTourIsOneTap) {
     TapAt(Scene::CanvasPosition(Find("BuddiesBtn")));
     WaitForMenu(Menus::Socilazing);
     WaitFor([] { return !Showing(); }, "the tour to end");
+}
+
+/// The buddies tour among buddies: each step is played by a tap on what the hand points at, and the steps that
+/// waited for a tap are returned.
+class BuddiesTourJourney : public LobbyTourJourney {
+protected:
+    void AddBuddies(std::vector<std::pair<QString, bool>> onlineByName) {
+        beforeSignIn = [this, onlineByName](devserver::Account& player) {
+            // The buddy list shows friends only to a linked account.
+            player.SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
+            for (const auto& [name, isOnline] : onlineByName) {
+                devserver::Account& buddy = server.AddBot(name);
+                buddy.SetOnline(isOnline);
+                player.AddBuddy(buddy);
+            }
+        };
+    }
+    std::vector<int> PlayBuddiesTour(const QString& shots) {
+        WaitForTour(TUTORIAL_TYPES::BUDDIES);
+        std::vector<int> steps;
+        for (int taps = 0; Showing() == TUTORIAL_TYPES::BUDDIES && taps < 5; ++taps) {
+            WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::BUDDIES; }, "a step", 10);
+            // A step that ends by itself is over once the screen settles.
+            Advance(0.6);
+            if (Showing() != TUTORIAL_TYPES::BUDDIES || WaitingStep() < 0) continue;
+            steps.push_back(WaitingStep());
+            Screenshot(shots + "-step" + QString::number(steps.back()));
+            const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+            if (!hand || !hand->Target()) throw Error("The buddies tour's hand points at nothing");
+            TapAt(Scene::CanvasPosition(hand->Target()));
+            Skip(0.5);
+            if (steps.back() != 2) continue;
+            // The send-to-all button is lifted to take its own tap, so the chips go and the lesson stays until the
+            // next tap on the dark layer.
+            WaitFor([this] { return !server.Received("sendchip").empty(); }, "the chips to all");
+            EXPECT_EQ(WaitingStep(), 2);
+            TapAt({0, -250});
+            Skip(0.5);
+        }
+        EXPECT_FALSE(Showing());
+        EXPECT_FALSE(WasLogged("Tutorial exception step"));
+        return steps;
+    }
+    static constexpr const char* level3 =
+        R"({"variables": {"level": 3, "tutorial_complete": "000000000000010011100000000000001"}})";
+};
+
+TEST_F(BuddiesTourJourney, WithAnOfflineBuddyTheTourTeachesSendingToTheFirstThenToAll) {
+    AddBuddies({{"Deniz", true}, {"Ayla", false}});
+    SignInAsNewcomer(level3);
+    EXPECT_EQ(PlayBuddiesTour("tour-buddies-send"), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::Socilazing));
+    EXPECT_FALSE(server.Received("tutorialfinish").empty());
+}
+
+TEST_F(BuddiesTourJourney, WithEveryBuddyOnlineOnlySendingToAllIsTaught) {
+    AddBuddies({{"Deniz", true}});
+    SignInAsNewcomer(level3);
+    EXPECT_EQ(PlayBuddiesTour("tour-buddies-online"), (std::vector<int>{0, 2}));
 }
 
 TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
