@@ -26,7 +26,8 @@ GlobalChatTab {
 
     SequenceHighlightStack {
         SequenceHighlight { SortDataOfObjects { objects: [footer] } }
-        SequenceHighlight { SortDataOfObjects { objects: [megaphone]; isClickable: true } }
+        // Lit only: the tour takes the tap on it and passes it on, which opens the megaphone and ends the lesson.
+        SequenceHighlight { SortDataOfObjects { objects: [megaphone] } }
     }
 
     BaseOfBubbleMessaging {

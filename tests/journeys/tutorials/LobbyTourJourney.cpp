@@ -305,6 +305,42 @@ TEST_F(BuddiesTourJourney, WithEveryBuddyOnlineOnlySendingToAllIsTaught) {
     EXPECT_EQ(PlayBuddiesTour("tour-buddies-online"), (std::vector<int>{0, 2}));
 }
 
+TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
+    // Level 5 with everything else seen; the chat needs a linked account.
+    beforeSignIn = [](devserver::Account& player) {
+        player.SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
+    };
+    SignInAsNewcomer(R"({"variables": {"level": 5, "tutorial_complete": "000000000000010011111100001100001"}})");
+    WaitForTour(TUTORIAL_TYPES::GLOBAL_CHAT);
+    std::vector<int> steps;
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::GLOBAL_CHAT && taps < 10; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::GLOBAL_CHAT; }, "a step", 10);
+        Advance(0.6);
+        if (Showing() != TUTORIAL_TYPES::GLOBAL_CHAT || WaitingStep() < 0) continue;
+        const int step = WaitingStep();
+        steps.push_back(step);
+        Screenshot("tour-global-chat-step" + QString::number(step));
+        // The chat's and the megaphone's buttons open their screens; the other lessons end on the dark layer.
+        const auto* hand =
+            qobject_cast<const PointingHand*>(Find("TutorialHand") ? Find("TutorialHand")->parentItem() : nullptr);
+        if (step == 1 || step == 3) {
+            ASSERT_TRUE(hand && hand->Target());
+            EXPECT_EQ(hand->Target()->objectName(), step == 1 ? "GlobalChat" : "MegaphoneBtn");
+        }
+        TapAt((step == 1 || step == 3) ? Scene::CanvasPosition(hand->Target()) : QVector2D(0, -250));
+        Skip(0.5);
+        if (step == 1) WaitForMenu(Menus::GlobalChat);
+        if (step == 3) WaitForMenu(Menus::MegaphoneMessage);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::GLOBAL_CHAT));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+}
+
 TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
     SignInAsNewcomer(
         R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
