@@ -208,24 +208,7 @@ TEST_F(Okey101Journey, RejoiningRestoresTheHand) {
 }
 
 TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
-    Tiles hand;
-    for (int tile = Twin(Red(1)); hand.size() < 22; ++tile) hand.push_back(tile);
-    script.deals = {{.hands = {hand}, .ground = {Red(13)}}};
-    SitDown(GAME_TYPES::OKEY_101);
-
-    // More than any real hand could bring: nearly every tile that I do not hold.
-    int nextIndex = 0;
-    const auto open = [&](int seat, const Tiles& group) {
-        server.Player().Push("openhandokey", {{"currentPlayerId", seat},
-                                              {"cardGroups", SFSArray().Add(group)},
-                                              {"groupsIndex", Tiles{nextIndex++}},
-                                              {"minOpenHandSerialScore", 140},
-                                              {"minOpenHandTwinScore", 6}});
-    };
-    for (const int one : {Red(1), Blue(1), Orange(1), Black(1), Twin(Orange(1)), Twin(Black(1))}) {
-        for (int first = one; first < one + 12; first += 3) open(2, {first, first + 1, first + 2});
-    }
-    for (const int tile : {Blue(13), Orange(13), Black(13)}) open(3, {tile, Twin(tile)});
+    const Tiles hand = SitDownAtTheFullestTable();
     WaitFor("OpeningBanner");
     me.WaitForMove();
 
