@@ -75,9 +75,28 @@ const T& SFSValue::As() const {
     throw Error(QString("Expected %1 but found %2").arg(EnumName(wireTypeOf<T>), EnumName(type)));
 }
 
-#define SFS_INSTANTIATE(Held, WIRE)                  \
-    template const Held* SFSValue::If<Held>() const; \
-    template const Held& SFSValue::As<Held>() const;
+template <class T>
+const T& SFSArray::Held(int index) const {
+    const SFSValue& value = At(index);
+    if (const T* held = value.If<T>()) return *held;
+    throw Error(QString("Element %1: expected %2 but found %3")
+                    .arg(index)
+                    .arg(EnumName(wireTypeOf<T>), EnumName(value.Type())));
+}
+
+template <class T>
+const T& SFSObject::Held(QAnyStringView key) const {
+    const SFSValue& value = Present(key);
+    if (const T* held = value.If<T>()) return *held;
+    throw Error(QString("\"%1\": expected %2 but found %3")
+                    .arg(key.toString(), EnumName(wireTypeOf<T>), EnumName(value.Type())));
+}
+
+#define SFS_INSTANTIATE(Type, WIRE)                             \
+    template const Type* SFSValue::If<Type>() const;            \
+    template const Type& SFSValue::As<Type>() const;            \
+    template const Type& SFSArray::Held<Type>(int index) const; \
+    template const Type& SFSObject::Held<Type>(QAnyStringView key) const;
 SFS_WIRE_TYPES(SFS_INSTANTIATE)
 
 QJsonValue SFSValue::ToJsonValue() const {

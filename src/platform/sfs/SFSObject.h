@@ -79,7 +79,7 @@ public:
     /// Throws for an index out of range or another type.
     template <class T>
     T Get(int index) const {
-        return At(index).As<T>();
+        return Held<T>(index);
     }
     SFSObject GetSFSObject(int index) const;
 
@@ -88,6 +88,9 @@ public:
     bool operator==(const SFSArray& other) const;
 
 private:
+    template <class T>
+    const T& Held(int index) const;
+
     QList<SFSValue> values;
 };
 
@@ -121,17 +124,17 @@ public:
     /// The plain read: zero or empty for a missing key or a null; throws for another type.
     template <class T>
     T Get(QAnyStringView key) const {
-        return IsNull(key) ? T{} : Present(key).As<T>();
+        return IsNull(key) ? T{} : Held<T>(key);
     }
     /// The plain read where absent differs from empty.
     template <class T>
     std::optional<T> Find(QAnyStringView key) const {
-        return IsNull(key) ? std::nullopt : std::optional<T>(Present(key).As<T>());
+        return IsNull(key) ? std::nullopt : std::optional<T>(Held<T>(key));
     }
     /// The plain read of something the message cannot do without: also throws when it is missing.
     template <class T>
     T Require(QAnyStringView key) const {
-        return Present(key).As<T>();
+        return Held<T>(key);
     }
 
     QJsonObject ToJsonObject() const;
@@ -144,6 +147,9 @@ public:
 
 private:
     const SFSValue& Present(QAnyStringView key) const;
+    /// Like As, but the error names the key, so that a log tells which value of a long message was wrong.
+    template <class T>
+    const T& Held(QAnyStringView key) const;
 
     QList<Entry> entries;
 };

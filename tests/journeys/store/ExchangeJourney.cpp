@@ -198,8 +198,8 @@ TEST_F(ExchangeJourney, ABrokenProductAndABrokenPackLeaveTheRestOnSale) {
     server.Seed(R"({"settings": {"packs": [
         {"dbId": 4, "packType": 0, "assetBundleName": "iznik", "highlightUrl_2": 7, "exchangeDurations": []}
     ]}})");
-    AllowLog("Expected SFS_ARRAY but found INT");
-    AllowLog("Expected UTF_STRING but found INT");
+    AllowLog("\"items2\": expected SFS_ARRAY but found INT");
+    AllowLog("\"highlightUrl_2\": expected UTF_STRING but found INT");
     server.Get<devserver::TablesFeature>().script.fillsSeats = false;
     SignIn();
 

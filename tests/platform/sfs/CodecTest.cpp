@@ -66,6 +66,16 @@ TEST(Codec, RefusesWhatBreaksALimit) {
     }
 }
 
+TEST(Codec, AWrongTypeNamesItsKeyOrIndex) {
+    const SFSObject message{{"stake", 500}, {"cards", SFSArray().Add(7).Add("eight")}};
+    EXPECT_THAT([&] { message.Get<qint64>("stake"); },
+                ThrowsMessage<Error>(HasSubstr("\"stake\": expected LONG but found INT")));
+    EXPECT_THAT([&] { message.Require<SFSObject>("cards"); }, ThrowsMessage<Error>(HasSubstr("\"cards\"")));
+    EXPECT_THAT([&] { message.Get<SFSArray>("cards").Get<int>(1); },
+                ThrowsMessage<Error>(HasSubstr("Element 1: expected INT but found UTF_STRING")));
+    EXPECT_EQ(message.Get<SFSArray>("cards").Get<int>(0), 7);
+}
+
 TEST(Frames, DecodeTheSameWhereverTheStreamIsCut) {
     const Message ping{Controller::System, Action::PingPong};
     const Message wordy{Controller::Extension, Action::CallExtension, {{"text", QString(5000, 'x')}}};
