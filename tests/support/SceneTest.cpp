@@ -24,6 +24,9 @@ SceneTest::SceneTest() : stage(std::make_unique<Stage>(Window())) {
     stage->SetCapture([this] { return Grab(); });
     Localization::Init();
     Step();
+    // A widget's pictures speak the language of the journeys' pictures.
+    Localization::SetLanguageCode(qEnvironmentVariable("TESSEL_LANGUAGE", "turkish"));
+    Step();
 }
 
 SceneTest::~SceneTest() = default;

@@ -11,6 +11,8 @@ Button {
     readonly property alias picture: picture
     readonly property alias note: noteText
     property bool showsNote: false
+    // A lock laid over the door hides its countdown, whose letters would show through it.
+    property bool coversNote: false
     readonly property point badgeSpot: Qt.point(width / 2 + 14, 0)
 
     height: 86
@@ -20,7 +22,7 @@ Button {
     Picture { id: picture; y: -2; anchors.horizontalCenter: parent.horizontalCenter; width: 80; height: 62; scale: root.pressed ? 0.9 : 1 }
     Plate {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: picture.bottom }
-        visible: root.showsNote
+        visible: root.showsNote && !root.coversNote
         width: noteText.width + 6
         height: 20
         radius: 10

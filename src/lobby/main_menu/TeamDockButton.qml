@@ -9,6 +9,8 @@ DockButton {
 
     readonly property alias barrier: levelBarrier
 
+    coversNote: lock.visible
+
     LevelBarrierItem { id: levelBarrier; localizationKey: "LOCKED_FEATURE.LEVEL"; lockedText: level; lockedItems: [lock] }
     Plate {
         id: lock

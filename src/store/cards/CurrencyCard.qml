@@ -21,7 +21,8 @@ StoreChipItem {
     itemTemplate: ProductItemComponentPrefab { inline: true; width: 116; height: 32 }
 
     Panel { anchors { fill: parent; topMargin: 14 } variant: root.isTagged ? "plum" : "felt"; shadowed: false }
-    GifImagePrefab { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 52; width: 130; height: 112 }
+    // The pile makes room for a struck-through price above the button.
+    GifImagePrefab { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 52; width: height * 130 / 112; height: discount.visible ? 80 : 112 }
     StoreItemElement {
         id: total
         y: 29

@@ -4,6 +4,9 @@ import Tessel.Store
 import Tessel.Ui
 
 BaseRewardedVideoBtn {
+    // Words for a button whose reward is not known before the video, as C++ writes only a known amount.
+    property alias key: face.key
+
     implicitWidth: 240
     implicitHeight: 64
     btn: face

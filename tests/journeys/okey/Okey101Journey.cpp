@@ -51,7 +51,7 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     me.Move(Red(13), me.Cell(1, me.Rack().ColumnCount() - 1));
     EXPECT_EQ(TextOf("RunScore"), "90 / 103");
     Tap("OpenRuns");
-    WaitForText("açmak için henüz yetmiyor");
+    WaitForText(Text("OKEY101.CAN'T_OPEN_HAND_NOTIFICATION"));
     EXPECT_TRUE(server.Received("openhandokey").empty());
 
     me.Move(Red(13), endOfRun);
@@ -64,7 +64,7 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     EXPECT_TRUE(IsOpened({Red(10), Red(11), Red(12), Red(13)}));
     EXPECT_EQ(me.Rack().IndexOnSlot(me.Card(Red(10))), std::nullopt);
     EXPECT_EQ(Get<CellController>("RunSetArea")->IndexOnSlot(me.Card(Red(10)))->Column, 9);
-    EXPECT_EQ(TextOf("RunScore"), "Ceza 60");
+    EXPECT_EQ(TextOf("RunScore"), Text("OKEY.HUD.BOARD_SCORE_AFTER_OPEN_HAND", {"60"}).toStdString());
     EXPECT_FALSE(IsShown("Borders") || IsShown("GoPair"));
 
     me.Discard(Red(4));
@@ -79,7 +79,7 @@ TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
     SitDownAfterAnOpening();
     const int taken = me.TakeFromLeft();
     me.Discard(Red(4));
-    WaitForText("Yandan aldığın taşı");
+    WaitForText(Text("OKEY.TILE_MUST_IN_OPEN_HAND_PLAY"));
     EXPECT_TRUE(server.Received("playcard").empty());
     Screenshot("okey-101-taken");
     me.Move(taken, Scene::CanvasPosition(Find("LeftPile/Well")));
@@ -113,7 +113,8 @@ TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
     Screenshot("okey-101-melded");
 
     me.Discard(okeyTile);
-    WaitForText("101 ceza puanı");
+    // The name comes first in Turkish and last in English, so wait for the rest.
+    WaitForText(Text("OKEY101.PENALTY_NOTIFICATION", {"", "101"}).section(", ", -1).trimmed());
 }
 
 TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
@@ -132,7 +133,8 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     EXPECT_TRUE(IsShown("LeftPileList"));
     Screenshot("okey-101-pairs");
     me.Discard(Black(13));
-    EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "5 Ç");
+    EXPECT_EQ(TextOf("SeatNear/OpenedPoints"),
+              ("5 " + Text("OKEY101_PLAYER_INFO_PANEL.PAIR_SCORE_ABBREVIATION")).toStdString());
 }
 
 TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {
@@ -144,7 +146,7 @@ TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {
     SitDown(GAME_TYPES::OKEY_101);
 
     me.Finish(Black(13));
-    WaitForText("tek taş kalmalı");
+    WaitForText(Text("OKEY101.FINISH_NOTIFICATION"));
     Press("SortRuns/Sort");
     EXPECT_EQ(TextOf("RunScore"), "42 / 101");
     Open("OpenRuns");

@@ -29,7 +29,7 @@ TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     Screenshot("okey-classic-dealt");
 
     me.DiscardByDoubleTap(Red(12));
-    WaitForText("Önce bir taş çekmelisin");
+    WaitForText(Text("OKEY.TOOK_CARD_BEFORE_PLAY"));
     EXPECT_TRUE(server.Received("playcard").empty());
 
     const int offered = me.Discards(4).back();
@@ -79,7 +79,7 @@ TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     Press("SortPairs/Sort");
     EXPECT_EQ(me.Draw(), Card::FakeOkey);
     EXPECT_FALSE(IsShown("SortPairs/Undo"));
-    EXPECT_TRUE(Sees("sahte okey"));
+    EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     EXPECT_TRUE(RackHoldsWholeHand());
     Screenshot("okey-classic-fake-okey");
 }
@@ -87,7 +87,7 @@ TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
 TEST_F(OkeyClassicJourney, AWrongFinishReturnsTheTileAndARightOneWins) {
     Deal(winningHand);
     me.Finish(Blue(8));
-    WaitForText("Bu elle bitemezsin");
+    WaitForText(Text("OKEY.FINISH_FAILED"));
     EXPECT_TRUE(server.Received("tryfinishgame").empty());
     EXPECT_TRUE(RackHoldsWholeHand());
 
@@ -108,7 +108,7 @@ TEST_F(OkeyClassicJourney, TheServerRefusesAFinishAndTheTurnGoesOn) {
     });
     Deal(winningHand);
     me.Finish(Black(2));
-    WaitForText("Bu elle bitemezsin");
+    WaitForText(Text("OKEY.FINISH_FAILED"));
     EXPECT_TRUE(RackHoldsWholeHand());
     me.Discard(Black(2));
     EXPECT_EQ(server.Received("playcard").size(), 1);

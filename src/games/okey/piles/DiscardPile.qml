@@ -35,6 +35,8 @@ ThrowDeckArgs {
             id: well
 
             objectName: "Well"
+            // Where it waits until the game places it, which it does only once a game runs.
+            anchoredPosition: pile.place
             width: 50 * pile.tileScale + (pile.isClassic ? 24 : 10)
             height: 68 * pile.tileScale + (pile.isClassic ? 24 : 10)
             touchable: true
@@ -49,6 +51,7 @@ ThrowDeckArgs {
         id: cover
 
         parent: pile.overlay
+        anchoredPosition: pile.place
 
         // Beside the pile, towards the middle of the table.
         DiscardedTilesPopoverPrefab {
