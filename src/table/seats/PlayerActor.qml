@@ -94,7 +94,8 @@ PlayerActor {
         x: seat.isFar ? seat.width - 18 : (seat.width - width) / 2
         y: seat.isFar ? (seat.height - height) / 2 : seat.height + 2
         width: seat.isFar ? 146 : 128
-        height: details.visible ? 54 : 34
+        // Room below the rotating line, so that the line coming in stays inside the frame.
+        height: details.visible ? 58 : 34
         visible: !seat.isBlurred
         radius: Theme.radiusSmall
         variant: "glass"

@@ -195,12 +195,15 @@ void RecentPlayedTutorial::SetSequences() {
             const auto* tabs = Require(
                 Require(MenuManager::GetMenu(Menus::Socilazing), "The social screen")->findChild<UITabManager*>(),
                 "The social screen's tabs");
+            // Lit only: a tab lifted to take its own tap would switch without the step hearing of it, so the tour
+            // takes the tap and passes it on, which opens the tab and ends the tour.
             auto* set = new SequenceHighlight(this);
             set->AddHighlightObject(std::make_unique<SortDataOfObjects>(
                 QList<QQuickItem*>{Require(tabs->Tabs().value(3), "The recently played tab")}, SortingLayers::TUTORIAL,
-                0, true));
+                0, false));
             allSequenceHighlights.append(set);
-            SetHand(SetObject(2), {2, 0});
+            // On the tab's caption: the last tab ends at the screen's edge, where the hand would be cut off.
+            SetHand(SetObject(2), {0.9f, 0});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "RecentPlayedToggle"); },
          .waitTillTrue = Exists(Menus::Socilazing)});

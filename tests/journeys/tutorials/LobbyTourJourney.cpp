@@ -4,6 +4,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
+#include "ui/tabs/UITabManager.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -235,6 +236,50 @@ TEST_F(LobbyTourJourney, AFeatureCardComesFirstThenTheFeaturesButton) {
     TapAt(Scene::CanvasPosition(Find("WhoViewBtn")));
     WaitForMenu(Menus::Socilazing);
     WaitFor([] { return !Showing(); }, "the tour to end");
+}
+
+TEST_F(LobbyTourJourney, TheRecentPlayersTourEndsOnTheRecentlyPlayedTab) {
+    // Level 3 with the buddies' tour seen; a newcomer who may not add buddies yet is shown whom they played with.
+    SignInAsNewcomer(R"({"variables": {"level": 3, "add_buddy_finish_time:long": 0,
+                                       "tutorial_complete": "000000000000010011110000000000001"}})");
+    ASSERT_FALSE(GameManager::Account()->CanAddBuddy());
+    WaitForTour(TUTORIAL_TYPES::RECENT_PLAYED);
+    WaitFor("RecentPlayedFeatureCard");
+    Screenshot("tour-recent-played-card");
+    TapAt({-440, 280});
+    WaitFor([this] { return WaitingStep() == 1; }, "the buddies button's step");
+    EXPECT_FALSE(IsShown("RecentPlayedFeatureCard"));
+    Screenshot("tour-recent-played-button");
+    const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->Target(), Find("BuddiesBtn"));
+    TapAt(Scene::CanvasPosition(Find("NewsBtn")));
+    Skip(0.5);
+    EXPECT_EQ(WaitingStep(), 1) << "only the buddies button counts";
+    TapAt(Scene::CanvasPosition(Find("BuddiesBtn")));
+    WaitForMenu(Menus::Socilazing);
+
+    // Inside the social screen the box stays closed and the hand points at the recently played tab.
+    WaitFor([this] { return WaitingStep() == 2; }, "the tab's step");
+    Advance(0.6);
+    Screenshot("tour-recent-played-tab");
+    EXPECT_FALSE(IsShown("TutorialOverlay/Dialogue"));
+    QQuickItem* toggle = WaitFor("RecentPlayedToggle");
+    ASSERT_EQ(qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem())->Target(), toggle);
+    TapAt(Scene::CanvasPosition(Find("BuddiesTab")));
+    Skip(0.5);
+    EXPECT_EQ(WaitingStep(), 2) << "only the recently played tab counts";
+    TapAt(Scene::CanvasPosition(toggle));
+    WaitFor([] { return !Showing(); }, "the tour to end");
+    const auto* tabs = MenuManager::GetMenu(Menus::Socilazing)->findChild<UITabManager*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->Tabs().value(tabs->CurrentTabIndex()), toggle) << "the tap reached the tab";
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+    WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the tour's report");
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::RECENT_PLAYED));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
 }
 
 TEST_F(LobbyTourJourney, WithoutBuddiesTheBuddiesTourIsOneTap) {

@@ -69,13 +69,21 @@ protected:
         if (WaitingStep() == step) Advance(0.3);
     }
 
-    /// Acts until the step has run, taking screenshots of the dialogues on the way.
+    /// Acts until the step has run, taking screenshots of the dialogues on the way. A step whose work failed, or one
+    /// that touches do not end, fails the journey at once.
     void PlayUntilStep(int step, const QString& shots = {}) {
+        int lastStep = -1;
+        int tries = 0;
         while (Tutorial()->IsTutorialShowing() && Tutorial()->Step() < step) {
             WaitFor(
                 [&] { return WaitingStep() >= 0 || Tutorial()->Step() >= step || !Tutorial()->IsTutorialShowing(); },
                 "the next step that waits", 30);
+            if (WasLogged("Tutorial exception step")) throw Error("A step of the tutorial failed");
             if (WaitingStep() < 0) break;
+            tries = WaitingStep() == lastStep ? tries + 1 : 0;
+            lastStep = WaitingStep();
+            if (tries == maxTouchesForAStep)
+                throw Error("Step " + QString::number(lastStep + 1) + " does not end on what it shows");
             if (!shots.isEmpty() && IsShown("Dialogue"))
                 Screenshot(shots + "-step" + QString::number(WaitingStep() + 1));
             Act();
@@ -90,6 +98,7 @@ protected:
 
     CardPlayer me{*this};
     TilePlayer tiles{*this};
+    static constexpr int maxTouchesForAStep = 10;
 
 private:
     const PointingHand* Hand() const {

@@ -22,7 +22,8 @@ const GameTutorial::Layout L1{{170, -15}, {300, 75}, {0, -120}, TOP_LEFT};
 const GameTutorial::Layout L2{{-10, 50}, {300, 75}, {80, -182}, TOP_LEFT};
 const GameTutorial::Layout L3{{0, 50}, {300, 75}, {80, -182}, TOP_LEFT};
 const GameTutorial::Layout L4{{0, 50}, {300, 75}, {80, 175}, BOTTOM_LEFT};
-const GameTutorial::Layout L5{{0, 27.5f}, {300, 75}, {80, 197}, BOTTOM_LEFT};
+// Lower than the others: the left neighbour's groups, which its step lights, lie open above it on our table.
+const GameTutorial::Layout L5{{0, -10}, {300, 75}, {80, 197}, BOTTOM_LEFT};
 
 constexpr float dealAfterSeconds = 1;
 constexpr float openingAfterSeconds = 3.5f;
@@ -60,6 +61,7 @@ std::vector<int> Okey101Tutorial::TilesOf(const QStringList& names) {
 
 void Okey101Tutorial::SetSequences() {
     using enum TUTORIAL_GIRL_POSE;
+    using enum Place;
     OkeyMainTutorial::SetSequences();
     const int midTileNum = okey::Tile::GetTileId(TileColor::RED, true, 2);
     CreateDeck(midTileNum, midTileNum);
@@ -71,11 +73,11 @@ void Okey101Tutorial::SetSequences() {
     CloseDialogue();
     Talk(1, L2, true, Backdrop::ON_HIDDEN, true);
     Talk(2, L3, true, Backdrop::ON_HIDDEN, false);
-    CutOutTiles({"R9", "O9'", "B9"}, true, true);
+    CutOutTiles(RACK, {"R9", "O9'", "B9"}, true, true);
     Talk(3, L3, true, Backdrop::ON_HIDDEN, false);
-    CutOutTiles({"O7", "O8", "O9"}, true, true);
+    CutOutTiles(RACK, {"O7", "O8", "O9"}, true, true);
     Talk(4, L3, true, Backdrop::ON_HIDDEN, false);
-    CutOutTiles({"O3", "O3'"}, true, true);
+    CutOutTiles(RACK, {"O3", "O3'"}, true, true);
     CloseDialogue();
 
     // Take the left player's discard, then give it back.
@@ -85,7 +87,7 @@ void Okey101Tutorial::SetSequences() {
     AvailableMoves({.canTakeCardFromPlayer = true, .unlockedCardId = TilesOf({"B3"})});
     SetPuttableBoard(7, 0);
     Talk(5, L4, false, Backdrop::OFF, false);
-    HandLoops([this] { return GetThrowDeck(3).rect; }, [this] { return TileActor("B4"); });
+    HandLoops([this] { return GetThrowDeck(3).rect; }, [this] { return TileActor(RACK, "B4"); });
     CutOut([this] { return GetThrowDeck(3).rect; }, false, true);
     CloseDialogue();
     SeatCommand(ServerGameCmds::TAKE_CARD_FROM_PLAYER,
@@ -122,11 +124,11 @@ void Okey101Tutorial::SetSequences() {
 
     // Discard.
     Talk(9, L4, true, Backdrop::ON_HIDDEN, false);
-    CutOutTiles({"R12", "R13", "R1"}, true, true);
+    CutOutTiles(RACK, {"R12", "R13", "R1"}, true, true);
     CloseDialogue();
     Talk(10, L4, false, Backdrop::OFF, false);
     SetPuttableBoard(8, 1);
-    HandLoops([this] { return TileActor("R1"); }, [this] { return GetThrowDeck(0).rect; });
+    HandLoops([this] { return TileActor(RACK, "R1"); }, [this] { return GetThrowDeck(0).rect; });
     AvailableMoves({.canPlayCard = true, .unlockedCardId = TilesOf({"R1"}), .needUserInteraction = true});
     PlayTile(1, TileOf("R1"), 0);
     CloseDialogue();
@@ -138,7 +140,7 @@ void Okey101Tutorial::SetSequences() {
     PlayTile(2, TileOf("K9'"), 0);
     Talk(11, L4, true, Backdrop::OFF, false);
     CutOut([this] { return GetThrowDeck(1).rect; }, true, true);
-    CutOutTiles({"R9", "O9'", "B9"}, true, true);
+    CutOutTiles(TABLE, {"R9", "O9'", "B9"}, true, true);
     CloseDialogue();
     TurnStart(3);
     SeatCommand(ServerGameCmds::TAKE_CARD_FROM_DECK,
@@ -148,7 +150,7 @@ void Okey101Tutorial::SetSequences() {
              the101Minimum, pairMinimum, openingAfterSeconds);
     LockAll();
     Talk(12, L4, true, Backdrop::OFF, false);
-    CutOutTiles({"K1", "K7'"}, true, true);
+    CutOutTiles(TABLE, {"K1", "K7'"}, true, true);
     CloseDialogue();
     PlayTile(3, TileOf("O5"), 0);
     TurnStart(4);
@@ -158,7 +160,7 @@ void Okey101Tutorial::SetSequences() {
              theirPairMinimum, openingAfterSeconds);
     LockAll();
     Talk(13, L5, true, Backdrop::ON_HIDDEN, false);
-    CutOutTiles({"K11'", "R7", "B13"}, true, true);
+    CutOutTiles(TABLE, {"K11'", "R7", "B13"}, true, true);
     CloseDialogue();
     PlayTile(4, TileOf("K4"), 0);
 
@@ -173,7 +175,7 @@ void Okey101Tutorial::SetSequences() {
     CloseDialogue();
     SeatCommand(ServerGameCmds::TAKE_CARD_FROM_DECK,
                 std::make_shared<okey::TakeCardFromDeckViewModel>(1, TileOf("B3'"), startDeckSize - 5));
-    CutOutTiles({"B1", "B5"}, true, false);
+    CutOutTiles(RACK, {"B1", "B5"}, true, false);
     Talk(15, L4, true, Backdrop::OFF, true);
     CutOut([this] { return ButtonRect(Buttons::RUN_SET_OPEN_HAND); }, false, false);
     Talk(15, L4, false, Backdrop::OFF, false);
@@ -185,7 +187,7 @@ void Okey101Tutorial::SetSequences() {
 
     // Open a pair.
     Talk(16, L4, true, Backdrop::OFF, false);
-    CutOutTiles({"O3", "O3'"}, true, true);
+    CutOutTiles(RACK, {"O3", "O3'"}, true, true);
     Talk(16, L4, false, Backdrop::OFF, false);
     CutOut([this] { return ButtonRect(Buttons::PAIR_OPEN_HAND); }, false, false);
     HandAt([this] { return ButtonRect(Buttons::PAIR_OPEN_HAND); }, false);
@@ -195,11 +197,11 @@ void Okey101Tutorial::SetSequences() {
     CloseDialogue();
 
     // Swap a tile for the okey in seat 3's pair.
-    CutOutTiles({"O13"}, true, false);
+    CutOutTiles(RACK, {"O13"}, true, false);
     Talk(17, L4, true, Backdrop::OFF, true);
     CloseDialogue();
     Talk(17, L4, false, Backdrop::OFF, false);
-    HandLoops([this] { return TileActor("O13"); }, [this] { return TileActor("R3"); });
+    HandLoops([this] { return TileActor(RACK, "O13"); }, [this] { return TileActor(TABLE, "R3"); });
     SetPuttableBoard(15, 1);
     AvailableMoves({.canAddCard = true, .unlockedCardId = TilesOf({"O13"}), .needUserInteraction = true});
     Do([this] { Game().LockUnlockCard(TilesOf({"R3"}), false, false); }, false);
@@ -213,7 +215,7 @@ void Okey101Tutorial::SetSequences() {
 
     // Open with the okey, and finish.
     Talk(18, L4, true, Backdrop::OFF, false);
-    CutOutTiles({"R3", "R12", "R13"}, true, true);
+    CutOutTiles(RACK, {"R3", "R12", "R13"}, true, true);
     Talk(18, L4, false, Backdrop::OFF, false);
     CutOut([this] { return ButtonRect(Buttons::RUN_SET_OPEN_HAND); }, false, false);
     HandAt([this] { return ButtonRect(Buttons::RUN_SET_OPEN_HAND); }, false);
@@ -222,7 +224,7 @@ void Okey101Tutorial::SetSequences() {
     OpenHand(1, {7}, {{"R3", "R12", "R13"}}, theirMinimum, theirPairMinimum, 0);
     LockAll();
     Talk(19, L4, false, Backdrop::OFF_HIDDEN, false);
-    HandLoops([this] { return TileActor("R10"); }, [this] { return Elements().stackMiddle; });
+    HandLoops([this] { return TileActor(RACK, "R10"); }, [this] { return Elements().stackMiddle; });
     SetPuttableBoard(14, 1);
     AvailableMoves({.canPlayCard = true, .unlockedCardId = TilesOf({"R10"}), .needUserInteraction = true});
     CloseDialogue();
@@ -268,11 +270,11 @@ void Okey101Tutorial::LockAll() {
     LockUnlockAllCardsInUse(true, false);
 }
 
-void Okey101Tutorial::CutOutTiles(const QStringList& tiles, bool blocksTouches, bool waits) {
+void Okey101Tutorial::CutOutTiles(Place place, const QStringList& tiles, bool blocksTouches, bool waits) {
     Do(
-        [this, tiles, blocksTouches] {
+        [this, place, tiles, blocksTouches] {
             QList<QQuickItem*> actors;
-            for (const QString& tile : tiles) actors.append(TileActor(tile));
+            for (const QString& tile : tiles) actors.append(TileActor(place, tile));
             Overlay().SetCutoutObjToRect(actors, {.isRaycastable = blocksTouches});
         },
         waits);
@@ -333,8 +335,20 @@ void Okey101Tutorial::FinishGame() {
                {.waitTimeAfter = 0.5f, .needUserInteraction = true});
 }
 
-QQuickItem* Okey101Tutorial::TileActor(const QString& tile) const {
-    return Require(Game().GetCard(TileOf(tile)), "The tile");
+QQuickItem* Okey101Tutorial::TileActor(Place place, const QString& tile) const {
+    const int id = TileOf(tile);
+    CardActors shown;
+    if (place == Place::RACK) {
+        shown = Require(Elements().boardSlotController, "The rack")->CardActors();
+    } else {
+        for (const SlotController* area :
+             Require(Elements().cellControllerGroup, "The opened tiles")->ActiveSlotControllers())
+            shown.append(area->CardActors());
+    }
+    const auto found = std::ranges::find_if(shown, [id](const CardActor* actor) { return actor && actor->Id() == id; });
+    if (found == shown.end())
+        throw Error("The tile " + tile + (place == Place::RACK ? " is not on the rack" : " is not open on the table"));
+    return *found;
 }
 
 QQuickItem* Okey101Tutorial::Stack() const {

@@ -22,14 +22,18 @@ protected:
     void SetSequences() override;
 
 private:
+    /// Where a step looks for the tiles it talks of: the player's rack, or the runs, sets and pairs opened on the
+    /// table.
+    enum class Place { RACK, TABLE };
+
     void CreateDeck(int midTileNum, int middleTileId);
 
     // The script's shorthand.
     void Talk(int text, const Layout& layout, bool next, Backdrop backdrop, bool waits);
     void CloseDialogue();
     void LockAll();
-    /// A hole around these tiles, read when the step runs.
-    void CutOutTiles(const QStringList& tiles, bool blocksTouches, bool waits);
+    /// A hole around these tiles of that place, read when the step runs.
+    void CutOutTiles(Place place, const QStringList& tiles, bool blocksTouches, bool waits);
     void CutOut(std::function<QQuickItem*()> target, bool blocksTouches, bool waits);
     void HandAt(std::function<QQuickItem*()> target, bool waits);
     /// The hand drags again and again between the two, read when the step runs.
@@ -39,7 +43,8 @@ private:
     void SeatCommand(const QString& command, std::shared_ptr<EventArgs> args, float waitAfter = 0.5f);
     void FinishGame();
 
-    QQuickItem* TileActor(const QString& tile) const;
+    /// The tile where the step says it lies; throws when it is not there, so that a step aimed at another tile fails.
+    QQuickItem* TileActor(Place place, const QString& tile) const;
     QQuickItem* Stack() const;
 };
 
