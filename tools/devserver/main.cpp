@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 #include "devserver/DevServer.h"
@@ -19,18 +20,32 @@ quint16 PortOf(const QString& text) {
     return port;
 }
 
-devserver::Options ReadOptions(const QCoreApplication& application) {
+struct Arguments {
+    devserver::Options options;
+    /// Fixtures merged over the packaged ones, as a test seeds them.
+    QString seedFile;
+};
+
+Arguments ReadArguments(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "A local peer for Tessel, on loopback only. The login key comes from TESSEL_LOGIN_KEY.");
     parser.addHelpOption();
-    parser.addOptions(
-        {{"port", "The game server's port.", "PORT", "9933"}, {"http-port", "The web API's port.", "PORT", "9980"}});
+    parser.addOptions({{"port", "The game server's port.", "PORT", "9933"},
+                       {"http-port", "The web API's port.", "PORT", "9980"},
+                       {"seed", "Merge the fixtures in FILE over the packaged ones.", "FILE"}});
     parser.process(application);
-    return {.port = PortOf(parser.value("port")),
-            .httpPort = PortOf(parser.value("http-port")),
-            .loginKey = qEnvironmentVariable("TESSEL_LOGIN_KEY"),
-            .seed = quint64(Clock::UtcMs())};
+    return {.options = {.port = PortOf(parser.value("port")),
+                        .httpPort = PortOf(parser.value("http-port")),
+                        .loginKey = qEnvironmentVariable("TESSEL_LOGIN_KEY"),
+                        .seed = quint64(Clock::UtcMs())},
+            .seedFile = parser.value("seed")};
+}
+
+QByteArray ReadSeed(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw Error("Cannot read the fixtures in " + path);
+    return file.readAll();
 }
 
 }  // namespace
@@ -38,7 +53,9 @@ devserver::Options ReadOptions(const QCoreApplication& application) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     try {
-        devserver::DevServer server(ReadOptions(application));
+        const Arguments arguments = ReadArguments(application);
+        devserver::DevServer server(arguments.options);
+        if (!arguments.seedFile.isEmpty()) server.Seed(ReadSeed(arguments.seedFile).constData());
         Log::Info(QString("Listening on port %1 and at %2").arg(server.Port()).arg(server.HttpUrl()));
         QTimer poll;
         poll.callOnTimeout([&server] { server.Poll(); });

@@ -4,6 +4,7 @@
 #include "platform/scene/widgets/InputField.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/RecyclingList.h"
+#include "platform/scene/widgets/ScrollView.h"
 #include "support/SceneTest.h"
 
 namespace tessel {
@@ -118,6 +119,34 @@ TEST_F(SpaceAndTouch, ALongListScrollsWithAFewRows) {
     list->ScrollTo(20'000);
     EXPECT_TRUE(Texts().contains("#9999"));
     EXPECT_LT(list->findChildren<Label*>("row").size(), 12);
+}
+
+TEST_F(SpaceAndTouch, TheUsualWheelScrollsARowSidewaysAndAColumnDown) {
+    const auto scrolledBy = [this](const QString& pane) {
+        auto* view = Load<ScrollView>(pane);
+        const QPointF point = Stage::Current().CanvasToWindow({0, 0});
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel(point, Window().mapToGlobal(point), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                              false);
+            QCoreApplication::sendEvent(&Window(), &wheel);
+            Step();
+        }
+        Advance(1);
+        const QPointF offset = view->Offset();
+        view->Destroy();
+        Step();
+        return offset;
+    };
+    const QString cells = "Repeater { model: 20; Rectangle { width: 100; height: 100; color: \"red\" } }";
+    const QPointF sideways =
+        scrolledBy("ScrollPane { width: 400; height: 100; anchoredPosition: Qt.point(0, 0); horizontal: true; Row { " +
+                   cells + " } }");
+    EXPECT_GT(sideways.x(), 0);
+    EXPECT_EQ(sideways.y(), 0);
+    const QPointF down = scrolledBy(
+        "ScrollPane { width: 100; height: 400; anchoredPosition: Qt.point(0, 0); Column { " + cells + " } }");
+    EXPECT_EQ(down.x(), 0);
+    EXPECT_GT(down.y(), 0);
 }
 
 TEST_F(SpaceAndTouch, AFieldTakesTypingUpToItsLimit) {

@@ -1,6 +1,14 @@
 #include "platform/scene/widgets/ScrollView.h"
 
+#include <QWheelEvent>
+
 namespace tessel {
+
+namespace {
+
+constexpr int horizontalFlick = 1;  // Flickable.HorizontalFlick
+
+}  // namespace
 
 ScrollView::ScrollView(QQuickItem* parent) : SceneNode(parent) {
     SetTouchable(true);
@@ -15,6 +23,23 @@ void ScrollView::componentComplete() {
     connect(flickable, SIGNAL(draggingChanged()), this, SLOT(OnDraggingChanged()));
     connect(flickable, &QQuickItem::widthChanged, this, &ScrollView::OnViewportChanged);
     connect(flickable, &QQuickItem::heightChanged, this, &ScrollView::OnViewportChanged);
+    flickable->installEventFilter(this);
+}
+
+// Most mice have only the upright wheel, which a row that scrolls sideways would otherwise ignore.
+bool ScrollView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != flickable || event->type() != QEvent::Wheel) return false;
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const bool isUpright = wheel->angleDelta().x() == 0 && wheel->pixelDelta().x() == 0 &&
+                           (wheel->angleDelta().y() != 0 || wheel->pixelDelta().y() != 0);
+    if (!isUpright || flickable->property("flickableDirection").toInt() != horizontalFlick) return false;
+    const auto transposed = [](QPoint delta) { return QPoint(delta.y(), 0); };
+    QWheelEvent sideways(wheel->position(), wheel->globalPosition(), transposed(wheel->pixelDelta()),
+                         transposed(wheel->angleDelta()), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                         wheel->inverted(), wheel->source(), wheel->pointingDevice());
+    QCoreApplication::sendEvent(flickable, &sideways);
+    event->setAccepted(sideways.isAccepted());
+    return true;
 }
 
 QSizeF ScrollView::Range() const {

@@ -39,6 +39,7 @@ protected:
     /// The content has moved, or the viewport was resized.
     virtual void OnViewportChanged() {}
     void componentComplete() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Q_SLOT void OnContentMoved();
