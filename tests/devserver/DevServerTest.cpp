@@ -71,6 +71,21 @@ TEST_F(DevServerTest, RefusesWithholdsAndDropsOnRequest) {
     EXPECT_FALSE(ada.Has("setaccountdata"));
 }
 
+TEST_F(DevServerTest, CutsTheLineRightBehindTheMessageThatItCountsTo) {
+    ASSERT_TRUE(ada.SignIn());
+    const size_t before = server.Sent().size();
+    EXPECT_EQ(server.Sent().back().receiver, &ada.Self());
+    server.faults.dropAfterSent = 2;
+    for (const char* cmd : {"first", "second", "third"}) ada.Self().Push(cmd);
+    ada.Take("first");
+    ada.Take("second");
+    ada.TakeEvent(CONNECTION_LOST);
+    EXPECT_FALSE(ada.Has("third"));
+    EXPECT_FALSE(server.faults.dropAfterSent);
+    ASSERT_EQ(server.Sent().size(), before + 2);
+    EXPECT_EQ(server.Sent().back().name, "second");
+}
+
 TEST_F(DevServerTest, FiresTimersByThePlatformClock) {
     QString fired;
     server.After(2, this, [&] { fired += "late"; });

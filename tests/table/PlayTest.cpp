@@ -161,6 +161,19 @@ TEST_F(TablePlay, ARejoinResumesTheTurnWithWhatIsLeftOfIt) {
     EXPECT_THAT(SentCards(), ElementsAre(std::pair(26, 2)));
 }
 
+TEST_F(TablePlay, ARejoinBetweenRoundsLeavesTheEndedRoundBehind) {
+    // The snapshot of the pause after a round still holds the cards that the round ended with.
+    Rejoin(2);
+    Push("startingnewround", {{"starterPlayerId", 1}});
+    const std::vector<int> next{0, 1, 2, 4, 5, 6, 7, 8, 10, 12, 15, 16, 18};
+    Deal(next);
+    Advance(1);
+    for (std::vector<int> cards : {CardActorUtils::Ids(Game().PlayableCards()), CardActorUtils::Ids(ShownCards())}) {
+        std::ranges::sort(cards);
+        EXPECT_EQ(cards, next);
+    }
+}
+
 TEST_F(TablePlay, ARejoinInAnothersTurnLeavesMyNextTurnWhole) {
     Rejoin(2);
     EXPECT_NEAR(UsedTime(2).value_or(0), 0.75, 0.02);

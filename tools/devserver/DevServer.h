@@ -31,6 +31,13 @@ struct ReceivedCommand {
     int roomId = sfs::noRoom;
 };
 
+/// Something that the server sent: an extension response by its command, any other message as "@" and its action.
+struct SentMessage {
+    /// Null before the login.
+    Account* receiver = nullptr;
+    QString name;
+};
+
 /// The local peer for development and tests. Its sockets work in Qt's event loop; its timers fire in Poll.
 class DevServer {
 public:
@@ -102,6 +109,8 @@ public:
     /// The parameters of each such command, oldest first.
     std::vector<SFSObject> Received(const QString& cmd) const;
     std::vector<WebRequest> ReceivedHttp(const QString& pathPrefix = {}) const;
+    /// Every message sent, but the answers to pings, oldest first.
+    const std::vector<SentMessage>& Sent() const { return sent; }
     /// Requests that `faults.heldHttpPaths` leaves unanswered and whose client still waits.
     int HeldHttpRequests() const { return http.HeldRequests(); }
 
@@ -136,6 +145,7 @@ private:
     std::map<QString, std::vector<Handler>> handlers;
     std::multimap<qint64, Callback> timers;
     std::vector<ReceivedCommand> received;
+    std::vector<SentMessage> sent;
     std::vector<std::unique_ptr<Feature>> features;
 };
 

@@ -34,6 +34,9 @@ struct Faults {
     QSet<QString> withheldPushes;
     /// Counts down with each message in or out. At zero that line is dropped and the count is cleared.
     std::optional<int> dropAfterMessages;
+    /// Counts down with each message that the server sends, answers to pings left out. At zero the line that it went
+    /// to is dropped right behind it, and the count is cleared. A test that sweeps over `Sent()` cuts here.
+    std::optional<int> dropAfterSent;
     /// How far the server's clock runs ahead of the device's, as the game settings tell it.
     qint64 clockAheadMs = 0;
 

@@ -43,6 +43,7 @@ void Session::Send(Action action, const SFSObject& data) {
     const auto controller = action == Action::CallExtension ? sfs::Controller::Extension : sfs::Controller::System;
     SendBytes(sfs::EncodeFrame({controller, action, data}));
     CountMessage();
+    NoteSent(action, data);
 }
 
 void Session::Refuse(Action action, const Refusal& refusal) {
@@ -69,6 +70,17 @@ void Session::SignOut() {
 
 void Session::CountMessage() {
     std::optional<int>& remaining = server.faults.dropAfterMessages;
+    if (!remaining || --*remaining > 0) return;
+    remaining.reset();
+    Close();
+}
+
+void Session::NoteSent(Action action, const SFSObject& data) {
+    // Pongs come and go with the clock, so leaving them out lets two runs of one journey count alike.
+    if (action == Action::PingPong) return;
+    const bool isExtension = action == Action::CallExtension;
+    server.sent.push_back({account, isExtension ? data.Get<QString>("c") : "@" + QString::number(int(action))});
+    std::optional<int>& remaining = server.faults.dropAfterSent;
     if (!remaining || --*remaining > 0) return;
     remaining.reset();
     Close();

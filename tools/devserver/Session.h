@@ -34,6 +34,7 @@ private:
     std::optional<Refusal> CheckLogin(const SFSObject& data) const;
     void OnRequest(const sfs::Message& message);
     void CountMessage();
+    void NoteSent(sfs::Action action, const SFSObject& data);
 
     DevServer& server;
     std::unique_ptr<QTcpSocket> socket;

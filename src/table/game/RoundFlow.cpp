@@ -52,6 +52,9 @@ void TurnBasedGame::OnStartNewGame() {
 
 void TurnBasedGame::OnStartNewRound(const StartNewRoundViewModel& e) {
     RemoteLogger::LogGame("OnStartNewRound", SPECIAL_LOG_NUMBERS::DEAL_POSITION_NULL);
+    // Coming back in the pause between two rounds restores the round that ended, whose "finishround" went to the lost
+    // line. Its cards go now, or the new deal would join them.
+    if (!cardsInUse.isEmpty()) ResetRound();
     AnnounceRoundWinner();
     const bool hasStarter = SeatNamedBy("startingnewround", e.starterPlayerId);
     cardDealerPlayer = hasStarter ? GetPreviousPlayer(e.starterPlayerId) : nullptr;

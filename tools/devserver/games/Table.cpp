@@ -234,10 +234,19 @@ void Table::FinishGame() {
 }
 
 void Table::Pay(const std::vector<Standing>& standings) {
-    for (const auto& [seat, place, account] : standings) {
-        const qint64 prize = (place == 1 ? RoomReward() : 0) + (sheet->HasPot(kind.SideOf(seat)) ? setup.potReward : 0);
-        if (account && prize > 0) account->AddTo("coin", prize);
+    for (const Standing& standing : standings) {
+        const qint64 prize = PrizeOf(standing);
+        if (standing.account && prize > 0) standing.account->AddTo("coin", prize);
     }
+}
+
+qint64 Table::PrizeOf(const Standing& standing) const {
+    const bool hasPot = sheet && sheet->HasPot(kind.SideOf(standing.seat));
+    return (standing.place == 1 ? RoomReward() : 0) + (hasPot ? setup.potReward : 0);
+}
+
+SFSObject Table::GameStateFor(int seat) const {
+    return game ? game->Snapshot(seat) : SFSObject();
 }
 
 }  // namespace tessel::devserver

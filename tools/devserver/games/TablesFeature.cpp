@@ -85,6 +85,12 @@ Table* TablesFeature::TableOf(const Account& account) {
     return account.CurrentRoom() ? Find(account.CurrentRoom()->Id()) : nullptr;
 }
 
+Table* TablesFeature::TableKeepingSeatFor(const Account& account) {
+    const auto keeps =
+        std::ranges::find_if(tables, [&](const auto& table) { return table.second->KeepsSeatFor(account); });
+    return keeps == tables.end() ? nullptr : keeps->second.get();
+}
+
 Account& TablesFeature::IdleBot(int stake) {
     const auto regulars = server.fixtures.Get<SFSArray>("tablePlayers");
     auto idle = std::ranges::find(bots, nullptr, &Account::CurrentRoom);

@@ -22,6 +22,8 @@ public:
     void Close(Table& table);
     /// Null for an account that is at no table.
     Table* TableOf(const Account& account);
+    /// The table whose game keeps a seat for the account, also while its line is lost; null when there is none.
+    Table* TableKeepingSeatFor(const Account& account);
 
     /// One of the regulars, at no table and able to pay `stake`.
     Account& IdleBot(int stake = 0);
