@@ -17,6 +17,9 @@ namespace {
 using enum TUTORIAL_GIRL_PLACING;
 using enum TUTORIAL_GIRL_POSE;
 
+/// Where the invitation lessons about the tabs and the list put their box, in script units below the middle.
+constexpr float lowInviteBox = -122;
+
 /// A tap on a game button's part of that name: the part's parent's parent is the game button.
 bool IsGameButtonPart(const QQuickItem* touched, const QString& name) {
     for (const QQuickItem* item = touched; item; item = item->parentItem()) {
@@ -131,18 +134,23 @@ void LogeTableTutorial::AppendInvitationSets() {
     for (SequenceHighlight* set : stack->SequenceHighlights()) allSequenceHighlights.append(set);
 }
 
-void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, int set, QVector2D offset) {
+void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, int set, QVector2D offset,
+                                   QQuickItem* target, float boxHeight) {
     Overlay().CloseDialogue(false);
     Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::RIGHT);
     Overlay().SetTutorialGirlPose(pose);
     // Below the invitation screen's tabs, which are lifted above the box.
     SetDialogue({.key = key,
                  .corner = TOP_RIGHT,
-                 .pos = {-60, -30},
+                 .pos = {-60, boxHeight},
                  .size = {270, 65},
                  .closeness = QVector2D(222, -250),
                  .lumoScale = {-1, 1}});
-    SetHand(SetObject(set), offset);
+    SetHand(target ? target : SetObject(set), offset);
+}
+
+QQuickItem* LogeTableTutorial::InvitationTab(int index) {
+    return Require(GetChallengeTabManager()->Tabs().value(index), "The invitation screen's tab");
 }
 
 void LogeTableTutorial::SetSequences() {
@@ -198,11 +206,17 @@ void LogeTableTutorial::SetSequences() {
         [this] {
             AppendInvitationSets();
             GetChallengeTabManager()->SetCurrentTabIndex(1);
-            InviteStep("TUTORIAL.LOGE_TABLE.INVITE_BUDDY", HAND_UP, 5, {-0.42f, -0.21f});
+            // The tabs stand online first, buddies second, so each lesson points at the tab it talks of, and the box
+            // stays low enough to leave the list and its hand in view.
+            InviteStep("TUTORIAL.LOGE_TABLE.INVITE_BUDDY", HAND_UP, 5, {}, InvitationTab(1), lowInviteBox);
         },
         {.waitTillTrue = invitationsShow});
-    AddAction([this] { InviteStep("TUTORIAL.LOGE_TABLE.INVITE_FRIENDS", HANDS_TIED_FRONT, 6, {2.13f, -0.06f}); });
-    AddAction([this] { InviteStep("TUTORIAL.LOGE_TABLE.INVITE_OTHERS", HANDS_TIED_FRONT, 7, {3.42f, -0.21f}); });
+    AddAction([this] {
+        InviteStep("TUTORIAL.LOGE_TABLE.INVITE_FRIENDS", HANDS_TIED_FRONT, 6, {2.13f, -0.06f}, nullptr, lowInviteBox);
+    });
+    AddAction([this] {
+        InviteStep("TUTORIAL.LOGE_TABLE.INVITE_OTHERS", HANDS_TIED_FRONT, 7, {}, InvitationTab(0), lowInviteBox);
+    });
     AddAction(
         [this] {
             GetChallengeTabManager()->SetCurrentTabIndex(0);

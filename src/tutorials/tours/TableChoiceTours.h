@@ -44,7 +44,11 @@ private:
     void FindCreateRoomButtons();
     void ReadMinimumChipAmount();
     void AppendInvitationSets();
-    void InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, int set, QVector2D offset);
+    QQuickItem* InvitationTab(int index);
+    /// An invitation lesson: lights set `set` and points at `target` (the set's first object when null), with the box
+    /// that high below the screen's middle.
+    void InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, int set, QVector2D offset,
+                    QQuickItem* target = nullptr, float boxHeight = -30);
 
     qint64 minimumChipAmount = 0;
     QPointer<UITabManager> challengeTabManager;
