@@ -31,6 +31,8 @@ protected:
     virtual void WaitForMove() = 0;
     virtual void MakeAnyMove() = 0;
     virtual std::vector<int> Hand() const = 0;
+    /// What the seats show of the game agrees with what the server holds for them.
+    virtual void ExpectSeatsAsHeld(const devserver::Table& table) const = 0;
 
     void Sweep() {
         CutSweep::Sweep([this](std::optional<int> cut) { PlayARound(cut); });
@@ -73,7 +75,7 @@ private:
         FAIL() << "Played on and on";
     }
 
-    /// The hand that the app shows is the one that the server holds for me.
+    /// The hand that the app shows is the one that the server holds for me, and the seats show what it holds for them.
     void ExpectServersHand() {
         WaitUntilGlancing([&] { return IsGameOver() || HasMove(); }, "my move");
         if (!HasMove()) return;
@@ -85,6 +87,7 @@ private:
         std::ranges::sort(shown);
         std::ranges::sort(held);
         EXPECT_EQ(shown, held);
+        ExpectSeatsAsHeld(*table);
         if (++handsCompared == 1) Screenshot("sturdy-" + EnumName(game).toLower() + "-rejoined");
     }
 

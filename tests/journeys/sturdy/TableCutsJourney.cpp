@@ -3,6 +3,7 @@
 #include "support/CardPlayer.h"
 #include "support/TilePlayer.h"
 #include "table/game/TurnBasedGame.h"
+#include "table/seats/PlayerActor.h"
 
 namespace tessel {
 namespace {
@@ -18,6 +19,11 @@ protected:
     void WaitForMove() override { me.WaitForMove(); }
     void MakeAnyMove() override { me.MakeAnyMove(); }
     std::vector<int> Hand() const override { return me.Hand(); }
+    void ExpectSeatsAsHeld(const devserver::Table& table) const override {
+        for (int seat = 1; seat <= 4; ++seat) {
+            EXPECT_EQ(me.Seat(seat)->WinTurnCount(), table.SeatStateOf(seat).Get<int>("wonTurn")) << "seat " << seat;
+        }
+    }
 
     CardPlayer me{*this};
 };
@@ -40,6 +46,11 @@ protected:
         me.Discard(me.Game().IsMoveAllowed(OkeyGameMoves::TAKE_CARD_FROM_DECK) ? me.Draw() : me.Hand().back());
     }
     std::vector<int> Hand() const override { return me.Hand(); }
+    void ExpectSeatsAsHeld(const devserver::Table& table) const override {
+        for (int seat = 1; seat <= 4; ++seat) {
+            EXPECT_EQ(me.Discards(seat), table.SeatStateOf(seat).Get<std::vector<int>>("stack")) << "seat " << seat;
+        }
+    }
 
     TilePlayer me{*this};
 };

@@ -249,4 +249,8 @@ SFSObject Table::GameStateFor(int seat) const {
     return game ? game->Snapshot(seat) : SFSObject();
 }
 
+SFSObject Table::SeatStateOf(int seat) const {
+    return game ? game->SeatSnapshot(seat) : SFSObject();
+}
+
 }  // namespace tessel::devserver

@@ -39,8 +39,10 @@ public:
     bool HasSeatToOffer() const;
     /// The turn that may be answered now.
     const Turn* OpenTurn() const { return turn && turnOpenedMs ? &*turn : nullptr; }
-    /// The game's own keys of "syncgamestate" as that seat would read them now; empty between games.
+    /// The game's own keys of "syncgamestate" as that seat would read them now, and of that seat's row; empty between
+    /// games.
     SFSObject GameStateFor(int seat) const;
+    SFSObject SeatStateOf(int seat) const;
     /// What a game that ended so pays to that seat.
     qint64 PrizeOf(const Standing& standing) const;
 
