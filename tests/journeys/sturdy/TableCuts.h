@@ -88,7 +88,10 @@ private:
         std::ranges::sort(held);
         EXPECT_EQ(shown, held);
         ExpectSeatsAsHeld(*table);
-        if (++handsCompared == 1) Screenshot("sturdy-" + EnumName(game).toLower() + "-rejoined");
+        if (++handsCompared > 1) return;
+        // Once the choices have faded in and the portraits have come.
+        Skip(1.5);
+        Screenshot("sturdy-" + EnumName(game).toLower() + "-rejoined");
     }
 
     void PlayARound(std::optional<int> cut) {
