@@ -9,7 +9,7 @@ namespace tessel {
 
 /// Sits down by the game's quick-play button and plays one round to its result, then leaves. A cut must bring the
 /// player back to his seat while the game goes on, or else to the lobby, with the hand that the server holds and with
-/// one stake and one prize at most.
+/// one stake and one prize at most. Every fifth time back at the table he leaves it at once instead, paying the fine.
 class TableCuts : public CutSweep {
 protected:
     explicit TableCuts(GAME_TYPES game) : game(game) {
@@ -21,7 +21,7 @@ protected:
             for (const devserver::Standing& row : rows) {
                 if (row.account == &server.Player()) paid.push_back(table.PrizeOf(row) - table.Setup().betAmount);
                 // The first to come sits at seat 1.
-                if (row.seat == 1 && !row.account) hasLostSeat = true;
+                if (row.seat == 1 && !row.account && table.TheRoom().Id() != leftRoomId) hasLostSeat = true;
             }
         });
     }
@@ -33,12 +33,15 @@ protected:
     virtual std::vector<int> Hand() const = 0;
     /// What the seats show of the game agrees with what the server holds for them.
     virtual void ExpectSeatsAsHeld(const devserver::Table& table) const = 0;
+    /// Whether the game is far enough from its end that a player who leaves now leaves it running.
+    virtual bool HasLongToGo(const devserver::Table& table) const = 0;
 
     void Sweep() {
         CutSweep::Sweep([this](std::optional<int> cut) { PlayARound(cut); });
         std::cout << "[ sweep    ] a round of " << EnumName(game).toStdString() << ": " << messageCount
                   << " messages. Shard " << shards.index + 1 << " of " << shards.count << ": " << rejoins << " of "
-                  << cutCount << " cuts came back to the table, " << handsCompared << " compared the hand\n";
+                  << cutCount << " cuts came back to the table, " << handsCompared << " compared the hand, " << leaves
+                  << " left it at once\n";
         // Most messages of a round come while it is played, so most cuts must have found the table again.
         EXPECT_GT(handsCompared, cutCount / 2);
     }
@@ -94,6 +97,27 @@ private:
         Screenshot("sturdy-" + EnumName(game).toLower() + "-rejoined");
     }
 
+    bool IsLeaveInReach() const {
+        QQuickItem* leave = Find("TopPanel/Leave");
+        return IsInFront(Menus::GameTable) && leave && ReachablePoint(leave);
+    }
+
+    /// By the table's own button, while the game goes on. Okey 101 lays my turn over the top panel, so that turn is
+    /// played first.
+    void LeaveAtOnce() {
+        for (int moves = 0; moves < 2 && !IsLeaveInReach() && HasMove(); ++moves) MakeAnyMove();
+        WaitUntilGlancing([this] { return IsLeaveInReach() || IsGameOver(); }, "the way out");
+        const devserver::Table* table = tables.TableKeepingSeatFor(server.Player());
+        if (IsGameOver() || !table || !table->IsPlaying() || !HasLongToGo(*table)) return PlayOn();
+        const qint64 fine = table->TheRoom().Variables().Get<int>("punishmentAmount");
+        paid.push_back(-table->Setup().betAmount - fine);
+        leftRoomId = table->TheRoom().Id();
+        Tap("TopPanel/Leave");
+        WaitForMenu(Menus::InfoBox);
+        if (++leaves == 1) Screenshot("sturdy-" + EnumName(game).toLower() + "-leaving");
+        Tap("InfoBox/Ok");
+    }
+
     void PlayARound(std::optional<int> cut) {
         const qint64 before = server.Player().Number("coin");
         const size_t quickPlays = server.Received("quickplay").size();
@@ -111,9 +135,8 @@ private:
             WaitFor([this] { return IsInFront(Menus::GameTable) || (IsInFront(Menus::MainLobby) && !HasSeatHeld()); },
                     "the table that keeps my seat, or the lobby");
             if (IsInFront(Menus::GameTable)) {
-                ++rejoins;
                 ExpectServersHand();
-                PlayOn();
+                ++rejoins % 5 == 0 ? LeaveAtOnce() : PlayOn();
             }
         }
         if (IsGameOver()) Tap("GameResult/Leave");
@@ -136,6 +159,8 @@ private:
     std::vector<qint64> paid;
     bool hasLostSeat = false;
     int rejoins = 0;
+    int leaves = 0;
+    int leftRoomId = 0;
     int handsCompared = 0;
 };
 

@@ -24,6 +24,9 @@ protected:
             EXPECT_EQ(me.Seat(seat)->WinTurnCount(), table.SeatStateOf(seat).Get<int>("wonTurn")) << "seat " << seat;
         }
     }
+    bool HasLongToGo(const devserver::Table& table) const override {
+        return table.GameStateFor(1).Get<std::vector<int>>("ownCards").size() >= 5;
+    }
 
     CardPlayer me{*this};
 };
@@ -50,6 +53,9 @@ protected:
         for (int seat = 1; seat <= 4; ++seat) {
             EXPECT_EQ(me.Discards(seat), table.SeatStateOf(seat).Get<std::vector<int>>("stack")) << "seat " << seat;
         }
+    }
+    bool HasLongToGo(const devserver::Table& table) const override {
+        return table.GameStateFor(1).Get<int>("deckSize") >= 8;
     }
 
     TilePlayer me{*this};
