@@ -1,6 +1,7 @@
 #include "lobby/game_buttons/MainMenuKnockoutBtn.h"
 
 #include "app/GameManager.h"
+#include "app/localization/Localization.h"
 #include "app/utils/DateUtils.h"
 #include "app/vocabulary/VariableNames.h"
 #include "lobby/knockout/KnockoutMapMenu.h"
@@ -39,6 +40,8 @@ MainMenuKnockoutBtn::MainMenuKnockoutBtn()
 
 void MainMenuKnockoutBtn::OnActivated() {
     listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &MainMenuKnockoutBtn::OnUserVariablesUpdate);
+    // The days are written in words, which should not wait for the next tick to change language.
+    listening.Add(Localization::OnLanguageCodeChangeEvent(), this, &MainMenuKnockoutBtn::OnLanguageChange);
     UpdateKnockOutState();
 }
 
@@ -77,6 +80,10 @@ void MainMenuKnockoutBtn::UpdateRewardTexts(const QString& reward) {
 
 void MainMenuKnockoutBtn::OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) {
     if (update.changedVars.contains(UserVariableNames::LEVEL)) UpdateKnockOutState();
+}
+
+void MainMenuKnockoutBtn::OnLanguageChange() {
+    if (eventFinishTimer.IsRunning()) ShowTimeLeft();
 }
 
 void MainMenuKnockoutBtn::ShowTimeLeft() {

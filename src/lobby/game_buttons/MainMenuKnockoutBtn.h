@@ -48,6 +48,7 @@ private:
     void UpdateRewardTexts(const QString& reward);
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
     void ShowTimeLeft();
+    void OnLanguageChange();
     void OnTimeOver();
 
     Timer eventFinishTimer;

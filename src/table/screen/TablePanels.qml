@@ -59,10 +59,11 @@ TablePanels {
             }
         }
 
-        // On a narrow screen the buttons wrap, to stay clear of the far seat.
+        // On a narrow screen the buttons wrap, to stay clear of the far seat. Two rows leave the corners of the felt
+        // free, where the Okey piles lie.
         Grid {
             anchors.right: parent.right
-            columns: panels.width < 1080 ? 3 : 8
+            columns: panels.width < 1080 ? 4 : 8
             verticalItemAlignment: Grid.AlignVCenter
             horizontalItemAlignment: Grid.AlignHCenter
             spacing: 2

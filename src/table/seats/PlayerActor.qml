@@ -72,7 +72,8 @@ PlayerActor {
     playCardPlacement: Spot { on: seat.table; anchoredPosition: seat.place; scale: 0.4 }
     distributingPlacement: Spot { on: seat.table; anchoredPosition: Qt.point(seat.outward.x * seat.rim * 0.55, 36 + seat.outward.y * 110) }
     giftPlacement: Spot { on: seat.table; anchoredPosition: seat.beside(-44, -22) }
-    openHandPlacement: Spot { on: seat.table; anchoredPosition: Qt.point(seat.outward.x * (seat.rim - 190), seat.isFar ? seat.place.y - 106 : 36 + seat.outward.y * 150) }
+    // The far row keeps below the scores and the photo above it.
+    openHandPlacement: Spot { on: seat.table; anchoredPosition: Qt.point(seat.outward.x * (seat.rim - 190), seat.isFar ? seat.place.y - 124 : 36 + seat.outward.y * 150) }
     rewardPlacements: [
         Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -76) : seat.beside(130, 40) },
         Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -116) : seat.beside(130, 0) },

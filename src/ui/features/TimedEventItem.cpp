@@ -1,5 +1,6 @@
 #include "ui/features/TimedEventItem.h"
 
+#include "app/localization/Localization.h"
 #include "app/utils/DateUtils.h"
 #include "protocol/settings/FeatureParameters.h"
 #include "protocol/settings/ServerClock.h"
@@ -11,7 +12,13 @@ TimedEventItem::TimedEventItem()
       timer([this](Timer&) { ShowTimeLeft(); }, [this](Timer&) { Finish(); }) {}
 
 void TimedEventItem::OnActivated() {
+    Localization::OnLanguageCodeChangeEvent().AddListener(this, &TimedEventItem::OnLanguageChange);
     if (autoStart) StartAuto();
+}
+
+void TimedEventItem::OnDeactivated() {
+    Localization::OnLanguageCodeChangeEvent().RemoveListener(this, &TimedEventItem::OnLanguageChange);
+    StopCountDown();
 }
 
 void TimedEventItem::StartAuto() {
@@ -29,6 +36,11 @@ void TimedEventItem::StartCountDown(double startTime) {
 
 void TimedEventItem::ShowTimeLeft() {
     if (countDownText) countDownText->SetText(DateUtils::ToStringDayOrHHMMSS(timer.ToTimeSpan(), true));
+}
+
+// Days and hours are written in words, which should not wait for the next tick to change language.
+void TimedEventItem::OnLanguageChange() {
+    if (timer.IsRunning()) ShowTimeLeft();
 }
 
 void TimedEventItem::Finish() {

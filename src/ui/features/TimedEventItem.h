@@ -29,10 +29,11 @@ public:
 
 protected:
     void OnActivated() override;
-    void OnDeactivated() override { StopCountDown(); }
+    void OnDeactivated() override;
 
 private:
     void ShowTimeLeft();
+    void OnLanguageChange();
     void Finish();
 
     Timer timer;

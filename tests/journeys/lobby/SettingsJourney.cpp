@@ -45,6 +45,8 @@ TEST_F(LobbyJourney, TheLanguageChangesAtOnceAndStays) {
     Screenshot("lobby-settings-english");
     Tap("Settings/Close");
     EXPECT_TRUE(Sees("Play Now") && Sees("players online"));
+    // The countdowns too, which spell out their days and hours.
+    EXPECT_TRUE(Sees("2 days 23 hours") && Sees("3 days") && !Sees("saat") && !Sees("gün"));
     Screenshot("lobby-main-english");
     RestartApp();
     EnterLobby();
