@@ -1,5 +1,6 @@
 #include "platform/scene/SceneNode.h"
 
+#include <QCursor>
 #include <QQmlInfo>
 
 #include "platform/scene/LayerLift.h"
@@ -29,6 +30,15 @@ RoutineHandle SceneNode::StartCoroutine(Routine routine, const QString& name) {
 void SceneNode::SetTouchable(bool touchable) {
     isTouchable = touchable;
     setAcceptedMouseButtons(touchable ? Qt::LeftButton : Qt::NoButton);
+    RefreshCursor();
+}
+
+void SceneNode::RefreshCursor() {
+    if (isTouchable) {
+        setCursor(CursorShape());
+    } else {
+        unsetCursor();
+    }
 }
 
 void SceneNode::SetInteractable(bool interactable) {

@@ -94,6 +94,11 @@ protected:
     /// The last hook of a run: the scene is then deleted without OnDeactivated or OnDestroyed.
     virtual void OnAppQuit() {}
 
+    /// The mouse's cursor over this node while it is touchable.
+    virtual Qt::CursorShape CursorShape() const { return Qt::ArrowCursor; }
+    /// A touchable node keeps its own cursor, so that one that blocks presses also hides the cursor of what it covers.
+    void RefreshCursor();
+
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

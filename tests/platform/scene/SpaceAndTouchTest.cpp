@@ -110,6 +110,27 @@ TEST_F(SpaceAndTouch, ALiftedButtonStaysBrightAndClickableAboveADimmer) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SpaceAndTouch, TheMouseShowsAPointingHandOnlyOverAUsableButton) {
+    auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0) })");
+    float nudge = 0;
+    const auto cursorAt = [&](QVector2D canvasPoint) {
+        // Each move goes somewhere new, so that the window looks again at what lies beneath.
+        nudge = nudge > 0 ? 0 : 1;
+        const QPointF point = Stage::Current().CanvasToWindow(canvasPoint + QVector2D(nudge, 0));
+        QMouseEvent move(QEvent::MouseMove, point, Window().mapToGlobal(point), Qt::NoButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(&Window(), &move);
+        return Window().cursor().shape();
+    };
+    EXPECT_EQ(cursorAt({0, 0}), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorAt({300, 0}), Qt::ArrowCursor);
+    button->SetInteractable(false);
+    EXPECT_EQ(cursorAt({0, 0}), Qt::ArrowCursor);
+    button->SetInteractable(true);
+    EXPECT_EQ(cursorAt({0, 0}), Qt::PointingHandCursor);
+    Load(R"(SceneNode { anchors.fill: parent; touchable: true })");
+    EXPECT_EQ(cursorAt({0, 0}), Qt::ArrowCursor) << "a dimmer hides the button";
+}
+
 TEST_F(SpaceAndTouch, ALongListScrollsWithAFewRows) {
     auto* list =
         Load<RecyclingList>(R"(ListPane { anchors.fill: parent; rowTemplate: BodyText { objectName: "row" } })");

@@ -6,6 +6,11 @@ namespace tessel {
 
 Button::Button(QQuickItem* parent) : SceneNode(parent) {
     SetTouchable(true);
+    connect(this, &SceneNode::usableChanged, this, &Button::RefreshCursor);
+}
+
+Qt::CursorShape Button::CursorShape() const {
+    return IsUsable() ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
 Event<Button*>& Button::OnAnyClick() {

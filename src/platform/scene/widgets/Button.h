@@ -33,6 +33,8 @@ Q_SIGNALS:
 protected:
     /// Runs before the listeners of OnClick.
     virtual void OnClicked() {}
+    /// A pointing hand while the button can be used.
+    Qt::CursorShape CursorShape() const override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
