@@ -1,7 +1,7 @@
 // The files that the app reads from its data folder, in any state, on the way to its first screen.
 //
 // An input is one or more files: a byte that chooses which, then its content up to a zero byte. The app then starts
-// on that folder and has to reach the login screen or the lobby, and quits again.
+// on that folder and has to reach the login screen or the lobby; from the login screen it signs in as a guest.
 
 #include "app/config/GameConfigs.h"
 #include "app/error_reports/ErrorLogFile.h"
@@ -57,6 +57,19 @@ bool HasStarted() {
     return AppRig::IsAt(Menus::Login) || MenuManager::IsMenuShowing(Menus::MainLobby);
 }
 
+/// The sign-in reads more of what is stored. The stored state may rightly keep the player from it, by an age gate
+/// or an update that the configuration asks for, so only a crash counts here.
+void SignInAsAGuest(AppRig& rig) {
+    if (!AppRig::IsAt(Menus::Login)) return;
+    try {
+        rig.Tap("Login/Guest");
+        rig.WaitFor([] { return MenuManager::IsMenuShowing(Menus::MainLobby); }, "the lobby", 5);
+        rig.Advance(1);
+    } catch (const Error&) {
+        // As above.
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -90,5 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "The app did not start: %s\n", problem.what());
         std::abort();
     }
+    SignInAsAGuest(rig);
     return 0;
 }
