@@ -95,6 +95,11 @@ public:
     void AllowLog(const QString& part) { allowed.append(part); }
     bool WasLogged(const QString& part) const;
     const QStringList& Problems() const { return problems; }
+    /// Drops what was logged so far, for a driver that runs far longer than a test.
+    void ForgetLog() {
+        logged.clear();
+        problems.clear();
+    }
 
 protected:
     /// Lets the peer work. Returns how many pending requests it is holding back on purpose.
