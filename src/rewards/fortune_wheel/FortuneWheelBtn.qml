@@ -2,7 +2,8 @@ import QtQuick
 import Tessel.Scene
 import Tessel.Rewards
 
-// The lobby's wheel button: the wheel turns while a spin waits, and rocks gently during the countdown.
+// The lobby's wheel button: the wheel turns while a spin waits. During the countdown it rocks once and then rests,
+// so that a still lobby draws nothing.
 FortuneWheelBtn {
     id: root
 
@@ -25,7 +26,6 @@ FortuneWheelBtn {
         Clip {
             name: "SpinIdling"
             seconds: 3
-            loop: true
             Track { target: root.picture; name: "rotation"; values: [0, -8, 0, 8, 0] }
             Track { target: root.picture; name: "scale"; values: [1, 1] }
         }
