@@ -135,6 +135,7 @@ TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
     const std::vector<SFSObject> reports = server.Received("tutorialfinish");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::MISSIONS));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished")) << "leaving counts the one step as seen";
 }
 
 TEST_F(LobbyTourJourney, ATapOnTheMissionsButtonOpensThemAndEndsTheTour) {
@@ -206,6 +207,21 @@ TEST_F(TeamTourJourney, TheTeamBattleTourOpensTheBattle) {
 
 TEST_F(TeamTourJourney, TheTeamChestTourOpensTheChest) {
     PlayThroughItsButton("110", TUTORIAL_TYPES::TEAM_CHEST, "TeamChest", Menus::TeamEvents);
+}
+
+TEST_F(TeamTourJourney, ATapBesideTheChestsBubbleDismissesItForGood) {
+    SignInToTeam("110");
+    WaitForTour(TUTORIAL_TYPES::TEAM_CHEST);
+    TapAt({0, 0});
+    WaitFor([] { return !Showing(); }, "the bubble to go");
+    EXPECT_FALSE(IsShown("InfoBox")) << "no question first";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TeamEvents)) << "the tap beside opens nothing";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::TEAM_CHEST));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+    EXPECT_EQ(GameManager::TutorialController()->NextAvailableTutorial(), nullptr);
 }
 
 TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
