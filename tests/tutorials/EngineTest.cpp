@@ -115,6 +115,10 @@ TEST_F(EngineTest, TheHandFindsTheNextButtonAfterTwoSeconds) {
     Advance(0.5);
     EXPECT_LE(Scene::CanvasBounds(Find("Guide")).right(), Stage::Current().CanvasSize().x() / 2);
     Screenshot("tutorials-overlay-white");
+    EXPECT_EQ(Find("TutorialOverlay/Dialogue")->property("whiteArrow").toString(), "RIGHT");
+    tour->Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION(9));
+    EXPECT_EQ(Find("TutorialOverlay/Dialogue")->property("whiteArrow").toString(), "LEFT")
+        << "an arrow that points nowhere points left";
 }
 
 TEST_F(EngineTest, TheReportSaysHowFarThePlayerGotAndIsSentOnce) {
