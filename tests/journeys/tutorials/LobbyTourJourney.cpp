@@ -487,6 +487,22 @@ TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
     }
 }
 
+TEST_F(LobbyTourJourney, LeavingThePrivateTableTourAmongTheInvitationsClosesThem) {
+    SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
+    PlayTableChoiceTour(TUTORIAL_TYPES::LOGE_TABLE, "tour-loge-exit");
+    WaitFor([this] { return WaitingStep() == 5; }, "the first invitation lesson");
+    ASSERT_TRUE(MenuManager::IsMenuShowing(Menus::ChallengeSend));
+    Tap("TutorialOverlay/TutorialExit");
+    WaitForMenu(Menus::InfoBox);
+    Tap("InfoBox/Ok");
+    WaitFor([] { return !Showing(); }, "the tour to end");
+    WaitFor([] { return !MenuManager::IsMenuShowing(Menus::ChallengeSend); }, "the sample people to go");
+    WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the report");
+    EXPECT_FALSE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+}
+
 TEST_F(LobbyTourJourney, APlayerShortOfTheCheapestPrivateStakeOnlyLearnsToInviteEveryone) {
     // Paired private tables start at 1.000 chips.
     SignInAsNewcomer(R"({"variables": {"level": 4, "coin:double": 500,
