@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/AnalyticsService.h"
 #include "protocol/account/AccountViewModel.h"
 #include "support/Journey.h"
 #include "tutorials/engine/TutorialBase.h"
@@ -17,8 +18,9 @@ public:
     using TutorialBase::Highlight;
     using TutorialBase::Overlay;
 
-    TUTORIAL_TYPES TutorialType() const override { return TUTORIAL_TYPES::MISSIONS; }
+    TUTORIAL_TYPES TutorialType() const override { return type; }
     Callback script;
+    TUTORIAL_TYPES type = TUTORIAL_TYPES::MISSIONS;
 
 protected:
     bool IsTutorialFinishMenuAvailable() const override { return false; }
@@ -113,6 +115,51 @@ TEST_F(EngineTest, TheHandFindsTheNextButtonAfterTwoSeconds) {
     Advance(0.5);
     EXPECT_LE(Scene::CanvasBounds(Find("Guide")).right(), Stage::Current().CanvasSize().x() / 2);
     Screenshot("tutorials-overlay-white");
+    EXPECT_EQ(Find("TutorialOverlay/Dialogue")->property("whiteArrow").toString(), "RIGHT");
+    tour->Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION(9));
+    EXPECT_EQ(Find("TutorialOverlay/Dialogue")->property("whiteArrow").toString(), "LEFT")
+        << "an arrow that points nowhere points left";
+}
+
+TEST_F(EngineTest, TheReportSaysHowFarThePlayerGotAndIsSentOnce) {
+    server.Player().SetVariables({{"tutorial_complete", "0"}});
+    WaitFor([] { return !GameManager::Account()->IsTutorialFinished(TUTORIAL_TYPES::TEAM_MENU); }, "a new account");
+    struct Case {
+        TUTORIAL_TYPES type;
+        int steps;
+        /// The step (from 0) during which the player leaves; none plays to the end.
+        std::optional<int> exitAt;
+        QString state;
+        bool isFinished;
+    };
+    const Case cases[] = {
+        {TUTORIAL_TYPES::TEAM_MENU, 0, {}, "tutorial_completed", true},
+        {TUTORIAL_TYPES::TEAM_BATTLE, 3, 0, "tutorial_exit_1", false},
+        {TUTORIAL_TYPES::TEAM_CHEST, 3, 1, "tutorial_exit_2", false},
+        {TUTORIAL_TYPES::WHO_VIEW, 2, 1, "tutorial_completed", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(EnumName(test.type).toStdString());
+        const size_t reports = server.Received("tutorialfinish").size();
+        tour->type = test.type;
+        Play([&] {
+            for (int i = 0; i < test.steps; ++i) tour->AddAction([] {});
+        });
+        for (int i = 0; test.exitAt && i < *test.exitAt; ++i) tour->UserInteracted(), Advance(0.2);
+        if (test.exitAt) tour->FinishTutorial(true);
+        Advance(0.5);
+        EXPECT_FALSE(tour->IsTutorialShowing());
+        ASSERT_EQ(server.Received("tutorialfinish").size(), reports + 1);
+        EXPECT_EQ(server.Received("tutorialfinish").back().Get<int>("gameType"), int(test.type));
+        EXPECT_EQ(server.Received("tutorialfinish").back().Get<bool>("isFinished"), test.isFinished);
+        EXPECT_THAT(Local<LocalAnalytics>().Calls().filter("tutorial_exit").value(qsizetype(reports)).toStdString(),
+                    testing::HasSubstr(R"("exit_type":")" + test.state.toStdString() + '"'));
+
+        // A second run of a finished tutorial tells nobody.
+        Play([] {});
+        Advance(0.5);
+        EXPECT_EQ(server.Received("tutorialfinish").size(), reports + 1);
+    }
 }
 
 }  // namespace

@@ -106,10 +106,12 @@ void DialogueBox::ChangeBubble(DIALOGUE_BUBBLE_TYPE type) {
 }
 
 void DialogueBox::ChangeArrow(ARROW_DIRECTION direction, DIALOGUE_BUBBLE_TYPE bubbleType) {
+    // A direction that the enum does not name points left.
+    const QString side = EnumName(EnumFromInt<ARROW_DIRECTION>(int(direction)).value_or(ARROW_DIRECTION::LEFT));
     if (bubbleType == DIALOGUE_BUBBLE_TYPE::WHITE) {
-        SetWhiteArrow(EnumName(direction));
+        SetWhiteArrow(side);
     } else {
-        SetBlueArrow(EnumName(direction));
+        SetBlueArrow(side);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "tutorials/tours/FeatureCardTours.h"
 
 #include "app/GameManager.h"
+#include "lobby/game_buttons/MainMenuGlobalChatBtn.h"
+#include "lobby/game_buttons/MainMenuMiniGameBtn.h"
 #include "platform/system/Error.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/mini_games/BaseOfMiniGameMenu.h"
@@ -17,6 +19,15 @@ using enum TUTORIAL_GIRL_POSE;
 /// The guide stands mirrored in the lower right corner.
 BaseOfOnboardingTutorial::Says Mirrored(const QString& key, QVector2D pos, QVector2D size, QVector2D closeness) {
     return {.key = key, .corner = BOTTOM_RIGHT, .pos = pos, .size = size, .closeness = closeness, .lumoScale = {-1, 1}};
+}
+
+/// A tap on the lobby's control of that name and class, or on something inside it.
+template <class Control>
+bool IsNamedControl(const QQuickItem* touched, const QString& name) {
+    for (const QQuickItem* item = touched; item; item = item->parentItem()) {
+        if (item->objectName() == name && qobject_cast<const Control*>(item)) return true;
+    }
+    return false;
 }
 
 std::function<bool()> Exists(Menus menu) {
@@ -57,7 +68,10 @@ void GlobalChatTutorial::SetSequences() {
             SetDialogue(Mirrored("TUTORIAL.GLOBAL_CHAT.CHAT", {-235, -35}, {310, 65}, {195, 95}));
             SetHand(SetObject(1), {-1.42f, 0.07f});
         },
-        {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "GlobalChat"); }});
+        // The chat's own screen has that name too.
+        {.expectedCheck = [](QQuickItem* touched) {
+            return IsNamedControl<lobby::MainMenuGlobalChatBtn>(touched, "GlobalChat");
+        }});
     if (!GameManager::Account() || !GameManager::Account()->IsLinkedAnySocialPlatform()) return;
     AddAction(
         [this] {
@@ -146,7 +160,9 @@ void SlotMachineTutorial::SetSequences() {
             SetDialogue({"TUTORIAL.SLOT_MACHINE.PLAY", BOTTOM_LEFT, {-60, -175}, {285, 60}});
             SetHand(SetObject(1), {1.58f, -1.82f});
         },
-        {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "SlotMachineBig"); }});
+        {.expectedCheck = [](QQuickItem* touched) {
+            return IsNamedControl<lobby::MainMenuMiniGameBtn>(touched, "SlotMachineBig");
+        }});
     // The machine must have loaded before its controls are explained.
     AddAction(
         [this] {

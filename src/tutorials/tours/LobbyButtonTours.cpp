@@ -145,7 +145,8 @@ void BuddiesTutorial::TeachSendingToTheFirst() {
             allSequenceHighlights.append(first);
             AppendStackOf(buddies, allSequenceHighlights);
             SetDialogue({"TUTORIAL.BUDDIES.SEND_CHIP", BOTTOM_LEFT, {-65, -35}, {290, 70}});
-            SetHand(SetObject(1), {0.06f, 0});
+            // A list that has not laid out its rows yet has no such button; the lesson then shows without the hand.
+            if (buddies->FirstFriendSendChipButton()) SetHand(SetObject(1), {0.06f, 0});
         },
         {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::Socilazing) != nullptr; }});
     AddAction(

@@ -154,6 +154,7 @@ QQuickItem* LogeTableTutorial::InvitationTab(int index) {
 }
 
 void LogeTableTutorial::SetSequences() {
+    skipsInvitationLessons = false;
     FindCreateRoomButtons();
     if (allSequenceHighlights.isEmpty()) {
         AppendSet({FeatureCard()});
@@ -192,7 +193,8 @@ void LogeTableTutorial::SetSequences() {
             Overlay().CloseDialogue(false);
             Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
             // The invitation lessons of buddies, friends and other players go when no table can be afforded.
-            if (CantSendChallenge()) sequences.remove(5, 3);
+            skipsInvitationLessons = CantSendChallenge();
+            if (skipsInvitationLessons) sequences.remove(5, 3);
             SetDialogue({"TUTORIAL.TURBO_PLAY.PLAY", BOTTOM_LEFT, {-60, -40}, {250, 50}});
             SetHand(SetObject(4), {1.61f, 0.65f});
         },
@@ -220,7 +222,7 @@ void LogeTableTutorial::SetSequences() {
     AddAction(
         [this] {
             GetChallengeTabManager()->SetCurrentTabIndex(0);
-            if (CantSendChallenge()) {
+            if (skipsInvitationLessons) {
                 AppendInvitationSets();
                 Highlight(8).SetHighlightObjects();
             }

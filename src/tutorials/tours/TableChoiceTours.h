@@ -51,6 +51,9 @@ private:
                     QQuickItem* target = nullptr, float boxHeight = -30);
 
     qint64 minimumChipAmount = 0;
+    /// Whether the invitation lessons were skipped when the table was about to be created. Chips that come after that
+    /// do not bring them back, so the lesson of inviting everyone still finds the invitation screen's sets.
+    bool skipsInvitationLessons = false;
     QPointer<UITabManager> challengeTabManager;
 };
 

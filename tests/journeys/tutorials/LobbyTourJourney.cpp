@@ -135,6 +135,7 @@ TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
     const std::vector<SFSObject> reports = server.Received("tutorialfinish");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::MISSIONS));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished")) << "leaving counts the one step as seen";
 }
 
 TEST_F(LobbyTourJourney, ATapOnTheMissionsButtonOpensThemAndEndsTheTour) {
@@ -206,6 +207,21 @@ TEST_F(TeamTourJourney, TheTeamBattleTourOpensTheBattle) {
 
 TEST_F(TeamTourJourney, TheTeamChestTourOpensTheChest) {
     PlayThroughItsButton("110", TUTORIAL_TYPES::TEAM_CHEST, "TeamChest", Menus::TeamEvents);
+}
+
+TEST_F(TeamTourJourney, ATapBesideTheChestsBubbleDismissesItForGood) {
+    SignInToTeam("110");
+    WaitForTour(TUTORIAL_TYPES::TEAM_CHEST);
+    TapAt({0, 0});
+    WaitFor([] { return !Showing(); }, "the bubble to go");
+    EXPECT_FALSE(IsShown("InfoBox")) << "no question first";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TeamEvents)) << "the tap beside opens nothing";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::TEAM_CHEST));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+    EXPECT_EQ(GameManager::TutorialController()->NextAvailableTutorial(), nullptr);
 }
 
 TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
@@ -469,6 +485,57 @@ TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
         const QStringList samples{"Elif", "Murat", "Selin", "Emre", "Ayşe", "Can"};
         for (const QString& text : Texts(invitations)) EXPECT_FALSE(samples.contains(text)) << text.toStdString();
     }
+}
+
+TEST_F(LobbyTourJourney, LeavingThePrivateTableTourAmongTheInvitationsClosesThem) {
+    SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
+    PlayTableChoiceTour(TUTORIAL_TYPES::LOGE_TABLE, "tour-loge-exit");
+    WaitFor([this] { return WaitingStep() == 5; }, "the first invitation lesson");
+    ASSERT_TRUE(MenuManager::IsMenuShowing(Menus::ChallengeSend));
+    Tap("TutorialOverlay/TutorialExit");
+    WaitForMenu(Menus::InfoBox);
+    Tap("InfoBox/Ok");
+    WaitFor([] { return !Showing(); }, "the tour to end");
+    WaitFor([] { return !MenuManager::IsMenuShowing(Menus::ChallengeSend); }, "the sample people to go");
+    WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the report");
+    EXPECT_FALSE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+}
+
+TEST_F(LobbyTourJourney, APlayerShortOfTheCheapestPrivateStakeOnlyLearnsToInviteEveryone) {
+    // Paired private tables start at 1.000 chips.
+    SignInAsNewcomer(R"({"variables": {"level": 4, "coin:double": 500,
+        "tutorial_complete": "000000000000010011110000001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
+    EXPECT_EQ(TutorialController::ShowingTutorial()->StepCount(), 10);
+    PlayTableChoiceTour(TUTORIAL_TYPES::LOGE_TABLE, "tour-loge-short", 3);
+    WaitFor([this] { return WaitingStep() == 4; }, "the step of creating the table");
+    EXPECT_EQ(TutorialController::ShowingTutorial()->StepCount(), 7) << "the three lessons of inviting people go";
+
+    // Chips that come meanwhile let the player create the table all the same.
+    server.Player().SetVariables({{"coin", 5000.0}});
+    WaitFor([] { return GameManager::Account()->Chip() == 5000; }, "the chips");
+    TapAt(Scene::CanvasPosition(WaitFor("PrivateCreate")));
+    WaitFor([this] { return WaitingStep() == 5; }, "the lesson of inviting everyone");
+    Screenshot("tour-loge-short-step5");
+    const auto* stack = Require(MenuManager::GetMenu(Menus::ChallengeSend), "The invitation screen")
+                            ->findChild<SequenceHighlightStack*>();
+    ASSERT_TRUE(stack);
+    EXPECT_TRUE(stack->SequenceHighlights().first()->IsActive()) << "the set of the step's own index";
+    EXPECT_TRUE(stack->SequenceHighlights().last()->IsActive()) << "and the invite-all button's";
+    const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+    ASSERT_TRUE(hand && hand->Target());
+    EXPECT_TRUE(hand->Target()->findChild<QQuickItem*>("SuperChallenge"));
+
+    TapAt(Scene::CanvasPosition(WaitFor("SuperChallenge")));
+    WaitFor([] { return !Showing(); }, "the tour to end");
+    WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the report");
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::LOGE_TABLE));
+    EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
 }
 
 }  // namespace
