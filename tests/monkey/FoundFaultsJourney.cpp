@@ -27,14 +27,23 @@ TEST_F(FoundFaultsJourney, AScreenOpenedFromTheTableLeadsBackToIt) {
     const struct {
         const char* button;
         Menus screen;
-    } ways[] = {{"GameTable/Missions", Menus::Missions}, {"TimedBonus", Menus::GroupedReward}};
+        bool isInTheSideMenu;
+    } ways[] = {{"GameTable/Missions", Menus::Missions, false},
+                {"TimedBonus", Menus::GroupedReward, false},
+                {"GameTableMenu/Social", Menus::Socilazing, true}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.button);
+        if (way.isInTheSideMenu) {
+            Back();
+            WaitForMenu(Menus::GameTableMenu);
+        }
         Tap(way.button);
         WaitForMenu(way.screen);
         Back();
-        WaitForMenu(Menus::GameTable);
-        EXPECT_FALSE(MenuManager::IsMenuShowing(way.screen));
+        Advance(0.6);
+        EXPECT_EQ(MenuManager::CurrentMenu(), Menus::GameTable);
+        // Not the lobby, which would stand over a table that the player never left.
+        EXPECT_FALSE(MenuManager::IsMenuShowing(way.screen) || MenuManager::IsMenuShowing(Menus::MainLobby));
     }
 }
 
