@@ -46,6 +46,7 @@ void Journey::Launch() {
     Files::Write(configFile, QJsonDocument(config).toJson());
     if (!language.isEmpty()) Preferences::SetString("languageCode", std::exchange(language, {}));
     SetInterstitials(wantsInterstitials);
+    hasAskedToQuit = false;
 
     application = std::make_unique<Application>(Window(), Application::Options{configFile, dataFolder.path()});
     Stage::Current().SetCapture([this] { return Grab(); });

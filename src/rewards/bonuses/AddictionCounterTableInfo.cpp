@@ -19,7 +19,8 @@ void AddictionCounterTableInfo::UpdateAddictionCounterTimeText() {
 }
 
 void AddictionCounterTableInfo::OnClicked() {
-    MenuManager::NavigateTo(Menus::GroupedReward, GroupedRewardArgs(GroupedRewardArgs::TABS::COLLECT_REWARD));
+    // Over the table, which keeps playing and is where the back action returns.
+    MenuManager::NavigateTo(Menus::GroupedReward, GroupedRewardArgs(GroupedRewardArgs::TABS::COLLECT_REWARD), false);
 }
 
 }  // namespace tessel::rewards

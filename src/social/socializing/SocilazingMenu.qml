@@ -14,6 +14,8 @@ SocilazingMenu {
     }
 
     objectName: "Socializing"
+    // Opened from a table, it leads back to the table, which stays under it.
+    isBackMenuSetable: true
     backButtons: [frame.backButton]
     badges: [buddiesTab.badge, whoViewTab.badge, discoveryTab.badge, recentTab.badge]
     tabManager: tabs

@@ -72,7 +72,10 @@ TablePanels& GameHUD::Panels() {
 }
 
 void GameHUD::OnBeforeShow(Answer onComplete, const std::any& param) {
+    // The back action of a screen that replaced the table brings no argument: the table opens again as before.
+    if (!param.has_value() && openedWith) return OnBeforeShow(std::move(onComplete), *openedWith);
     const Args& args = RequireParam<Args>(param);
+    openedWith = args;
     GameManager::SetGameStatus(args.GameStatus);
     if (args.GameStatus == GAME_STATUSES::OFFLINE) GameManager::SetLoginType(LOGIN_TYPES::OFFLINE);
 
@@ -249,7 +252,9 @@ void GameHUD::OnLeaveGameBtnClicked() {
 }
 
 void GameHUD::OnMissionsButtonClicked() {
-    MenuManager::NavigateTo(Menus::Missions);
+    // Over the table, which keeps playing: the table cannot be opened again without its game, so the back action of
+    // a screen that replaced it would lead nowhere.
+    MenuManager::NavigateTo(Menus::Missions, {}, false);
 }
 
 void GameHUD::OnScoreBtnClicked() {

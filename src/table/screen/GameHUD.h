@@ -82,6 +82,8 @@ private:
     Routine ShowLevelUp(std::shared_ptr<BaseOfRewardResponse> reward);
 
     TablePanels* panels = nullptr;
+    /// What the table last opened with, for the back action of a screen that replaced it.
+    std::optional<Args> openedWith;
     GAME_STATES currentGameStatus = GAME_STATES::START;
     RoutineHandle autoChallenge;
     RoutineHandle roundBanner;

@@ -87,7 +87,8 @@ void TeamViewMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     listening.Add(hub.OnStandaloneJoinRequest, this, &TeamViewMenu::UpdateJoinRequestBadge);
     listening.Add(hub.OnSendTeamAid, this, &TeamViewMenu::OnSendTeamAid);
 
-    args = RequireParam<Args>(param, "param must be type of TeamViewMenu.Args");
+    // The back action of a screen opened from here brings no argument: the same team shows again.
+    if (param.has_value()) args = RequireParam<Args>(param, "param must be type of TeamViewMenu.Args");
     isUserJoinTeamInProgress = isUserLeaveFromTeamInProgress = isFetchInProgress = false;
     teamInfo.reset();
     shownViewType = TeamViewType::NOT_MEMBER;

@@ -101,7 +101,18 @@ void MenuManager::CompleteNavigation(BaseOfMenu* target, std::optional<Menus> ba
     isMenuNavigationInProgress = false;
     if (!target) return;
     target->SetAsLastSibling();
-    if (target->isBackMenuSetable && backMenu && backMenu != target->Menu()) target->backMenu = *backMenu;
+    // A back screen whose own way back leads here would close a circle with no way out of it.
+    if (target->isBackMenuSetable && backMenu && !LeadsBackTo(*backMenu, target->Menu())) target->backMenu = *backMenu;
+}
+
+bool MenuManager::LeadsBackTo(Menus from, Menus target) const {
+    QList<Menus> passed;
+    for (const BaseOfMenu* screen = GetMenu(from); !passed.contains(from); screen = GetMenu(from)) {
+        if (from == target) return true;
+        if (!screen || screen->isPopup) return false;
+        passed.append(std::exchange(from, screen->backMenu));
+    }
+    return false;
 }
 
 std::optional<Menus> MenuManager::FrontFullScreen() const {

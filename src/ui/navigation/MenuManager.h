@@ -74,6 +74,8 @@ private:
     void Navigate(Menus menu, const std::any& param, std::optional<bool> isCloseCurrentMenu, bool setBackMenu);
     void CompleteNavigation(BaseOfMenu* target, std::optional<Menus> backMenu);
     std::optional<Menus> FrontFullScreen() const;
+    /// Whether the back actions from that screen on reach the target.
+    bool LeadsBackTo(Menus from, Menus target) const;
     BaseOfMenu* Load(Menus menu);
     void Register(Menus menu, BaseOfMenu* screen);
     void Announce(Menus previous, Menus current);

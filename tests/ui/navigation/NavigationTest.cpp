@@ -25,9 +25,10 @@ protected:
         Load(R"(import Tests
             MenuManagerPrefab {
                 startingMenu: "MainLobby"
-                placedMenus: [lobby, board, gifts, chat, awkward]
+                placedMenus: [lobby, board, teams, gifts, chat, awkward]
                 BaseOfMenu { id: lobby; menu: "MainLobby"; visible: false }
                 BaseOfMenu { id: board; menu: "Leaderboard"; visible: false; isBackMenuSetable: true; backMenu: "Login" }
+                BaseOfMenu { id: teams; menu: "TeamMenu"; visible: false; isBackMenuSetable: true }
                 BaseOfMenu { id: gifts; menu: "GiftStore"; visible: false; isPopup: true }
                 BaseOfMenu { id: chat; menu: "PublicChat"; visible: false; isPopup: true; isChildMenu: true; parentMenu: "Leaderboard" }
                 AwkwardMenu { id: awkward; menu: "Support"; visible: false }
@@ -48,6 +49,13 @@ TEST_F(Navigation, TheBackKeyUnwindsPopupsAndFullScreens) {
     Back();
     Back();
     EXPECT_EQ(fronts, (QStringList{"Leaderboard", "GiftStore", "Leaderboard", "MainLobby"}));
+}
+
+TEST_F(Navigation, ScreensOpenedInACircleStillLeadBackToTheLobby) {
+    for (const Menus menu : {Menus::Leaderboard, Menus::TeamMenu, Menus::Leaderboard}) MenuManager::NavigateTo(menu);
+    Back();
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::MainLobby);
+    EXPECT_FALSE(IsShown("TeamMenu") || IsShown("Leaderboard"));
 }
 
 TEST_F(Navigation, ClosingAllSparesTheExcludedButNotTheirChildren) {

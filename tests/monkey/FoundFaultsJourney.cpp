@@ -1,0 +1,76 @@
+#include "devserver/features/TeamsFeature.h"
+#include "devserver/games/TablesFeature.h"
+#include "rewards/hub/GroupedRewardArgs.h"
+#include "support/Journey.h"
+#include "teams/team_view/TeamViewMenu.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel {
+namespace {
+
+/// The faults that the monkey found, each played by hand.
+class FoundFaultsJourney : public Journey {
+protected:
+    void SitAtATable() {
+        server.Seed(R"({"account": {"addictionCounterRemainingTime": 4000}})");
+        SignIn();
+        const auto stake = server.fixtures.Get<SFSObject>("settings").Get<SFSArray>("publicRooms").Get<SFSObject>(0);
+        server.Get<devserver::TablesFeature>()
+            .Open(devserver::TableSetup::FromGroup(stake, ROOM_TYPE::PUBLIC))
+            .Admit(server.Player());
+        WaitForMenu(Menus::GameTable);
+    }
+};
+
+TEST_F(FoundFaultsJourney, AScreenOpenedFromTheTableLeadsBackToIt) {
+    SitAtATable();
+    const struct {
+        const char* button;
+        Menus screen;
+        bool isInTheSideMenu;
+    } ways[] = {{"GameTable/Missions", Menus::Missions, false},
+                {"TimedBonus", Menus::GroupedReward, false},
+                {"GameTableMenu/Social", Menus::Socilazing, true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.button);
+        if (way.isInTheSideMenu) {
+            Back();
+            WaitForMenu(Menus::GameTableMenu);
+        }
+        Tap(way.button);
+        WaitForMenu(way.screen);
+        Back();
+        Advance(0.6);
+        EXPECT_EQ(MenuManager::CurrentMenu(), Menus::GameTable);
+        // Not the lobby, which would stand over a table that the player never left.
+        EXPECT_FALSE(MenuManager::IsMenuShowing(way.screen) || MenuManager::IsMenuShowing(Menus::MainLobby));
+    }
+}
+
+TEST_F(FoundFaultsJourney, TheTableOpensAgainOnTheBackKeyOfAScreenThatReplacedIt) {
+    SitAtATable();
+    MenuManager::NavigateTo(Menus::Missions);
+    WaitForMenu(Menus::Missions);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::GameTable));
+    Back();
+    WaitForMenu(Menus::GameTable);
+}
+
+TEST_F(FoundFaultsJourney, ATeamPageOpensAgainOnTheBackKeyOfAScreenThatReplacedIt) {
+    // Team pages are open to a linked account only.
+    server.Player().SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-1")}}}});
+    SignIn();
+    Tap("TeamsBtn");
+    WaitForMenu(Menus::TeamMenu);
+    WaitForText("Kahve Dostları");
+    teams::TeamViewMenu::OpenMenu(server.Get<devserver::TeamsFeature>().TeamNamed("Kahve Dostları"));
+    WaitForMenu(Menus::TeamView);
+    MenuManager::NavigateTo(Menus::GroupedReward,
+                            rewards::GroupedRewardArgs(rewards::GroupedRewardArgs::TABS::COLLECT_REWARD));
+    WaitForMenu(Menus::GroupedReward);
+    Back();
+    WaitForMenu(Menus::TeamView);
+}
+
+}  // namespace
+}  // namespace tessel
