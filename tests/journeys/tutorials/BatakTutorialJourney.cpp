@@ -5,11 +5,42 @@
 namespace tessel::tutorials {
 namespace {
 
-using BatakTutorialJourney = TutorialTable;
+class BatakTutorialJourney : public TutorialTable {
+protected:
+    /// The guide frames the player's line of the result, then the line below it (a line is a seat, or a side of
+    /// partners), whatever the number of lines.
+    void ExpectTheFramesOnTheResultLines(int firstResultStep, const QString& shots) {
+        const auto expectFramed = [this](int line) {
+            const QList<QRectF> lines = ResultLines();
+            ASSERT_GT(lines.size(), line);
+            const QRectF frame = Scene::CanvasBounds(Find("TutorialOverlay/FinishFrame"));
+            EXPECT_NEAR(frame.center().y(), lines[line].center().y(), lines[line].height() / 4) << "line " << line;
+            EXPECT_GE(frame.height(), lines[line].height() * 0.9) << "line " << line;
+        };
+        PlayUntilStep(firstResultStep - 1, shots);
+        WaitForPlayerStep();
+        expectFramed(0);
+        Act();
+        Advance(1.2);
+        expectFramed(1);
+    }
+
+private:
+    /// The result screen's lines from the top.
+    QList<QRectF> ResultLines() const {
+        QList<QRectF> lines;
+        for (const QQuickItem* row : FindAll("GameResult/ResultRow"))
+            if (row->isVisible()) lines.append(Scene::CanvasBounds(row));
+        // The canvas counts upwards.
+        std::ranges::sort(lines, std::greater{}, [](const QRectF& line) { return line.center().y(); });
+        return lines;
+    }
+};
 
 TEST_F(BatakTutorialJourney, SoloIsPlayedToItsResultWithoutAMoveSent) {
     OpenTutorial(GAME_TYPES::SOLO);
     EXPECT_EQ(Tutorial()->StepCount(), 205);
+    ExpectTheFramesOnTheResultLines(201, "tutorial-solo");
     PlayToTheEnd("tutorial-solo");
     WaitForMenu(Menus::TutorialFinish);
     EXPECT_TRUE(server.Received("tutorialfinish").empty());
@@ -35,13 +66,16 @@ TEST_F(BatakTutorialJourney, LeavingMidwayAsksFirstAndReturnsToTheLobby) {
     EXPECT_TRUE(server.Received("playcard").empty());
 }
 
-struct EveryBatakTutorial : TutorialTable, testing::WithParamInterface<std::pair<GAME_TYPES, int>> {};
+struct EveryBatakTutorial : BatakTutorialJourney, testing::WithParamInterface<std::pair<GAME_TYPES, int>> {};
 
 TEST_P(EveryBatakTutorial, IsPlayedToItsEndByTouches) {
     const auto [gameType, steps] = GetParam();
+    const QString shots = "tutorial-" + EnumName(gameType).toLower();
     OpenTutorial(gameType);
     EXPECT_EQ(Tutorial()->StepCount(), steps);
-    PlayToTheEnd("tutorial-" + EnumName(gameType).toLower());
+    // The last four steps: the dialogue on the second line, closing, the continue button, closing.
+    ExpectTheFramesOnTheResultLines(steps - 4, shots);
+    PlayToTheEnd(shots);
     WaitForMenu(Menus::TutorialFinish);
     EXPECT_TRUE(server.Received("playcard").empty());
     EXPECT_TRUE(server.Received("selectbid").empty());

@@ -3,9 +3,9 @@ import Tessel.Tutorials
 
 PairedTutorial {
     objectName: "PairedTutorial"
-    imagesToShow: ["guide/flag_blue", "suits/clubs"]
-    // The player's line, then the line below it.
-    finishPopupTeamFramePos: [Qt.point(0, 107), Qt.point(0, 30)]
-    finishPopupTeamFrameWidthHeight: [Qt.point(690, 76), Qt.point(690, 76)]
+    imagesToShow: ["guide/flag_blue", "guide/flag_blue"]
+    // The player's side, then the other side: each line of the result holds two players.
+    finishPopupTeamFramePos: [Qt.point(0, 61.5), Qt.point(0, -81.5)]
+    finishPopupTeamFrameWidthHeight: [Qt.point(690, 140), Qt.point(690, 140)]
     finishPopupTeamFrameColor: ["#E3B550", "#1FA6A0"]
 }
