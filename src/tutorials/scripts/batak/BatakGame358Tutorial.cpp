@@ -146,13 +146,15 @@ void BatakGame358Tutorial::SetSequences() {
     for (int n = 30; n <= 33; ++n) say(n, true);
     CloseDialogue();
     FinishGame(1, {{1, true, 16, 1, 13}, {2, false, -1, 3, 0}, {3, false, -1, 2, 3}});
+    // Above the result's lines, which the lower boxes of the hand would hide.
+    const Layout resultBox{{0, 175}, {300, 75}, {}};
     Do(
-        [this] {
-            Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.34", {{0, 120}, {300, 75}, {}}, true));
+        [this, resultBox] {
+            Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.34", resultBox, true));
             BringOverlayToFront();
         },
         true);
-    say(35, true);
+    Talk(Says("TUTORIAL.BATAKGAME358.35", resultBox, true), true);
 }
 
 }  // namespace tessel::tutorials
