@@ -1,5 +1,9 @@
 #include "journeys/tutorials/TutorialTable.h"
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "net/SFSObserver.h"
+#include "net/ServerGameCmds.h"
+#include "offline/rules/Card.h"
+#include "protocol/batak/BatakMessages.h"
 #include "table/cards/CardActor.h"
 
 namespace tessel::tutorials {
@@ -25,7 +29,59 @@ protected:
         expectFramed(1);
     }
 
+    /// Listens to the hand as the script tells it to the table, from now on.
+    void RecordTheHand() {
+        SFSObserver::AddListener<batak::SelectTrumpSuitViewModel>(
+            ServerGameCmds::SELECT_TRUMP_SUIT, &hand,
+            [this](const batak::SelectTrumpSuitViewModel& chosen) { hand.trump = chosen.suitId; });
+        SFSObserver::AddListener<BaseOfPlayCardViewModel>(
+            ServerGameCmds::PLAY_CARD, &hand, [this](const BaseOfPlayCardViewModel& play) {
+                if (hand.tricks.empty() || hand.tricks.back().winner) hand.tricks.emplace_back();
+                hand.tricks.back().plays.emplace_back(play.currentPlayerId, play.cardId);
+            });
+        SFSObserver::AddListener<batak::TurnFinishViewModel>(
+            ServerGameCmds::TURN_FINISH, &hand,
+            [this](const batak::TurnFinishViewModel& finish) { hand.tricks.back().winner = finish.turnWinner; });
+    }
+
+    /// Every trick of the hand is one a real table could play: each seat in turn, each card once, taken by the
+    /// highest trump or else the highest card of the suit led, and the next one led by its taker.
+    void ExpectASoundHand(int seats, int tricks) const {
+        ASSERT_EQ(int(hand.tricks.size()), tricks);
+        std::set<int> seen;
+        int leader = 1;
+        for (int t = 0; t < tricks; ++t) {
+            const Trick& trick = hand.tricks[t];
+            ASSERT_EQ(int(trick.plays.size()), seats) << "trick " << t + 1;
+            std::pair<int, int> best = trick.plays[0];
+            for (int i = 0; i < seats; ++i) {
+                const auto [seat, card] = trick.plays[i];
+                EXPECT_EQ(seat, (leader - 1 + i) % seats + 1) << "trick " << t + 1;
+                EXPECT_TRUE(seen.insert(card).second) << "card " << card << " played twice";
+                const bool trumps = offline::Card::getSuitIdOfCard(card) == hand.trump;
+                const bool bestTrumps = offline::Card::getSuitIdOfCard(best.second) == hand.trump;
+                if (trumps && !bestTrumps)
+                    best = {seat, card};
+                else if (offline::Card::AreCardsSameSuit(card, best.second) &&
+                         offline::Card::cardValue(card) > offline::Card::cardValue(best.second))
+                    best = {seat, card};
+            }
+            EXPECT_EQ(trick.winner, best.first) << "trick " << t + 1;
+            leader = trick.winner;
+        }
+    }
+
 private:
+    struct Trick {
+        std::vector<std::pair<int, int>> plays;
+        int winner = 0;
+    };
+    struct Hand : Tracked {
+        // The solo table's trump unless one is chosen.
+        int trump = int(Suits::SPADES);
+        std::vector<Trick> tricks;
+    } hand;
+
     /// The result screen's lines from the top.
     QList<QRectF> ResultLines() const {
         QList<QRectF> lines;
@@ -40,8 +96,10 @@ private:
 TEST_F(BatakTutorialJourney, SoloIsPlayedToItsResultWithoutAMoveSent) {
     OpenTutorial(GAME_TYPES::SOLO);
     EXPECT_EQ(Tutorial()->StepCount(), 205);
+    RecordTheHand();
     ExpectTheFramesOnTheResultLines(201, "tutorial-solo");
     PlayToTheEnd("tutorial-solo");
+    ExpectASoundHand(4, 13);
     WaitForMenu(Menus::TutorialFinish);
     EXPECT_TRUE(server.Received("tutorialfinish").empty());
     EXPECT_TRUE(server.Received("playcard").empty());
@@ -74,8 +132,11 @@ TEST_P(EveryBatakTutorial, IsPlayedToItsEndByTouches) {
     OpenTutorial(gameType);
     EXPECT_EQ(Tutorial()->StepCount(), steps);
     // The last four steps: the dialogue on the second line, closing, the continue button, closing.
+    RecordTheHand();
     ExpectTheFramesOnTheResultLines(steps - 4, shots);
     PlayToTheEnd(shots);
+    const bool threeSeats = gameType == GAME_TYPES::DISCARD;
+    ExpectASoundHand(threeSeats ? 3 : 4, threeSeats ? 16 : 13);
     WaitForMenu(Menus::TutorialFinish);
     EXPECT_TRUE(server.Received("playcard").empty());
     EXPECT_TRUE(server.Received("selectbid").empty());
@@ -141,7 +202,9 @@ TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
     lobby::MainMenuGamePlayBtn::PlayTutorial(GAME_TYPES::GAME358);
     WaitForMenu(Menus::GameTable);
     WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
+    RecordTheHand();
     PlayToTheEnd("tutorial-358");
+    ExpectASoundHand(3, 16);
     EXPECT_TRUE(WasLogged("The 3-5-8 tutorial has no tutorial type"));
     EXPECT_TRUE(server.Received("tutorialfinish").empty());
 }
