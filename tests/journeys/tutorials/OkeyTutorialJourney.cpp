@@ -1,6 +1,10 @@
 #include "games/okey/table/OkeyGame.h"
+#include "games/okey/table/OkeyInspectorElements.h"
 #include "journeys/tutorials/TutorialTable.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Label.h"
 #include "table/slots/BoardSlotController.h"
+#include "tutorials/overlay/SeatRects.h"
 #include "tutorials/scripts/okey/Okey101Tutorial.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -50,6 +54,56 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     for (const char* move :
          {"takecardfromdeck", "takecardfromplayer", "givebackcard", "openhand", "addcard", "playcard", "tryfinishgame"})
         EXPECT_TRUE(server.Received(move).empty()) << move;
+}
+
+/// The builders of the table lessons that no lesson uses, played on the Okey table the lesson has dealt.
+class SpareBuilders : public OkeyMainTutorial {
+public:
+    TUTORIAL_TYPES TutorialType() const override { return TUTORIAL_TYPES::OKEY_101; }
+    QVector2D from{-200, 0}, to{200, 100};
+
+protected:
+    int PlayerCount() const override { return 4; }
+    void SetSequences() override {
+        PlayTile(1, TileOf("R1"), 0);
+        TakeCardFromPlayer(2, TileOf("R1"));
+        TakeCardFromDeck(2, TileOf("K9'"), 19);
+        MoveHand(from, to);
+        ShowPlayer({1, 3});
+    }
+};
+
+// A later lesson may deal, point, draw and take with them as the Okey 101 one does with its own.
+TEST_F(OkeyTutorialJourney, TheSpareBuildersTakeDrawPointAndCutOut) {
+    server.Seed(R"({"variables": {"tutorial_complete": "0"}})");
+    SignIn();
+    Tap("Game_OKEY_101/QuickPlay");
+    WaitForMenu(Menus::TutorialOnboarding);
+    Tap("TutorialOnboarding/Play");
+    WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
+    PlayUntilStep(27);
+    tiles.Settle();
+    Tutorial()->CloseTutorial(false);
+
+    auto* spare = new SpareBuilders;
+    spare->setParent(Stage::Current().Canvas());
+    spare->SetParent(Stage::Current().Canvas());
+    spare->LoadTutorial();
+    WaitFor([this] { return IsShown("TutorialOverlay/TutorialHole"); }, "the last step's hole");
+    tiles.Settle();
+
+    EXPECT_TRUE(tiles.Discards(1).empty()) << "seat 2 took the tile that I had put down";
+    EXPECT_FALSE(std::ranges::count(tiles.Hand(), TileOf("R1")));
+    EXPECT_EQ(tiles.Game().OkeyInspectorElements()->deckSizeText->Text(), "19");
+    const auto* hand = qobject_cast<const PointingHand*>(Find("TutorialHand")->parentItem());
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(hand->TravelPoints().size(), 2);
+    const QRectF hole = Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"));
+    for (const int panel : {1, 3}) {
+        const QRectF seat = Scene::CanvasBounds(SeatRect(panel));
+        EXPECT_TRUE(hole.contains(seat.center())) << "panel " << panel;
+    }
+    spare->CloseTutorial(false);
 }
 
 }  // namespace
