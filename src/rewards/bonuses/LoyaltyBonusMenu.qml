@@ -30,8 +30,9 @@ LoyaltyBonusMenu {
         id: tour
         SequenceHighlight { SortDataOfObjects { objects: [strip] } }
         SequenceHighlight { SortDataOfObjects { objects: [breakdown] } }
-        SequenceHighlight { SortDataOfObjects { objects: [video]; isClickable: true } }
+        // The tour teaches collecting before the video's bigger bonus.
         SequenceHighlight { SortDataOfObjects { objects: [collect]; isClickable: true } }
+        SequenceHighlight { SortDataOfObjects { objects: [video]; isClickable: true } }
     }
     PopupFrame {
         id: frame

@@ -41,6 +41,10 @@ class TutorialDialogueController : public Button {
     SCENE_STATE(QColor, frameColor, SetFrameColor, Qt::transparent);
 
 public:
+    /// How far the exit and menu buttons stand in from the top-right corner, in canvas units, where a screen keeps
+    /// something of its own there.
+    SCENE_STATE(QPointF, cornerButtonsInset, SetCornerButtonsInset);
+
     /// A fresh overlay on the "Tutorial" layer.
     static TutorialDialogueController* Create(QQuickItem* parent = nullptr);
 

@@ -82,12 +82,30 @@ TutorialDialogueController {
         HeadingText { id: pileText; anchors.centerIn: parent; shrink: false; color: Theme.text }
     }
 
-    IconButton { id: tableMenu; objectName: "TutorialMenu"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } visible: false; icon: "icons/menu"; key: "TUTORIAL.GENERAL.MENU" }
+    IconButton {
+        id: tableMenu
+
+        objectName: "TutorialMenu"
+        anchors {
+            right: parent.right
+            top: parent.top
+            rightMargin: Theme.gapSmall + overlay.cornerButtonsInset.x
+            topMargin: Theme.gapSmall + overlay.cornerButtonsInset.y
+        }
+        visible: false
+        icon: "icons/menu"
+        key: "TUTORIAL.GENERAL.MENU"
+    }
     IconButton {
         id: leave
 
         objectName: "TutorialExit"
-        anchors { right: tableMenu.visible ? tableMenu.left : parent.right; top: parent.top; margins: Theme.gapSmall }
+        anchors {
+            right: tableMenu.visible ? tableMenu.left : parent.right
+            top: parent.top
+            rightMargin: Theme.gapSmall + (tableMenu.visible ? 0 : overlay.cornerButtonsInset.x)
+            topMargin: Theme.gapSmall + overlay.cornerButtonsInset.y
+        }
         icon: "icons/exit"
         key: "TUTORIAL.GENERAL.EXIT"
         tone: "coral"

@@ -30,6 +30,10 @@ bool IsNamedControl(const QQuickItem* touched, const QString& name) {
     return false;
 }
 
+/// The chat screen's tabs fill the right end of its title bar, 360 wide and a gap in: the exit stands just left of
+/// them.
+constexpr QPointF besideChatTabs{360 + 16, 0};
+
 std::function<bool()> Exists(Menus menu) {
     return [menu] { return MenuManager::GetMenu(menu) != nullptr; };
 }
@@ -76,6 +80,7 @@ void GlobalChatTutorial::SetSequences() {
     AddAction(
         [this] {
             Overlay().CloseDialogue(false);
+            Overlay().SetCornerButtonsInset(besideChatTabs);
             AppendSetsOf(Menus::GlobalChat);
             SetDialogue(Mirrored("TUTORIAL.GLOBAL_CHAT.TYPE_HERE", {-240, -90}, {310, 65}, {200, 95}));
             SetHand(SetObject(2), {1.48f, 0.84f});
@@ -144,7 +149,9 @@ void HorseRaceTutorial::SetSequences() {
         Overlay().CloseDialogue(false);
         Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
         SetDialogue({"TUTORIAL.HORSE_RACE.HORSES", BOTTOM_LEFT, {-155, 110}, {200, 60}});
-        SetHand(SetObject(4), {1.57f, -1.05f});
+        // On the fourth horse's card: our row of horses is lower and wider than the offset was made for, which left
+        // the finger by the stake's "+".
+        SetHand(SetObject(4), {1.0f, 0.3f});
     });
 }
 

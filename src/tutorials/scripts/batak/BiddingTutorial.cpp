@@ -5,6 +5,14 @@
 #include "tutorials/overlay/TutorialDialogueController.h"
 
 namespace tessel::tutorials {
+namespace {
+
+// Lower than layout A: the trump's picture stands above the box, and on our table it covered the far seat.
+const GameTutorial::Layout namedTrump{{0, 5}, {300, 75}, {70, 100}};
+// Lower and to the right of layout E: there the box covered the far seat and the guide the left one.
+const GameTutorial::Layout firstLead{{45, 60}, {450, 90}, {125, 40}};
+
+}  // namespace
 
 void BiddingTutorial::SetSequences() {
     using enum TUTORIAL_GIRL_POSE;
@@ -59,11 +67,12 @@ void BiddingTutorial::SetSequences() {
     AvailableSuit(1, Suits::CLUBS);
     CloseDialogue();
     SelectSuit(1, Suits::CLUBS);
-    Do([this, key] { Overlay().SetDialogue(Says(key(5), A, true, Backdrop::OFF, ImageToShow(1))); }, false, 1.25f);
+    Do([this, key] { Overlay().SetDialogue(Says(key(5), namedTrump, true, Backdrop::OFF, ImageToShow(1))); }, false,
+       1.25f);
     CutOutCards({"CA", "C7"}, true);
     CloseDialogue();
 
-    Talk(Says(key(6), E, false), false);
+    Talk(Says(key(6), firstLead, false), false);
     UserShouldPlayCard(1, CardOf("DA"));
     Plays(2, "D4");
     CutOutTableCard("D4", false, 0.5f);

@@ -25,6 +25,10 @@ const GameTutorial::Layout L4{{0, 50}, {300, 75}, {80, 175}, BOTTOM_LEFT};
 // Lower than the others: the left neighbour's groups, which its step lights, lie open above it on our table.
 const GameTutorial::Layout L5{{0, -10}, {300, 75}, {80, 197}, BOTTOM_LEFT};
 
+// In the turn view the right seat's pile fills the top right corner, 93 wide from the edge: the exit and menu
+// buttons stand left of it.
+constexpr QPointF besideRightPile{97, 0};
+
 constexpr float dealAfterSeconds = 1;
 constexpr float openingAfterSeconds = 3.5f;
 constexpr float quickOpeningAfterSeconds = 0.5f;
@@ -63,6 +67,7 @@ void Okey101Tutorial::SetSequences() {
     using enum TUTORIAL_GIRL_POSE;
     using enum Place;
     OkeyMainTutorial::SetSequences();
+    Overlay().SetCornerButtonsInset(besideRightPile);
     const int midTileNum = okey::Tile::GetTileId(TileColor::RED, true, 2);
     CreateDeck(midTileNum, midTileNum);
 
