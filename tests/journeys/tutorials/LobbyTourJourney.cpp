@@ -2,6 +2,7 @@
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
 #include "protocol/account/AccountViewModel.h"
+#include "rewards/bonuses/LoyaltyBonusMenu.h"
 #include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/tabs/UITabManager.h"
@@ -50,6 +51,19 @@ protected:
             if (list.contains(Scene::CanvasBounds(button))) return button;
         }
         throw Error("No game's play button is in sight");
+    }
+    /// The names of the controls that the loyalty screen's highlight sets light now.
+    static QStringList LitOnLoyaltyScreen() {
+        QStringList names;
+        const auto* menu = MenuManager::GetMenu<rewards::LoyaltyBonusMenu>(Menus::LoyaltyBonus);
+        if (!menu) return names;
+        for (const SequenceHighlight* set : menu->HighlightStack().SequenceHighlights()) {
+            if (!set->IsActive()) continue;
+            for (const SortDataOfObjects* entry : set->HighlightObjects()) {
+                for (const QQuickItem* item : entry->Objects()) names.append(item->objectName());
+            }
+        }
+        return names;
     }
     int WaitingStep() const {
         TutorialBase* tour = TutorialController::ShowingTutorial();
@@ -410,7 +424,12 @@ TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
     for (int taps = 0; Showing() == TUTORIAL_TYPES::LOYALTY_BONUS && taps < 6; ++taps) {
         WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::LOYALTY_BONUS; }, "a step", 10);
         if (Showing() != TUTORIAL_TYPES::LOYALTY_BONUS) break;
-        Screenshot("tour-loyalty-step" + QString::number(WaitingStep()));
+        const int step = WaitingStep();
+        Screenshot("tour-loyalty-step" + QString::number(step));
+        // The lesson of collecting lights the collect button, and the video's lesson after it does not.
+        if (step == 3 || step == 4) {
+            EXPECT_EQ(LitOnLoyaltyScreen().contains("Collect"), step == 3) << "step " << step;
+        }
         TapAt({-440, 280});
         Skip(0.5);
     }
