@@ -466,6 +466,11 @@ TEST_F(LobbyTourJourney, TheHorseRaceTourGoesOnAtTheRace) {
             const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
             ASSERT_TRUE(hand && hand->Target());
             EXPECT_EQ(hand->Target()->objectName(), "Horses");
+            const QPointF tip = Scene::CanvasPosition(hand).toPointF();
+            EXPECT_TRUE(Scene::CanvasBounds(Find("HorseRace/Horse4")).contains(tip)) << "the finger is on a horse";
+            EXPECT_FALSE(
+                Scene::CanvasBounds(Find("TutorialHand")).intersects(Scene::CanvasBounds(Find("HorseRace/Stake"))))
+                << "the hand keeps off the stake's buttons";
         }
         TapAt(step == 1 ? Scene::CanvasPosition(Find("HorseRace/PlayBtn")) : QVector2D(-440, 280));
         Skip(0.5);
