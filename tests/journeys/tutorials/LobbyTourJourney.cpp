@@ -395,6 +395,12 @@ TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
         const int step = WaitingStep();
         steps.push_back(step);
         Screenshot("tour-global-chat-step" + QString::number(step));
+        if (step >= 2) {
+            const QRectF exit = Scene::CanvasBounds(Find("TutorialExit"));
+            for (const char* tab : {"TeamTab", "GlobalTab"}) {
+                EXPECT_FALSE(exit.intersects(Scene::CanvasBounds(Find(tab)))) << "the tour's exit covers " << tab;
+            }
+        }
         // The chat's and the megaphone's buttons open their screens; the other lessons end on the dark layer.
         const auto* hand =
             qobject_cast<const PointingHand*>(Find("TutorialHand") ? Find("TutorialHand")->parentItem() : nullptr);

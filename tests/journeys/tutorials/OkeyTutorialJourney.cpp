@@ -38,6 +38,13 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "the left player's discard is on the rack";
     PlayUntilStep(70, "tutorial-okey101");
     EXPECT_FALSE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "and went back";
+    // In the turn view the right seat's pile stands in the top right corner, beside the lesson's own buttons.
+    PlayUntilStep(124, "tutorial-okey101");
+    tiles.Settle();
+    for (const char* button : {"TutorialExit", "TutorialMenu"}) {
+        EXPECT_FALSE(Scene::CanvasBounds(Find(button)).intersects(Scene::CanvasBounds(Find("RightPile/Well"))))
+            << button;
+    }
     // O13 goes onto seat 3's pair in place of the okey, which comes to the rack's one open slot.
     PlayUntilStep(161, "tutorial-okey101");
     tiles.Settle();
