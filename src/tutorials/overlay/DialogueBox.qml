@@ -28,6 +28,7 @@ DialogueBox {
     Panel {
         id: easel
 
+        objectName: "DialoguePicture"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.gapSmall }
         width: 400
         height: 124

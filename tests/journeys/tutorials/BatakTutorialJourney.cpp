@@ -148,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(Batak, EveryBatakTutorial,
                                          std::pair(GAME_TYPES::PAIRED, 287)),
                          [](const auto& info) { return EnumName(info.param.first).toStdString(); });
 
+// The lessons of the named trump and of the first lead keep the far and left players in sight.
+TEST_F(BatakTutorialJourney, BiddingLessonsLeaveTheSeatsInSight) {
+    OpenTutorial(GAME_TYPES::BIDDING);
+    for (const int step : {40, 44}) {
+        PlayUntilStep(step);
+        WaitForPlayerStep();
+        Advance(1.5);
+        for (const char* part : {"Dialogue", "Dialogue/Guide", "DialoguePicture"}) {
+            if (!IsShown(part)) continue;
+            for (const char* seat : {"SeatFar/Photo", "SeatLeft/Photo"}) {
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
+                    << part << " covers " << seat << " at step " << step + 1;
+            }
+        }
+    }
+}
+
 // The paired hand shows the sides, holds the player to the scripted bid and card, opens the partner's hand and labels
 // the tricks.
 TEST_F(BatakTutorialJourney, PairedShowsSidesPartnerAndPilesAndHoldsToTheScript) {
