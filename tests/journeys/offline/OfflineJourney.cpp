@@ -6,6 +6,7 @@
 #include "platform/system/Preferences.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
+#include "table/game/GamePlayControl.h"
 #include "table/scores/ScoreController.h"
 #include "table/seats/PlayerActor.h"
 #include "ui/navigation/MenuManager.h"
@@ -87,6 +88,39 @@ TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
     me.WaitForMove();
     EXPECT_EQ(me.Hand().size(), 13u);
     EXPECT_TRUE(IsShown("BidSelection"));
+}
+
+// Batak tells the rounds apart by a toast and a banner; its scores wait in the scoreboard, since offline the table's
+// header keeps no strip of totals.
+TEST_F(OfflineJourney, ANewRoundNamesTheLastOnesWinnerAndTheScoreboardKeepsIt) {
+    Choose("Bidding");
+    ScoreController& scores = *GameManager::GamePlayControl()->ScoreController();
+    me.PlayUntil([&] { return scores.RoundIndex() == 2; }, "the end of the first round");
+    const ScoreController::Round last = scores.RoundScores().back();
+    std::vector<int> points;
+    for (const RoundScore& side : last) points.push_back(side.score);
+    const int top = *std::ranges::max_element(points);
+    const QString expected =
+        std::ranges::count(points, top) > 1
+            ? Text("GAME.ROUND_FINISH_NOTIFICATION_TIE")
+            : Text("GAME.ROUND_FINISH_NOTIFICATION",
+                   {me.Seat(int(std::ranges::find(points, top) - points.begin()) + 1)->PlayerName()});
+    WaitForText(expected);
+    EXPECT_TRUE(Sees(Text("ROUND_START", {"2"})));
+    EXPECT_FALSE(IsShown("ScoreStrip"));
+    Advance(0.6);
+    Screenshot("offline-bidding-next-round");
+
+    // Once the toast has gone, it covers nothing of the scoreboard.
+    Advance(3);
+    Tap("TopPanel/Scores");
+    WaitForMenu(Menus::Scoreboard);
+    EXPECT_EQ(FindAll("Rounds/ScoreRow").size(), 2);
+    Screenshot("offline-bidding-scoreboard");
+    Back();
+    WaitForMenu(Menus::GameTable);
+    me.WaitForMove();
+    EXPECT_EQ(me.Hand().size(), 13u);
 }
 
 TEST_F(OfflineJourney, TheBidWinnerPlaysBothHandsOfAPair) {
