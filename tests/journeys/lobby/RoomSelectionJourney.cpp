@@ -24,6 +24,33 @@ TEST_F(LobbyJourney, AStakeTooHighWaitsForTheChips) {
     EXPECT_EQ(Await("quickplay").Get<QString>("groupId"), "paired_250000");
 }
 
+// Okey 101 has a lesson, offered on the first tap on any of its buttons. Classic Okey has none: neither its quick play
+// nor its tables lead to one.
+TEST_F(LobbyJourney, OnlyOkey101LeadsToALesson) {
+    // Every lesson is taken but Okey 101's.
+    server.Seed(R"({"variables": {"tutorial_complete": "111111111111011111111111111111111"}})");
+    EnterLobby();
+    Reveal("Game_OKEY_101");
+    Tap("Game_OKEY_101/SelectTable");
+    WaitForMenu(Menus::TutorialOnboarding);
+    Tap("TutorialOnboarding/Skip");
+    WaitForMenu(Menus::RoomSelection);
+    EXPECT_TRUE(IsShown("HowToPlay"));
+    Back();
+    WaitForMenu(Menus::MainLobby);
+
+    Reveal("Game_OKEY_CLASSIC");
+    Tap("Game_OKEY_CLASSIC/SelectTable");
+    WaitForMenu(Menus::RoomSelection);
+    EXPECT_FALSE(IsShown("HowToPlay"));
+    Screenshot("lobby-rooms-okey");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    Tap("Game_OKEY_CLASSIC/QuickPlay");
+    EXPECT_EQ(Await("quickplay").Get<int>("gameType"), int(GAME_TYPES::OKEY_CLASSIC));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TutorialOnboarding));
+}
+
 TEST_F(LobbyJourney, BoughtAccessOpensTheChosenTableAndTheSlidersAreRemembered) {
     server.Seed(R"({"variables": {"private_table_finish_time:double": 0}})");
     Ignore("createdynamicprivategame");
