@@ -172,7 +172,7 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {
         const QRectF middle = area.adjusted(capUnits, 0, -capUnits, 0);
         const double height = pixels.height();
         return {{{area.topLeft(), QPointF(middle.left(), area.bottom())}, {0, 0, double(cap), height}},
-                {middle, {cap + 1.0, 0, pixels.width() - 2 * cap - 2.0, height}, true},
+                {middle, {cap + 1.0, 0, pixels.width() - 2 * cap - 2.0, height}},
                 {{QPointF(middle.right(), area.top()), area.bottomRight()},
                  {pixels.width() - double(cap), 0, double(cap), height}}};
     }
@@ -230,7 +230,6 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         auto* image = static_cast<QSGImageNode*>(std::exchange(child, child->nextSibling()));
         image->setRect(patch.target);
         image->setSourceRect(patch.source);
-        image->setFiltering(patch.isPlainStretch ? QSGTexture::Nearest : QSGTexture::Linear);
     }
     return node.release();
 }

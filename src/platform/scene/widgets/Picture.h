@@ -62,8 +62,6 @@ private:
     struct Patch {
         QRectF target;
         QRectF source;
-        /// Its columns are all alike, so the nearest pixel is as good as a blend and much cheaper.
-        bool isPlainStretch = false;
     };
 
     /// One listener for all pictures: one each would make every new picture cost as much as all the others.
