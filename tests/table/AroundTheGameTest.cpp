@@ -191,6 +191,36 @@ TEST_F(AroundTheGame, AGiftThatTheChipsDoNotCoverOffersTheStore) {
     EXPECT_EQ(server.Received("sendgift").at(0).Get<std::vector<int>>("toPlayers"), std::vector{2});
 }
 
+TEST_F(AroundTheGame, TheGiftStoreShowsItsShelfAgainWithNothingChosen) {
+    SitAndStart(GAME_TYPES::SOLO);
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    const auto shelf = [this] {
+        QList<int> gifts;
+        for (const lobby::GiftStoreItem* item : All<lobby::GiftStoreItem>()) gifts.append(item->Gift()->Id());
+        return gifts;
+    };
+    Tap("All");
+    const QList<int> everything = shelf();
+    Tap("Popular");
+    const QList<int> popular = shelf();
+    Tap(All<lobby::GiftStoreItem>().last());
+    EXPECT_TRUE(Get<Button>("Send")->IsUsable());
+    Back();
+    WaitForMenu(Menus::GameTable);
+
+    // The rows come back for the same gifts, in the same order, none of them chosen.
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    EXPECT_EQ(shelf(), popular);
+    for (const lobby::GiftStoreItem* item : All<lobby::GiftStoreItem>()) EXPECT_FALSE(item->IsOn());
+    EXPECT_FALSE(Get<Button>("Send")->IsUsable());
+    Tap("All");
+    EXPECT_EQ(shelf(), everything);
+    Tap(All<lobby::GiftStoreItem>().first());
+    EXPECT_TRUE(Get<Button>("Send")->IsUsable());
+}
+
 TEST_F(AroundTheGame, SitBackCountsTheTurnsLeftUnderTheKickRule) {
     server.Seed(R"({"settings": {"gameTableSettings": {"kickFromSlack": true, "slackPunishmentActive": true}}})");
     SitAndStart(GAME_TYPES::SOLO);

@@ -47,6 +47,8 @@ void GiftStore::OnCreated() {
     sendAllBtn->OnClick.AddListener(this, &GiftStore::OnSendGiftAllBtnClicked);
     iapOneBtn->OnClick.AddListener(this, &GiftStore::OnIAP_BtnClicked);
     iapAllBtn->OnClick.AddListener(this, &GiftStore::OnIAP_BtnClicked);
+    storeroom = new QQuickItem(this);
+    storeroom->setVisible(false);
 }
 
 void GiftStore::OnAfterShow(Callback onComplete, const std::any& param) {
@@ -81,6 +83,12 @@ void GiftStore::OnSelectedTabChange(int index) {
 }
 
 void GiftStore::ClearShelf() {
+    for (const QPointer<GiftStoreItem>& item : std::as_const(items)) {
+        if (!item || !item->Gift()) continue;
+        item->SetIsOnWithoutNotify(false);
+        Scene::SetParent(item, storeroom);
+        storedItems.insert(item->Gift()->Id(), item);
+    }
     items.clear();
     peformedItemList->Clear();
 }
@@ -88,8 +96,10 @@ void GiftStore::ClearShelf() {
 QQuickItem* GiftStore::GetItem(int index) {
     QPointer<GiftStoreItem>& item = items[index];
     if (!item) {
-        item = Instantiate<GiftStoreItem>(itemTemplate, peformedItemList->Content());
-        item->SetGift(giftList.at(index));
+        const std::shared_ptr<GiftViewModel>& gift = giftList.at(index);
+        item = storedItems.take(gift->Id());
+        if (!item) item = Instantiate<GiftStoreItem>(itemTemplate, peformedItemList->Content());
+        item->SetGift(gift);
     }
     return item;
 }

@@ -54,6 +54,9 @@ private:
     QPointer<PlayerActor> actor;
     std::vector<std::shared_ptr<GiftViewModel>> giftList;
     QHash<int, QPointer<GiftStoreItem>> items;
+    /// Rows taken off the shelf, by gift id: a gift shown again reuses its row instead of building a new one.
+    QHash<int, QPointer<GiftStoreItem>> storedItems;
+    QPointer<QQuickItem> storeroom;
     Subscriptions listening;
 };
 

@@ -28,13 +28,14 @@ public:
 
 protected:
     QImage Render(QRectF& area) const override;
+    int SideCapPixels() const override;
 
 private:
-    QByteArray LookKey(QSize pixels) const;
-    void PaintShadow(QPainter& painter) const;
-    void PaintBody(QPainter& painter) const;
-    /// The outline, moved inward by `inset`.
-    QPainterPath Outline(double inset) const;
+    QByteArray LookKey(QSize pixels, double shownWidth) const;
+    void PaintShadow(QPainter& painter, double shownWidth) const;
+    void PaintBody(QPainter& painter, double shownWidth) const;
+    /// The outline of a plate of that width, moved inward by `inset`.
+    QPainterPath Outline(double inset, double shownWidth) const;
 };
 
 }  // namespace tessel

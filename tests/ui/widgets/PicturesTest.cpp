@@ -3,6 +3,7 @@
 
 #include "platform/system/AssetCatalogue.h"
 #include "support/TinyWebServer.h"
+#include "ui/kit/Plate.h"
 #include "ui/pictures/Photo.h"
 #include "ui/sprites/UICommonSprites.h"
 #include "ui/widgets/WidgetTest.h"
@@ -11,6 +12,20 @@ namespace tessel {
 namespace {
 
 using testing::ElementsAre;
+
+/// The largest difference of any channel between two pictures of one size.
+int Difference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return largest;
+}
 
 QByteArray Encoded(QSize size, const char* format) {
     QImage image(size, QImage::Format_RGB32);
@@ -33,9 +48,53 @@ protected:
         return results.takeFirst();
     }
 
+    /// What the window shows of `item` and of `reach` units around it.
+    QImage Shown(const QQuickItem* item, double reach = 0) {
+        const QRectF area = item->boundingRect().adjusted(-reach, -reach, reach, reach);
+        return Grab().copy(item->mapRectToScene(area).toAlignedRect());
+    }
+
     TinyWebServer web;
     QList<bool> results;
 };
+
+TEST_F(PicturesTest, AWidePlateDrawnFromItsEndsLooksAsIfDrawnWhole) {
+    // A plate that is tiled by its own size, shadow and all, is drawn whole. Both start on a whole pixel.
+    const QString look =
+        "width: 620; height: 92; radius: 26; color: Theme.brass; bottomColor: Theme.coral; "
+        "edgeColor: Theme.ivory; edgeWidth: 3; sheen: true; shadowSize: 10; x: 42; y: ";
+    auto* fromEnds = Load<Plate>("Plate { " + look + "38 }");
+    auto* whole = Load<Plate>("Plate { tileSize: Qt.size(640, 112); " + look + "238 }");
+    for (Plate* plate : {fromEnds, whole}) {
+        const QPointF corner = plate->mapToScene({-10, -6});
+        const double unit = plate->mapToScene({1, 1}).x() - plate->mapToScene({0, 0}).x();
+        plate->setPosition(plate->position() -
+                           (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / unit);
+    }
+    Draw();
+    const QImage shown = Shown(fromEnds, 16);
+    EXPECT_LE(Difference(shown, Shown(whole, 16)), 2);
+    const QRgb background = shown.pixel(0, 0);
+    EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2), background);
+}
+
+TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
+    // The cropped backdrop shows the middle of its drawing, as a cut-out with the slightest rounding does, but for
+    // the cut-out's rounding to whole pixels.
+    auto* backdrop = Load<Picture>("Picture { width: 400; height: 500; source: 'room/backdrop_night'; crop: true }");
+    const auto* rounded = Load<Picture>(
+        "Picture { x: 520; width: 400; height: 500; source: 'room/backdrop_night'; crop: true; cornerRadius: 0.01 }");
+    Draw();
+    const QImage before = Shown(backdrop);
+    EXPECT_LE(Difference(before.copy(2, 2, 440, 558), Shown(rounded).copy(2, 2, 440, 558)), 16);
+
+    backdrop->setVisible(false);
+    Draw();
+    EXPECT_GT(Difference(before, Shown(backdrop)), 16);
+    backdrop->setVisible(true);
+    Draw();
+    EXPECT_EQ(Difference(before, Shown(backdrop)), 0);
+}
 
 TEST_F(PicturesTest, DownloadsOnceAtTheShownSizeAndSharesThePicture) {
     web.answer = Encoded({40, 40}, "PNG");

@@ -1,5 +1,6 @@
 #include "platform/scene/widgets/Picture.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -9,6 +10,10 @@
 
 namespace tessel {
 namespace {
+
+constexpr int cachedCutBytes = 8 << 20;
+/// A hidden picture of at least this many pixels lets them go: screen-sized backdrops, panels and glows.
+constexpr int heavyPixels = 256 * 256;
 
 /// Patches that share one texture.
 /// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
@@ -28,6 +33,12 @@ struct PictureNode : QSGTransformNode {
     std::unique_ptr<QSGTexture> texture;
 };
 
+/// The pictures that have drawn, which the stage's size concerns.
+QSet<Picture*>& DrawnPictures() {
+    static QSet<Picture*> pictures;
+    return pictures;
+}
+
 QRectF Centred(QSizeF size, const QRectF& in) {
     return {in.center() - QPointF(size.width(), size.height()) / 2, size};
 }
@@ -43,6 +54,19 @@ Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
     }
     connect(this, &Picture::tileOffsetChanged, this, &QQuickItem::update);
     connect(this, &Picture::fillAmountChanged, this, [this] { fill == Fill::Radial ? Redraw() : update(); });
+}
+
+Picture::~Picture() {
+    DrawnPictures().remove(this);
+}
+
+void Picture::RedrawAllOnResize() {
+    static QPointer<Stage> followed;
+    if (followed == &Stage::Current()) return;
+    followed = &Stage::Current();
+    followed->OnResized.AddListener(followed.data(), [] {
+        for (Picture* picture : std::as_const(DrawnPictures())) picture->Redraw();
+    });
 }
 
 void Picture::SetSprite(const Sprite& shown) {
@@ -76,10 +100,21 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
     if (now.size() != before.size()) Redraw();
 }
 
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    SceneNode::itemChange(change, data);
+    // A hidden picture may have let its pixels go, so it draws them again when it shows.
+    if (change != ItemVisibleHasChanged) return;
+    if (!data.boolValue) return update();
+    if (std::exchange(isReleased, false)) Redraw();
+}
+
+double Picture::Density() const {
+    return Stage::Current().CanvasScale() * window()->effectiveDevicePixelRatio() * resolution;
+}
+
 QSize Picture::PixelsFor(QSizeF units) const {
     constexpr QSize largest(4096, 4096);
-    const double density = Stage::Current().CanvasScale() * window()->effectiveDevicePixelRatio() * resolution;
-    return (units * density).toSize().expandedTo({1, 1}).boundedTo(largest);
+    return (units * Density()).toSize().expandedTo({1, 1}).boundedTo(largest);
 }
 
 QImage Picture::Render(QRectF& area) const {
@@ -90,8 +125,23 @@ QImage Picture::Render(QRectF& area) const {
     if (preserveAspect && !crop) area = Centred(shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatio), area);
     const QSizeF whole = crop ? shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatioByExpanding) : area.size();
     const QImage image = shown.Render(PixelsFor(whole), color);
-    const bool isCut = crop || cornerRadius > 0 || (fill == Fill::Radial && fillAmount < 1);
-    return isCut ? CutToShape(image, PixelsFor(area.size())) : image;
+    const bool isRadial = fill == Fill::Radial && fillAmount < 1;
+    if (crop && cornerRadius <= 0 && !isRadial) {
+        // Only the middle of the whole drawing shows, and screens with the same backdrop share that drawing.
+        area = Centred(whole, area);
+        return image;
+    }
+    if (!crop && cornerRadius <= 0 && !isRadial) return image;
+    const QSize pixels = PixelsFor(area.size());
+    if (isRadial) return CutToShape(image, pixels);
+    // Rounded photos and rows come in equal copies, which share the cut-out. A radial fill changes too often.
+    static QCache<QString, QImage> cuts(cachedCutBytes);
+    const QString key =
+        QString("%1 %2 %3 %4").arg(image.cacheKey()).arg(pixels.width()).arg(pixels.height()).arg(cornerRadius);
+    if (const QImage* cached = cuts.object(key)) return *cached;
+    const QImage cut = CutToShape(image, pixels);
+    cuts.insert(key, new QImage(cut), cut.sizeInBytes());
+    return cut;
 }
 
 QImage Picture::CutToShape(const QImage& image, QSize size) const {
@@ -115,10 +165,22 @@ QImage Picture::CutToShape(const QImage& image, QSize size) const {
 }
 
 QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {
-    QRectF shown = area;
+    const int cap = SideCapPixels();
+    if (cap > 0 && tileSize.isEmpty() && fillAmount >= 1) {
+        // Both caps at their own size, and the middle column stretched between them.
+        const double capUnits = cap / Density();
+        const QRectF middle = area.adjusted(capUnits, 0, -capUnits, 0);
+        const double height = pixels.height();
+        return {{{area.topLeft(), QPointF(middle.left(), area.bottom())}, {0, 0, double(cap), height}},
+                {middle, {cap + 1.0, 0, pixels.width() - 2 * cap - 2.0, height}},
+                {{QPointF(middle.right(), area.top()), area.bottomRight()},
+                 {pixels.width() - double(cap), 0, double(cap), height}}};
+    }
+    // A cropped picture's drawing reaches past its edges.
+    QRectF shown = crop ? boundingRect() : area;
     const double share = std::clamp(fillAmount, 0.f, 1.f);
-    if (fill == Fill::Horizontal) shown.setWidth(area.width() * share);
-    if (fill == Fill::Vertical) shown.setTop(area.bottom() - area.height() * share);
+    if (fill == Fill::Horizontal) shown.setWidth(shown.width() * share);
+    if (fill == Fill::Vertical) shown.setTop(shown.bottom() - shown.height() * share);
 
     const QSizeF tile = tileSize.isEmpty() ? area.size() : tileSize;
     const auto lead = [](double offset) { return offset - std::floor(offset); };
@@ -137,8 +199,21 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (!std::exchange(followsStage, true)) Stage::Current().OnResized.AddListener(this, [this] { Redraw(); });
+    if (!std::exchange(followsStage, true)) {
+        DrawnPictures().insert(this);
+        RedrawAllOnResize();
+    }
     std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
+    if (!isVisible()) {
+        // A kept screen holds its pictures while it is hidden: the large ones give their pixels back, and none is
+        // drawn afresh, until it shows again.
+        const bool isHeavy =
+            node && node->texture &&
+            node->texture->textureSize().width() * node->texture->textureSize().height() >= heavyPixels;
+        if (!isStale && !isHeavy) return node.release();
+        isReleased = true;
+        return nullptr;
+    }
     if (std::exchange(isStale, false) || !node) {
         drawnArea = boundingRect();
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);

@@ -16,6 +16,7 @@ public:
     NESTED_ENUM(Fill, Horizontal, Vertical, Radial);
 
     explicit Picture(QQuickItem* parent = nullptr);
+    ~Picture() override;
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(const Sprite& shown);
@@ -45,17 +46,26 @@ Q_SIGNALS:
 protected:
     /// What to draw over `area`, which it may narrow.
     virtual QImage Render(QRectF& area) const;
+    /// Pixels at each side of the rendered image that keep their size while the middle stretches to the width, or 0.
+    /// A long plain shape is drawn short this way: it costs the same whatever its width.
+    virtual int SideCapPixels() const { return 0; }
     QSize PixelsFor(QSizeF units) const;
+    /// Pixels per canvas unit.
+    double Density() const;
     void Redraw();
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     struct Patch {
         QRectF target;
         QRectF source;
     };
+
+    /// One listener for all pictures: one each would make every new picture cost as much as all the others.
+    static void RedrawAllOnResize();
 
     QString Source() const { return sprite.Name(); }
     void SetSource(const QString& name) { SetSprite(name); }
@@ -68,6 +78,8 @@ private:
     Sprite overrideSprite;
     QRectF drawnArea;
     bool isStale = true;
+    /// Hidden, it has let its pixels go; it draws them again when it shows.
+    bool isReleased = false;
     bool followsStage = false;
 };
 
