@@ -1,6 +1,7 @@
 #include "tutorials/tours/BaseOfOnboardingTutorial.h"
 
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "platform/scene/widgets/Slider.h"
 #include "platform/system/Error.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 
@@ -73,6 +74,14 @@ void BaseTableTutorial::OnCloseTutorial() {
     for (QQuickItem* item : gamePlayBtns) {
         if (auto* button = qobject_cast<lobby::MainMenuGamePlayBtn*>(item)) button->SetAnimators(false, true, true);
     }
+}
+
+void BaseTableTutorial::EndStepOnSlide(QQuickItem* panel) {
+    Slider* slider = Require(Require(panel, "The slider's panel")->findChild<Slider*>(), "The panel's slider");
+    const int slideStep = Step();
+    connect(slider, &Slider::pressedChanged, this, [this, slider, slideStep] {
+        if (!slider->pressedValue() && IsTutorialShowing() && Step() == slideStep) UserInteracted();
+    });
 }
 
 void BaseTableTutorial::ShowFeatureCard(bool isShown) {

@@ -95,6 +95,9 @@ protected:
     /// The spot of the favourite game's button, else the first one listed.
     QQuickItem* FavoriteGameRect() const;
     void ShowFeatureCard(bool isShown);
+    /// Ends the running step when the player lets go of the slider inside `panel`. The panel is lifted with its click,
+    /// so a drag on it never reaches the overlay, and a slide is what the step asks for.
+    void EndStepOnSlide(QQuickItem* panel);
 
 private:
     GAME_TYPES favoriteGame = GAME_TYPES::PAIRED;

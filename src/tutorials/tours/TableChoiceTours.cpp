@@ -71,6 +71,7 @@ void TurboTableTutorial::SetSequences() {
             for (SequenceHighlight* set : screen->TurboTutorialStack().SequenceHighlights())
                 allSequenceHighlights.append(set);
             SetDialogue({"TUTORIAL.TURBO_TABLE.BET", BOTTOM_LEFT, {-35, -140}, {270, 65}});
+            EndStepOnSlide(SetObject(2));
             Overlay().HandMoveByScreen({{-200, 0}, {200, 0}}, HandPosition::BOTTOM_RIGHT, 0.3f, 1.5f);
         },
         {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::RoomSelection) != nullptr; }});
@@ -180,12 +181,14 @@ void LogeTableTutorial::SetSequences() {
             for (SequenceHighlight* set : screen->LogeTutorialStack().SequenceHighlights())
                 allSequenceHighlights.append(set);
             SetDialogue({"TUTORIAL.LOGE_TABLE.BET", BOTTOM_LEFT, {-65, -140}, {270, 65}});
+            EndStepOnSlide(SetObject(2));
             Overlay().HandMoveByScreen({{-190, 0}, {0, 0}}, HandPosition::BOTTOM_RIGHT, 0.2f, 0.7f);
         },
         {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::RoomSelection) != nullptr; }});
     AddAction([this] {
         Overlay().CloseDialogue(false);
         SetDialogue({"TUTORIAL.LOGE_TABLE.TARGET", BOTTOM_LEFT, {-65, -140}, {270, 65}});
+        EndStepOnSlide(SetObject(3));
         Overlay().HandMoveByScreen({{20, 0}, {200, 0}}, HandPosition::BOTTOM_RIGHT, 0.2f, 0.7f);
     });
     AddAction(

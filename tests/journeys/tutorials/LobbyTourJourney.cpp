@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
+#include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/bonuses/LoyaltyBonusMenu.h"
 #include "tutorials/controller/TutorialController.h"
@@ -28,8 +29,21 @@ protected:
         WaitFor([&] { return Showing() == type && WaitingStep() >= 0; },
                 "the tour " + EnumName(type) + ", not " + (Showing() ? EnumName(*Showing()) : QString("none")));
     }
-    /// Plays a table-choice tour: its second and fifth steps wait for the control that the hand points at, and the
-    /// others for a tap on the dark layer, away from the lifted controls.
+    /// The slider that a step of a table-choice tour teaches, by the panel that it stands on, if any.
+    static QString SliderOfStep(TUTORIAL_TYPES type, int step) {
+        if (step == 2) return "Stake/Slider";
+        if (type == TUTORIAL_TYPES::LOGE_TABLE && step == 3) return "Target/Slider";
+        return {};
+    }
+    QQuickItem* ShownSlider(const QString& path) const {
+        for (QQuickItem* slider : FindAll(path)) {
+            if (slider->isVisible()) return slider;
+        }
+        throw Error("No slider " + path + " is shown");
+    }
+    /// Plays a table-choice tour: its second and fifth steps wait for the control that the hand points at, the
+    /// sliders' steps for a drag along the slider, as a finger slides it, and the others for a tap on the dark layer,
+    /// away from the lifted controls.
     void PlayTableChoiceTour(TUTORIAL_TYPES type, const QString& shots, int lastStep = 4) {
         for (int taps = 0; Showing() == type && taps < 8; ++taps) {
             WaitFor([&] { return WaitingStep() >= 0 || Showing() != type; }, "a step", 10);
@@ -39,8 +53,27 @@ protected:
             const auto* hand =
                 qobject_cast<const PointingHand*>(Find("TutorialHand") ? Find("TutorialHand")->parentItem() : nullptr);
             const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();
-            TapAt(isNamed ? Scene::CanvasPosition(hand->Target()) : QVector2D(-440, 280));
-            Skip(0.5);
+            if (const QString slider = SliderOfStep(type, step); !slider.isEmpty()) {
+                auto* moved = qobject_cast<Slider*>(ShownSlider(slider));
+                ASSERT_TRUE(moved);
+                const float before = moved->Value();
+                const QRectF groove = Scene::CanvasBounds(moved);
+                // A notch away and back: the stake that the tour chose stays, so the player can still afford it.
+                const auto y = float(groove.center().y());
+                const float notch = float(groove.width()) / std::max(moved->MaxValue() - moved->MinValue(), 1.0f);
+                const float handle = float(groove.left() + groove.width() * moved->Fraction());
+                const float away = moved->Value() > moved->MinValue() ? -notch * 1.2f : notch * 1.2f;
+                Press({handle, y});
+                MoveTo({handle + away, y}, 0.2);
+                EXPECT_NE(moved->Value(), before) << "the drag moves the slider";
+                MoveTo({handle, y}, 0.2);
+                Release();
+                Skip(0.5);
+                EXPECT_NE(WaitingStep(), step) << "letting go of the slider ends its step";
+            } else {
+                TapAt(isNamed ? Scene::CanvasPosition(hand->Target()) : QVector2D(-440, 280));
+                Skip(0.5);
+            }
             if (step == lastStep) break;
         }
     }
@@ -96,6 +129,24 @@ TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
     ASSERT_FALSE(server.Received("tutorialfinish").empty());
     EXPECT_EQ(server.Received("tutorialfinish")[0].Get<int>("gameType"), int(TUTORIAL_TYPES::QUICK_PLAY));
     EXPECT_TRUE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+}
+
+TEST_F(LobbyTourJourney, LeavingTheFirstTourPaysNothing) {
+    SignInAsNewcomer();
+    WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
+    const qint64 chips = GameManager::Account()->Chip();
+    Tap("TutorialOverlay/TutorialExit");
+    WaitForMenu(Menus::InfoBox);
+    Tap("InfoBox/Ok");
+    WaitFor([] { return !Showing(); }, "the tour to end");
+    WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the report");
+    const SFSObject report = server.Received("tutorialfinish")[0];
+    EXPECT_EQ(report.Get<int>("gameType"), int(TUTORIAL_TYPES::QUICK_PLAY));
+    EXPECT_FALSE(report.Get<bool>("isFinished")) << "a tour that was left is not paid for";
+    Skip(2);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+    EXPECT_EQ(GameManager::Account()->Chip(), chips);
+    EXPECT_TRUE(GameManager::Account()->IsTutorialFinished(TUTORIAL_TYPES::QUICK_PLAY)) << "and is not offered again";
 }
 
 TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
