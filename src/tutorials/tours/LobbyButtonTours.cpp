@@ -174,6 +174,8 @@ void LoyaltyBonusTutorial::SetSequences() {
     AddAction(
         [this, says] {
             AppendStackOf(MenuManager::GetMenu(Menus::LoyaltyBonus), allSequenceHighlights);
+            screenWatch.Stop();
+            screenWatch = StartCoroutine(LeaveWithTheScreen());
             Overlay().SetTutorialGirlPose(HAND_UP);
             SetDialogue(says("TUTORIAL.LOYALTY_BONUS.DAYS", BOTTOM_LEFT, {-35, -100}));
         },
@@ -188,6 +190,18 @@ void LoyaltyBonusTutorial::SetSequences() {
         Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
         SetDialogue(says("TUTORIAL.LOYALTY_BONUS.REWARDED", BOTTOM_LEFT, {120, 0}));
     });
+}
+
+Routine LoyaltyBonusTutorial::LeaveWithTheScreen() {
+    const auto isScreenShowing = [] { return MenuManager::IsMenuShowing(Menus::LoyaltyBonus); };
+    co_await WaitUntil([this, isScreenShowing] { return !IsTutorialShowing() || isScreenShowing(); });
+    co_await WaitUntil([this, isScreenShowing] { return !IsTutorialShowing() || !isScreenShowing(); });
+    // Counts as leaving, so the last step's end reports the tour completed, as its exit would.
+    if (IsTutorialShowing()) FinishTutorial(true);
+}
+
+void LoyaltyBonusTutorial::OnCloseTutorial() {
+    screenWatch.Stop();
 }
 
 }  // namespace tessel::tutorials

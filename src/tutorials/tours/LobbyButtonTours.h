@@ -82,6 +82,13 @@ public:
 
 protected:
     void SetSequences() override;
+    void OnCloseTutorial() override;
+
+private:
+    /// The screen's lifted buttons collect and close it, and the tour has nothing left to explain then: it leaves.
+    Routine LeaveWithTheScreen();
+
+    RoutineHandle screenWatch;
 };
 
 }  // namespace tessel::tutorials

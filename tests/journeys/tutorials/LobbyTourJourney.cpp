@@ -494,6 +494,28 @@ TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
     EXPECT_FALSE(WasLogged("Tutorial exception step"));
 }
 
+TEST_F(LobbyTourJourney, TheLoyaltyTourLeavesWithItsScreenWhenTheVideoPays) {
+    SignInAsNewcomer(
+        R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
+    WaitForTour(TUTORIAL_TYPES::LOYALTY_BONUS);
+    // On through the lessons until the one that lifts the video button.
+    for (int taps = 0; taps < 5 && !ReachablePoint(WaitFor("LoyaltyBonus/WatchVideo")); ++taps) {
+        WaitFor([this] { return WaitingStep() >= 0; }, "a step");
+        TapAt({-440, 280});
+        Skip(0.5);
+        WaitFor([this] { return WaitingStep() >= 0; }, "a step");
+    }
+    ASSERT_EQ(Showing(), TUTORIAL_TYPES::LOYALTY_BONUS);
+    Tap("LoyaltyBonus/WatchVideo");
+    WatchVideo();
+    WaitForMenu(Menus::RewardClaim);
+    WaitFor([] { return !Showing(); }, "the tour to leave with its screen");
+    EXPECT_FALSE(IsShown("TutorialOverlay"));
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+    WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the report");
+    EXPECT_EQ(server.Received("tutorialfinish")[0].Get<int>("gameType"), int(TUTORIAL_TYPES::LOYALTY_BONUS));
+}
+
 TEST_F(LobbyTourJourney, TheSlotMachineTourGoesOnInsideTheMachine) {
     SignInAsNewcomer(R"({"variables": {"level": 4, "tutorial_complete": "000000000000010011111000001000001"}})");
     WaitForTour(TUTORIAL_TYPES::SLOT_MACHINE);
