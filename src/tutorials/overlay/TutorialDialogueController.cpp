@@ -12,6 +12,8 @@ namespace {
 constexpr float dialogueBGAlpha = 0.25f;
 constexpr float dimmedBGAlpha = 0.5f;
 constexpr float nextHintSeconds = 2;
+/// How far the hole's frame reaches past the hole: its air and its edge (the template's opening).
+constexpr double holeFrameReach = 9;
 
 /// RRGGBBAA, as the markup has it.
 QString HexOf(QColor color) {
@@ -88,8 +90,14 @@ void TutorialDialogueController::ChangeDialogueBubbleArrow(ARROW_DIRECTION direc
 }
 
 void TutorialDialogueController::SetCutoutObjToRect(QRectF rect, const CutoutStyle& style) {
-    Scene::SetPosition(cutoutRect, QVector2D(rect.center()));
-    Scene::SetSize(cutoutRect, QVector2D(rect.width(), rect.height()) + style.cutoutOffset);
+    const QVector2D size = QVector2D(float(rect.width()), float(rect.height())) + style.cutoutOffset;
+    QRectF hole(rect.center() - QPointF(size.x(), size.y()) / 2, QSizeF(size.x(), size.y()));
+    // A seat or a card at the screen's edge keeps its whole frame, and the air around it, in sight.
+    const QRectF screen =
+        Scene::CanvasBounds(this).adjusted(holeFrameReach, holeFrameReach, -holeFrameReach, -holeFrameReach);
+    if (!hole.isEmpty() && screen.isValid() && screen.intersects(hole)) hole = hole.intersected(screen);
+    Scene::SetPosition(cutoutRect, QVector2D(hole.center()));
+    Scene::SetSize(cutoutRect, QVector2D(float(hole.width()), float(hole.height())));
     backgroundRect->SetSprite(style.targetSprite);
     backgroundRect->SetActive(true);
     isCutoutRaycastable = style.isRaycastable;

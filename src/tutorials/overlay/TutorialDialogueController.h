@@ -41,8 +41,8 @@ class TutorialDialogueController : public Button {
     SCENE_STATE(QColor, frameColor, SetFrameColor, Qt::transparent);
 
 public:
-    /// How far the exit and menu buttons stand in from the top-right corner, in canvas units, where a screen keeps
-    /// something of its own there.
+    /// How far the exit button stands in from the top-right corner, in canvas units, where a screen keeps something of
+    /// its own there. The menu button stands on the table's own, at the top left.
     SCENE_STATE(QPointF, cornerButtonsInset, SetCornerButtonsInset);
 
     /// A fresh overlay on the "Tutorial" layer.

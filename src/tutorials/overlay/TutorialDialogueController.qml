@@ -82,28 +82,25 @@ TutorialDialogueController {
         HeadingText { id: pileText; anchors.centerIn: parent; shrink: false; color: Theme.text }
     }
 
+    // Over the table's own menu button, which the dark layer covers, so that the table shows one.
     IconButton {
         id: tableMenu
 
         objectName: "TutorialMenu"
-        anchors {
-            right: parent.right
-            top: parent.top
-            rightMargin: Theme.gapSmall + overlay.cornerButtonsInset.x
-            topMargin: Theme.gapSmall + overlay.cornerButtonsInset.y
-        }
+        anchors { left: parent.left; top: parent.top; margins: Theme.gapSmall }
         visible: false
         icon: "icons/menu"
         key: "TUTORIAL.GENERAL.MENU"
+        tone: "walnut"
     }
     IconButton {
         id: leave
 
         objectName: "TutorialExit"
         anchors {
-            right: tableMenu.visible ? tableMenu.left : parent.right
+            right: parent.right
             top: parent.top
-            rightMargin: Theme.gapSmall + (tableMenu.visible ? 0 : overlay.cornerButtonsInset.x)
+            rightMargin: Theme.gapSmall + overlay.cornerButtonsInset.x
             topMargin: Theme.gapSmall + overlay.cornerButtonsInset.y
         }
         icon: "icons/exit"

@@ -96,6 +96,9 @@ private:
 TEST_F(BatakTutorialJourney, SoloIsPlayedToItsResultWithoutAMoveSent) {
     OpenTutorial(GAME_TYPES::SOLO);
     EXPECT_EQ(Tutorial()->StepCount(), 205);
+    // The overlay's menu button stands on the table's, so the table shows one menu button.
+    WaitFor([this] { return IsShown("TutorialOverlay/TutorialMenu"); }, "the tutorial's menu button");
+    EXPECT_EQ(Scene::CanvasBounds(Find("TutorialOverlay/TutorialMenu")), Scene::CanvasBounds(Find("SideMenu")));
     RecordTheHand();
     ExpectTheFramesOnTheResultLines(201, "tutorial-solo");
     PlayToTheEnd("tutorial-solo");

@@ -84,6 +84,11 @@ protected:
             lastStep = WaitingStep();
             if (tries == maxTouchesForAStep)
                 throw Error("Step " + QString::number(lastStep + 1) + " does not end on what it shows");
+            if (IsShown("TutorialOverlay/TutorialHole")) {
+                const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
+                EXPECT_TRUE(screen.contains(Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"))))
+                    << "the frame of step " << WaitingStep() + 1 << " runs off the screen";
+            }
             if (!shots.isEmpty() && IsShown("Dialogue"))
                 Screenshot(shots + "-step" + QString::number(WaitingStep() + 1));
             Act();
