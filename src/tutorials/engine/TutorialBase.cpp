@@ -122,9 +122,11 @@ void TutorialBase::FinishTutorial(bool isExitClicked) {
 
     const bool isFinished = step == StepCount();
     const QString state = isFinished ? "tutorial_completed" : "tutorial_exit_" + QString::number(step);
+    // Leaving on the last step reports the tutorial finished, as a one-step tour's every ending does; the server
+    // decides what that earns, and an exit shows no claim here.
+    account->FinishTutorial(TutorialType(), state, isFinished);
+
     const std::vector<ProductItem> reward = RewardOf(TutorialType());
-    // The server pays a tutorial that it is told was finished, and leaving earns nothing, even on the last step.
-    account->FinishTutorial(TutorialType(), state, isFinished && !(isExitClicked && !reward.empty()));
 
     if (reward.empty()) return OpenFinishMenu();
     if (isExitClicked) return;

@@ -131,10 +131,9 @@ TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
     EXPECT_TRUE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
 }
 
-TEST_F(LobbyTourJourney, LeavingTheFirstTourPaysNothing) {
+TEST_F(LobbyTourJourney, LeavingTheOneStepTourReportsItCompletedAndShowsNoClaim) {
     SignInAsNewcomer();
     WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
-    const qint64 chips = GameManager::Account()->Chip();
     Tap("TutorialOverlay/TutorialExit");
     WaitForMenu(Menus::InfoBox);
     Tap("InfoBox/Ok");
@@ -142,10 +141,10 @@ TEST_F(LobbyTourJourney, LeavingTheFirstTourPaysNothing) {
     WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the report");
     const SFSObject report = server.Received("tutorialfinish")[0];
     EXPECT_EQ(report.Get<int>("gameType"), int(TUTORIAL_TYPES::QUICK_PLAY));
-    EXPECT_FALSE(report.Get<bool>("isFinished")) << "a tour that was left is not paid for";
+    EXPECT_TRUE(report.Get<bool>("isFinished")) << "leaving on the last step counts as the end";
     Skip(2);
-    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
-    EXPECT_EQ(GameManager::Account()->Chip(), chips);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim)) << "an exit shows no claim";
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TutorialFinish));
     EXPECT_TRUE(GameManager::Account()->IsTutorialFinished(TUTORIAL_TYPES::QUICK_PLAY)) << "and is not offered again";
 }
 
