@@ -11,20 +11,26 @@
 namespace tessel::tutorials {
 namespace {
 
-using OkeyTutorialJourney = TutorialTable;
+/// A newcomer's quick play on Okey 101 offers the lesson, and they take it.
+class OkeyTutorialJourney : public TutorialTable {
+protected:
+    void StartAsNewcomer() {
+        server.Seed(R"({"variables": {"tutorial_complete": "0"}})");
+        SignIn();
+        Tap("Game_OKEY_101/QuickPlay");
+        WaitForMenu(Menus::TutorialOnboarding);
+        Tap("TutorialOnboarding/Play");
+        WaitForMenu(Menus::GameTable);
+        WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
+    }
+};
 
 int TileOf(const QString& name) {
     return Okey101Tutorial::TileOf(name);
 }
 
 TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
-    server.Seed(R"({"variables": {"tutorial_complete": "0"}})");
-    SignIn();
-    Tap("Game_OKEY_101/QuickPlay");
-    WaitForMenu(Menus::TutorialOnboarding);
-    Tap("TutorialOnboarding/Play");
-    WaitForMenu(Menus::GameTable);
-    WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
+    StartAsNewcomer();
     EXPECT_EQ(Tutorial()->StepCount(), 179);
 
     PlayUntilStep(27);
@@ -82,12 +88,7 @@ protected:
 
 // A later lesson may deal, point, draw and take with them as the Okey 101 one does with its own.
 TEST_F(OkeyTutorialJourney, TheSpareBuildersTakeDrawPointAndCutOut) {
-    server.Seed(R"({"variables": {"tutorial_complete": "0"}})");
-    SignIn();
-    Tap("Game_OKEY_101/QuickPlay");
-    WaitForMenu(Menus::TutorialOnboarding);
-    Tap("TutorialOnboarding/Play");
-    WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
+    StartAsNewcomer();
     PlayUntilStep(27);
     tiles.Settle();
     Tutorial()->CloseTutorial(false);
