@@ -1,7 +1,8 @@
 // Any ad settings document, read and put to work by a fresh ad mediation in a signed-in app.
 //
 // An input is a few operations, one byte each, then a zero byte and the settings. An operation's low three bits
-// choose what to ask for, its high bits the place: one of the app's places, else one that the settings name.
+// choose what to ask for, its high bits the place (one of the app's places, else one that the settings name) or how
+// long to wait.
 
 #include "app/GameManager.h"
 #include "platform/services/LocalService.h"
@@ -50,7 +51,7 @@ void Run(AdMedian& ads, quint8 operation, const QString& place, AppRig& rig) {
         case 5: ads.DestroyBanner(place); return ads.DestoryNativeAd(place);
         case 6:
             return Local<LocalAdNetwork>().SetFailure(operation & 8 ? "Load" : "Show", operation & 16 ? "" : "no fill");
-        default: return rig.Advance(operation / 8 * 0.5);
+        default: return rig.Skip(operation / 8 * 0.25);
     }
 }
 
@@ -71,7 +72,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedInput input(data, size);
-    const QByteArray operations = input.Piece();
+    // Enough for a few rounds of every format, and short enough that a slow input means a fault.
+    constexpr qsizetype maxOperations = 24;
+    QByteArray operations = input.Piece();
+    operations.truncate(maxOperations);
     const std::shared_ptr<AdSettingsResponseView> settings = Read(input.Text());
     if (!settings) return 0;
 
