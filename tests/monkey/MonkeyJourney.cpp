@@ -119,8 +119,9 @@ private:
     bool TapIfInReach(const QString& path) {
         for (QQuickItem* control : FindAll(path)) {
             const std::optional<QVector2D> point = ReachablePoint(control);
-            if (point) TapAt(*point);
-            if (point) return true;
+            if (!point) continue;
+            TapAt(*point);
+            return true;
         }
         return false;
     }
