@@ -72,5 +72,17 @@ TEST_F(FoundFaultsJourney, ATeamPageOpensAgainOnTheBackKeyOfAScreenThatReplacedI
     WaitForMenu(Menus::TeamView);
 }
 
+TEST_F(FoundFaultsJourney, TheRewardsHubOpensAgainOnItsTabOnTheBackKeyOfAScreenThatReplacedIt) {
+    SignIn();
+    MenuManager::NavigateTo(Menus::GroupedReward,
+                            rewards::GroupedRewardArgs(rewards::GroupedRewardArgs::TABS::INVITE_CODE));
+    WaitForMenu(Menus::GroupedReward);
+    MenuManager::NavigateTo(Menus::Missions);
+    WaitForMenu(Menus::Missions);
+    Back();
+    // Without its argument it used to log an error.
+    WaitForMenu(Menus::GroupedReward);
+}
+
 }  // namespace
 }  // namespace tessel
