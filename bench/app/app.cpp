@@ -132,6 +132,8 @@ public:
         double tenthMb = 0;
         for (int game = 1; game <= 100; ++game) {
             me.PlayUntil([] { return IsInFront(Menus::GameResult); }, "the end of the game");
+            // The rig keeps every line the app logs, some two hundred a game; that is its memory, not the app's.
+            ForgetLog();
             if (game == 10) tenthMb = ResidentMb();
             if (game < 100) Tap("GameResult/NewGame");
         }
