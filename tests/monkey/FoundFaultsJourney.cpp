@@ -1,8 +1,11 @@
 #include "devserver/features/TeamsFeature.h"
 #include "devserver/games/TablesFeature.h"
+#include "lobby/room_selection/RoomSelectionArgs.h"
+#include "rewards/fortune_wheel/FortuneWheelArgs.h"
 #include "rewards/hub/GroupedRewardArgs.h"
 #include "support/Journey.h"
 #include "teams/team_view/TeamViewMenu.h"
+#include "ui/navigation/BaseOfMenu.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel {
@@ -82,6 +85,31 @@ TEST_F(FoundFaultsJourney, TheRewardsHubOpensAgainOnItsTabOnTheBackKeyOfAScreenT
     Back();
     // Without its argument it used to log an error.
     WaitForMenu(Menus::GroupedReward);
+}
+
+TEST_F(FoundFaultsJourney, TheWheelAndTheRoomSelectionOpenAgainOnTheBackKeyOfAScreenThatReplacedThem) {
+    SignIn();
+    const struct {
+        Menus screen;
+        std::any opening;
+    } ways[] = {
+        {Menus::FortuneWheel, rewards::FortuneWheelArgs(rewards::FORTUNE_WHEEL_TYPE::FREE, STORE_PATHS::MISSIONS)},
+        {Menus::RoomSelection,
+         lobby::RoomSelectionArgs(GAME_TYPES::PAIRED, lobby::RoomSelectionArgs::SELECTION_TYPE::PUBLIC, true)}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(EnumName(way.screen).toStdString());
+        MenuManager::NavigateTo(way.screen, way.opening);
+        WaitForMenu(way.screen);
+        MenuManager::NavigateTo(Menus::GroupedReward,
+                                rewards::GroupedRewardArgs(rewards::GroupedRewardArgs::TABS::COLLECT_REWARD));
+        WaitForMenu(Menus::GroupedReward);
+        ASSERT_EQ(MenuManager::GetMenu(Menus::GroupedReward)->backMenu, way.screen);
+        Back();
+        // Without its argument it used to log an error and leave the player on the hub.
+        WaitForMenu(way.screen);
+        Back();
+        WaitForMenu(Menus::MainLobby);
+    }
 }
 
 }  // namespace

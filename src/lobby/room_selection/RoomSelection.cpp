@@ -30,7 +30,10 @@ void RoomSelection::OnCreated() {
 }
 
 void RoomSelection::OnBeforeShow(Answer onComplete, const std::any& param) {
+    // The back action of a screen opened from here brings no argument: the screen opens again as before.
+    if (!param.has_value() && openedWith) return OnBeforeShow(std::move(onComplete), *openedWith);
     arg = RequireParam<Args>(param);
+    openedWith = *arg;
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 
     ShowGame();

@@ -49,6 +49,8 @@ private:
     void OnTutorialBtnClicked();
 
     std::optional<Args> arg;
+    /// What the screen last opened with; unlike `arg` it outlives the screen's hiding.
+    std::optional<Args> openedWith;
     Subscriptions listening;
 };
 

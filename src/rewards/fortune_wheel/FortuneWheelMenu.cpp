@@ -11,12 +11,16 @@ FORTUNE_WHEEL_TYPE FortuneWheelMenu::DefaultTab(bool hasFreeSpin, bool hasSpecia
 }
 
 void FortuneWheelMenu::OnBeforeShow(Answer onComplete, const std::any& param) {
-    path = RequireParam<Args>(param, "param is not Args").Path;
+    // The back action of a screen opened from here brings no argument: the wheel keeps the path it was opened with.
+    if (param.has_value() || !hasBeenOpened) path = RequireParam<Args>(param, "param is not Args").Path;
+    hasBeenOpened = true;
     SetShowsTabs(GameManager::OnlineGameSettings()->SpecialWheelAvailable());
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }
 
 void FortuneWheelMenu::OnAfterShow(Callback onComplete, const std::any& param) {
+    // Returned to: the wheel stays on its tab.
+    if (!param.has_value()) return BaseOfMenu::OnAfterShow(std::move(onComplete), param);
     const Args& args = RequireParam<Args>(param, "param is not Args");
     const auto account = GameManager::Account();
     const FORTUNE_WHEEL_TYPE tab =

@@ -28,6 +28,8 @@ protected:
 
 private:
     STORE_PATHS path = STORE_PATHS::MAIN_MENU_FORTUNE_WHEEL_BTN;
+    /// Whether `path` came from an opening argument, for the back action of a screen opened from here.
+    bool hasBeenOpened = false;
 };
 
 }  // namespace tessel::rewards
