@@ -1,8 +1,10 @@
 #include "devserver/features/TeamsFeature.h"
 #include "devserver/games/TablesFeature.h"
 #include "lobby/room_selection/RoomSelectionArgs.h"
+#include "net/actions/ScreenActions.h"
 #include "rewards/fortune_wheel/FortuneWheelArgs.h"
 #include "rewards/hub/GroupedRewardArgs.h"
+#include "rewards/missions/MissionListItem.h"
 #include "support/Journey.h"
 #include "teams/team_view/TeamViewMenu.h"
 #include "ui/navigation/BaseOfMenu.h"
@@ -110,6 +112,32 @@ TEST_F(FoundFaultsJourney, TheWheelAndTheRoomSelectionOpenAgainOnTheBackKeyOfASc
         Back();
         WaitForMenu(Menus::MainLobby);
     }
+}
+
+TEST_F(FoundFaultsJourney, TheMissionsThatTheServerOpensAtTheTableLeadNowhereElse) {
+    SitAtATable();
+    SFSActions::OpenScreen("missions", {});
+    WaitForMenu(Menus::Missions);
+    Tap("Missions/BeginnerTab");
+    Advance(1);
+    // The wheel's mission: away from the table it would open the wheel, from which the back key reaches the lobby.
+    rewards::MissionListItem* wheelMission = nullptr;
+    WaitFor(
+        [&] {
+            for (rewards::MissionListItem* row : All<rewards::MissionListItem>()) {
+                if (row->Mission() && row->Mission()->Id() == 5) wheelMission = row;
+            }
+            return wheelMission != nullptr;
+        },
+        "the wheel's mission");
+    Tap(wheelMission->findChild<QQuickItem*>("Go"));
+    WaitForText(Text("MISSION.GAME_TABLE_NOTIFICATION"));
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::Missions);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::FortuneWheel));
+    Back();
+    Advance(0.6);
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::GameTable);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::MainLobby));
 }
 
 }  // namespace

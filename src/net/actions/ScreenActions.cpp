@@ -70,6 +70,13 @@ void OpenTeams(const QJsonObject&) {
     teams::TeamMenu::OpenTeamMenu();
 }
 
+/// Over a table, which keeps playing, as the table's own missions button opens them: a screen that replaced the table
+/// would no longer count as at a table, and the missions' shortcuts would then lead away from a table never left.
+void OpenMissions(const QJsonObject&) {
+    const bool isAtTable = MenuManager::IsMenuShowing(Menus::GameTable);
+    MenuManager::NavigateTo(Menus::Missions, {}, isAtTable ? std::optional(false) : std::nullopt);
+}
+
 void OpenCashOut(const QJsonObject& root) {
     MenuManager::NavigateTo(Menus::GroupedReward, rewards::GroupedRewardArgs(rewards::GroupedRewardArgs::TABS::CASH_OUT,
                                                                              root.value("code").toString()));
@@ -78,7 +85,7 @@ void OpenCashOut(const QJsonObject& root) {
 const std::map<QString, Action>& Screens() {
     static const std::map<QString, Action> screens{
         {"settings", Open(Menus::Settings)},
-        {"missions", Open(Menus::Missions)},
+        {"missions", OpenMissions},
         {"socilazing.newsfeed", Open(Menus::NewsFeed)},
         {"socilazing.buddy", Open(Menus::Socilazing, social::SocilazingArgs(social::SocilazingArgs::TABS::BUDDIES))},
         {"discovery", Open(Menus::Socilazing, social::SocilazingArgs(social::SocilazingArgs::TABS::DISCOVERY))},
