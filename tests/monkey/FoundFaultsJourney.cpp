@@ -132,6 +132,8 @@ TEST_F(FoundFaultsJourney, TheMissionsThatTheServerOpensAtTheTableLeadNowhereEls
         "the wheel's mission");
     Tap(wheelMission->findChild<QQuickItem*>("Go"));
     WaitForText(Text("MISSION.GAME_TABLE_NOTIFICATION"));
+    Advance(0.5);
+    Screenshot("monkey-missions-at-a-table");
     EXPECT_EQ(MenuManager::CurrentMenu(), Menus::Missions);
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::FortuneWheel));
     Back();
