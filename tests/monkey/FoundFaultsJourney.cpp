@@ -142,5 +142,15 @@ TEST_F(FoundFaultsJourney, TheMissionsThatTheServerOpensAtTheTableLeadNowhereEls
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::MainLobby));
 }
 
+TEST_F(FoundFaultsJourney, TheLeaderboardThatTheServerOpensAtTheTableLeadsBackToIt) {
+    SitAtATable();
+    SFSActions::OpenScreen("leaderboard", {});
+    WaitForMenu(Menus::Leaderboard);
+    Back();
+    // Not the lobby, with the table's room still joined.
+    WaitForMenu(Menus::GameTable);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Leaderboard) || MenuManager::IsMenuShowing(Menus::MainLobby));
+}
+
 }  // namespace
 }  // namespace tessel

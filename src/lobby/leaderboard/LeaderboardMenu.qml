@@ -12,6 +12,7 @@ LeaderboardMenu {
         color: parent.isOn ? Theme.ink : Theme.textMuted
     }
 
+    isBackMenuSetable: true
     backButtons: [frame.backButton]
     leaderboard: view
     uiTabManager: tabs
