@@ -100,6 +100,22 @@ TEST_F(DevServerTest, FiresTimersByThePlatformClock) {
     EXPECT_EQ(fired, "early late");
 }
 
+TEST_F(DevServerTest, ListsTheLobbyRoomsAndMyBuddyStateAsTheProtocolsOwnServerDoes) {
+    const Room& lounge = server.CreateRoom({.isGame = false, .group = lobbyGroup});
+    server.CreateRoom();
+    ada.Self().AddBuddy(server.AddBot("Bot"));
+    ASSERT_TRUE(ada.SignIn());
+    const auto sent = [&](const QString& name) {
+        return std::ranges::find(server.Sent(), name, &SentMessage::name)->data;
+    };
+
+    EXPECT_EQ(sent("@1").Require<SFSArray>("rl"), SFSArray().Add(lounge.Describe()));
+    const SFSObject buddies = sent("@200");
+    EXPECT_EQ(buddies.Require<SFSArray>("bl").Size(), 1);
+    EXPECT_EQ(buddies.Require<SFSArray>("mv"), VariableList(ada.Self().BuddyVariables()));
+    EXPECT_EQ(buddies.Require<QStringList>("bs"), (QStringList{"Available", "Away", "Occupied"}));
+}
+
 TEST_F(DevServerTest, AnswersTheWebApi) {
     const QString status = "/public/server-status?app-id=sandbox&version=1.0.0";
     EXPECT_EQ(Fetch("/probe", "HEAD").status, 200);
