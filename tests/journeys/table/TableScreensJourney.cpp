@@ -57,6 +57,7 @@ TEST_F(TableScreens, TheInformationLinesTurnAtATap) {
         Advance(0.5);
         EXPECT_NE(rotator->CurrentItem()->Item(), shown) << name;
     }
+    Advance(1.5);
     Screenshot("table-info-turned");
 }
 
