@@ -1,5 +1,6 @@
 #include "devserver/BareClient.h"
 #include "devserver/Fixtures.h"
+#include "devserver/features/FeedbackFeature.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Http.h"
 #include "platform/system/Json.h"
@@ -98,6 +99,50 @@ TEST_F(DevServerTest, FiresTimersByThePlatformClock) {
     Clock::Advance(2);
     server.Poll();
     EXPECT_EQ(fired, "early late");
+}
+
+TEST_F(DevServerTest, ListsTheLobbyRoomsAndMyBuddyStateAsTheProtocolsOwnServerDoes) {
+    const Room& lounge = server.CreateRoom({.isGame = false, .group = lobbyGroup});
+    server.CreateRoom();
+    ada.Self().AddBuddy(server.AddBot("Bot"));
+    ASSERT_TRUE(ada.SignIn());
+    const auto sent = [&](const QString& name) {
+        return std::ranges::find(server.Sent(), name, &SentMessage::name)->data;
+    };
+
+    EXPECT_EQ(sent("@1").Require<SFSArray>("rl"), SFSArray().Add(lounge.Describe()));
+    const SFSObject buddies = sent("@200");
+    EXPECT_EQ(buddies.Require<SFSArray>("bl").Size(), 1);
+    EXPECT_EQ(buddies.Require<SFSArray>("mv"), VariableList(ada.Self().BuddyVariables()));
+    EXPECT_EQ(buddies.Require<QStringList>("bs"), (QStringList{"Available", "Away", "Occupied"}));
+}
+
+TEST_F(DevServerTest, HandsOutLinksAndKeepsWhatPlayersTellIt) {
+    ASSERT_TRUE(ada.SignIn());
+    const QString dbId = QString::number(ada.Self().DbId());
+    const std::pair<int, QString> invitations[] = {{0, "/invite/referral/" + dbId}, {1, "/invite/join_room/" + dbId}};
+    for (const auto& [shareType, path] : invitations) {
+        ada.Send("get_invite_link", {{"t", shareType}});
+        EXPECT_EQ(ada.Take("get_invite_link").Get<QString>("inviteLink"), server.HttpUrl() + path);
+    }
+    ada.Send("get_invite_link", {{"t", 2}});
+    ada.Send("gsl");
+    EXPECT_EQ(ada.Take("ssl"), (SFSObject{{"s", true}, {"l", server.HttpUrl() + "/survey"}}));
+    EXPECT_FALSE(ada.Has("get_invite_link"));
+    server.Seed(R"({"links": {"survey": ""}})");
+    ada.Send("gsl");
+    EXPECT_EQ(ada.Take("ssl"), (SFSObject{{"s", false}}));
+
+    ada.Send("setratingresult", {{"result", 4}, {"place", "main_lobby"}, {"message", "iyi"}});
+    ada.Send("mr", {{"i", 7}, {"m", 3}});
+    ada.Send("mr", {{"i", 7}, {"m", 3}});
+    ada.Send("srtvu", {{"u", "https://recordings.example/ada"}});
+    ada.Send("empty");
+    ASSERT_TRUE(ada.WaitUntil([&] { return server.Received("empty").size() == 1; }));
+    const auto& feedback = server.Get<FeedbackFeature>();
+    EXPECT_EQ(feedback.ratings.at(ada.Self().DbId()), (FeedbackFeature::Rating{4, "main_lobby", "iyi"}));
+    EXPECT_EQ(feedback.reports, (std::vector{FeedbackFeature::Report{ada.Self().DbId(), 7, 3}}));
+    EXPECT_EQ(feedback.recordings.at(ada.Self().DbId()), "https://recordings.example/ada");
 }
 
 TEST_F(DevServerTest, AnswersTheWebApi) {

@@ -91,7 +91,7 @@ void Account::SendModeratorMessage(const QString& text) {
 }
 
 void Account::SubscribeToGroup(const QString& group) {
-    Send(Action::SubscribeRoomGroup, {{"g", group}, {"rl", SFSArray()}});
+    Send(Action::SubscribeRoomGroup, {{"g", group}, {"rl", server.RoomsOfGroup(group)}});
 }
 
 void Account::Send(Action action, const SFSObject& data) {
@@ -109,7 +109,7 @@ void Account::SendBytes(const QByteArray& bytes) {
 void Account::LeaveRoom() {
     if (!room) return;
     room->Remove(*this);
-    SubscribeToGroup("default");
+    SubscribeToGroup(lobbyGroup);
 }
 
 void Account::AddBuddy(Account& other) {
@@ -165,7 +165,10 @@ void Account::OnSignedOut() {
 void Account::SendBuddyList() {
     SFSArray list;
     for (const int id : buddies) list.Add(server.FindAccount(id)->AsBuddy());
-    Send(Action::InitBuddyList, {{"bl", list}});
+    // As the protocol's own server does, with my own buddy variables and the states that a buddy may be in.
+    Send(Action::InitBuddyList, {{"bl", list},
+                                 {"mv", VariableList(BuddyVariables())},
+                                 {"bs", server.fixtures.Get<QStringList>("buddyStates")}});
 }
 
 void Account::TellBuddies(Action action, SFSObject data) {

@@ -58,6 +58,9 @@ public:
     void AddBuddy(Account& other);
     void RemoveBuddy(Account& other);
 
+    /// What the account's buddies see of it, and its own buddy variables.
+    SFSObject BuddyVariables() const;
+
     /// Says why, and hangs up.
     void Disconnect(sfs::DisconnectionCode reason);
     /// Hangs up without a word.
@@ -72,7 +75,6 @@ private:
     void SendBuddyList();
     void TellBuddies(sfs::Action action, SFSObject data);
     void SetRoom(Room* value, int seat);
-    SFSObject BuddyVariables() const;
     SFSArray AsUser() const;
     SFSArray AsBuddy() const;
 

@@ -148,6 +148,14 @@ Room* DevServer::FindRoom(int id) {
     return found == rooms.end() ? nullptr : found->second.get();
 }
 
+SFSArray DevServer::RoomsOfGroup(const QString& group) const {
+    SFSArray list;
+    for (const auto& [id, room] : rooms) {
+        if (room->Group() == group) list.Add(room->Describe());
+    }
+    return list;
+}
+
 void DevServer::RemoveRoom(Room& room) {
     auto entry = rooms.extract(room.Id());
     if (!entry) return;

@@ -36,6 +36,8 @@ struct SentMessage {
     /// Null before the login.
     Account* receiver = nullptr;
     QString name;
+    /// Its parameters; those of an extension response hold "c", the command, and "p".
+    SFSObject data;
 };
 
 /// The local peer for development and tests. Its sockets work in Qt's event loop; its timers fire in Poll.
@@ -102,6 +104,8 @@ public:
 
     Room& CreateRoom(RoomOptions roomOptions = {});
     Room* FindRoom(int id);
+    /// The rooms of a group as they travel, as a login or a subscription lists them.
+    SFSArray RoomsOfGroup(const QString& group) const;
     /// Sends the members back to the lobby. The room is freed in the next Poll.
     void RemoveRoom(Room& room);
 

@@ -8,6 +8,9 @@ namespace tessel::devserver {
 class Account;
 class DevServer;
 
+/// The group of a player outside every room: the login lists its rooms, and leaving a room returns there.
+inline constexpr char lobbyGroup[] = "default";
+
 struct RoomOptions {
     SFSObject variables;
     int maxUsers = 4;
@@ -25,6 +28,7 @@ public:
 
     int Id() const { return id; }
     int MaxUsers() const { return options.maxUsers; }
+    const QString& Group() const { return options.group; }
     const SFSObject& Variables() const { return options.variables; }
     void SetVariables(const SFSObject& changes);
 

@@ -79,7 +79,7 @@ void Session::NoteSent(Action action, const SFSObject& data) {
     // Pongs come and go with the clock, so leaving them out lets two runs of one journey count alike.
     if (action == Action::PingPong) return;
     const bool isExtension = action == Action::CallExtension;
-    server.sent.push_back({account, isExtension ? data.Get<QString>("c") : "@" + QString::number(int(action))});
+    server.sent.push_back({account, isExtension ? data.Get<QString>("c") : "@" + QString::number(int(action)), data});
     std::optional<int>& remaining = server.faults.dropAfterSent;
     if (!remaining || --*remaining > 0) return;
     remaining.reset();
@@ -149,6 +149,7 @@ void Session::OnLogin(const SFSObject& data) {
     SFSObject answer{
         {"id", account->DbId()}, {"un", account->UserName()}, {"zn", server.Settings().zone}, {"pi", short(0)}};
     if (login.answer.Size() > 0) answer.Put("p", login.answer);
+    answer.Put("rl", server.RoomsOfGroup(lobbyGroup));
     Send(Action::Login, answer);
     account->OnSignedIn(*this);
 }

@@ -37,7 +37,7 @@ GameHudInfo {
         id: firstLine
         x: 64
         y: secondLine.visible ? 4 : 17
-        width: info.width - x - Theme.gapSmall
+        width: skip.x - x
         height: 26
         items: [
             RotatorItem { item: prizeLine; showTimeMs: 4500 },
@@ -85,6 +85,7 @@ GameHudInfo {
     }
     InfoRotatorPrefab {
         id: secondLine
+        objectName: "SecondLine"
         x: 64
         y: 30
         width: firstLine.width
@@ -111,8 +112,26 @@ GameHudInfo {
         anchors.fill: parent
         gameStatus: ["ONLINE"]
 
-        Button { id: prizeTap; objectName: "PrizeTip"; width: parent.width / 2; height: parent.height; clickSound: false; Accessible.name: prize.label.text }
-        Button { id: potTap; objectName: "PotTip"; x: width; width: parent.width / 2; height: parent.height; clickSound: false; Accessible.name: potTarget.text }
+        Button { id: prizeTap; objectName: "PrizeTip"; width: skip.x / 2; height: parent.height; clickSound: false; Accessible.name: prize.label.text }
+        Button { id: potTap; objectName: "PotTip"; x: width; width: skip.x / 2; height: parent.height; clickSound: false; Accessible.name: potTarget.text }
+    }
+    // Turns both lines on at once, for a player who would rather not wait for them.
+    IconButton {
+        id: skip
+
+        objectName: "NextInfo"
+        x: info.width - width
+        width: 44
+        height: info.height
+        flat: true
+        size: 44
+        iconSize: 26
+        icon: "icons/right"
+        key: "GAMETABLE.NEXT_INFO"
+        onClicked: {
+            firstLine.OnChangeBtnClicked()
+            secondLine.OnChangeBtnClicked()
+        }
     }
 
     Column {

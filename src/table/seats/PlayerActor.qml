@@ -109,6 +109,7 @@ PlayerActor {
 
             InfoRotatorPrefab {
                 id: details
+                objectName: "Details"
 
                 anchors.top: name.bottom
                 width: parent.width
@@ -124,6 +125,15 @@ PlayerActor {
                 Line { id: level }
                 Line { id: wins }
             }
+        }
+        // The whole plate is the skip button of its line, since the line alone is too thin to touch.
+        Button {
+            objectName: "NextLine"
+            anchors.fill: parent
+            enabled: details.visible
+            clickSound: false
+            Accessible.name: name.text
+            onClicked: details.OnChangeBtnClicked()
         }
     }
 

@@ -39,7 +39,7 @@ public:
     void AddItem(RotatorItem* entry);
     void RemoveItem(RotatorItem* entry) { items.removeOne(entry); }
     /// Skips to the next line.
-    void OnChangeBtnClicked();
+    Q_INVOKABLE void OnChangeBtnClicked();
     void OnAnimReady();
 
     /// Moves past lines that are inactive. Null when there are none at all.

@@ -94,6 +94,8 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
     WaitUntilGone("ChallengeRow");
     WaitFor("ChallengePopover");
     EXPECT_FALSE(Find("BellBadge"));
+    // Refusing is the player's own business: the challenger is not told.
+    EXPECT_TRUE(server.Received("rejectchallenge").empty());
 }
 
 TEST_F(ChallengeJourney, AnInvitationRefusesItselfAndALaterOneIsTaken) {

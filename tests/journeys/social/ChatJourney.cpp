@@ -3,6 +3,7 @@
 #include "app/vocabulary/Products.h"
 #include "devserver/BareClient.h"
 #include "devserver/Room.h"
+#include "devserver/features/FeedbackFeature.h"
 #include "journeys/social/SocialJourney.h"
 #include "lobby/gifts/GiftStoreItem.h"
 #include "platform/scene/widgets/InputField.h"
@@ -184,6 +185,9 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     Tap("InfoBox/Ok");
     const SFSObject report = Await("mr");
     EXPECT_EQ(report.Get<int>("i"), other.Self().DbId());
+    EXPECT_EQ(server.Get<devserver::FeedbackFeature>().reports,
+              (std::vector{devserver::FeedbackFeature::Report{server.Player().DbId(), other.Self().DbId(),
+                                                              report.Get<int>("m")}}));
     EXPECT_EQ(Bubbles().last(), Text("GLOBAL_CHAT.REPORTED_MESSSAGE"));
 
     Type("Hall/Input", "Duyuru: ");

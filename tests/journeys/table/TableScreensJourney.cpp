@@ -9,6 +9,7 @@
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
 #include "ui/navigation/MenuManager.h"
+#include "ui/rotator/InfoRotator.h"
 
 namespace tessel {
 namespace {
@@ -40,6 +41,24 @@ TEST_F(TableScreens, TreatsTheTableThenDozesOffAndSitsBack) {
     Tap("SitBackButton");
     WaitForMenu(Menus::GameTable);
     EXPECT_FALSE(GamePlayControl::CurrentGame()->IsOnSitback());
+}
+
+TEST_F(TableScreens, TheInformationLinesTurnAtATap) {
+    server.Get<devserver::TablesFeature>().script.turnMs = 60'000;
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::SOLO, JoinPath::quick_play_from_lobby).Send();
+    WaitFor("SeatRight/Gift", 60);
+    const std::pair<const char*, const char*> rotators[] = {{"TableInfo/SecondLine", "TableInfo/NextInfo"},
+                                                            {"SeatRight/Details", "SeatRight/NextLine"}};
+    for (const auto& [name, button] : rotators) {
+        auto* rotator = Get<InfoRotator>(name);
+        const QQuickItem* shown = rotator->CurrentItem()->Item();
+        Tap(button);
+        Advance(0.5);
+        EXPECT_NE(rotator->CurrentItem()->Item(), shown) << name;
+    }
+    Advance(1.5);
+    Screenshot("table-info-turned");
 }
 
 TEST_F(TableScreens, ChoosesAnOfflineGameAndLeavesByTheSideMenu) {

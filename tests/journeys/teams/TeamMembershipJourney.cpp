@@ -167,6 +167,8 @@ TEST_F(TeamMembershipJourney, AnInvitationHeadsTheListAndSwitchingTeamsOffCloses
     ASSERT_TRUE(list->CellAt(0));
     EXPECT_TRUE(Texts(list->CellAt(0)).contains("Boğaz Kartalları"));
     EXPECT_FALSE(IsShown("TeamDot"));
+    // Seeing the invitations clears their count on the device only.
+    EXPECT_TRUE(server.Received("utif").empty());
     WaitForText(Text("TEAM_LIST.INVITED_BY", {inviter.DisplayName()}));
     Picture("invitation");
 

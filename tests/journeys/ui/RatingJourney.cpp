@@ -1,5 +1,6 @@
 #include "app/config/GameConfigs.h"
 #include "devserver/Fixtures.h"
+#include "devserver/features/FeedbackFeature.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/SystemBridge.h"
 #include "support/Journey.h"
@@ -26,6 +27,8 @@ TEST_F(RatingJourney, TheLobbyAsksForStarsAndAGoodRatingGoesOnToTheStore) {
     WaitFor([this] { return !server.Received("setratingresult").empty(); }, "the rating at the server");
     EXPECT_EQ(server.Received("setratingresult").at(0),
               (SFSObject{{"result", 5}, {"place", "main_lobby"}, {"message", "Great tables"}}));
+    EXPECT_EQ(server.Get<devserver::FeedbackFeature>().ratings.at(server.Player().DbId()),
+              (devserver::FeedbackFeature::Rating{5, "main_lobby", "Great tables"}));
     EXPECT_THAT(Local<LocalSystemBridge>().Calls().filter("OpenAddress"),
                 ElementsAre("OpenAddress " + GameConfigs::Instance().AppUrl()));
 

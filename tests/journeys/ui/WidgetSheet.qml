@@ -47,6 +47,12 @@ ScreenFrame {
                 }
                 ScrollPagingPreviewPrefab { width: pager.width; scrollPaging: pager }
             }
+            Column {
+                spacing: Theme.gap
+
+                ShareLinkButtonPrefab { objectName: "Invite" }
+                SurveyButtonPrefab {}
+            }
         }
     }
     UITooltipPrefab { objectName: "Tip"; x: 420; y: 440; key: "GENERAL.COPIED_TO_CLIPBOARD" }

@@ -2,6 +2,7 @@
 #include "app/utils/DateUtils.h"
 #include "devserver/Fixtures.h"
 #include "platform/scene/Templates.h"
+#include "platform/services/SystemBridge.h"
 #include "platform/system/AudioOutput.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Preferences.h"
@@ -45,6 +46,14 @@ protected:
         return Instantiate(&sheet, Stage::Current().Layer("Overlay"));
     }
 
+    /// What the app asked of the phone by that name, oldest first.
+    static QStringList BridgeCalls(const QString& name) {
+        QStringList arguments;
+        for (const QString& call : Local<LocalSystemBridge>().Calls())
+            if (call.startsWith(name + " ")) arguments.append(call.mid(name.size() + 1));
+        return arguments;
+    }
+
     static QStringList Playing() { return static_cast<RecordingAudioOutput&>(IAudioOutput::LocalProvider()).Playing(); }
 };
 
@@ -77,6 +86,29 @@ TEST_F(WidgetsJourney, TheHeaderFollowsTheServer) {
     WaitForText("$1.500", 1);
     EXPECT_FALSE(server.ReceivedHttp("/pictures/art/avatars/7").empty());
     EXPECT_TRUE(Get<Photo>("Sheet/MyPhoto")->CurrentSprite());
+}
+
+TEST_F(WidgetsJourney, TheInvitationAndTheSurveyComeFromTheServer) {
+    server.Seed(R"({"links": {"survey": ""}})");
+    SignIn();
+    ShowSheet();
+    Tap("Sheet/ShareLink");
+    const QString link = server.HttpUrl() + "/invite/referral/" + QString::number(server.Player().DbId());
+    WaitForText(Text("SANDBOX.SHARED", {link}));
+    Advance(0.6);
+    Screenshot("invitation-shared");
+    Tap("Sheet/ShareLink");
+    EXPECT_EQ(BridgeCalls("ShareText"), QStringList({link, link}));
+    EXPECT_EQ(server.Received("get_invite_link"), (std::vector{SFSObject{{"t", 0}}}));
+
+    // A hall without a survey says so, and the button may be tried again.
+    Tap("Sheet/Survey");
+    WaitForText(Text("FB_INVITE_ERROR"));
+    server.Seed(R"({"links": {"survey": "{http}/survey"}})");
+    Tap("Sheet/Survey");
+    WaitFor([] { return !BridgeCalls("OpenAddress").isEmpty(); }, "the survey to open");
+    EXPECT_EQ(BridgeCalls("OpenAddress"), QStringList{server.HttpUrl() + "/survey"});
+    EXPECT_EQ(server.Received("gsl").size(), 2);
 }
 
 TEST_F(WidgetsJourney, DotsFollowASwipeAndTheTabOutlastsARestart) {

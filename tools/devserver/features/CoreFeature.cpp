@@ -11,6 +11,8 @@ public:
         server.OnHttp("HEAD", "/", [](const WebRequest&) { return WebAnswer{}; });
         server.OnHttp("GET", "/public/server-status", [this](const WebRequest&) { return Status(); });
         server.OnCommand("setusersettings", this, &CoreFeature::StoreSettings);
+        // The app's word that an idle player is still there: the traffic itself keeps the line open.
+        server.OnCommand("empty", [](Account&, const SFSObject&) {});
     }
 
     void OnLogin(Account&, Login& login) override {
