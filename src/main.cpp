@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/startup/Application.h"
+#include "platform/scene/DrawingBackend.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/AudioOutput.h"
 #include "platform/system/Files.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication gui(argc, argv);
     Log::CaptureQtMessages();
+    DrawingBackend::ChooseForThisMachine();
 
     QQuickWindow window;
     window.setColor(Qt::black);

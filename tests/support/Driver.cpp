@@ -44,6 +44,9 @@ QSize SizeFromEnvironment() {
 
 Driver::Driver() {
     Log::OnLine().AddListener(this, &Driver::OnLogLine);
+    // Either asks a window for a frame: a change to the scene, or a request to draw it again as it is.
+    for (const auto asks : {&QQuickRenderControl::sceneChanged, &QQuickRenderControl::renderRequested})
+        QObject::connect(&renderControl, asks, &renderControl, [this] { isSceneChanged = true; });
     window.setColor(Qt::black);
     Resize(SizeFromEnvironment());
     QFocusEvent focus(QEvent::FocusIn);
@@ -278,6 +281,20 @@ QImage Driver::Grab() {
         renderControl.render();
     }
     return frame.copy();
+}
+
+int Driver::FramesDrawnOver(double seconds) {
+    // An item asks again only once it has been drawn, so start from a drawn scene and draw each frame that asks.
+    Draw();
+    int frames = 0;
+    for (int steps = int(std::ceil(seconds / frameSeconds - 1e-6)); steps > 0; --steps) {
+        isSceneChanged = false;
+        Step();
+        if (!isSceneChanged) continue;
+        ++frames;
+        Draw();
+    }
+    return frames;
 }
 
 void Driver::Draw() {

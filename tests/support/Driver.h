@@ -85,6 +85,9 @@ public:
     void Back() { PressKey(Qt::Key_Escape); }
 
     // Pictures.
+    /// Steps through that many seconds drawing as a window does, after each frame that changed the scene, and
+    /// counts those frames.
+    int FramesDrawnOver(double seconds);
     QImage Grab();
     /// Draws the screen once, as the app does after a frame that changed it.
     void Draw();
@@ -115,6 +118,7 @@ private:
     QQuickRenderControl renderControl;
     QQuickWindow window{&renderControl};
     QImage frame;
+    bool isSceneChanged = false;
     QVector2D finger;
     bool isFingerDown = false;
     QStringList allowed;
