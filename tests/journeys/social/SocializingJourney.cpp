@@ -71,6 +71,9 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     Tap(Scene::FindByName(RowOf(zeynep), "SendChip"));
     EXPECT_EQ(Await("sendchip").Get<int>("tid"), zeynep.DbId());
     WaitForText("250 çip hediye");
+    Advance(0.6);
+    // The notice rests below the title bar, where the screen's title and balances stay readable.
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("TitleBar"))));
     WaitFor([&] { return RowOf(zeynep)->Action() == BaseOfSocializingItem::ACTIONS::SEND_CHIP_DISABLE; },
             "the sent gift");
 
