@@ -87,6 +87,10 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     WaitFor("InfoLine");
     Tap(Scene::FindByName(RowOf(deniz), "DeleteToggle"));
     Picture("buddies-edit");
+    // The longest name is shortened before its new mark, which stays clear of the buttons.
+    const QRectF mark = Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Badge"));
+    EXPECT_LE(Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Name")).right(), mark.left());
+    EXPECT_LE(mark.right(), Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Message")).left());
     Tap("Delete");
     Tap("InfoBox/Ok");
     const auto removed = Await("removefriend").Get<std::vector<int>>("dbIds");
