@@ -11,10 +11,17 @@ KnockoutMatchingMenu {
         id: seat
         property alias photo: face
         width: 190
-        height: 230
+        height: 250
 
         PhotoPrefab { id: face; anchors.horizontalCenter: parent.horizontalCenter; size: 170; ringColor: Theme.brassLight; opensProfile: false }
-        Spinner { anchors { horizontalCenter: parent.horizontalCenter; top: face.bottom; topMargin: Theme.gapSmall } size: 40; visible: !root.isMatched && seat !== mine }
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; top: face.bottom; topMargin: Theme.gap }
+            visible: !root.isMatched && seat !== mine
+            spacing: Theme.gapSmall
+
+            Spinner { size: 32; anchors.verticalCenter: parent.verticalCenter }
+            CaptionText { key: "GAMETABLE.SEARCHING"; anchors.verticalCenter: parent.verticalCenter }
+        }
     }
 
     backMenu: "KnockOutMap"
@@ -41,9 +48,15 @@ KnockoutMatchingMenu {
 
             NumberAnimation on rotation { running: root.visible; from: 0; to: 360; duration: 30000; loops: Animation.Infinite }
         }
+        // The coming table: its seats on a pane of their own, rather than loose on the wall.
+        Panel {
+            anchors { left: seats.left; right: seats.right; top: seats.top; bottom: status.bottom; margins: -Theme.gapLarge }
+            variant: "glass"
+        }
         Row {
             id: seats
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.round((parent.height - height - status.height) / 2)
             spacing: Theme.gapLarge
 
             Seat { id: mine; objectName: "Seat0" }
@@ -52,7 +65,8 @@ KnockoutMatchingMenu {
             Seat { id: fourth; objectName: "Seat3" }
         }
         Column {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapLarge }
+            id: status
+            anchors { horizontalCenter: parent.horizontalCenter; top: seats.bottom }
             spacing: Theme.gapSmall
 
             TitleText { id: searching; objectName: "Searching"; width: 640; key: "KNOCKOUT_MATCHING.SEARCHING" }

@@ -52,6 +52,8 @@ LeaderBoardComponent {
             rowSize: 66
             spacing: 6
             rowTemplate: LeaderboardItemPrefab {}
+            emptyKey: "LEADERBOARD.ONLY_PODIUM"
+            emptyIcon: "icons/leaderboard"
         }
     }
 }

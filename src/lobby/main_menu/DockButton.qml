@@ -23,12 +23,29 @@ Button {
     Plate {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: picture.bottom }
         visible: root.showsNote && !root.coversNote
-        width: noteText.width + 6
-        height: 20
+        width: noteText.width + 8
+        height: noteText.height + 2
         radius: 10
         color: Theme.dim
 
-        CaptionText { id: noteText; anchors.centerIn: parent; width: Math.min(implicitWidth, root.width - 8); fontSize: 16; color: Theme.textGold; shrink: true }
+        // A countdown too long for the door first takes smaller letters, then two lines, so that it is never cut
+        // and never meets its neighbour's.
+        CaptionText {
+            id: noteText
+
+            readonly property real room: root.width - 24
+            readonly property real fullWidth: Math.max(1, Math.ceil(measure.advanceWidth))
+
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, room)
+            fontSize: Math.max(14, Math.min(16, Math.floor(16 * room / fullWidth)))
+            color: Theme.textGold
+            wrap: fullWidth * 14 / 16 > room
+            maxLines: 2
+            align: Text.AlignHCenter
+
+            TextMetrics { id: measure; text: noteText.shownText; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.DemiBold }
+        }
     }
     CaptionText { id: caption; x: 1; y: 60; width: root.width - 2; align: Text.AlignHCenter; color: Theme.text; shrink: true; raised: true }
 }

@@ -25,8 +25,23 @@ GameResultMenu {
     tutorialContinueBtn: proceed
 
     Dimmer {}
+    // Behind the panel, so that the confetti bursts around the ribbon and never falls over the columns.
+    ParticleEmitter {
+        objectName: "Confetti"
+        x: panel.x + (panel.width - width) / 2
+        y: panel.y - 34
+        width: 440
+        height: 88
+        visible: won.visible
+        playOnActivate: true
+        sprites: ["effects/confetti", "effects/sparkle"]
+        colors: [Theme.brassLight, Theme.turquoise, Theme.coral, Theme.ivory]
+        burst: 40
+        lifeSeconds: 1.6
+    }
     Panel {
         id: panel
+        objectName: "ResultPanel"
         anchors { centerIn: parent; verticalCenterOffset: 14 }
         width: header.width > 400 || menu.gameType.startsWith("OKEY") ? 896 : 720
         height: rows.y + rows.height + 88
@@ -49,16 +64,6 @@ GameResultMenu {
 
                 TitleText { id: lost; objectName: "Lost"; anchors { fill: parent; margins: 8 } visible: false; key: "GAME_RESULT.LOST" }
                 TitleText { anchors.fill: lost; visible: !lost.visible; key: round.visible ? "ROUND_RESULT.TITLE" : "GAME_RESULT.TITLE" }
-            }
-            ParticleEmitter {
-                anchors.fill: parent
-                z: -1
-                visible: won.visible
-                playOnActivate: true
-                sprites: ["effects/confetti", "effects/sparkle"]
-                colors: [Theme.brassLight, Theme.turquoise, Theme.coral, Theme.ivory]
-                burst: 40
-                lifeSeconds: 1.6
             }
         }
         ActivatorArgs {

@@ -15,8 +15,9 @@ const QRegularExpression& TagPattern() {
     return pattern;
 }
 
+// Qt's styled text would take a no-break space for any other space, and break the line there.
 QString Literal(QString text) {
-    return text.replace(escapedBracket, "<").toHtmlEscaped().replace('\n', "<br>");
+    return text.replace(escapedBracket, "<").toHtmlEscaped().replace('\n', "<br>").replace(QChar::Nbsp, "&nbsp;");
 }
 
 /// The markup puts alpha last; Qt puts it first.

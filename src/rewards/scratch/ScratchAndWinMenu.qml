@@ -34,9 +34,11 @@ ScratchAndWinMenu {
             anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.gapSmall
         }
+        // As tall as its prizes, so that no empty paper hangs below them.
         SceneNode {
             id: prizes
-            anchors { fill: parent; topMargin: 84 }
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 84 }
+            height: Math.min(parent.height - 84, prizeList.count * (prizeList.rowSize + prizeList.spacing) - prizeList.spacing + 2 * Theme.gapSmall)
             opacity: 0
             visible: opacity > 0
 

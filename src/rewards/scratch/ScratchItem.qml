@@ -18,17 +18,18 @@ ScratchItem {
     Picture { id: ground; anchors.fill: parent; source: "scratch/spot" }
     Picture { id: picture; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
         width: 58; height: 52 }
+    Plate { id: dim; anchors.fill: parent; radius: width / 2; color: Theme.dim; visible: false }
     CaptionText {
         id: value
         objectName: "Prize"
         anchors { bottom: parent.bottom; bottomMargin: 12; horizontalCenter: parent.horizontalCenter }
         width: parent.width - 16
-        color: Theme.ink
+        // Above the veil of a prize that was not won, and light there, so that it stays readable.
+        color: dim.visible ? Theme.text : Theme.ink
         bold: true
         align: Text.AlignHCenter
         shrink: true
     }
-    Plate { id: dim; anchors.fill: parent; radius: width / 2; color: Theme.dim; visible: false }
     ClipAnimator {
         id: motion
         defaultClip: "Idle"

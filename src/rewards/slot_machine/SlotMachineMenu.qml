@@ -207,6 +207,15 @@ SlotMachineMenu {
 
         Icon { anchors.centerIn: parent; size: 520; source: "effects/rays"; color: Theme.brass; opacity: 0.6 }
         RibbonTitle { anchors.horizontalCenter: parent.horizontalCenter; width: 460; key: "SLOT_MACHINE.BIG_WIN" }
+        // A dark band under the amount keeps it readable over the pale reels and the confetti.
+        Plate {
+            anchors.centerIn: bigWinAmount
+            width: Math.min(bigWinAmount.implicitWidth, bigWinAmount.width) + 2 * Theme.gapLarge
+            height: bigWinAmount.height + Theme.gapSmall
+            radius: height / 2
+            color: Theme.dim
+            visible: bigWinAmount.text !== ""
+        }
         TitleText {
             id: bigWinAmount
             objectName: "BigWinAmount"

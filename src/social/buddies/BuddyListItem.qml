@@ -14,6 +14,9 @@ BuddyListItem {
         fontSize: Theme.bodySize
     }
 
+    // The width that the message button and the action beside it take at the right end.
+    readonly property real actionsReserve: 258
+
     objectName: "BuddyRow"
     deleteToggle: remove
     photo: picture
@@ -66,7 +69,15 @@ BuddyListItem {
         spacing: 6
 
         Icon { id: source; size: 24; color: Theme.textMuted; anchors.verticalCenter: parent.verticalCenter }
-        BodyText { id: name; objectName: "Name"; width: Math.min(implicitWidth, root.width - person.width - 420); height: 28; maxLines: 1; shrink: true }
+        // A long name is shortened, so that the new mark after it stays clear of the buttons.
+        BodyText {
+            id: name
+            objectName: "Name"
+            width: Math.max(0, Math.min(implicitWidth, root.width - root.actionsReserve - titleRow.x - source.width - titleRow.spacing
+                                        - (count.visible ? count.width + countText.width + 2 * titleRow.spacing : 0)))
+            height: 28
+            maxLines: 1
+        }
         UIBadgePrefab { id: count; counted: false; anchors.verticalCenter: parent.verticalCenter }
         CaptionText { id: countText; objectName: "Badge"; visible: count.visible; color: Theme.textGold; anchors.verticalCenter: parent.verticalCenter }
     }

@@ -186,5 +186,5 @@ TablePanels {
         TitleText { id: round; anchors.centerIn: parent; color: Theme.textGold }
     }
 
-    ChallengeReceivePopoverPrefab { id: challengeList; anchors { right: parent.right; rightMargin: Theme.gapSmall; top: parent.top; topMargin: 76 } }
+    ChallengeReceivePopoverPrefab { id: challengeList }
 }

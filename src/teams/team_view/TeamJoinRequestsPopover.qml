@@ -16,7 +16,8 @@ TeamJoinRequestsPopover {
 
         titleKey: "TEAM_VIEW.JOIN_REQUESTS"
         panelWidth: 760
-        panelHeight: 520
+        // As tall as its requests, up to five of them, so that a single one does not stand in an empty well.
+        panelHeight: 111 + (list.count > 0 ? Math.min(5, list.count) * (list.rowSize + list.spacing) - list.spacing + 2 * Theme.gapSmall : 220)
 
         Inset {
             anchors.fill: parent

@@ -3,6 +3,7 @@ import Tessel.Ui
 
 // The walnut beam along the top of a screen.
 Rectangle {
+    objectName: "TitleBar"
     width: parent.width
     height: Theme.barHeight
     gradient: Gradient {

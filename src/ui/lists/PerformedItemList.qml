@@ -5,6 +5,7 @@ import Tessel.Ui
 // A column that grows downward. Its rows take `width: parent.width`.
 PerformedItemList {
     property alias spacing: rows.spacing
+    readonly property alias contentHeight: rows.height
 
     scrollRect: scroll
     contentRectTransform: rows

@@ -5,6 +5,7 @@
 #include "lobby/knockout/KnockoutMatchingMenu.h"
 #include "lobby/knockout/KnockoutStoreItem.h"
 #include "offline/rules/Card.h"
+#include "platform/scene/widgets/Button.h"
 #include "platform/system/AudioOutput.h"
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
@@ -306,6 +307,8 @@ TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {
 
 TEST_F(KnockoutJourney, AnOfferShowsItsProductsPicture) {
     EnterLobby();
+    // On a dimmer of its own, as a screen would show it, rather than over a game's tile.
+    Place<Button>("Dimmer {}");
     auto* offer = Place<KnockoutStoreItem>("KnockoutStoreItemPrefab { anchors.centerIn: parent }");
     const ProductPtr chips = GameManager::OnlineGameSettings()->MarketSettings().GetProduct("chips_2");
     offer->SetProduct(chips);

@@ -51,6 +51,8 @@ TEST_F(LobbyJourney, TheFriendsBoardCallsAndJoinsBuddies) {
     table.Join(here);
     WaitFor("Leaderboard/Join");
     Advance(0.4);
+    // Three buddies all stand on the podium, and the places below say that nobody else is there.
+    EXPECT_TRUE(Sees(Text("LEADERBOARD.ONLY_PODIUM")));
     Screenshot("lobby-leaderboard-friends");
     Tap("Leaderboard/Join");
     EXPECT_EQ(Await("joingame").Get<int>("gameRoomId"), table.Id());

@@ -33,6 +33,11 @@ TEST_F(LobbyJourney, AQuickGameEndsInPlacesAndAPrizeAndTheNewLevelWaitsInTheLobb
     const auto prizes = [this](GameResultListItem* row) { return Texts(row).filter(QRegularExpression("^\\$")); };
     EXPECT_EQ(prizes(rows.front()).size(), 2);
     EXPECT_TRUE(prizes(rows.back()).isEmpty());
+    // The confetti flies behind the panel, clear of the columns' names.
+    const QList<QQuickItem*> drawn = All<QQuickItem>();
+    const QList<QQuickItem*> pieces = All<QQuickItem>(Find("GameResult/Confetti"));
+    EXPECT_GT(pieces.size(), 1);
+    for (QQuickItem* piece : pieces) EXPECT_LT(drawn.indexOf(piece), drawn.indexOf(Find("GameResult/ResultPanel")));
     Screenshot("lobby-result-won");
 
     Tap("GameResult/Leave");

@@ -93,6 +93,9 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
     Tap("ChallengeRow/Reject");
     WaitUntilGone("ChallengeRow");
     WaitFor("ChallengePopover");
+    // The table lies dimmed behind the list, and a tap on it closes the list.
+    TapAt({0, -200});
+    WaitUntilGone("ChallengePopover");
     EXPECT_FALSE(Find("BellBadge"));
     // Refusing is the player's own business: the challenger is not told.
     EXPECT_TRUE(server.Received("rejectchallenge").empty());

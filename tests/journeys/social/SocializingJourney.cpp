@@ -71,6 +71,9 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     Tap(Scene::FindByName(RowOf(zeynep), "SendChip"));
     EXPECT_EQ(Await("sendchip").Get<int>("tid"), zeynep.DbId());
     WaitForText("250 çip hediye");
+    Advance(0.6);
+    // The notice rests below the title bar, where the screen's title and balances stay readable.
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("TitleBar"))));
     WaitFor([&] { return RowOf(zeynep)->Action() == BaseOfSocializingItem::ACTIONS::SEND_CHIP_DISABLE; },
             "the sent gift");
 
@@ -84,6 +87,10 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     WaitFor("InfoLine");
     Tap(Scene::FindByName(RowOf(deniz), "DeleteToggle"));
     Picture("buddies-edit");
+    // The longest name is shortened before its new mark, which stays clear of the buttons.
+    const QRectF mark = Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Badge"));
+    EXPECT_LE(Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Name")).right(), mark.left());
+    EXPECT_LE(mark.right(), Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Message")).left());
     Tap("Delete");
     Tap("InfoBox/Ok");
     const auto removed = Await("removefriend").Get<std::vector<int>>("dbIds");

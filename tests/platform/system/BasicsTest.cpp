@@ -54,6 +54,8 @@ TEST(Markup, ConvertsOwnTagsAndShowsEverythingElseLiterally) {
         {"cut</b> <i>open", "cut <i>open</i>"},
         {"<img src=\"http://x\">&lt;", "&lt;img src=&quot;http://x&quot;&gt;&amp;lt;"},
         {"<b>" + Markup::Escape(Markup::Escape("</b><size=99>")) + "</b>", "<b>&lt;/b&gt;&lt;size=99&gt;</b>"},
+        // Qt's styled text turns a literal no-break space into one where a line may break.
+        {"<b>Lives:\u00a02</b>", "<b>Lives:&nbsp;2</b>"},
     };
     for (const auto& [markup, html] : cases) EXPECT_EQ(Markup{markup}.ToHtml(20).toStdString(), html.toStdString());
 }
