@@ -130,5 +130,16 @@ TEST_F(TablesTest, ALeaveCostsThePenaltyThatTheQuestionNamesAndASlackOnlyWhereSl
     }
 }
 
+TEST_F(TablesTest, WhoLeavesBeforeTheEndHasStillPlayedWithTheOthers) {
+    tables.script.turnMs = 10'000'000;
+    SitDown(GAME_TYPES::PAIRED);
+    ada.Send("custom_leave_game", {{"isPlaying", true}});
+    ada.WaitUntil([&] { return !ada.Self().CurrentRoom(); });
+    ada.Send("get_recent_played");
+    const SFSArray people = Await(ada, "set_recent_played").Get<SFSArray>("pl");
+    ASSERT_EQ(people.Size(), 3);
+    EXPECT_EQ(people.GetSFSObject(0).Get<int>("gt"), int(GAME_TYPES::PAIRED));
+}
+
 }  // namespace
 }  // namespace tessel::devserver

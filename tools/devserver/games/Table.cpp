@@ -173,10 +173,13 @@ void Table::CountDown() {
 
 void Table::StartGame() {
     isGathering = false;
+    std::vector<Standing> seated;
     for (int number = 1; number <= kind.seats; ++number) {
         seats[number] = {.owner = room.AtSeat(number)};
         seats[number].owner->AddTo("coin", -setup.betAmount);
+        seated.push_back({.seat = number, .account = seats[number].owner});
     }
+    for (const auto& listener : tables.onGameStarted) listener(*this, seated);
     round = 0;
     sheet.emplace(kind, setup);
     game = kind.create(*this);
