@@ -24,6 +24,13 @@ function(tessel_discover target)
         PROPERTIES LABELS ${target} TIMEOUT 600)
 endfunction()
 
+# A program that holds journeys runs once more in English, so that no journey leans on the Turkish texts. The
+# gallery leaves these out: it pictures the language that TESSEL_LANGUAGE names.
+function(tessel_discover_in_english target)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_SUFFIX .english
+        PROPERTIES LABELS ${target}.english ENVIRONMENT TESSEL_LANGUAGE=english TIMEOUT 600)
+endfunction()
+
 function(tessel_link_test_rig target)
     target_link_libraries(${target} PRIVATE tessel_test_support "$<LINK_LIBRARY:WHOLE_ARCHIVE,tessel_devserver>")
     target_precompile_headers(${target} REUSE_FROM tessel_pch_tests)
@@ -51,6 +58,9 @@ foreach(folder platform devserver app ui net protocol table games/batak_pisti ga
         target_link_libraries(test_${area} PRIVATE tessel_test_main)
         tessel_link_test_rig(test_${area})
         tessel_discover(test_${area})
+        if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/journeys/${area})
+            tessel_discover_in_english(test_${area})
+        endif()
     endif()
 endforeach()
 

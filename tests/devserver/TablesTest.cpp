@@ -99,5 +99,47 @@ TEST_F(TablesTest, OnlyTheCreatorKicksAndAPrivateTableClosesWithThem) {
     EXPECT_EQ(bora.Self().CurrentRoom(), nullptr);
 }
 
+TEST_F(TablesTest, ALeaveCostsThePenaltyThatTheQuestionNamesAndASlackOnlyWhereSlacksCost) {
+    struct Case {
+        const char* how;
+        bool slacksCost;
+        bool costsPenalty;
+    };
+    const Case cases[] = {{"leaves", false, true}, {"slacks", false, false}, {"slacks", true, true}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.how) + (each.slacksCost ? ", slacks cost" : ""));
+        tables.script.turnMs = each.how == std::string("slacks") ? 100 : 10'000'000;
+        server.Seed(QString(R"({"settings": {"gameTableSettings": {"maxSlackAllowed": 1, "kickFromSlack": true,
+                                                                   "slackPunishmentActive": %1}}})")
+                        .arg(each.slacksCost ? "true" : "false")
+                        .toUtf8()
+                        .constData());
+        const qint64 before = ada.Self().Number("coin");
+        SitDown(GAME_TYPES::BIDDING);
+        const SFSObject room = ada.Self().CurrentRoom()->Variables();
+        if (each.how == std::string("leaves")) {
+            ada.Send("custom_leave_game", {{"isPlaying", true}});
+            ada.WaitUntil([&] { return !ada.Self().CurrentRoom(); });
+        } else {
+            Await(ada, "timesoveringameroom");
+        }
+        ASSERT_EQ(ada.Self().CurrentRoom(), nullptr);
+        const qint64 penalty = each.costsPenalty ? room.Get<int>("punishmentAmount") : 0;
+        EXPECT_GT(room.Get<int>("punishmentAmount"), 0);
+        EXPECT_EQ(ada.Self().Number("coin"), before - room.Get<int>("betAmount") - penalty);
+    }
+}
+
+TEST_F(TablesTest, WhoLeavesBeforeTheEndHasStillPlayedWithTheOthers) {
+    tables.script.turnMs = 10'000'000;
+    SitDown(GAME_TYPES::PAIRED);
+    ada.Send("custom_leave_game", {{"isPlaying", true}});
+    ada.WaitUntil([&] { return !ada.Self().CurrentRoom(); });
+    ada.Send("get_recent_played");
+    const SFSArray people = Await(ada, "set_recent_played").Get<SFSArray>("pl");
+    ASSERT_EQ(people.Size(), 3);
+    EXPECT_EQ(people.GetSFSObject(0).Get<int>("gt"), int(GAME_TYPES::PAIRED));
+}
+
 }  // namespace
 }  // namespace tessel::devserver

@@ -1,6 +1,7 @@
 #include "ui/header/MineProfileBar.h"
 
 #include "app/GameManager.h"
+#include "app/localization/Localization.h"
 #include "app/utils/EngineUtils.h"
 #include "app/vocabulary/VariableNames.h"
 #include "net/ClientEvents.h"
@@ -11,9 +12,15 @@ namespace tessel {
 
 void MineProfileBar::OnActivated() {
     listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &MineProfileBar::OnUserVariablesUpdate);
+    // The capitals follow the language: a Turkish "i" rises to "İ", an English one to "I".
+    listening.Add(Localization::OnLanguageCodeChangeEvent(), this, &MineProfileBar::ShowName);
     ShowLevel();
-    if (const auto account = GameManager::Account()) userNameText->SetText(EngineUtils::ToUpper(account->Name()));
+    ShowName();
     photo->SetMyPhoto();
+}
+
+void MineProfileBar::ShowName() {
+    if (const auto account = GameManager::Account()) userNameText->SetText(EngineUtils::ToUpper(account->Name()));
 }
 
 void MineProfileBar::OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) {

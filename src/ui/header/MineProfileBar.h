@@ -20,6 +20,7 @@ protected:
 private:
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
     void ShowLevel();
+    void ShowName();
 
     Subscriptions listening;
 };

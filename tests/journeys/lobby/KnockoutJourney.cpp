@@ -53,7 +53,6 @@ protected:
 
 TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     // Thirteen trumps take every trick of a single Batak round.
-    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}})");
     script.roundCount = 1;
     script.deals = {{.hands = {offline::Card::GetCardIds(Suits::SPADES, "a,k,q,j,10,9,8,7,6,5,4,3,2")}}};
     OpenMap();
@@ -105,7 +104,7 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
 }
 
 TEST_F(KnockoutJourney, TheLastStageWonEndsTheRunWithTheGrandPrize) {
-    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 4,
+    server.Seed(R"({"variables": {"knockout": {"knockout_index": 4,
         "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 2,
         "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
     script.roundCount = 1;
@@ -127,7 +126,7 @@ TEST_F(KnockoutJourney, TheLastStageWonEndsTheRunWithTheGrandPrize) {
 
 TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver) {
     // The last life, at the third stage; the seat beside mine holds every trump.
-    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 2,
+    server.Seed(R"({"variables": {"knockout": {"knockout_index": 2,
         "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 1,
         "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
     script.roundCount = 1;
@@ -186,7 +185,7 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
 }
 
 TEST_F(KnockoutJourney, AStageLeftHalfwayCostsALife) {
-    server.Seed(R"({"settings": {"knockout": {"gameType": 1}}, "variables": {"knockout": {"knockout_index": 0,
+    server.Seed(R"({"variables": {"knockout": {"knockout_index": 0,
         "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 2,
         "max_health_count": 2, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
     script.roundCount = 1;

@@ -38,6 +38,7 @@ TEST_F(LobbyJourney, ChangedSettingsLeaveInOneRequestAndOutlastARestart) {
 TEST_F(LobbyJourney, TheLanguageChangesAtOnceAndStays) {
     language = "turkish";
     EnterLobby();
+    EXPECT_EQ(TextOf("MyName"), "MİSAFİR 1001");
     Tap("SettingsBtn");
     WaitForMenu(Menus::Settings);
     TapText("English");
@@ -47,6 +48,7 @@ TEST_F(LobbyJourney, TheLanguageChangesAtOnceAndStays) {
     EXPECT_TRUE(Sees("Play Now") && Sees("players online"));
     // The countdowns too, which spell out their days and hours.
     EXPECT_TRUE(Sees("2 days 23 hours") && Sees("3 days") && !Sees("saat") && !Sees("gün"));
+    EXPECT_EQ(TextOf("MyName"), "MISAFIR 1001");
     Screenshot("lobby-main-english");
     RestartApp();
     EnterLobby();

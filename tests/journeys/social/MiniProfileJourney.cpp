@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/localization/Localization.h"
 #include "app/settings/UserAppSettings.h"
 #include "devserver/Fixtures.h"
 #include "journeys/social/SocialJourney.h"
@@ -73,7 +74,7 @@ TEST_F(MiniProfileJourney, OwnPhotoOpensTheProfileWhereAvatarsAndFeaturesAreChos
     Tap("FeaturesTab");
     Tap("Feature/Buy");
     Tap("ExchangePopover/Exchange");
-    WaitForText("Uzat");
+    WaitForText(Text("MINI_PROFILE.FEATURES.EXTEND"));
     Picture("profile-features");
     Back();
     WaitForMenu(Menus::MainLobby);
@@ -182,7 +183,8 @@ TEST_F(MiniProfileJourney, SwitchesCountOnLeavingAndAReportNeedsAReason) {
     Picture("report");
     EXPECT_TRUE(server.Received("blockuser").empty());
     Tap("ReportUser/Send");
-    WaitForText(Markup::Escape(other.DisplayName()) + " bildirildi");
+    // The name stays as it came, so the toast is compared as markup.
+    WaitForText(Localization::GetText("REPORT_SUCCESS", {other.DisplayName()}));
     WaitForMenu(Menus::MainLobby);
     ASSERT_EQ(server.Received("blockuser").size(), 1);
     EXPECT_EQ(Await("blockuser").Get<SFSObject>("report").Get<QString>("checks"), "3,9");

@@ -1,10 +1,12 @@
 #include "app/GameManager.h"
+#include "app/localization/Localization.h"
 #include "journeys/social/SocialJourney.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
 #include "social/buddies/BuddyListItem.h"
 #include "social/buddies/BuddyListMenu.h"
 #include "social/recently_played/RecentPlayedItem.h"
+#include "social/socializing/PlayerName.h"
 #include "social/socializing/SocilazingMenu.h"
 #include "social/statistics/StatisticItem.h"
 #include "social/statistics/StatisticsMenu.h"
@@ -70,7 +72,7 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
 
     Tap(Scene::FindByName(RowOf(zeynep), "SendChip"));
     EXPECT_EQ(Await("sendchip").Get<int>("tid"), zeynep.DbId());
-    WaitForText("250 çip hediye");
+    WaitForText(Localization::GetText("SOCIALIZING.SENT_GIFT", {"250", Isolated(zeynep.DisplayName())}));
     Advance(0.6);
     // The notice rests below the title bar, where the screen's title and balances stay readable.
     EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("TitleBar"))));
@@ -214,7 +216,7 @@ TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
     SignIn();
     MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::RECENT_PLAYED));
     WaitFor("RecentPlayer");
-    WaitForText("3 saat önce");
+    WaitForText(Text("HOURS_AGO", {"3"}));
     Picture("recently-played");
 
     RecentPlayedItem* stranger = nullptr;

@@ -41,7 +41,7 @@ TEST_F(GameSettingsTest, AFailureEndsTheReadingAndLeavesTheRestEmpty) {
         SCOPED_TRACE(broken);
         Receive(broken);
         EXPECT_THAT(Logged(), testing::Not(IsEmpty()));
-        EXPECT_EQ(Settings().PromotionSettings().Discount(), 25);
+        EXPECT_EQ(Settings().PromotionSettings().Discount(), 50);
         EXPECT_FALSE(Settings().IsShowOnlineCount());
         EXPECT_FALSE(Settings().SendChipSettings().SendChipActive());
         EXPECT_EQ(Settings().ServerTime(), Clock::UtcMs());

@@ -25,6 +25,9 @@ protected:
         window.show();
         Localization::Init();
         Settle();
+        // The sheets' own words are Turkish, so their buttons speak it too unless the gallery asks otherwise.
+        Localization::SetLanguageCode(qEnvironmentVariable("TESSEL_LANGUAGE", "turkish"));
+        Settle();
     }
 
     void TearDown() override { EXPECT_THAT(warnings.Take().join('\n').toStdString(), testing::IsEmpty()); }

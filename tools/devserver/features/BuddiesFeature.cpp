@@ -39,15 +39,22 @@ public:
     }
 
     void OnStarted() override {
-        server.Get<TablesFeature>().onGameFinished.push_back([this](Table&, const std::vector<Standing>& standings) {
-            for (const Standing& one : standings) {
-                for (const Standing& other : standings) {
-                    if (one.account && other.account && one.account != other.account) {
-                        met[one.account->DbId()][other.account->DbId()] = Clock::UtcMs();
-                    }
+        // A player who leaves before the end has still played with the others.
+        TablesFeature& tables = server.Get<TablesFeature>();
+        tables.onGameStarted.push_back(
+            [this](Table& table, const std::vector<Standing>& seats) { Meet(table, seats); });
+        tables.onGameFinished.push_back(
+            [this](Table& table, const std::vector<Standing>& seats) { Meet(table, seats); });
+    }
+
+    void Meet(const Table& table, const std::vector<Standing>& seats) {
+        for (const Standing& one : seats) {
+            for (const Standing& other : seats) {
+                if (one.account && other.account && one.account != other.account) {
+                    met[one.account->DbId()][other.account->DbId()] = {Clock::UtcMs(), int(table.Setup().gameType)};
                 }
             }
-        });
+        }
     }
 
     void BeforeSignIn(Account& account) override { UpdateGiftStates(account); }
@@ -159,12 +166,12 @@ private:
 
     void SendRecentPlayed(Account& sender, const SFSObject&) {
         SFSArray people;
-        for (const auto& [dbId, endDate] : met[sender.DbId()]) {
+        for (const auto& [dbId, meeting] : met[sender.DbId()]) {
             const Account* other = server.FindAccount(dbId);
             if (!other) continue;
             people.Add(SFSObject{{"uid", dbId},
-                                 {"gt", 2},
-                                 {"ed", endDate},
+                                 {"gt", meeting.gameType},
+                                 {"ed", meeting.date},
                                  {"fn", other->DisplayName()},
                                  {"pp", other->Variables().Get<QString>("profilePhoto")},
                                  {"ch", other->Number("coin")},
@@ -232,7 +239,11 @@ private:
     std::map<int, std::set<int>> sentGifts;
     std::map<int, std::vector<View>> views;
     /// Whom each account played with, and when that game ended.
-    std::map<int, std::map<int, qint64>> met;
+    struct Meeting {
+        qint64 date = 0;
+        int gameType = 0;
+    };
+    std::map<int, std::map<int, Meeting>> met;
 };
 
 const RegisterFeature<BuddiesFeature> registration;

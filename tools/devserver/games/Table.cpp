@@ -90,8 +90,9 @@ void Table::OnSignedOut(Account& account) {
 
 void Table::OnLeft(Account& account, int seat) {
     if (seats.contains(seat) && !seats[seat].isAway) {
+        const int penalty = PenaltyFor(seat);
         seats[seat].owner = nullptr;
-        account.AddTo("coin", -std::min<qint64>(Punishment(), account.Number("coin")));
+        account.AddTo("coin", -std::min<qint64>(penalty, account.Number("coin")));
         PlayIfUnattended();
     } else if (!IsPlaying() && account.DbId() == setup.creatorId) {
         room.Broadcast("creatorLeavedRoom");
@@ -100,6 +101,13 @@ void Table::OnLeft(Account& account, int seat) {
         Gather();
     }
     if (!tables.IsBot(account)) CloseIfDeserted();
+}
+
+int Table::PenaltyFor(int seat) const {
+    const auto isOther = [seat](const auto& each) { return each.first != seat && each.second.owner; };
+    if (std::ranges::none_of(seats, isOther)) return 0;
+    if (seats.at(seat).isTimedOut && !tables.Settings().Get<bool>("slackPunishmentActive")) return 0;
+    return Punishment();
 }
 
 bool Table::IsDeserted() const {
@@ -165,10 +173,13 @@ void Table::CountDown() {
 
 void Table::StartGame() {
     isGathering = false;
+    std::vector<Standing> seated;
     for (int number = 1; number <= kind.seats; ++number) {
         seats[number] = {.owner = room.AtSeat(number)};
         seats[number].owner->AddTo("coin", -setup.betAmount);
+        seated.push_back({.seat = number, .account = seats[number].owner});
     }
+    for (const auto& listener : tables.onGameStarted) listener(*this, seated);
     round = 0;
     sheet.emplace(kind, setup);
     game = kind.create(*this);

@@ -85,12 +85,16 @@ private:
         bool isAway = false;
         bool isStoodUp = false;
         int slacks = 0;
+        /// Put out for slacking: that costs the penalty only where the settings say slacks do.
+        bool isTimedOut = false;
     };
 
     SFSObject Variables() const;
     int RoomReward() const;
     int PotScore() const;
     int Punishment() const { return setup.betAmount / 2; }
+    /// What giving up this seat costs on top of the stake, as the app's question to a leaving player says.
+    int PenaltyFor(int seat) const;
     bool IsDeserted() const;
     void CloseIfDeserted();
 

@@ -173,6 +173,7 @@ void Table::AddSlack(int number) {
         player.Push("up_from_sit");
     } else {
         player.Push("timesoveringameroom");
+        seat.isTimedOut = true;
         player.LeaveRoom();
     }
 }

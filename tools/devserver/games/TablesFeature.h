@@ -13,6 +13,8 @@ public:
     explicit TablesFeature(DevServer& server);
 
     TableScript script;
+    /// Told once the stakes are taken, with every seat at place 0.
+    std::vector<std::function<void(Table&, const std::vector<Standing>&)>> onGameStarted;
     /// Told after the rewards are paid.
     std::vector<std::function<void(Table&, const std::vector<Standing>&)>> onGameFinished;
 
