@@ -72,6 +72,7 @@ TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
     Tap(dimmed);
     Tap(dimmed);
     EXPECT_EQ(me.Hand(), hand);
+    EXPECT_EQ(dimmed->RefusalCount(), 2) << "a dimmed card shakes at each touch";
 
     // Bids that cannot be made bring the game to its lower limit in a few rounds.
     const auto isOver = [] { return MenuManager::CurrentMenu() == Menus::GameResult; };
