@@ -53,6 +53,37 @@ TEST_F(DevServerTest, RemembersAnAccountBetweenSignIns) {
     EXPECT_NE(&server.Player(), &ada.Self());
 }
 
+TEST_F(DevServerTest, AnswersInTheLanguageOfTheSignIn) {
+    const auto firstNews = [](const SFSObject& notifications) {
+        return notifications.Get<SFSArray>("announcements2").GetSFSObject(0).Get<QString>("subject");
+    };
+    const auto supportAnswer = [&] {
+        ada.Send("userfeedback", {{"subject", "Chips"}});
+        return ada.WaitUntil([&] {
+            Clock::Advance(1);
+            return ada.Has("addnewsfeed");
+        })
+                   ? ada.Take("addnewsfeed").Get<QString>("message")
+                   : QString();
+    };
+    ASSERT_TRUE(ada.SignIn());
+    const SFSObject turkish = ada.Take("setnotifications");
+    EXPECT_EQ(firstNews(turkish), "Kahvehaneye hoş geldin!");
+    EXPECT_THAT(supportAnswer().toStdString(), testing::StartsWith("Mesajını aldık"));
+    ada.Client().Disconnect();
+    ada.TakeEvent(CONNECTION_LOST);
+
+    ada.language = "english";
+    server.Seed(R"({"notifications": {"announcements2": [{"id": 7, "subject": "Yalnız Türkçe"}]}})");
+    ASSERT_TRUE(ada.SignIn());
+    const SFSObject english = ada.Take("setnotifications");
+    EXPECT_EQ(firstNews(english), "Welcome to the coffee house!");
+    EXPECT_EQ(english.Get<SFSArray>("versionHistory").GetSFSObject(0).Get<QString>("text").left(9), "The coffe");
+    const SFSArray entries = english.Get<SFSArray>("announcements2");
+    EXPECT_EQ(entries.GetSFSObject(entries.Size() - 1).Get<QString>("subject"), "Yalnız Türkçe");
+    EXPECT_THAT(supportAnswer().toStdString(), testing::StartsWith("We got your message"));
+}
+
 TEST_F(DevServerTest, RefusesWithholdsAndDropsOnRequest) {
     server.faults.refuseLogin = Refusal::Banned(5000, "rude");
     EXPECT_FALSE(ada.SignIn());

@@ -48,6 +48,27 @@ TEST_F(TablesTest, EveryGameEndsAndPaysItsWinner) {
     }
 }
 
+// A newcomer's pace: the family's time for a move, and more for the first of an Okey rack, unless a test sets its own.
+TEST_F(TablesTest, GivesARacksFirstMoveMoreTime) {
+    const auto firstTwoTurns = [&](GAME_TYPES type) {
+        SitDown(type);
+        const SFSObject first = Await(ada, "availablemoves");
+        ada.Send("playcard", {{"cardId", ada.Take("dealcards").Get<std::vector<int>>("cards").front()},
+                              {"movementIndex", first.Get<int>("movementIndex")}});
+        // The next turn begins with a draw.
+        const std::pair turns{first.Get<int>("countdown"), Await(ada, "availablemoves", 0.5).Get<int>("countdown")};
+        ada.Self().LeaveRoom();
+        return turns;
+    };
+    EXPECT_EQ(firstTwoTurns(GAME_TYPES::OKEY_CLASSIC), std::pair(45'000, 30'000));
+    SitDown(GAME_TYPES::BIDDING);
+    EXPECT_EQ(Await(ada, "availablemoves").Get<int>("countdown"), 18'000);
+    ada.Self().LeaveRoom();
+
+    tables.script.turnMs = 4000;
+    EXPECT_EQ(firstTwoTurns(GAME_TYPES::OKEY_101), std::pair(4000, 4000));
+}
+
 TEST_F(TablesTest, IgnoresAStaleMoveAndRefusesAnIllegalOne) {
     tables.script.turnMs = 10'000'000;
     SitDown(GAME_TYPES::BIDDING);

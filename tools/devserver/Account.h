@@ -35,6 +35,9 @@ public:
 
     /// Merged into "setaccountdata" at each sign-in.
     SFSObject accountData;
+    /// The app's language at the last sign-in, as it names it: "turkish" or "english".
+    QString language = "turkish";
+    bool IsEnglish() const { return language == "english"; }
 
     /// Sends an extension response.
     void Push(const QString& cmd, const SFSObject& params = {});

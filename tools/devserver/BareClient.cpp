@@ -28,11 +28,12 @@ bool RunUntil(DevServer& server, const std::function<bool()>& step) {
     return false;
 }
 
-sfs::Message GuestLogin(const DevServer& server, const QString& deviceId) {
+sfs::Message GuestLogin(const DevServer& server, const QString& deviceId, const QString& language) {
     const int randomKey = 7;
     const QString password = QString::number(randomKey) + server.Settings().loginKey + deviceId;
-    return sfs::LoginRequest(deviceId, password, server.Settings().zone,
-                             {{"deviceUniqueId", deviceId}, {"randomKey", randomKey}, {"accountType", 1}});
+    SFSObject params{{"deviceUniqueId", deviceId}, {"randomKey", randomKey}, {"accountType", 1}};
+    if (!language.isEmpty()) params.Put("language", language);
+    return sfs::LoginRequest(deviceId, password, server.Settings().zone, params);
 }
 
 BareClient::BareClient(DevServer& server, QString deviceId) : server(server), deviceId(std::move(deviceId)) {
@@ -48,7 +49,7 @@ bool BareClient::Connect() {
 }
 
 void BareClient::SendLogin() {
-    client.Send(GuestLogin(server, deviceId));
+    client.Send(GuestLogin(server, deviceId, language));
 }
 
 bool BareClient::SignIn() {

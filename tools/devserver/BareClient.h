@@ -27,6 +27,8 @@ public:
     bool Has(const QString& name) const;
 
     sfs::SmartFox& Client() { return client; }
+    /// As the app names it; empty sends none, which the server takes for Turkish.
+    QString language;
     Account& Self() { return server.AccountFor(deviceId); }
 
 private:
@@ -40,6 +42,6 @@ private:
 bool RunUntil(DevServer& server, const std::function<bool()>& step);
 
 /// The login request that `server` accepts from a device.
-sfs::Message GuestLogin(const DevServer& server, const QString& deviceId);
+sfs::Message GuestLogin(const DevServer& server, const QString& deviceId, const QString& language = {});
 
 }  // namespace tessel::devserver

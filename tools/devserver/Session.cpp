@@ -140,6 +140,7 @@ void Session::OnLogin(const SFSObject& data) {
     Login login{data.Get<SFSObject>("p")};
     server.Tell(&Feature::OnLogin, claimed, login);
     if (login.refusal) return Refuse(Action::Login, *login.refusal);
+    claimed.language = login.params.Find<QString>("language").value_or(claimed.language);
 
     if (Session* elsewhere = claimed.session) {
         claimed.Disconnect(sfs::DisconnectionCode::Kick);

@@ -10,6 +10,10 @@ namespace tessel::social {
 namespace {
 
 constexpr float moveSeconds = 0.3f;
+/// Canvas units within which a press and its release are a tap.
+constexpr float tapDistance = 8;
+/// How far a tapped card sways to each side, to show that it is swiped.
+constexpr float swayDistance = 36;
 
 QVector2D PointerOnCanvas() {
     return Stage::Current().ScreenToCanvas(Pointer::Position());
@@ -80,10 +84,19 @@ void DiscoveryDisplayItem::OnEndDrag() {
     const bool isFarEnough = end.distanceToPoint(dragStartPos) > swipeDistance * Scene::canvasUnitsPerWorldUnit;
     const auto result = end.x() > dragStartPos.x() ? DISCOVERY_RESULTS::LIKE : DISCOVERY_RESULTS::DISLIKE;
     const bool isTaken = isFarEnough && discoveryDisplayPage && discoveryDisplayPage->SetDiscoveryResult(result);
-    if (!isTaken) {
-        movement.Kill();
-        movement = Tweens::Move(this, sortingPos, moveSeconds);
-    }
+    if (isTaken) return;
+    movement.Kill();
+    if (end.distanceToPoint(dragStartPos) < tapDistance) return Sway();
+    movement = Tweens::Move(this, sortingPos, moveSeconds);
+}
+
+// A tap opens nothing, so the card answers it by showing the two ways it may go.
+void DiscoveryDisplayItem::Sway() {
+    const QVector2D side(swayDistance, 0);
+    movement = Tweens::Sequence(this)
+                   .Append(Tweens::Move(this, sortingPos + side, moveSeconds / 2))
+                   .Append(Tweens::Move(this, sortingPos - side, moveSeconds))
+                   .Append(Tweens::Move(this, sortingPos, moveSeconds / 2));
 }
 
 void DiscoveryDisplayItem::OnDeactivated() {

@@ -46,6 +46,8 @@ protected:
     void OnDeactivated() override;
 
 private:
+    void Sway();
+
     Person person;
     QPointer<DiscoveryDisplayPage> discoveryDisplayPage;
     QVector2D dragStartOffset;

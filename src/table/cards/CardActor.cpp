@@ -1,5 +1,7 @@
 #include "table/cards/CardActor.h"
 
+#include <cmath>
+
 #include "app/GameManager.h"
 #include "offline/rules/Card.h"
 #include "store/packs/CardPackController.h"
@@ -22,8 +24,20 @@ void CardActor::OnDeactivated() {
     id = CARD_BACK;
 }
 
+void CardActor::Refuse() {
+    constexpr float seconds = 0.28f;
+    constexpr float degrees = 7;
+    ++refusalCount;
+    refusal.Kill();
+    refusal = Tweens::Value(this, 0, 1, seconds, [face = QPointer(cardImage)](float t) {
+        if (face) face->setRotation(degrees * (1 - t) * std::sin(t * 3 * 2 * float(M_PI)));
+    });
+}
+
 void CardActor::Reset(QQuickItem* cardsParent) {
     KillSequence();
+    refusal.Kill();
+    cardImage->setRotation(0);
     // What an interrupted move left behind belongs to another round.
     onStart = onComplete = onFinish = nullptr;
     lastMoveArgs.reset();

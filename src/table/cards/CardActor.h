@@ -94,6 +94,9 @@ public:
     CardActor& OnFinish(Callback callback);
 
     void SetIsCardSelectedForPlay(bool isSelected);
+    /// Says no to a touch: the face wobbles briefly, and the card stays where its hand lays it.
+    void Refuse();
+    int RefusalCount() const { return refusalCount; }
     /// Shows the card large in the middle, then slams it down.
     CardActor& ThrowCardLikeBoss(const IGamePlacement& groundPlacement, float animationTime, RotateMode rotateMode,
                                  std::optional<QVector3D> toRotation, bool isBluff);
@@ -130,6 +133,8 @@ private:
     const ConfigByGame* currentConfig = nullptr;
     RoutineHandle loading;
     Tween parentCardSequence;
+    Tween refusal;
+    int refusalCount = 0;
     std::optional<MoveArgs> lastMoveArgs;
     Callback onComplete, onFinish, onStart;
 };

@@ -99,6 +99,7 @@ void TurnBasedGame::ListenToPlay() {
     listening.Add(hub.OnFinishGame, this, &TurnBasedGame::OnFinishGame);
     listening.Add(hub.OnFinishRound, this, &TurnBasedGame::OnFinishRound);
     listening.Add(hub.OnAvailableMoves, this, &TurnBasedGame::OnAvailableMoves);
+    listening.Add(hub.OnConnectionLost, this, &TurnBasedGame::OnConnectionLost);
 }
 
 ResponseFactory TurnBasedGame::StartNewRoundType() const {

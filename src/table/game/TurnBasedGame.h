@@ -166,6 +166,7 @@ protected:
     virtual void OnDealCards(const BaseOfDealCardsViewModel& e);
     virtual void OnAvailableMoves(const AvailableMovesPtr& e);
     virtual void OnTurnStart(const TurnStartViewModel& e);
+    void OnConnectionLost();
     virtual void OnPlayCard(const BaseOfPlayCardViewModel& e);
     /// The game's own part, after the base has moved the card to the ground.
     virtual void OnPlayCard(CardActor* card, const BaseOfPlayCardViewModel& playCardViewModel, bool isMyCard) = 0;

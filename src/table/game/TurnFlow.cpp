@@ -65,6 +65,12 @@ void TurnBasedGame::OnTurnStart(const TurnStartViewModel& e) {
     SetCurrentPlayerId(e.playerId, GetPlayableTime(e.countDown), e.countDown, 0);
 }
 
+// The server keeps the seat and sends the time that is left on the rejoin, so no clock may run down meanwhile.
+void TurnBasedGame::OnConnectionLost() {
+    StopPlayerTimers();
+    autoPlay.Stop();
+}
+
 int TurnBasedGame::GetPlayableTime(int countdown) const {
     return availableRemainingTimeForSync > 0 ? availableRemainingTimeForSync : countdown;
 }

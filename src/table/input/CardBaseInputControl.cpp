@@ -19,7 +19,10 @@ void CardBaseInputControl::ResetClick(bool resetAll) {
 }
 
 bool CardBaseInputControl::ContinueToClick(CardActor* card) {
-    if (Game()->IsMoveAllowed(TurnBasedGameMoves::PLAY_CARD) && card->CanPlay) return true;
+    const bool isMyMove = Game()->IsMoveAllowed(TurnBasedGameMoves::PLAY_CARD);
+    if (isMyMove && card->CanPlay) return true;
+    // On the player's own turn no toast explains a dimmed card, so the card itself declines.
+    if (isMyMove) card->Refuse();
     ShowNotification(NotificationStates::CLICK_CARD);
     return false;
 }

@@ -95,6 +95,10 @@ void PlayerActor::StopTime() {
     AudioManager::Stop(SOUNDS::TIMER);
 }
 
+bool PlayerActor::IsTimeRunning() const {
+    return std::ranges::any_of(imageTimers, [](const auto& timer) { return timer->IsRunning(); });
+}
+
 void PlayerActor::ClearBids() {
     targetBidCount = CollectCardsCount = 0;
     SetWinTurnCount(0);

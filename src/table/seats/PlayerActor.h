@@ -86,6 +86,7 @@ public:
     /// In milliseconds.
     void StartTime(int countdownTime, int totalTime, int delayTime);
     void StopTime();
+    bool IsTimeRunning() const;
     void ClearBids();
     void SetBids(int winTurn, int targetBid);
     void SetTargetBid(int bid);

@@ -1,5 +1,6 @@
 #include "journeys/batak_pisti/OnlineTable.h"
 #include "offline/rules/Card.h"
+#include "table/game/GamePlayControl.h"
 
 namespace tessel {
 namespace {
@@ -91,6 +92,29 @@ TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     Tap("InfoBox/Ok");
     WaitForMenu(Menus::MainLobby);
     EXPECT_EQ(server.Player().Number("coin"), chips - 250);
+}
+
+// While the line is down, the reconnect screen covers a table whose clocks wait for the server's word.
+TEST_F(BatakJourney, ALostLineStopsTheTurnClocksUntilTheRejoin) {
+    AllowLog("remote host closed");
+    AllowLog("OnLoginFlowFailed");
+    script.turnMs = 20'000;
+    SitDown(GAME_TYPES::SOLO);
+    me.WaitForMove();
+    const auto isAnyClockRunning = [] {
+        const TurnBasedGame* game = GamePlayControl::CurrentGame();
+        return game && std::ranges::any_of(game->Players(), &PlayerActor::IsTimeRunning);
+    };
+    EXPECT_TRUE(isAnyClockRunning());
+    server.faults.refuseConnections = true;
+    server.Player().DropLine();
+    WaitForMenu(Menus::Reconnect);
+    EXPECT_FALSE(isAnyClockRunning());
+    Advance(5);
+    EXPECT_FALSE(isAnyClockRunning());
+    server.faults.refuseConnections = false;
+    WaitFor(isAnyClockRunning, "the rejoin to start the clock again", 20);
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::GameTable);
 }
 
 TEST_F(BatakJourney, APrivateTableStartsWhenItsCreatorSaysSo) {

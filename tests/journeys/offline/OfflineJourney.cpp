@@ -72,6 +72,7 @@ TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
     Tap(dimmed);
     Tap(dimmed);
     EXPECT_EQ(me.Hand(), hand);
+    EXPECT_EQ(dimmed->RefusalCount(), 2) << "a dimmed card shakes at each touch";
 
     // Bids that cannot be made bring the game to its lower limit in a few rounds.
     const auto isOver = [] { return MenuManager::CurrentMenu() == Menus::GameResult; };
@@ -88,6 +89,41 @@ TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
     me.WaitForMove();
     EXPECT_EQ(me.Hand().size(), 13u);
     EXPECT_TRUE(IsShown("BidSelection"));
+}
+
+// Failed king bids sink the player below the lower limit, which ends the game; only a tie at the top of the totals
+// plays an extra round first, and says so.
+TEST_F(OfflineJourney, TheLowerLimitEndsTheGameUnlessTheTopIsTied) {
+    Choose("Bidding");
+    ScoreController& scores = *GameManager::GamePlayControl()->ScoreController();
+    const auto isOver = [] { return MenuManager::CurrentMenu() == Menus::GameResult; };
+    const auto isTied = [&] {
+        const ScoreController::Round totals = scores.TotalScores();
+        return std::ranges::count(totals, std::ranges::max(totals, {}, &RoundScore::score)) > 1;
+    };
+    const auto myTotal = [&] { return scores.TotalScores().front().score; };
+    bool sawExtraRound = false;
+    for (int game = 0; game < 8 && !sawExtraRound; ++game) {
+        if (game > 0) GameManager::OfflineGameController()->StartGame(GAME_TYPES::BIDDING, 21, -21);
+        for (int round = 1; !isOver(); ++round) {
+            me.PlayUntil([&] { return isOver() || IsShown("BidSelection"); }, "the next bid");
+            if (isOver()) break;
+            ASSERT_GT(myTotal(), -21) << "round " << round << " was dealt without a tie at the top";
+            me.Bid(13);
+            // The king bid has the player's own cards to fail with.
+            me.PlayUntil([&] { return scores.RoundIndex() > round; }, "the end of the round");
+            if (myTotal() > -21) continue;
+            if (!isTied()) {
+                WaitForMenu(Menus::GameResult);
+                break;
+            }
+            WaitForText(Text("EXTRA_ROUND_START", {"1"}));
+            sawExtraRound = true;
+            break;
+        }
+        EXPECT_LE(myTotal(), -21);
+    }
+    EXPECT_TRUE(sawExtraRound) << "no deal tied the top";
 }
 
 // Batak tells the rounds apart by a toast and a banner; its scores wait in the scoreboard, since offline the table's

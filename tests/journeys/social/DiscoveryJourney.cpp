@@ -52,6 +52,16 @@ TEST_F(DiscoveryJourney, SwipesMatchRunOutAndAFilterThatStays) {
     const QString first = TopCard().ShownPerson().name;
     Picture("discovery");
 
+    // A tap sways the card both ways and back, and decides nothing.
+    const QVector2D resting = Scene::CanvasPosition(&TopCard());
+    Tap(&TopCard());
+    Advance(0.1);
+    EXPECT_GT(Scene::CanvasPosition(&TopCard()).x(), resting.x() + 10);
+    Advance(0.2);
+    EXPECT_LT(Scene::CanvasPosition(&TopCard()).x(), resting.x() - 10);
+    Advance(0.5);
+    EXPECT_EQ(Scene::CanvasPosition(&TopCard()), resting);
+
     Swipe(150);
     EXPECT_TRUE(server.Received("setdiscoveryresult").empty());
     EXPECT_EQ(TopCard().ShownPerson().name, first);

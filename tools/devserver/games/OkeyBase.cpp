@@ -8,6 +8,8 @@ namespace tessel::devserver {
 namespace Card = okey::Card;
 namespace Tile = okey::Tile;
 
+constexpr int rackFirstMoveExtraMs = 15'000;
+
 void OkeyBase::StartRound(int starter) {
     Deal deal = table.DealCards(Card::TileCount, handSize, 1);
     stack = deal.stock;
@@ -30,6 +32,11 @@ void OkeyBase::StartRound(int starter) {
     hasDrawn = true;
     table.Pause(1);
     Offer();
+}
+
+// A rack's first move comes with sorting fourteen tiles, which a newcomer takes a while over.
+void OkeyBase::Offer() {
+    table.Offer({.seat = mover, .moves = Moves(), .extraMs = Mover().hasDiscarded ? 0 : rackFirstMoveExtraMs});
 }
 
 SFSObject OkeyBase::Middle() const {
@@ -99,6 +106,7 @@ void OkeyBase::TakeFromLeft() {
 void OkeyBase::Discard(int tile, int penalty) {
     Mover().hand = Without(Mover().hand, {tile});
     Mover().discards.push_back(tile);
+    Mover().hasDiscarded = true;
     const int next = table.NextSeat(mover);
     table.Broadcast("playcard",
                     {{"cardId", tile}, {"currentPlayerId", mover}, {"nextPlayerId", next}, {"penaltyPoint", penalty}});

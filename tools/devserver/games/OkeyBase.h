@@ -28,6 +28,7 @@ protected:
         Tiles hand;
         Tiles discards;
         bool isGoingPair = false;
+        bool hasDiscarded = false;
     };
 
     /// The mover's groups, and the tiles that fit none.
@@ -60,7 +61,7 @@ protected:
     /// A leftover if there is one, and an okey only when there is nothing else.
     int LeastUseful(const Arrangement& arrangement) const;
 
-    void Offer() { table.Offer({mover, Moves()}); }
+    void Offer();
     void Draw();
     /// The winner's rack is shown as `groups`.
     void Finish(int winner, const TileGroups& groups, int lastTile);

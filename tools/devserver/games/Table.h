@@ -21,6 +21,8 @@ struct Turn {
     SFSObject moves;
     /// Who answers, when that is not `seat`.
     std::optional<int> answeredBy;
+    /// Time beyond the family's, for a move that takes more thought. A test's own turn time leaves it out.
+    int extraMs = 0;
 
     int Mover() const { return answeredBy.value_or(seat); }
 };

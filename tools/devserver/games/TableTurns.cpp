@@ -93,7 +93,8 @@ void Table::SendSnapshot(Account& viewer) {
 // Turns
 
 int Table::TurnMs() const {
-    return tables.script.turnMs.value_or(FamilySettings().Get<int>("turnTimeInterval"));
+    if (tables.script.turnMs) return *tables.script.turnMs;
+    return FamilySettings().Get<int>("turnTimeInterval") + (turn ? turn->extraMs : 0);
 }
 
 int Table::RemainingMs() const {

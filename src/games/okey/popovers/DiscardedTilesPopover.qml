@@ -5,7 +5,8 @@ import Tessel.Ui
 
 DiscardedTilesPopover {
     width: 186
-    height: 108
+    // An empty list needs only the room of its caption, and so covers less of the table.
+    height: list.count === 0 ? 64 : 108
     visible: false
     touchable: true
     closeButtons: [close]
