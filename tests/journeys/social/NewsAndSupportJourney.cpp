@@ -1,3 +1,4 @@
+#include "app/localization/Localization.h"
 #include "devserver/Fixtures.h"
 #include "platform/scene/widgets/InputField.h"
 #include "platform/services/SystemBridge.h"
@@ -22,6 +23,11 @@ protected:
         Screenshot("social-news-" + screenshot);
     }
 
+    /// The server answers in the language that the sign-in names.
+    QString InLanguage(const QString& turkish, const QString& english) const {
+        return Localization::LanguageCode() == "english" ? english : turkish;
+    }
+
     void Choose(const QString& dropDown, int index) {
         Tap(dropDown);
         Tap(Get<UIDropDown>(dropDown)->Items()[index].dropDownItem);
@@ -37,11 +43,11 @@ TEST_F(NewsJourney, EachKindOfEntryShowsAndIsReportedOnce) {
     WaitForMenu(Menus::NewsFeed);
     EXPECT_TRUE(Sees("1.0.0")) << "the unread version history comes first";
     Screenshot("social-news-versions");
-    Read("Hoş geldin", "text");
+    Read(InLanguage("Hoş geldin", "Welcome"), "text");
     EXPECT_EQ(server.Received("readnewsfeed").back().Get<std::vector<int>>("ids"), std::vector{101});
-    Read("Turnuva", "knockout");
+    Read(InLanguage("Turnuva", "Tournament"), "knockout");
     EXPECT_NE(TextOf("TimeLeft"), "");
-    Read("Bakım", "maintenance");
+    Read(InLanguage("Bakım", "Maintenance"), "maintenance");
     EXPECT_TRUE(IsShown("Window"));
 
     PushNews(
@@ -51,7 +57,7 @@ TEST_F(NewsJourney, EachKindOfEntryShowsAndIsReportedOnce) {
     EXPECT_TRUE(IsShown("Retry"));
 
     Reveal("Strip");
-    Read("Fikrin", "rating");
+    Read(InLanguage("Fikrin", "Your view"), "rating");
     Tap("NewsFeed/Action");
     Tap("Star4");
     Type("Opinion", "Güzel");
