@@ -68,12 +68,15 @@ IAuthenticator* LoginHelper::FindAuthenticator(LOGIN_TYPES loginType) const {
 }
 
 LOGIN_TYPES LoginHelper::LastLoginType() {
+    // A guest's account hangs on it, so it is kept out of reach of damage to the other preferences.
+    Preferences::Keep(LastLoginPlayerPrefKey);
     return EnumFromInt<LOGIN_TYPES>(Preferences::GetInt(LastLoginPlayerPrefKey, -1)).value_or(LOGIN_TYPES::OFFLINE);
 }
 
 void LoginHelper::SetLastLoginType(LOGIN_TYPES loginType) {
     Preferences::SetString("last_login_app_version", GameConfigs::Instance().AppVersion());
     Preferences::SetInt(LastLoginPlayerPrefKey, int(loginType));
+    Preferences::Keep(LastLoginPlayerPrefKey);
 }
 
 int LoginHelper::GetLoginPriority(LOGIN_TYPES loginType) {
