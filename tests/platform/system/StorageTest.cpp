@@ -85,10 +85,19 @@ TEST_F(Storage, TheDeviceIdOutlivesDamagedPreferences) {
 }
 
 TEST_F(Storage, CredentialsAreEncryptedAndTamperingIsNoticed) {
+    // As an older version left it: the folder open to all, a token among the preferences.
+    QDir().mkpath(Files::DataPath("credentials"));
+    Preferences::SetString("push", "secret-push-token");
     CredentialStore::Set("login", "very-secret-token");
+    CredentialStore::MoveFromPreferences("push");
     Restart();
     EXPECT_EQ(CredentialStore::Get("login"), "very-secret-token");
+    EXPECT_EQ(CredentialStore::Get("push"), "secret-push-token");
+    EXPECT_FALSE(Preferences::HasKey("push"));
     EXPECT_EQ(CredentialStore::Get("other"), std::nullopt);
+    const QFile::Permissions folderAccess = QFile::permissions(Files::DataPath("credentials"));
+    EXPECT_TRUE(folderAccess.testFlag(QFile::ExeOwner));
+    EXPECT_FALSE(folderAccess & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 
     for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QString path = files.next();
