@@ -169,8 +169,12 @@ void LoginHelper::OnServerStatus(const HttpResponse& response) {
     // Playing does not depend on the web API.
     if (!response.IsSuccess()) return ConnectToSmartfox(GameConfigs::Instance().SmartFoxServerUrl());
     const ServerStatusViewModel status(response.Text());
-    if (!status.IsMaintenance) return ConnectToSmartfox(status.ServerIP);
-    OnLoginFlowFailed(LOGIN_ERRORS::MAINTANCE, LoginBoxes::GetMaintenanceInfoBox(status.PlannedFinishAt));
+    if (status.IsMaintenance)
+        return OnLoginFlowFailed(LOGIN_ERRORS::MAINTANCE, LoginBoxes::GetMaintenanceInfoBox(status.PlannedFinishAt));
+    // An answer that names no host says no more than no answer at all.
+    if (status.HasServerAddress()) return ConnectToSmartfox(status.ServerIP);
+    Logger::LogWarning("ServerStatus names no usable server, so the configured one is used", LOG_TAGS::LOGIN);
+    ConnectToSmartfox(GameConfigs::Instance().SmartFoxServerUrl());
 }
 
 void LoginHelper::ConnectToSmartfox(const QString& host) {

@@ -142,6 +142,15 @@ TEST_F(LoginJourney, WithoutTheStatusApiTheConfiguredHostServes) {
     const double start = Clock::RealSeconds();
     WaitForLobby();
     EXPECT_GT(Clock::RealSeconds() - start, 5);
+
+    // An answer that names no server says no more than none.
+    AllowLog("ServerStatus Data is not correct");
+    server.faults = {};
+    for (const char* body : {"{}", "<html>Service</html>", R"({"server-ip": "game server"})"}) {
+        server.faults.statusBody = body;
+        RestartApp();
+        WaitForLobby();
+    }
 }
 
 // A guest is known by the device id alone: a damaged preferences file must not make him a stranger.
