@@ -1,5 +1,6 @@
 #include "StoreJourney.h"
 #include "app/GameManager.h"
+#include "platform/system/Files.h"
 #include "platform/system/Http.h"
 #include "protocol/account/AccountViewModel.h"
 #include "store/cards/StoreItem.h"
@@ -104,8 +105,9 @@ TEST_P(InterruptedPurchase, IsCreditedOnceAtTheNextStart) {
     EXPECT_TRUE(LocalAppStore::IsPending("chips_1"));
 
     // The app signs in by itself. A receipt that was paid out already comes back as a duplicate, which is the
-    // success whose word was lost.
+    // success whose word was lost. Meanwhile it is kept with the credentials, not in the clear.
     QuitApp();
+    EXPECT_FALSE(Files::Read(dataFolder.filePath("preferences.json")).value().contains("purchaseToken"));
     Launch();
     ConfirmBox(thanks);
     SitOutClaim();
