@@ -28,6 +28,7 @@ constexpr std::array files{"preferences.json",
                            "expTra.dat",
                            "credentials/seed",
                            "credentials/66616365626f6f6b5f6c6f67696e5f63726564656e7469616c73",
+                           "identity.json",
                            "configuration.json"};
 constexpr size_t configuration = files.size() - 1;
 

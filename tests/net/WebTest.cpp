@@ -93,6 +93,20 @@ TEST_F(Web, TheKeyAloneMeansMaintenanceAndADamagedStatusNothing) {
     EXPECT_TRUE(WasLogged("ServerStatus json data : [1]"));
 }
 
+TEST_F(Web, OnlyAHostNameOrAnAddressNamesAServer) {
+    AllowLog("ServerStatus");
+    const auto names = [](const char* host) {
+        return ServerStatusViewModel(QString(R"({"server-ip": "%1"})").arg(host)).HasServerAddress();
+    };
+    for (const char* host : {"127.0.0.1", "::1", "2001:db8::8a2e:370:7334", "localhost", "game-1.tessel.example."})
+        EXPECT_TRUE(names(host)) << host;
+    for (const char* host : {"", "-game.example", "game..example", "game example", "game.example:9933",
+                             "tcp://game.example", "game.example/x", "999.1.1.1"})
+        EXPECT_FALSE(names(host)) << host;
+    for (const char* answer : {"{}", "<html>", R"({"server-ip": null})"})
+        EXPECT_FALSE(ServerStatusViewModel(answer).HasServerAddress()) << answer;
+}
+
 TEST_F(Web, TheTokenClientSendsNothingUntilItIsAuthenticated) {
     TinyWebServer site;
     site.answer = R"({"token": "t1", "last_game_version": "2", "expire_date": 9000000000000})";

@@ -42,6 +42,8 @@ struct Faults {
 
     /// The "maintenance" object of the status answer.
     std::optional<QJsonObject> maintenance;
+    /// Replaces the whole body of the status answer, which still says "200 OK".
+    std::optional<QByteArray> statusBody;
     /// Path prefix to the status that answers it.
     QMap<QString, int> httpErrors;
     /// Path prefixes that are left unanswered.

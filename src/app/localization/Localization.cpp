@@ -31,7 +31,11 @@ bool TryInstallCachedTable() {
     const QString path = CachedTablePath(LanguageCode());
     if (!Files::Exists(path)) return false;
     Log::Info("Language is read from cache : " + path);
-    return Log::Guard([&] { Install(Files::Read(path).value()); });
+    if (Log::Guard([&] { Install(Files::Read(path).value()); })) return true;
+    // Else it would fail again at every start.
+    Log::Warning("Dropping the cached table : " + path);
+    Files::Delete(path);
+    return false;
 }
 
 void InstallPackagedTable(const QString& code) {

@@ -39,6 +39,9 @@ LocalizationConfigs LocalizationConfigs::LoadFromCacheOrResource() {
         Log::Info("Config is read from cache : " + CONFIG_FILE_CACHE_PATH());
         const std::optional<LocalizationConfigs> cached = Load(CONFIG_FILE_CACHE_PATH());
         if (cached && !cached->languages.empty()) return *cached;
+        // Else it would fail again at every start.
+        Log::Warning("Dropping the cached config, which names no language : " + CONFIG_FILE_CACHE_PATH());
+        Files::Delete(CONFIG_FILE_CACHE_PATH());
     }
     return LoadFromResource();
 }

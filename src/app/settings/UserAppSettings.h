@@ -38,8 +38,16 @@ public:
     void SetAppSettings(USER_APP_SETTINGS setting, bool status, bool sendToServer, bool fireListener,
                         const QString& place);
     void SetAppSettings(USER_APP_SETTINGS setting, bool status, bool sendToServer, const QString& place);
-    /// Takes the server's copy, without telling the listeners. A setting that it lacks returns to its default.
+    /// Takes the server's copy, without telling the listeners. A setting that it lacks returns to its default. What the
+    /// server has not heard yet goes to it first, and keeps its value here.
     void OverrideSettings(const sfs::SFSObject& sfsObject);
+
+    /// A change that the server has not heard of: one that waits to be sent with others, or whose request was
+    /// dropped. It is kept across runs, so that a kill before it goes out cannot lose it.
+    bool IsUnsent(USER_APP_SETTINGS setting) const;
+    void SetUnsent(USER_APP_SETTINGS setting, bool isUnsent);
+    /// Sends the values in one request. Those that go out are no longer unsent; those that cannot, are.
+    void SendToServer(const std::vector<USER_APP_SETTINGS>& settings, const std::vector<bool>& values);
 
     ChangeEvent& OnChange(USER_APP_SETTINGS setting) { return listeners[setting]; }
 

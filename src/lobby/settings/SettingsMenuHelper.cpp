@@ -1,7 +1,6 @@
 #include "lobby/settings/SettingsMenuHelper.h"
 
 #include "app/GameManager.h"
-#include "protocol/account/AccountMessages.h"
 
 namespace tessel::lobby {
 
@@ -17,16 +16,16 @@ void SettingsMenuHelper::SetStartValues() {
 }
 
 void SettingsMenuHelper::OnHide() {
-    QStringList names;
+    std::vector<USER_APP_SETTINGS> settings;
     std::vector<bool> values;
     for (const SettingsToggleItem* toggle : settingsToggles) {
         if (!toggle->DoesNeedToSendServer()) continue;
-        names.append(EnumName(toggle->ServerSendName()));
+        settings.push_back(toggle->ServerSendName());
         values.push_back(toggle->CurrentStatus());
         if (toggle->ServerSendName() == USER_APP_SETTINGS::batterySave)
             GameManager::SetTargetFrame(toggle->CurrentStatus());
     }
-    if (!names.isEmpty()) SetUserSettingsRequest(names, values).Send();
+    if (!settings.empty()) UserAppSettings::Instance().SendToServer(settings, values);
 }
 
 }  // namespace tessel::lobby

@@ -20,13 +20,17 @@ void SettingsToggleItem::OnCreated() {
 
 void SettingsToggleItem::SetStartValue() {
     startStatus = UserAppSettings::Instance().GetAppSettings(serverSendName);
+    wasUnsent = UserAppSettings::Instance().IsUnsent(serverSendName);
     SetStatus(startStatus);
 }
 
 void SettingsToggleItem::SetStatus(bool value, const std::optional<QString>& customPlace) {
     currentStatus = value;
     UpdateUI();
-    UserAppSettings::Instance().SetAppSettings(serverSendName, value, SendToServer(), customPlace.value_or(place));
+    UserAppSettings& settings = UserAppSettings::Instance();
+    settings.SetAppSettings(serverSendName, value, SendToServer(), customPlace.value_or(place));
+    // Until its panel closes and sends it, a kill would lose it.
+    if (sendServerIfChange && !SendToServer()) settings.SetUnsent(serverSendName, wasUnsent || value != startStatus);
 }
 
 void SettingsToggleItem::UpdateUI() {

@@ -39,6 +39,8 @@ protected:
 
     bool startStatus = false;
     bool currentStatus = false;
+    /// The server had not heard of the value before the panel opened.
+    bool wasUnsent = false;
 
 private:
     void OnToggleValueChange(bool isOn);

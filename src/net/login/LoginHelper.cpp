@@ -68,12 +68,15 @@ IAuthenticator* LoginHelper::FindAuthenticator(LOGIN_TYPES loginType) const {
 }
 
 LOGIN_TYPES LoginHelper::LastLoginType() {
+    // A guest's account hangs on it, so it is kept out of reach of damage to the other preferences.
+    Preferences::Keep(LastLoginPlayerPrefKey);
     return EnumFromInt<LOGIN_TYPES>(Preferences::GetInt(LastLoginPlayerPrefKey, -1)).value_or(LOGIN_TYPES::OFFLINE);
 }
 
 void LoginHelper::SetLastLoginType(LOGIN_TYPES loginType) {
     Preferences::SetString("last_login_app_version", GameConfigs::Instance().AppVersion());
     Preferences::SetInt(LastLoginPlayerPrefKey, int(loginType));
+    Preferences::Keep(LastLoginPlayerPrefKey);
 }
 
 int LoginHelper::GetLoginPriority(LOGIN_TYPES loginType) {
@@ -166,8 +169,12 @@ void LoginHelper::OnServerStatus(const HttpResponse& response) {
     // Playing does not depend on the web API.
     if (!response.IsSuccess()) return ConnectToSmartfox(GameConfigs::Instance().SmartFoxServerUrl());
     const ServerStatusViewModel status(response.Text());
-    if (!status.IsMaintenance) return ConnectToSmartfox(status.ServerIP);
-    OnLoginFlowFailed(LOGIN_ERRORS::MAINTANCE, LoginBoxes::GetMaintenanceInfoBox(status.PlannedFinishAt));
+    if (status.IsMaintenance)
+        return OnLoginFlowFailed(LOGIN_ERRORS::MAINTANCE, LoginBoxes::GetMaintenanceInfoBox(status.PlannedFinishAt));
+    // An answer that names no host says no more than no answer at all.
+    if (status.HasServerAddress()) return ConnectToSmartfox(status.ServerIP);
+    Logger::LogWarning("ServerStatus names no usable server, so the configured one is used", LOG_TAGS::LOGIN);
+    ConnectToSmartfox(GameConfigs::Instance().SmartFoxServerUrl());
 }
 
 void LoginHelper::ConnectToSmartfox(const QString& host) {

@@ -1,5 +1,7 @@
 #include "net/web_api/ServerStatusViewModel.h"
 
+#include <QHostAddress>
+
 #include "app/utils/JsonUtils.h"
 #include "platform/system/Error.h"
 #include "platform/system/Json.h"
@@ -13,6 +15,15 @@ QJsonValue ParseOrNull(const QString& json) {
     } catch (const Error&) {
         return {};
     }
+}
+
+bool IsHostName(const QString& text) {
+    // Labels of letters, digits and inner hyphens, as the name system allows, with an optional final dot.
+    static const QRegularExpression name(
+        R"(\A(?=.{1,253}\.?\z)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\.?\z)");
+    // The last label is never a number: such a text is a broken address.
+    static const QRegularExpression numericEnd(R"((?:\A|\.)[0-9]+\.?\z)");
+    return name.match(text).hasMatch() && !numericEnd.match(text).hasMatch();
 }
 
 }  // namespace
@@ -32,6 +43,10 @@ ServerStatusViewModel::ServerStatusViewModel(const QString& json) {
     const auto maintenance = TryToGetOrDefault<QJsonObject>(root, "maintenance");
     Message = TryToGetOrDefault<QString>(maintenance, "message");
     PlannedFinishAt = TryToGetOrDefault<QString>(maintenance, "planned_finish_at");
+}
+
+bool ServerStatusViewModel::HasServerAddress() const {
+    return !QHostAddress(ServerIP).isNull() || IsHostName(ServerIP);
 }
 
 }  // namespace tessel

@@ -8,6 +8,9 @@ namespace tessel {
 struct ServerStatusViewModel {
     explicit ServerStatusViewModel(const QString& json);
 
+    /// Whether `ServerIP` names a host at all: a host name, or an IPv4 or IPv6 address.
+    bool HasServerAddress() const;
+
     bool IsMaintenance = false;
     QString ServerIP;
     QString Message;

@@ -1,12 +1,12 @@
 #include "platform/services/AppStore.h"
 
 #include <QJsonObject>
+#include <QUuid>
 
 #include "platform/services/SandboxPrompt.h"
 #include "platform/system/Clock.h"
-#include "platform/system/Device.h"
+#include "platform/system/CredentialStore.h"
 #include "platform/system/Json.h"
-#include "platform/system/Preferences.h"
 
 namespace tessel {
 namespace {
@@ -15,10 +15,16 @@ QString PendingKey(const QString& id) {
     return "sandbox_pending_purchase_" + id;
 }
 
+// Never one that the server has seen, even where the preferences were lost: it would take a new purchase for the
+// repetition of an old one.
 QString NewTransactionId() {
-    const QString key = "sandbox_purchase_count";
-    Preferences::SetInt(key, Preferences::GetInt(key) + 1);
-    return QString("%1.%2").arg(Device::UniqueIdentifier()).arg(Preferences::GetInt(key));
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+/// Kept with the credentials, like a store's own receipts.
+std::optional<QString> PendingReceipt(const QString& id) {
+    CredentialStore::MoveFromPreferences(PendingKey(id));
+    return CredentialStore::Get(PendingKey(id));
 }
 
 QString NewReceipt(const QString& storeName, const QString& productId) {
@@ -38,7 +44,7 @@ IAppStore& IAppStore::LocalProvider() {
 }
 
 bool LocalAppStore::IsPending(const QString& id) {
-    return Preferences::HasKey(PendingKey(id));
+    return PendingReceipt(id).has_value();
 }
 
 void LocalAppStore::Initialize(IStoreListener& storeListener, const Catalogue& catalogue) {
@@ -74,7 +80,7 @@ void LocalAppStore::Stock(const Catalogue& catalogue) {
 std::optional<AppStoreProduct> LocalAppStore::FindProduct(const QString& id) const {
     if (!products.contains(id)) return std::nullopt;
     AppStoreProduct product = products[id];
-    product.receipt = Preferences::GetString(PendingKey(id));
+    product.receipt = PendingReceipt(id).value_or(QString());
     return product;
 }
 
@@ -103,8 +109,7 @@ void LocalAppStore::AskToPay(const AppStoreProduct& product) {
 
 void LocalAppStore::Charge(const QString& id) {
     // On the disk before anyone hears of it, so that it outlives a kill.
-    Preferences::SetString(PendingKey(id), NewReceipt(Name(), id));
-    Preferences::Save();
+    CredentialStore::Set(PendingKey(id), NewReceipt(Name(), id));
     AnswerLater([this, id] { Deliver(id); });
 }
 
@@ -120,8 +125,7 @@ void LocalAppStore::Fail(const QString& id, PURCHASE_FAILURES reason) {
 
 void LocalAppStore::ConfirmPendingPurchase(const QString& id) {
     Record("Confirm", id);
-    Preferences::DeleteKey(PendingKey(id));
-    Preferences::Save();
+    CredentialStore::Delete(PendingKey(id));
 }
 
 }  // namespace tessel

@@ -3,11 +3,13 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <QDir>
 #include <QMessageAuthenticationCode>
 
 #include "platform/system/Error.h"
 #include "platform/system/Files.h"
 #include "platform/system/Log.h"
+#include "platform/system/Preferences.h"
 
 namespace tessel::CredentialStore {
 namespace {
@@ -33,8 +35,20 @@ QByteArray RandomBytes(int count) {
     return bytes;
 }
 
+QString Folder() {
+    return Files::DataPath("credentials");
+}
+
 QString PathOf(const QString& key) {
-    return Files::DataPath("credentials/" + QString(key.toUtf8().toHex()));
+    return Folder() + '/' + QString(key.toUtf8().toHex());
+}
+
+/// Also mends a folder that an older version made open to others.
+void WriteProtected(const QString& path, const QByteArray& content) {
+    QDir().mkpath(Folder());
+    if (!QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        throw Error("Cannot protect " + Folder());
+    Files::Write(path, content);
 }
 
 /// Each entry has a key of its own, so that one cannot be passed off as another.
@@ -43,7 +57,7 @@ QByteArray CipherKey(const QString& key) {
     QByteArray seed = Files::Read(path).value_or(QByteArray());
     if (seed.size() != seedSize) {
         seed = RandomBytes(seedSize);
-        Files::Write(path, seed);
+        WriteProtected(path, seed);
     }
     return QMessageAuthenticationCode::hash(QSysInfo::machineUniqueId() + key.toUtf8(), seed,
                                             QCryptographicHash::Sha256);
@@ -82,12 +96,22 @@ void Set(const QString& key, const QString& secret) {
         const QByteArray nonce = RandomBytes(nonceSize);
         QByteArray tag(tagSize, 0);
         const QByteArray encrypted = Crypt(true, CipherKey(key), nonce, tag, secret.toUtf8());
-        Files::Write(PathOf(key), nonce + tag + encrypted);
+        WriteProtected(PathOf(key), nonce + tag + encrypted);
     });
 }
 
 void Delete(const QString& key) {
     Files::Delete(PathOf(key));
+}
+
+void MoveFromPreferences(const QString& key) {
+    if (!Preferences::HasKey(key)) return;
+    const QString secret = Preferences::GetString(key);
+    Set(key, secret);
+    // Where the store cannot take it, it is better kept in the clear than lost.
+    if (Get(key) != secret) return;
+    Preferences::DeleteKey(key);
+    Preferences::Save();
 }
 
 }  // namespace tessel::CredentialStore

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-/// Storage for tokens: encrypted at rest, in files that only this user can read.
+/// Storage for tokens: encrypted at rest, in a folder and files that only this user can open.
 ///
 /// The key is a random file in the data folder, bound to this machine. That keeps a copied or backed-up folder from
 /// giving tokens away, but not from a program running as the same user; a phone's key store would take its place.
@@ -13,5 +13,8 @@ namespace tessel::CredentialStore {
 std::optional<QString> Get(const QString& key);
 void Set(const QString& key, const QString& secret);
 void Delete(const QString& key);
+
+/// Moves a secret that an older version kept in the clear among the preferences, under the same key, into the store.
+void MoveFromPreferences(const QString& key);
 
 }  // namespace tessel::CredentialStore

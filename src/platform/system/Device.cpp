@@ -33,6 +33,8 @@ QString UniqueIdentifier() {
         Preferences::SetString(identifierKey, QUuid::createUuid().toString(QUuid::Id128));
         Preferences::Save();
     }
+    // A folder from before the identity had a file of its own moves it there now.
+    Preferences::Keep(identifierKey);
     return Preferences::GetString(identifierKey);
 }
 

@@ -46,11 +46,18 @@ void Delete(const QString& path) {
     QFile::remove(path);
 }
 
-std::optional<QByteArray> Read(const QString& path) {
+std::optional<QByteArray> Read(const QString& path, qint64 maxBytes) {
     QFile file(path);
     if (!file.exists()) return std::nullopt;
     if (!file.open(QIODevice::ReadOnly)) throw Error("Cannot read " + path + ": " + file.errorString());
-    return file.readAll();
+    const auto tooLarge = [&](qint64 size) {
+        return Error(QString("Refusing %1: %2 bytes, at most %3 expected").arg(path).arg(size).arg(maxBytes));
+    };
+    if (file.size() > maxBytes) throw tooLarge(file.size());
+    // A file that grows while it is read is cut off at the limit instead.
+    QByteArray content = file.read(maxBytes + 1);
+    if (content.size() > maxBytes) throw tooLarge(content.size());
+    return content;
 }
 
 void Write(const QString& path, const QByteArray& content) {

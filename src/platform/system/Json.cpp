@@ -33,8 +33,12 @@ std::optional<QJsonObject> Json::TryParseObject(const QString& text) {
 }
 
 std::optional<QJsonObject> Json::ReadFile(const QString& path) {
+    return ReadFile(path, Files::usualMaxBytes);
+}
+
+std::optional<QJsonObject> Json::ReadFile(const QString& path, qint64 maxBytes) {
     try {
-        if (const std::optional<QByteArray> content = Files::Read(path))
+        if (const std::optional<QByteArray> content = Files::Read(path, maxBytes))
             return ParseObject(QString::fromUtf8(*content));
     } catch (const Error& error) {
         Log::Error("Ignoring " + path + ". " + error.Message());

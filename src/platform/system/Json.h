@@ -17,8 +17,10 @@ QJsonValue Parse(const QString& text);
 QJsonObject ParseObject(const QString& text);
 std::optional<QJsonObject> TryParseObject(const QString& text);
 
-/// The object in a file or resource. Nothing when it is missing; a damaged one is also logged as an error.
+/// The object in a file or resource. Nothing when it is missing; a damaged or oversized one is also logged as an error.
 std::optional<QJsonObject> ReadFile(const QString& path);
+/// The same for a file that is refused beyond `maxBytes`, as Files::Read does.
+std::optional<QJsonObject> ReadFile(const QString& path, qint64 maxBytes);
 
 /// Compact JSON. An object's keys come out sorted; see OrderedJson.
 QString Write(const QJsonValue& value);

@@ -9,10 +9,14 @@
 namespace tessel::Preferences {
 namespace {
 
+/// The keys and values of one file in the data folder.
 class Store : public Tracked {
 public:
+    Store(const QString& name, qint64 maxBytes)
+        : path(Files::DataPath(name)), values(Json::ReadFile(path, maxBytes).value_or(QJsonObject())) {}
     ~Store() { Save(); }
 
+    const QJsonObject& Values() const { return values; }
     QJsonValue Get(const QString& key) const { return values.value(key); }
 
     /// An undefined value removes the key.
@@ -38,12 +42,29 @@ private:
         if (!std::exchange(isDirty, true)) Tasks::Post(Guarded(this, [this] { Save(); }));
     }
 
-    const QString path = Files::DataPath("preferences.json");
-    QJsonObject values = Json::ReadFile(path).value_or(QJsonObject());
+    const QString path;
+    QJsonObject values;
     bool isDirty = false;
 };
 
-PerRun<Store> store;
+// A few kilobytes in use; the limit leaves room for what the server may ask to keep.
+constexpr qint64 maxPreferencesBytes = 2 << 20;
+constexpr qint64 maxIdentityBytes = 64 << 10;
+
+/// Small and rarely written, so that damage to the preferences cannot reach it.
+struct IdentityStore : Store {
+    IdentityStore() : Store("identity.json", maxIdentityBytes) {}
+};
+PerRun<IdentityStore> identity;
+
+struct PreferencesStore : Store {
+    // What identifies the player is recovered first, whatever became of the rest.
+    PreferencesStore() : Store("preferences.json", maxPreferencesBytes) {
+        const QJsonObject& kept = identity->Values();
+        for (auto entry = kept.begin(); entry != kept.end(); ++entry) Set(entry.key(), *entry);
+    }
+};
+PerRun<PreferencesStore> store;
 
 // JSON cannot tell the float 1 from the int 1, so a float is stored inside an object.
 constexpr char floatKey[] = "float";
@@ -88,6 +109,13 @@ void SetString(const QString& key, const QString& value) {
 
 void Save() {
     store->Save();
+}
+
+void Keep(const QString& key) {
+    const QJsonValue value = store->Get(key);
+    if (identity->Get(key) == value) return;
+    identity->Set(key, value);
+    identity->Save();
 }
 
 }  // namespace tessel::Preferences

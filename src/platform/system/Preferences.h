@@ -3,7 +3,7 @@
 #include <QString>
 
 /// The device's key-value storage. A key holds an int, a float or a text; read as another type it gives the default.
-/// Changes reach the disk on the next frame, and when the run ends.
+/// Changes reach the disk on the next frame, and when the run ends. A damaged or oversized file gives the defaults.
 namespace tessel::Preferences {
 
 bool HasKey(const QString& key);
@@ -20,5 +20,9 @@ void SetString(const QString& key, const QString& value);
 
 /// Writes pending changes now.
 void Save();
+
+/// Copies the key's value, at once, into a small file of its own that damage to the rest cannot reach, and from where
+/// it is recovered at the next start. For what identifies the player on this device, such as the device id.
+void Keep(const QString& key);
 
 }  // namespace tessel::Preferences

@@ -23,6 +23,9 @@ PerRun<STORE_PATHS> lastPurchasePath{STORE_PATHS::NONE};
 VERIFY_RESULTS VerdictOf(PaymentVerifyResponseView::RESULT_CODES code) {
     switch (code) {
         case PaymentVerifyResponseView::RESULT_CODES::SUCCESS: return VERIFY_RESULTS::SUCCESS;
+        // The server has credited that receipt already, once: the verdict that never reached us after a kill or a
+        // lost line. The player has his goods, so it closes as the success it was, and nothing is credited again.
+        case PaymentVerifyResponseView::RESULT_CODES::DUPLICATE: return VERIFY_RESULTS::SUCCESS;
         case PaymentVerifyResponseView::RESULT_CODES::INTERNAL_ERROR: return VERIFY_RESULTS::INTERNAL_ERROR;
         default: return VERIFY_RESULTS::INVALID;
     }

@@ -4,6 +4,7 @@
 #include "net/EngineSmartFoxManager.h"
 #include "net/SFSObserver.h"
 #include "platform/system/Clock.h"
+#include "platform/system/CredentialStore.h"
 #include "protocol/zone/ZoneMessages.h"
 #include "store/startup/FirebaseAppHelper.h"
 #include "store/startup/OutsidePayload.h"
@@ -48,14 +49,15 @@ void PushNotificationHelper::Dispose() {
 }
 
 QString PushNotificationHelper::PushToken() const {
-    return Preferences::GetString(tokenKey);
+    CredentialStore::MoveFromPreferences(tokenKey);
+    return CredentialStore::Get(tokenKey).value_or(QString());
 }
 
 void PushNotificationHelper::SetPushToken(const QString& token) {
     PlayerPrefsUtils::SetLong(lastUpdateKey, NowInTicks());
     if (token == PushToken()) return;
     SetIsRegistered(false);
-    Preferences::SetString(tokenKey, token);
+    CredentialStore::Set(tokenKey, token);
 }
 
 qint64 PushNotificationHelper::LastPushTokenUpdate() const {

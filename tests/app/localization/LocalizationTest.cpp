@@ -79,7 +79,15 @@ TEST(Localization, TheDeviceCopyWinsUnlessItIsDamaged) {
     Files::Write(LocalizationConfigs::CONFIG_FILE_CACHE_PATH(), "\xFF\xFE");
     Start();
     EXPECT_EQ(GetText("TODAY"), "Today");
-    EXPECT_EQ(log.Take().size(), 2);
+    EXPECT_EQ(log.Take().size(), 4) << "each damaged file, and that it is dropped";
+
+    // Else every start would trip over them again.
+    EXPECT_FALSE(Files::Exists(Files::DataPath("english.json")));
+    EXPECT_FALSE(Files::Exists(LocalizationConfigs::CONFIG_FILE_CACHE_PATH()));
+    EndRun();
+    Start();
+    EXPECT_EQ(GetText("TODAY"), "Today");
+    EXPECT_THAT(log.Take(), ElementsAre());
 }
 
 TEST(Localization, ArabicIsShapedOnceByQt) {

@@ -35,6 +35,37 @@ TEST_F(LobbyJourney, ChangedSettingsLeaveInOneRequestAndOutlastARestart) {
     EXPECT_EQ(server.Received("setusersettings").size(), 1);
 }
 
+// The sheet sends its changes when it closes, and a kill may come first. The next sign-in must not take the server's
+// old value over the player's, and must tell the server; a sheet opened and closed afterwards sends nothing more.
+TEST_F(LobbyJourney, ASwitchTouchedJustBeforeAKillOutlastsTheServersCopy) {
+    server.Seed(R"({"account": {"appSettings": {"batterySave": true, "showChat": false}}})");
+    EnterLobby();
+    Tap("SettingsBtn");
+    WaitForMenu(Menus::Settings);
+    ASSERT_TRUE(UserAppSettings::Instance().BatterySave());
+    Tap("batterySave/Switch");
+    Advance(3);
+    RestartApp();
+
+    WaitFor([] { return MenuManager::IsMenuShowing(Menus::MainLobby); }, "the lobby");
+    const SFSObject sent = Await("setusersettings");
+    EXPECT_THAT(sent.Get<QStringList>("settingName"), ElementsAre("batterySave"));
+    EXPECT_THAT(sent.Get<std::vector<bool>>("setting"), ElementsAre(false));
+    EXPECT_FALSE(UserAppSettings::Instance().BatterySave());
+    EXPECT_FALSE(UserAppSettings::Instance().Chat()) << "the rest is the server's";
+
+    Skip(3);
+    Tap("SettingsBtn");
+    WaitForMenu(Menus::Settings);
+    EXPECT_FALSE(Get<Toggle>("batterySave/Switch")->IsOn());
+    Tap("Settings/Close");
+    RestartApp();
+    WaitFor([] { return MenuManager::IsMenuShowing(Menus::MainLobby); }, "the lobby");
+    Skip(1);
+    EXPECT_EQ(server.Received("setusersettings").size(), 1);
+    EXPECT_FALSE(UserAppSettings::Instance().BatterySave());
+}
+
 TEST_F(LobbyJourney, TheLanguageChangesAtOnceAndStays) {
     language = "turkish";
     EnterLobby();

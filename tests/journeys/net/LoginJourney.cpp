@@ -9,6 +9,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/CredentialStore.h"
 #include "platform/system/Device.h"
+#include "platform/system/Files.h"
 #include "platform/system/Http.h"
 #include "protocol/account/AccountViewModel.h"
 #include "support/Journey.h"
@@ -141,6 +142,30 @@ TEST_F(LoginJourney, WithoutTheStatusApiTheConfiguredHostServes) {
     const double start = Clock::RealSeconds();
     WaitForLobby();
     EXPECT_GT(Clock::RealSeconds() - start, 5);
+
+    // An answer that names no server says no more than none.
+    AllowLog("ServerStatus Data is not correct");
+    server.faults = {};
+    for (const char* body : {"{}", "<html>Service</html>", R"({"server-ip": "game server"})"}) {
+        server.faults.statusBody = body;
+        RestartApp();
+        WaitForLobby();
+    }
+}
+
+// A guest is known by the device id alone: a damaged preferences file must not make him a stranger.
+TEST_F(LoginJourney, AGuestKeepsHisAccountThroughDamagedPreferences) {
+    AllowLog("preferences.json");
+    SignIn();
+    const int dbId = GameManager::Account()->DbId();
+    for (const QByteArray& damage : {QByteArray("{\"lastLog"), QByteArray(3 << 20, ' ') + "{}"}) {
+        QuitApp();
+        Files::Write(dataFolder.filePath("preferences.json"), damage);
+        StartApp();
+        WaitForLobby();
+        EXPECT_EQ(GameManager::Account()->DbId(), dbId);
+    }
+    EXPECT_EQ(server.Received("@login").size(), 3u);
 }
 
 TEST_F(LoginJourney, ADroppedLineIsRetriedFourTimesBeforeAsking) {

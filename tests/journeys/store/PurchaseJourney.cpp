@@ -1,5 +1,8 @@
 #include "StoreJourney.h"
+#include "app/GameManager.h"
+#include "platform/system/Files.h"
 #include "platform/system/Http.h"
+#include "protocol/account/AccountViewModel.h"
 #include "store/cards/StoreItem.h"
 #include "store/purchases/IAPWebGL.h"
 #include "store/purchases/Receipts.h"
@@ -63,7 +66,7 @@ TEST_F(StoreJourney, OnlyAnInternalErrorLeavesAPurchasePending) {
     SignIn();
     EnterStore("ChipsTab");
     auto& forcedCode = server.Get<devserver::StoreFeature>().forcedResultCode;
-    for (const int code : {0, 2, 9, 3}) {
+    for (const int code : {0, 9, 3}) {
         forcedCode = code;
         PayFor("chips_1");
         ConfirmBox(failure);
@@ -101,12 +104,16 @@ TEST_P(InterruptedPurchase, IsCreditedOnceAtTheNextStart) {
     }
     EXPECT_TRUE(LocalAppStore::IsPending("chips_1"));
 
-    // The app signs in by itself. A receipt that was paid out already comes back as a duplicate.
+    // The app signs in by itself. A receipt that was paid out already comes back as a duplicate, which is the
+    // success whose word was lost. Meanwhile it is kept with the credentials, not in the clear.
     QuitApp();
+    EXPECT_FALSE(Files::Read(dataFolder.filePath("preferences.json")).value().contains("purchaseToken"));
     Launch();
-    ConfirmBox(loss == Loss::Request ? thanks : failure);
+    ConfirmBox(thanks);
+    SitOutClaim();
     EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
     EXPECT_EQ(Chips(), startChips + smallPile);
+    EXPECT_EQ(GameManager::Account()->Chip(), startChips + smallPile);
 
     QuitApp();
     Launch();

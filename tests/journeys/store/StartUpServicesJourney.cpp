@@ -8,6 +8,7 @@
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/UsageRecording.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Files.h"
 #include "platform/system/Http.h"
 #include "platform/system/Json.h"
 #include "platform/system/Preferences.h"
@@ -70,6 +71,10 @@ TEST_F(StartUpServicesJourney, TokenAndAttributionReachTheServerOnce) {
     EXPECT_EQ(server.Received("setpushregistrationid").size(), 1u);
     Local<LocalPushMessaging>().InjectToken("another");
     WaitFor([this] { return server.Received("setpushregistrationid").size() == 2; }, "the new token");
+
+    // It is a credential, so the preferences do not hold it in the clear.
+    QuitApp();
+    EXPECT_FALSE(Files::Read(dataFolder.filePath("preferences.json")).value().contains("another"));
 }
 
 TEST_F(StartUpServicesJourney, LinksAndPushesAreCheckedAndHeldForTheLogin) {

@@ -43,14 +43,17 @@ protected:
         ExpectChipsAgree();
     }
 
-    /// The store hands the purchase over again, and the server knows the receipt: it tells of a duplicate.
+    /// The store hands the purchase over again, and the server knows the receipt: it tells of a duplicate, which is
+    /// the success that the cut kept from the app.
     void SettleAtTheNextStart() {
         RestartApp();
         WaitForMenu(Menus::InfoBox);
         if (!hasShownDuplicate) Screenshot("sturdy-purchase-settled");
         hasShownDuplicate = true;
-        EXPECT_TRUE(Sees(Text("PAYMENT_FAIL_MESSAGE_TITLE")));
+        EXPECT_TRUE(Sees(Text("PAYMENT_SUCCESS_MESSAGE_TITLE")));
         Tap("InfoBox/Ok");
+        WaitForMenu(Menus::RewardClaim);
+        WaitUntilGone("RewardClaim");
         WaitForMenu(Menus::MainLobby);
         ++settledLater;
     }

@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/system/AssetCatalogue.h"
@@ -48,20 +49,55 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
     EXPECT_EQ(Device::UniqueIdentifier(), device);
 }
 
-TEST_F(Storage, DamagedPreferencesGiveDefaultsAndOneError) {
-    Files::Write(Files::DataPath("preferences.json"), "{\"count\": 7, \"na");
-    EXPECT_EQ(Preferences::GetInt("count", 3), 3);
-    EXPECT_EQ(log.Take().size(), 1);
-    Preferences::SetInt("count", 4);
+// Reading a huge file would cost many times its size in memory, at each start and each save.
+const QByteArray oversized = "{\"count\": 7, \"pad\": \"" + QByteArray(3 << 20, 'x') + "\"}";
+
+TEST_F(Storage, DamagedOrOversizedPreferencesGiveDefaultsAndOneError) {
+    for (const QByteArray& damage : {QByteArray("{\"count\": 7, \"na"), oversized}) {
+        Restart();
+        Files::Write(Files::DataPath("preferences.json"), damage);
+        EXPECT_EQ(Preferences::GetInt("count", 3), 3);
+        EXPECT_EQ(log.Take().size(), 1);
+        Preferences::SetInt("count", 4);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("count"), 4);
+        EXPECT_LT(QFileInfo(Files::DataPath("preferences.json")).size(), 1000);
+    }
+}
+
+// A guest's account hangs on the device id: no damage to the other preferences may change it. A folder of an older
+// version, which has it among the preferences alone, keeps it as well.
+TEST_F(Storage, TheDeviceIdOutlivesDamagedPreferences) {
+    Files::Write(Files::DataPath("preferences.json"), R"({"device_unique_identifier": "old-device", "count": 7})");
+    EXPECT_EQ(Device::UniqueIdentifier(), "old-device");
+    Preferences::SetString("lastLoginType", "guest");
+    Preferences::Keep("lastLoginType");
+    for (const QByteArray& damage : {QByteArray("garbage"), oversized, QByteArray("{}")}) {
+        Restart();
+        Files::Write(Files::DataPath("preferences.json"), damage);
+        EXPECT_EQ(Device::UniqueIdentifier(), "old-device");
+        EXPECT_EQ(Preferences::GetString("lastLoginType"), "guest");
+        EXPECT_FALSE(Preferences::HasKey("count"));
+        log.Take();
+    }
     Restart();
-    EXPECT_EQ(Preferences::GetInt("count"), 4);
+    EXPECT_TRUE(Files::Read(Files::DataPath("preferences.json"))->contains("old-device")) << "for an older version";
 }
 
 TEST_F(Storage, CredentialsAreEncryptedAndTamperingIsNoticed) {
+    // As an older version left it: the folder open to all, a token among the preferences.
+    QDir().mkpath(Files::DataPath("credentials"));
+    Preferences::SetString("push", "secret-push-token");
     CredentialStore::Set("login", "very-secret-token");
+    CredentialStore::MoveFromPreferences("push");
     Restart();
     EXPECT_EQ(CredentialStore::Get("login"), "very-secret-token");
+    EXPECT_EQ(CredentialStore::Get("push"), "secret-push-token");
+    EXPECT_FALSE(Preferences::HasKey("push"));
     EXPECT_EQ(CredentialStore::Get("other"), std::nullopt);
+    const QFile::Permissions folderAccess = QFile::permissions(Files::DataPath("credentials"));
+    EXPECT_TRUE(folderAccess.testFlag(QFile::ExeOwner));
+    EXPECT_FALSE(folderAccess & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 
     for (QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QString path = files.next();

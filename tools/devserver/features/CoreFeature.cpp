@@ -21,6 +21,7 @@ public:
 
 private:
     WebAnswer Status() const {
+        if (server.faults.statusBody) return {.body = *server.faults.statusBody};
         QJsonObject status{{"server-ip", "127.0.0.1"}};
         if (server.faults.maintenance) status["maintenance"] = *server.faults.maintenance;
         return WebAnswer::Json(status);
