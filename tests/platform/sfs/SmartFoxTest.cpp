@@ -1,5 +1,7 @@
 #include "platform/sfs/SmartFox.h"
 
+#include <QDeadlineTimer>
+
 #include "devserver/BareClient.h"
 #include "platform/sfs/Requests.h"
 #include "platform/system/Clock.h"
@@ -236,6 +238,48 @@ TEST_F(SmartFoxTest, MayBeDestroyedByItsOwnListener) {
         client->ProcessEvents();
         return !client;
     }));
+}
+
+struct HostilePeerTest : testing::Test, Tracked {
+    HostilePeer peer;
+    SmartFox client;
+    QStringList heard;
+    LogLines log;
+
+    HostilePeerTest() {
+        client.OnAnyEvent().AddListener(
+            this, [this](const BaseEvent& event) { heard.append(event.Find<QString>("cmd").value_or(event.Type())); });
+        client.Connect("127.0.0.1", peer.Port());
+    }
+
+    bool PumpUntil(const std::function<bool()>& isDone) {
+        for (const QDeadlineTimer deadline(10'000); !isDone() && !deadline.hasExpired();) {
+            QCoreApplication::processEvents();
+            client.ProcessEvents();
+        }
+        return isDone();
+    }
+    /// Until that has come, and so everything sent before it.
+    void WaitFor(const QString& name) {
+        ASSERT_TRUE(PumpUntil([&] { return heard.contains(name); })) << qPrintable(name);
+    }
+};
+
+TEST_F(HostilePeerTest, HearsNoGameUntilTheLoginIsTaken) {
+    WaitFor(CONNECTION);
+    peer.Send(Controller::System, Action::Login, {{"id", "ada"}, {"un", 7}, {"rl", 3}});
+    peer.Push("setaccountdata");
+    peer.Push("setgamesettings");
+    peer.Send(Controller::System, Action::Login, {{"ec", short(2)}, {"ep", QStringList{"tessel"}}});
+    WaitFor(LOGIN_ERROR);
+    EXPECT_EQ(heard, (QStringList{CONNECTION, LOGIN_ERROR}));
+    EXPECT_EQ(client.MySelf(), nullptr);
+    EXPECT_EQ(log.Take().size(), 3);
+
+    peer.Send(Controller::System, Action::Login, {{"id", 5}, {"un", "ada"}, {"zn", "tessel"}});
+    peer.Push("setaccountdata");
+    WaitFor("setaccountdata");
+    EXPECT_EQ(heard, (QStringList{CONNECTION, LOGIN_ERROR, LOGIN, "setaccountdata"}));
 }
 
 }  // namespace
