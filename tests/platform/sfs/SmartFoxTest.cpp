@@ -282,5 +282,17 @@ TEST_F(HostilePeerTest, HearsNoGameUntilTheLoginIsTaken) {
     EXPECT_EQ(heard, (QStringList{CONNECTION, LOGIN_ERROR, LOGIN, "setaccountdata"}));
 }
 
+TEST_F(HostilePeerTest, LogsAFewOfAThousandFramesBeforeTheHandshake) {
+    peer.answersHandshake = false;
+    ASSERT_TRUE(PumpUntil([&] { return !peer.Received().empty(); }));
+    QByteArray pings;
+    for (int ping = 0; ping < 1000; ++ping) pings += EncodeFrame({Controller::System, Action::PingPong});
+    peer.SendBytes(pings);
+    peer.AnswerHandshake();
+    WaitFor(CONNECTION);
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(log.Take(), QStringList(10, "Dropped the server's action 29: It came before the handshake"));
+}
+
 }  // namespace
 }  // namespace tessel::sfs
