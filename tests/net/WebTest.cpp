@@ -10,6 +10,7 @@
 #include "net/http/SmtpMail.h"
 #include "net/http/WebAsync.h"
 #include "net/web_api/API.h"
+#include "net/web_api/BaseOfCrmAPI.h"
 #include "net/web_api/ServerStatusViewModel.h"
 #include "support/SceneTest.h"
 #include "support/TinyWebServer.h"
@@ -91,6 +92,19 @@ TEST_F(Web, TheKeyAloneMeansMaintenanceAndADamagedStatusNothing) {
     EXPECT_FALSE(ServerStatusViewModel("").IsMaintenance);
     EXPECT_EQ(ServerStatusViewModel("[1]").ServerIP, "");
     EXPECT_TRUE(WasLogged("ServerStatus json data : [1]"));
+}
+
+TEST_F(Web, AStatusIsReadOnlyAsFarAsAStatusGoes) {
+    TinyWebServer api;
+    GameConfigs::Instance().Override({{"crmUrl", api.Url()}});
+    QStringList errors;
+    for (const qsizetype size : {300, 20 * 1024}) {
+        api.answer = QByteArray(size, '{');
+        CrmRuntimeAPI::Instance().SendGetRequest(
+            "public/server-status", [&](const auto& response, const auto&) { errors.append(response.error); });
+        Advance(0.3);
+    }
+    EXPECT_THAT(errors, ElementsAre("", "The answer is too large"));
 }
 
 TEST_F(Web, TheTokenClientSendsNothingUntilItIsAuthenticated) {

@@ -13,6 +13,8 @@ namespace tessel {
 namespace {
 
 constexpr char logFileName[] = "expTra.dat";
+/// The endpoint only says that it took the batch.
+constexpr qint64 answerBytes = 64 * 1024;
 
 LogType TypeOf(LogLevel level) {
     switch (level) {
@@ -140,7 +142,8 @@ void ExceptionTracker::SendDataToRemote() {
     const HttpRequest request{.url = QUrl(exceptionTrackerUrl),
                               .method = "POST",
                               .headers = {{"Content-Type", "application/json"}},
-                              .body = BuildReport(batch)};
+                              .body = BuildReport(batch),
+                              .maxBodyBytes = answerBytes};
     HttpTransfer::Send(request,
                        Guarded(this, [this, batch](const HttpResponse& response) { OnAnswer(response, batch); }));
 }
