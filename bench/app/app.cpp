@@ -12,11 +12,14 @@
 #include "app/GameManager.h"
 #include "app/startup/Application.h"
 #include "journeys/okey/OkeyTable.h"
+#include "net/EngineSmartFoxManager.h"
 #include "offline/controller/OfflineGameController.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
+#include "platform/sfs/Frames.h"
 #include "platform/system/Files.h"
 #include "support/CardPlayer.h"
+#include "support/HostilePeer.h"
 #include "support/LogLines.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -177,41 +180,60 @@ void NoteLooks(QQuickItem* item, Looks& looks) {
     for (QQuickItem* child : item->childItems()) NoteLooks(child, looks);
 }
 
-/// The app as a player runs it, on the machine's clock: its own frame loop and window, still in the lobby.
-int MeasureIdle() {
-    Clock::UseMachineTime();
-    devserver::DevServer server{{.loginKey = "bench-key"}};
-    const QTemporaryDir dataFolder;
-    const QString configFile = dataFolder.filePath("config.json");
-    Files::SetDataFolder(dataFolder.path());
-    Files::Write(configFile, QJsonDocument(QJsonObject{{"smartFoxServerUrl", "127.0.0.1"},
-                                                       {"tcpPort", server.Port()},
-                                                       {"crmUrl", server.HttpUrl() + "/"},
-                                                       {"checkInternetURLs", QJsonArray{server.HttpUrl()}},
-                                                       {"loginKey", "bench-key"}})
-                                 .toJson());
-    QQuickWindow window;
-    window.resize(1280, 720);
-    const Application application(window, {configFile, dataFolder.path()});
-    QTimer serving;
-    QObject::connect(&serving, &QTimer::timeout, [&] { server.Poll(); });
-    serving.start(10);
-    Stage::Current().Frames().Start();
-    window.show();
+/// The app as a player runs it, on the machine's clock: its own frame loop and window, signed in as a guest.
+class MachineApp {
+    static bool UseMachineTime() {
+        Clock::UseMachineTime();
+        return true;
+    }
+    // Before the server, whose timers read the clock.
+    const bool isOnMachineTime = UseMachineTime();
 
-    const auto runFor = [](int ms) {
+public:
+    MachineApp() {
+        const QString configFile = dataFolder.filePath("config.json");
+        Files::SetDataFolder(dataFolder.path());
+        Files::Write(configFile, QJsonDocument(QJsonObject{{"smartFoxServerUrl", "127.0.0.1"},
+                                                           {"tcpPort", server.Port()},
+                                                           {"crmUrl", server.HttpUrl() + "/"},
+                                                           {"checkInternetURLs", QJsonArray{server.HttpUrl()}},
+                                                           {"loginKey", "bench-key"}})
+                                     .toJson());
+        window.resize(1280, 720);
+        application.emplace(window, Application::Options{configFile, dataFolder.path()});
+        QObject::connect(&serving, &QTimer::timeout, [this] { server.Poll(); });
+        serving.start(10);
+        Stage::Current().Frames().Start();
+        window.show();
+
+        RunFor(3000);
+        if (auto* guest = qobject_cast<Button*>(FindItem(window.contentItem(), "Guest"))) guest->OnClick.Execute();
+        RunFor(8000);
+    }
+
+    static void RunFor(int ms) {
         QTimer::singleShot(ms, [] { QCoreApplication::exit(); });
         QGuiApplication::exec();
-    };
-    runFor(3000);
-    if (auto* guest = qobject_cast<Button*>(FindItem(window.contentItem(), "Guest"))) guest->OnClick.Execute();
-    runFor(8000);
+    }
+
+    devserver::DevServer server{{.loginKey = "bench-key"}};
+    QQuickWindow window;
+
+private:
+    const QTemporaryDir dataFolder;
+    std::optional<Application> application;
+    QTimer serving;
+};
+
+/// Still in the lobby.
+int MeasureIdle() {
+    MachineApp app;
     if (!MenuManager::IsMenuShowing(Menus::MainLobby)) std::fprintf(stderr, "idle: the lobby never showed\n");
     Looks before;
     Looks after;
-    NoteLooks(window.contentItem(), before);
-    runFor(100);
-    NoteLooks(window.contentItem(), after);
+    NoteLooks(app.window.contentItem(), before);
+    MachineApp::RunFor(100);
+    NoteLooks(app.window.contentItem(), after);
     for (const auto& [item, looks] : after) {
         if (before.contains(item) && before[item] != looks && qEnvironmentVariableIsSet("TESSEL_VERBOSE"))
             std::fprintf(stderr, "moving: %s %s in %s\n", item->metaObject()->className(),
@@ -219,15 +241,57 @@ int MeasureIdle() {
                          item->parentItem() ? qPrintable(item->parentItem()->objectName()) : "");
     }
     int drawn = 0;
-    QObject::connect(&window, &QQuickWindow::afterRendering, [&] { ++drawn; });
+    QObject::connect(&app.window, &QQuickWindow::afterRendering, [&] { ++drawn; });
     const double cpuBefore = CpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    runFor(5000);
+    MachineApp::RunFor(5000);
     if (qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
         std::fprintf(stderr, "idle: %d frames drawn in 5 s\n", drawn);
     }
     Print("idle_cpu_percent", (CpuSeconds() - cpuBefore) / (double(wall.elapsed()) / 1000) * 100, "%");
+    return 0;
+}
+
+/// In the lobby, the server sends 2,000 frames of some 360 bytes that each hold nearly as many values as a message may.
+/// The figure is the longest time from the start of a frame to the start of the next, of the frames that began before
+/// the app had hung up or handled them all. Verbose adds the longest in the second after, which opens the reconnect
+/// screen.
+int MeasureFlood() {
+    MachineApp app;
+    if (!MenuManager::IsMenuShowing(Menus::MainLobby)) std::fprintf(stderr, "flood: the lobby never showed\n");
+    const sfs::Message bomb{sfs::Controller::Extension,
+                            sfs::Action::CallExtension,
+                            {{sfs::Key::command, "bomb"}, {sfs::Key::parameters, HostilePeer::Bomb()}}};
+    const QByteArray frame = sfs::EncodeFrame(bomb);
+    app.server.Player().SendBytes(frame.repeated(2000));
+
+    // Of the frames while the flood lasts, and of those after.
+    double longestMs[2] = {0, 0};
+    double lastFrameStart = Clock::FrameStartSeconds();
+    bool hasEnded = false;
+    double endedAt = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const double frameStart = Clock::FrameStartSeconds();
+        if (frameStart != lastFrameStart) {
+            double& longest = longestMs[hasEnded];
+            longest = std::max(longest, (frameStart - lastFrameStart) * 1000);
+            lastFrameStart = frameStart;
+        }
+        if (!hasEnded && !(EngineSmartFoxManager::IsConnected() && app.server.Player().IsConnected())) {
+            hasEnded = true;
+            endedAt = Clock::RealSeconds();
+        }
+        if (hasEnded && Clock::RealSeconds() - endedAt > 1) QCoreApplication::exit();
+    });
+    watch.start(1);
+    QTimer::singleShot(60'000, [] { QCoreApplication::exit(); });
+    QGuiApplication::exec();
+    if (qEnvironmentVariableIsSet("TESSEL_VERBOSE"))
+        std::fprintf(stderr, "flood: frames of %lld bytes; %s; the longest frame in the second after: %.1f ms\n",
+                     qint64(frame.size()), hasEnded ? "hung up" : "never hung up", longestMs[1]);
+    Print("flood_longest_frame_ms", longestMs[0], "ms");
     return 0;
 }
 
@@ -250,7 +314,7 @@ int RunAll(const QString& self) {
     std::map<QString, double> slowestFrames;
     // Screens that need an argument complain when opened without one, so a child's log shows only when it fails.
     const bool isVerbose = qEnvironmentVariableIsSet("TESSEL_VERBOSE");
-    for (const char* mode : {"session", "offline", "okey", "idle"}) {
+    for (const char* mode : {"session", "offline", "okey", "idle", "flood"}) {
         QProcess child;
         child.start(self, {mode});
         child.waitForFinished(20 * 60'000);
@@ -298,6 +362,8 @@ int main(int argc, char** argv) {
             FullestOkey().Run();
         } else if (mode == "idle") {
             MeasureIdle();
+        } else if (mode == "flood") {
+            MeasureFlood();
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(mode), error.what());

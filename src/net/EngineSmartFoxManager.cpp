@@ -10,6 +10,9 @@ namespace tessel {
 namespace {
 
 constexpr qint64 idleStopRequestSendTimeInterval = 60'000;
+/// How much of a frame the server's messages may take, so that the screen moves on however much has come. The fixed
+/// steps of one frame share it.
+constexpr double eventsBudgetSeconds = 0.008;
 
 /// The throttle of one command, in milliseconds of real time.
 struct SendRequestTime {
@@ -23,6 +26,8 @@ struct SendRequestTime {
 struct Connection {
     std::shared_ptr<sfs::SmartFox> client;
     qint64 lastIdleRefreshTime = 0;
+    /// When the frame began whose fixed step pumped last.
+    double lastPumpedFrame = -1;
     std::map<QString, SendRequestTime> sendRequestTimes{
         {ServerZoneCmds::START_KNOCKOUT, {500}},
         {ServerZoneCmds::REWARDED_VIDEO_SERIES_REQUEST, {10'000}},
@@ -78,7 +83,14 @@ void EngineSmartFoxManager::RefreshIdleTime() {
 }
 
 void EngineSmartFoxManager::OnFixedStep() {
-    if (sfs::SmartFox* client = SmartFoxInstance()) client->ProcessEvents();
+    sfs::SmartFox* client = SmartFoxInstance();
+    if (!client) return;
+    // The first step of a frame always hands on a message, so that they move on however slow the frames; the other
+    // steps of that frame only while its budget lasts.
+    const double frameStart = Clock::FrameStartSeconds();
+    const double until = frameStart + eventsBudgetSeconds;
+    const bool isFirstOfFrame = std::exchange(connection->lastPumpedFrame, frameStart) != frameStart;
+    if (isFirstOfFrame || Clock::RealSeconds() < until) client->ProcessEvents(until);
 }
 
 void EngineSmartFoxManager::OnAppQuit() {

@@ -10,6 +10,7 @@
 #include "net/http/SmtpMail.h"
 #include "net/http/WebAsync.h"
 #include "net/web_api/API.h"
+#include "net/web_api/BaseOfCrmAPI.h"
 #include "net/web_api/ServerStatusViewModel.h"
 #include "support/SceneTest.h"
 #include "support/TinyWebServer.h"
@@ -105,6 +106,19 @@ TEST_F(Web, OnlyAHostNameOrAnAddressNamesAServer) {
         EXPECT_FALSE(names(host)) << host;
     for (const char* answer : {"{}", "<html>", R"({"server-ip": null})"})
         EXPECT_FALSE(ServerStatusViewModel(answer).HasServerAddress()) << answer;
+}
+
+TEST_F(Web, AStatusIsReadOnlyAsFarAsAStatusGoes) {
+    TinyWebServer api;
+    GameConfigs::Instance().Override({{"crmUrl", api.Url()}});
+    QStringList errors;
+    for (const qsizetype size : {300, 20 * 1024}) {
+        api.answer = QByteArray(size, '{');
+        CrmRuntimeAPI::Instance().SendGetRequest(
+            "public/server-status", [&](const auto& response, const auto&) { errors.append(response.error); });
+        Advance(0.3);
+    }
+    EXPECT_THAT(errors, ElementsAre("", "The answer is too large"));
 }
 
 TEST_F(Web, TheTokenClientSendsNothingUntilItIsAuthenticated) {

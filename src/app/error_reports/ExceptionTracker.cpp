@@ -13,6 +13,10 @@ namespace tessel {
 namespace {
 
 constexpr char logFileName[] = "expTra.dat";
+/// Nineteen records of the longest fit the file's limit many times over, so one long line cannot crowd out the rest.
+constexpr qsizetype longestField = 1000;
+/// The endpoint only says that it took the batch.
+constexpr qint64 answerBytes = 64 * 1024;
 
 LogType TypeOf(LogLevel level) {
     switch (level) {
@@ -62,6 +66,12 @@ OrderedJson DescribeDevice() {
     for (const char* fact : facts) device.Set(fact, Device::Fact(fact));
     device.Set("platform", PlatformUtils::CurrentPlatformName());
     return device;
+}
+
+/// The text without its line feeds, and cut short with a note of its length when it runs long.
+QString FieldOf(const QString& text) {
+    if (text.size() <= longestField) return QString(text).remove('\n');
+    return text.left(longestField).remove('\n') + QString("... (%1 characters)").arg(text.size());
 }
 
 /// The records that are whole, as a JSON list; null when there are none.
@@ -117,8 +127,8 @@ ErrorLogFile ExceptionTracker::OpenFile() const {
 QString ExceptionTracker::ToRecord(const LogLine& line) const {
     const qint64 now = Clock::UtcMs();
     OrderedJson record{{"logType", EnumName(TypeOf(line.level))},
-                       {"log", QString(line.text).remove('\n')},
-                       {"stackTrace", QString(line.stackTrace).remove('\n')},
+                       {"log", FieldOf(line.text)},
+                       {"stackTrace", FieldOf(line.stackTrace)},
                        {"gameTime", QString::number(now - gameStartTime)},
                        {"utcTime", QString::number(now)}};
     for (const auto& [key, value] : moreLogParams) record.Set(key, value);
@@ -140,7 +150,8 @@ void ExceptionTracker::SendDataToRemote() {
     const HttpRequest request{.url = QUrl(exceptionTrackerUrl),
                               .method = "POST",
                               .headers = {{"Content-Type", "application/json"}},
-                              .body = BuildReport(batch)};
+                              .body = BuildReport(batch),
+                              .maxBodyBytes = answerBytes};
     HttpTransfer::Send(request,
                        Guarded(this, [this, batch](const HttpResponse& response) { OnAnswer(response, batch); }));
 }

@@ -29,7 +29,11 @@ void HttpCrossRequest::SetHeaders(const HttpHeaders& headers) {
 HttpRequest HttpCrossRequest::ToEngineWebRequest() const {
     if (RequestType != "GET" && RequestType != "POST" && RequestType != "HEAD")
         throw Error("Request type not supported : " + RequestType);
-    HttpRequest request{.url = uri, .method = RequestType, .headers = requestHeaders, .timeoutMs = TimeOut};
+    HttpRequest request{.url = uri,
+                        .method = RequestType,
+                        .headers = requestHeaders,
+                        .timeoutMs = TimeOut,
+                        .maxBodyBytes = MaxBodyBytes};
     if (RequestType == "POST") request.form = UploadData;
     return request;
 }

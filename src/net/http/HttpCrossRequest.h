@@ -38,6 +38,8 @@ public:
     std::vector<HttpFormSection> UploadData;
     /// In milliseconds.
     qint64 TimeOut = DEFAULT_TIME_OUT;
+    /// A longer answer fails as too large.
+    qint64 MaxBodyBytes = HttpRequest{}.maxBodyBytes;
 
 private:
     friend class HttpCrossManager;

@@ -65,6 +65,7 @@ public:
     explicit Reader(QByteArrayView bytes) : rest(bytes) {}
 
     bool IsAtEnd() const { return rest.isEmpty(); }
+    int Elements() const { return elements; }
 
     SFSValue ReadValue() {
         const quint8 code = Read<quint8>();
@@ -157,10 +158,11 @@ QByteArray EncodeObject(const SFSObject& object) {
     return writer.bytes;
 }
 
-SFSObject DecodeObject(QByteArrayView bytes) {
+SFSObject DecodeObject(QByteArrayView bytes, int* values) {
     Reader reader(bytes);
     const SFSValue root = reader.ReadValue();
     if (!reader.IsAtEnd()) throw Error("Bytes follow the end of the message");
+    if (values) *values = reader.Elements();
     return root.As<SFSObject>();
 }
 

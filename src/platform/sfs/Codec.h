@@ -15,7 +15,8 @@ inline constexpr int elements = 250'000;
 
 /// Throws for a string or a list that is too long for its length field.
 QByteArray EncodeObject(const SFSObject& object);
-/// Throws unless the bytes are exactly one object within the limits.
-SFSObject DecodeObject(QByteArrayView bytes);
+/// Throws unless the bytes are exactly one object within the limits. `values`, when given, receives how many values
+/// and strings it holds, as the limit counts them.
+SFSObject DecodeObject(QByteArrayView bytes, int* values = nullptr);
 
 }  // namespace tessel::sfs

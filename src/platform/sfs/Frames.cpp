@@ -87,7 +87,8 @@ std::optional<Message> FrameDecoder::Next() {
     if (buffer.size() < headerSize + size) return std::nullopt;
 
     const QByteArrayView body = QByteArrayView(buffer).sliced(headerSize, size);
-    const SFSObject envelope = (flags & FrameFlag::compressed) ? DecodeObject(Inflate(body)) : DecodeObject(body);
+    const SFSObject envelope =
+        (flags & FrameFlag::compressed) ? DecodeObject(Inflate(body), &lastValues) : DecodeObject(body, &lastValues);
     buffer.remove(0, headerSize + size);
     return Unwrap(envelope);
 }

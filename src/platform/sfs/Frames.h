@@ -16,8 +16,14 @@ public:
     /// Nothing until a frame is complete. Throws for a bad frame, after which the stream is of no use.
     std::optional<Message> Next();
 
+    /// How many values the message that Next gave last holds, as the decoder's limit counts them.
+    int LastValues() const { return lastValues; }
+    /// What has been fed and not yet taken out as messages.
+    qsizetype BufferedBytes() const { return buffer.size(); }
+
 private:
     QByteArray buffer;
+    int lastValues = 0;
 };
 
 }  // namespace tessel::sfs

@@ -5,6 +5,7 @@
 
 #include "platform/sfs/Codec.h"
 #include "platform/sfs/ErrorMessages.h"
+#include "platform/sfs/FloodGuard.h"
 #include "platform/sfs/Frames.h"
 #include "platform/sfs/LagMonitor.h"
 #include "platform/sfs/Protocol.h"
@@ -18,6 +19,8 @@ namespace tessel::sfs {
 namespace {
 
 constexpr qint64 connectTimeoutMs = 15'000;
+/// The long header and the largest body.
+constexpr qsizetype longestFrameBytes = 5 + Limits::frameBytes;
 
 QString ReasonOf(const SFSObject& data) {
     switch (DisconnectionCode(data.Get<quint8>(Key::disconnectionReason))) {
@@ -53,6 +56,7 @@ public:
     void Dial(const QString& host, int port) {
         Close();
         zone = {};
+        flood = {};
         phase = Phase::Dialling;
         deadlineMs = Clock::RealMs() + connectTimeoutMs;
         dialling.emplace();
@@ -87,14 +91,22 @@ public:
         });
     }
 
-    void Pump() {
+    void Pump(double untilSeconds) {
         if (std::exchange(isPumping, true)) return;
         Announce();
         if (phase == Phase::Dialling && socket->state() == QTcpSocket::ConnectedState) ShakeHands();
-        if (socket && socket->bytesAvailable() > 0) decoder.Feed(socket->readAll());
+        // Whole frames that wait in the decoder go first, so that a server that sends faster than the app handles is
+        // held back by the line instead of by memory.
+        if (socket && socket->bytesAvailable() > 0 && decoder.BufferedBytes() < longestFrameBytes)
+            decoder.Feed(socket->readAll());
+        isBehind = false;
         while (const std::optional<Message> message = NextMessage()) {
             Receive(*message);
             Announce();
+            if (Clock::RealSeconds() >= untilSeconds) {
+                isBehind = true;
+                break;
+            }
         }
         WatchTheLine();
         Announce();
@@ -126,13 +138,21 @@ private:
     }
 
     std::optional<Message> NextMessage() {
+        std::optional<Message> message;
         try {
-            return decoder.Next();
+            message = decoder.Next();
         } catch (const Error& error) {
             Log::Warning("Closing the connection after a bad frame: " + error.Message());
             Break(error.Message());
             return std::nullopt;
         }
+        if (!message) return std::nullopt;
+        if (const std::optional<QString> flooding = flood.Admit(decoder.LastValues())) {
+            Log::Warning("Closing the connection to a server that floods it: " + *flooding);
+            Break(*flooding);
+            return std::nullopt;
+        }
+        return message;
     }
 
     void Receive(const Message& message) {
@@ -174,7 +194,9 @@ private:
 
     void WatchTheLine() {
         if (phase == Phase::Closed) return;
-        if (socket->state() == QTcpSocket::UnconnectedState && socket->bytesAvailable() == 0) {
+        // What the server sent before it hung up is told before the loss.
+        const bool isAllRead = !isBehind && socket->bytesAvailable() == 0;
+        if (socket->state() == QTcpSocket::UnconnectedState && isAllRead) {
             Break(socket->errorString());
         } else if (phase != Phase::Open && Clock::RealMs() >= deadlineMs) {
             Break("The server did not answer");
@@ -204,11 +226,14 @@ private:
     std::optional<PendingWork> dialling;
     std::unique_ptr<QTcpSocket> socket;
     FrameDecoder decoder;
+    FloodGuard flood;
     std::deque<BaseEvent> queue;
     QString sessionToken;
     int compressionThreshold = defaultCompressionThreshold;
     qint64 deadlineMs = 0;
     bool isPumping = false;
+    /// The last pump ran out of time before it had handled all that had come.
+    bool isBehind = false;
 };
 
 SmartFox::SmartFox() : link(std::make_shared<Link>()) {}
@@ -242,9 +267,9 @@ bool SmartFox::Send(Message request) {
     return IsConnected() && link->Write(std::move(request));
 }
 
-void SmartFox::ProcessEvents() {
+void SmartFox::ProcessEvents(double untilSeconds) {
     const std::shared_ptr<Link> kept = link;
-    kept->Pump();
+    kept->Pump(untilSeconds);
 }
 
 Event<BaseEvent>& SmartFox::Listeners(const QString& type) {

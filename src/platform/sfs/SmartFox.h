@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "platform/sfs/BaseEvent.h"
@@ -26,7 +27,9 @@ public:
 
     /// Takes one of Requests.h. Returns whether it went out.
     bool Send(Message request);
-    void ProcessEvents();
+    /// Handles what has arrived, in order, until the real clock reaches `untilSeconds`; the rest waits for the next
+    /// call. At least one message is handled in each call.
+    void ProcessEvents(double untilSeconds = std::numeric_limits<double>::infinity());
 
     template <class Owner, class Function>
     void AddEventListener(const QString& type, Owner* owner, Function function) {

@@ -73,10 +73,12 @@ BaseEvent GroupEvent(const char* type, const SFSObject& data) {
 
 Events ZoneState::Apply(const Message& message) {
     const SFSObject& data = message.parameters;
-    if (message.controller == Controller::Extension) return {ExtensionEvent(data)};
-    if (message.controller != Controller::System) throw Error("Unknown controller");
-    if (message.action == Action::Login) return OnLogin(data);
+    const bool isSystem = message.controller == Controller::System;
+    if (isSystem && message.action == Action::Login) return OnLogin(data);
+    // The game's own messages too: they speak of an account that a login not taken leaves unknown.
     if (!mySelf) throw Error("The message came before the login");
+    if (message.controller == Controller::Extension) return {ExtensionEvent(data)};
+    if (!isSystem) throw Error("Unknown controller");
 
     switch (message.action) {
         case Action::Logout: return OnLogout();

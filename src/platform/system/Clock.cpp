@@ -16,6 +16,7 @@ std::atomic<qint64> virtualStartUtcMs = 0;
 
 double gameSeconds = 0;
 double deltaSeconds = 0;
+double frameStartSeconds = 0;
 
 qint64 RealMicroseconds() {
     if (isVirtual) return virtualMicroseconds;
@@ -41,6 +42,10 @@ qint64 RealMs() {
     return RealMicroseconds() / 1000;
 }
 
+double FrameStartSeconds() {
+    return frameStartSeconds;
+}
+
 qint64 UtcMs() {
     return isVirtual ? virtualStartUtcMs + RealMs() : QDateTime::currentMSecsSinceEpoch();
 }
@@ -56,13 +61,14 @@ QDateTime LocalNow() {
 void BeginFrame(double seconds) {
     deltaSeconds = seconds;
     gameSeconds += seconds;
+    frameStartSeconds = RealSeconds();
 }
 
 void UseVirtualTime(qint64 utcMs) {
     isVirtual = true;
     virtualMicroseconds = 0;
     virtualStartUtcMs = utcMs;
-    gameSeconds = deltaSeconds = 0;
+    gameSeconds = deltaSeconds = frameStartSeconds = 0;
 }
 
 void UseMachineTime() {

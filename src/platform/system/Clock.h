@@ -12,6 +12,8 @@ float DeltaSeconds();
 /// Monotonic time since the process started.
 double RealSeconds();
 qint64 RealMs();
+/// The real clock when the current frame began, so that work may be spread over frames by what each has cost.
+double FrameStartSeconds();
 /// Milliseconds since 1970 in UTC.
 qint64 UtcMs();
 QDateTime UtcNow();

@@ -16,6 +16,8 @@ namespace {
 
 // A silent peer must not hold a virtual clock for ever, or its time-out would never come.
 constexpr int longestHoldMs = 2000;
+/// What the network may hand over at a time.
+constexpr qint64 readPieceBytes = 64 * 1024;
 
 PerRun<QNetworkAccessManager> network;
 PerRun<std::optional<NetworkReachability>> reachabilityOverride;
@@ -90,10 +92,32 @@ void HttpTransfer::Start(const HttpRequest& request) {
     const auto release = [this] { pending.reset(); };
     QObject::connect(reply, &QNetworkReply::finished, reply, release);
     QTimer::singleShot(longestHoldMs, reply, release);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [this, limit = request.maxBodyBytes](qint64 received) {
-                         if (received > limit) response.error = "The answer is too large";
-                     });
+
+    // The body is taken as it comes, so that no more than the cap and one piece is ever held, and a length that
+    // promises more is refused before its body.
+    bodyLimit = request.maxBodyBytes;
+    reply->setReadBufferSize(readPieceBytes);
+    // The length of an answer to HEAD is that of a body that does not come.
+    if (request.method != "HEAD") {
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] {
+            if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > bodyLimit) RefuseTheBody();
+        });
+    }
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { TakeBody(); });
+}
+
+void HttpTransfer::TakeBody() {
+    if (!response.error.isEmpty() || !reply->isOpen()) return;
+    response.body += reply->read(bodyLimit + 1 - response.body.size());
+    if (response.body.size() > bodyLimit) RefuseTheBody();
+}
+
+void HttpTransfer::RefuseTheBody() {
+    response.error = "The answer is too large";
+    response.body.clear();
+    pending.reset();
+    // The reply stays for Poll, which drops it; deleting it here would pull it from under its own signal.
+    reply->abort();
 }
 
 void HttpTransfer::Poll() {
@@ -113,8 +137,8 @@ void HttpTransfer::Poll() {
 void HttpTransfer::TakeAnswer() {
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.headers = reply->rawHeaderPairs();
-    if (reply->isOpen()) response.body = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError) response.error = reply->errorString();
+    TakeBody();
+    if (response.error.isEmpty() && reply->error() != QNetworkReply::NoError) response.error = reply->errorString();
 }
 
 void HttpTransfer::Abort() {

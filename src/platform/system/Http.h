@@ -35,7 +35,8 @@ struct HttpRequest {
     /// For the whole transfer, on the real clock.
     qint64 timeoutMs = 15000;
     bool followRedirects = true;
-    qint64 maxBodyBytes = 32 * 1024 * 1024;
+    /// A longer answer ends with the error "The answer is too large" as soon as that shows. Fit it to what is expected.
+    qint64 maxBodyBytes = 1024 * 1024;
 };
 
 struct HttpResponse {
@@ -71,6 +72,8 @@ private:
     HttpTransfer() = default;
     void Start(const HttpRequest& request);
     void Poll();
+    void TakeBody();
+    void RefuseTheBody();
     void TakeAnswer();
     void Finish();
     void DropReply();
@@ -80,6 +83,7 @@ private:
     QPointer<QNetworkReply> reply;
     std::unique_ptr<PendingWork> pending;
     qint64 deadlineMs = 0;
+    qint64 bodyLimit = 0;
     bool isDone = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/config/GameConfigs.h"
 #include "platform/system/Http.h"
+#include "ui/pictures/PictureSources.h"
 
 namespace tessel {
 
@@ -16,7 +17,8 @@ void GiftViewModel::GetTexture(Lifeline caller, OnPicture callback) {
         if (giftSprite.isNull()) giftSprite = QImage::fromData(response.body);
         if (!giftSprite.isNull()) deliver();
     };
-    HttpTransfer::Send({.url = QUrl(imageUrl)}, Guarded(this, onDownloaded));
+    HttpTransfer::Send({.url = QUrl(imageUrl), .maxBodyBytes = PictureSources::largestFileBytes},
+                       Guarded(this, onDownloaded));
 }
 
 void GiftViewModel::Dispose() {

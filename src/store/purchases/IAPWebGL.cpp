@@ -12,6 +12,8 @@ namespace {
 
 constexpr char storeName[] = "facebook";
 constexpr qint64 pageTimeoutMs = 7000;
+/// A product page is read for its head alone.
+constexpr qint64 pageBytes = 2 * 1024 * 1024;
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void IAPWebGL::Load(bool useForce) {
     if (products.isEmpty()) return FinishLoad();
     for (const QString& productId : products.keys()) {
         const auto onAnswer = [this, productId](const HttpResponse& answer) { OnPage(productId, answer.body); };
-        HttpTransfer::Send({.url = QUrl(productId), .timeoutMs = pageTimeoutMs}, Guarded(this, onAnswer));
+        HttpTransfer::Send({.url = QUrl(productId), .timeoutMs = pageTimeoutMs, .maxBodyBytes = pageBytes},
+                           Guarded(this, onAnswer));
     }
 }
 

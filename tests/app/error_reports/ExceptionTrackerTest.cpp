@@ -53,6 +53,17 @@ TEST_F(ErrorReports, ADeliveredBatchLeavesWhatCameMeanwhile) {
     EXPECT_EQ(Stored().size(), 2);
 }
 
+TEST_F(ErrorReports, ALongLineMakesAShortRecordThatCrowdsOutNoOther) {
+    endpoint.status = 500;
+    Log::Error("oops first");
+    Log::Error("oops " + QString(1'000'000, 'x'));
+    Log::Error("oops last");
+    Advance(0.2);
+    ASSERT_EQ(Stored().size(), 3);
+    EXPECT_LT(Stored()[1].size(), 1200);
+    EXPECT_TRUE(Stored()[1].contains("x... (1000005 characters)"));
+}
+
 TEST_F(ErrorReports, AnOversizedFileIsReplacedByAComplaint) {
     Files::Write(path, QByteArray(200'000, 'x'));
     Log::Error("oops");

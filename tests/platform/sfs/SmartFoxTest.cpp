@@ -1,8 +1,11 @@
 #include "platform/sfs/SmartFox.h"
 
+#include <QDeadlineTimer>
+
 #include "devserver/BareClient.h"
 #include "platform/sfs/Requests.h"
 #include "platform/system/Clock.h"
+#include "support/HostilePeer.h"
 #include "support/LogLines.h"
 
 namespace tessel::sfs {
@@ -165,6 +168,67 @@ TEST_F(SmartFoxTest, AveragesTheLatestRoundTrips) {
     EXPECT_EQ(means, (std::vector{125, 250, 500}));
 }
 
+TEST_F(SmartFoxTest, SpreadsWhatCameOverCallsInItsOrderAndTellsTheLossLast) {
+    ASSERT_TRUE(ada.SignIn());
+    ada.Take("setnotifications");
+    QStringList heard;
+    ada.Client().AddEventListener(EXTENSION_RESPONSE, this, [&](const BaseEvent& event) {
+        heard.append(event.Get<QString>("cmd"));
+        // Each takes longer than a call may spend.
+        Clock::Advance(0.006);
+    });
+    for (const char* cmd : {"first", "second", "third"}) ada.Self().Push(cmd);
+    ada.Self().DropLine();
+    for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
+
+    std::vector<qsizetype> handledPerCall;
+    ASSERT_TRUE(devserver::RunUntil(server, [&] {
+        const qsizetype before = heard.size();
+        ada.Client().ProcessEvents(Clock::RealSeconds() + 0.005);
+        handledPerCall.push_back(heard.size() - before);
+        return ada.Has(CONNECTION_LOST);
+    }));
+    EXPECT_EQ(heard, (QStringList{"first", "second", "third"}));
+    EXPECT_EQ(std::ranges::max(handledPerCall), 1);
+    EXPECT_EQ(LossOf(ada), "unknown");
+}
+
+TEST_F(SmartFoxTest, HangsUpOnAServerThatFloodsButBearsWithABusyOne) {
+    // Each batch is handled a second after the one before.
+    struct Batch {
+        int bombs = 0;
+        int pushes = 0;
+    };
+    const std::tuple<const char*, std::vector<Batch>, bool> cases[] = {
+        {"four bombs, then one", {{.bombs = 4}, {.bombs = 1}}, false},
+        {"five bombs", {{.bombs = 5}}, true},
+        {"19,000 pushes, then 5,000", {{.pushes = 19'000}, {.pushes = 5'000}}, false},
+        {"21,000 pushes", {{.pushes = 21'000}}, true},
+    };
+    for (const auto& [what, batches, isFlood] : cases) {
+        if (ada.Client().IsConnected()) {
+            ada.Client().Disconnect();
+            LossOf(ada);
+        }
+        ASSERT_TRUE(ada.SignIn()) << what;
+        ada.Take("setnotifications");
+        for (const Batch& batch : batches) {
+            for (int bomb = 0; bomb < batch.bombs; ++bomb) ada.Self().Push("bomb", HostilePeer::Bomb());
+            for (int push = 0; push < batch.pushes; ++push) ada.Self().Push("tiny");
+            ada.Self().Push("caught up");
+            ada.WaitUntil([&] { return ada.Has("caught up") || ada.Has(CONNECTION_LOST); });
+            if (ada.Has("caught up")) ada.TakeEvent("caught up");
+            Clock::Advance(1);
+        }
+        EXPECT_EQ(ada.Has(CONNECTION_LOST), isFlood) << what;
+        if (isFlood) {
+            EXPECT_EQ(LossOf(ada), "unknown");
+            EXPECT_TRUE(log.Take().join("").contains("floods")) << what;
+        }
+    }
+    EXPECT_EQ(log.Take(), QStringList());
+}
+
 TEST_F(SmartFoxTest, MayBeDestroyedByItsOwnListener) {
     auto client = std::make_unique<SmartFox>();
     client->AddEventListener(CONNECTION, this, [&] { client.reset(); });
@@ -174,6 +238,60 @@ TEST_F(SmartFoxTest, MayBeDestroyedByItsOwnListener) {
         client->ProcessEvents();
         return !client;
     }));
+}
+
+struct HostilePeerTest : testing::Test, Tracked {
+    HostilePeer peer;
+    SmartFox client;
+    QStringList heard;
+    LogLines log;
+
+    HostilePeerTest() {
+        client.OnAnyEvent().AddListener(
+            this, [this](const BaseEvent& event) { heard.append(event.Find<QString>("cmd").value_or(event.Type())); });
+        client.Connect("127.0.0.1", peer.Port());
+    }
+
+    bool PumpUntil(const std::function<bool()>& isDone) {
+        for (const QDeadlineTimer deadline(10'000); !isDone() && !deadline.hasExpired();) {
+            QCoreApplication::processEvents();
+            client.ProcessEvents();
+        }
+        return isDone();
+    }
+    /// Until that has come, and so everything sent before it.
+    void WaitFor(const QString& name) {
+        ASSERT_TRUE(PumpUntil([&] { return heard.contains(name); })) << qPrintable(name);
+    }
+};
+
+TEST_F(HostilePeerTest, HearsNoGameUntilTheLoginIsTaken) {
+    WaitFor(CONNECTION);
+    peer.Send(Controller::System, Action::Login, {{"id", "ada"}, {"un", 7}, {"rl", 3}});
+    peer.Push("setaccountdata");
+    peer.Push("setgamesettings");
+    peer.Send(Controller::System, Action::Login, {{"ec", short(2)}, {"ep", QStringList{"tessel"}}});
+    WaitFor(LOGIN_ERROR);
+    EXPECT_EQ(heard, (QStringList{CONNECTION, LOGIN_ERROR}));
+    EXPECT_EQ(client.MySelf(), nullptr);
+    EXPECT_EQ(log.Take().size(), 3);
+
+    peer.Send(Controller::System, Action::Login, {{"id", 5}, {"un", "ada"}, {"zn", "tessel"}});
+    peer.Push("setaccountdata");
+    WaitFor("setaccountdata");
+    EXPECT_EQ(heard, (QStringList{CONNECTION, LOGIN_ERROR, LOGIN, "setaccountdata"}));
+}
+
+TEST_F(HostilePeerTest, LogsAFewOfAThousandFramesBeforeTheHandshake) {
+    peer.answersHandshake = false;
+    ASSERT_TRUE(PumpUntil([&] { return !peer.Received().empty(); }));
+    QByteArray pings;
+    for (int ping = 0; ping < 1000; ++ping) pings += EncodeFrame({Controller::System, Action::PingPong});
+    peer.SendBytes(pings);
+    peer.AnswerHandshake();
+    WaitFor(CONNECTION);
+    EXPECT_TRUE(client.IsConnected());
+    EXPECT_EQ(log.Take(), QStringList(10, "Dropped the server's action 29: It came before the handshake"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "platform/system/Clock.h"
 #include "platform/system/Error.h"
 #include "platform/system/Event.h"
 #include "platform/system/Markup.h"
 #include "platform/system/NamedEnum.h"
+#include "support/LogLines.h"
 
 namespace tessel {
 namespace {
@@ -38,6 +40,23 @@ TEST(Event, RunsASnapshotAndSurvivesItsListeners) {
     first.then = [&] { event.reset(); };
     event->Execute(2);
     EXPECT_EQ(heard, (QStringList{"a1", "d1", "a2"}));
+}
+
+TEST(Log, HoldsBackALineThatRepeatsAndLaterSaysHowMany) {
+    LogLines log(LogLevel::Info);
+    for (int time = 1; time <= 25; ++time) {
+        Log::Warning("again");
+        if (time % 5 == 0) Log::Info(QString("news %1").arg(time));
+    }
+    Clock::Advance(9.9);
+    Log::Warning("again");
+    const QStringList first = log.Take();
+    EXPECT_EQ(first.count("again"), 10);
+    EXPECT_EQ(first.filter("news").size(), 5);
+
+    Clock::Advance(0.1);
+    Log::Warning("again");
+    EXPECT_EQ(log.Take(), (QStringList{"16 more lines like the next were left out", "again"}));
 }
 
 TEST(NamedEnum, ConvertsBothWaysAndRefusesStrangers) {

@@ -1,10 +1,48 @@
 #include "platform/system/Http.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 #include "support/PlainFrames.h"
 #include "support/TinyWebServer.h"
 
 namespace tessel {
 namespace {
+
+/// Answers every request with a body of `bodyBytes`, handed over as fast as the client takes it.
+class StreamingSite {
+public:
+    QByteArray extraHeaders;
+    qint64 bodyBytes = 0;
+    /// Given to the line so far.
+    qint64 written = 0;
+
+    StreamingSite() {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                if (!socket->readAll().contains("\r\n\r\n")) return;
+                socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n" + extraHeaders + "\r\n");
+                Feed(*socket);
+            });
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { Feed(*socket); });
+        });
+    }
+
+    QString Url() const { return QString("http://127.0.0.1:%1/").arg(server.serverPort()); }
+
+private:
+    void Feed(QTcpSocket& socket) {
+        constexpr qint64 piece = 64 * 1024;
+        while (socket.state() == QTcpSocket::ConnectedState && socket.bytesToWrite() < piece && written < bodyBytes) {
+            written += socket.write(QByteArray(piece, 'x'));
+        }
+        if (written >= bodyBytes) socket.disconnectFromHost();
+    }
+
+    QTcpServer server;
+};
 
 HttpResponse Fetch(const HttpRequest& request) {
     const auto transfer = HttpTransfer::Send(request);
@@ -34,6 +72,22 @@ TEST(Http, RefusesLocalAddressesAndOversizedAnswers) {
     TinyWebServer server;
     server.answer = QByteArray(5000, 'x');
     EXPECT_EQ(Fetch({.url = server.Url(), .maxBodyBytes = 1000}).error, "The answer is too large");
+}
+
+TEST(Http, StopsReadingAtTheCap) {
+    constexpr qint64 cap = 1024 * 1024;
+    const QByteArray tooLong = "Content-Length: " + QByteArray::number(10LL << 30) + "\r\n";
+    for (const QByteArray& length : {tooLong, QByteArray()}) {
+        StreamingSite site;
+        site.extraHeaders = length;
+        site.bodyBytes = 64 * cap;
+        const HttpResponse response = Fetch({.url = site.Url(), .maxBodyBytes = cap});
+        EXPECT_EQ(response.error, "The answer is too large") << length.data();
+        EXPECT_TRUE(response.body.isEmpty());
+        for (int frame = 0; frame < 10; ++frame) PassPlainFrames();
+        // What the line itself holds comes on top of the cap.
+        EXPECT_LT(site.written, 16 * cap) << length.data();
+    }
 }
 
 TEST(Http, ASilentPeerEndsByAbortOrTimeOut) {

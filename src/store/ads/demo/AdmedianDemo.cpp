@@ -91,7 +91,7 @@ QUrl AdmedianDemo::SettingsAddress() const {
 
 Routine AdmedianDemo::LoadFromServer(float waitSeconds) {
     constexpr int attempts = 3;
-    const HttpRequest request{.url = SettingsAddress(), .timeoutMs = 15'000};
+    const HttpRequest request{.url = SettingsAddress(), .timeoutMs = 15'000, .maxBodyBytes = 256 * 1024};
     for (int retryCount = 1;; ++retryCount) {
         co_await WaitSeconds(waitSeconds);
         const double loadAdStartTime = Clock::RealSeconds();
