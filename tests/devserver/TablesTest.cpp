@@ -29,7 +29,8 @@ struct TablesTest : testing::Test {
 };
 
 TEST_F(TablesTest, EveryGameEndsAndPaysItsWinner) {
-    tables.script = {.roundCount = 3, .pace = 0};
+    // Ada never moves, so a short time for a move keeps the three rounds quick.
+    tables.script = {.roundCount = 3, .pace = 0, .turnMs = 5000};
     server.Seed(R"({"settings": {"gameTableSettings": {"maxSlackAllowed": 1}}})");
     for (const GameKind& kind : GameKinds()) {
         SCOPED_TRACE(int(kind.type));
