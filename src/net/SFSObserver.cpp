@@ -85,7 +85,6 @@ void SFSObserver::Dispatch(const BaseEvent& event) {
 
     const auto custom = state->customControllers.find(cmd);
     const ResponseFactory factory = custom == state->customControllers.end() ? route->factory : custom->second;
-    if (!factory) throw Error("No table has said how to read " + cmd);
     const std::shared_ptr<ServerResponse> response = factory();
     response->Load(event);
     route->channel->Execute(response);
