@@ -13,10 +13,10 @@ namespace {
 
 /// Table commands that mean nothing once the room is left.
 const QStringList gameEvents{
-    ServerGameCmds::DEAL_CARDS,     ServerGameCmds::PLAY_CARD,        ServerGameCmds::AVAILABLE_MOVES,
-    ServerGameCmds::SELECT_BID,     ServerGameCmds::SELECT_BLIND_NIL, ServerGameCmds::SWAP_CARDS,
-    ServerGameCmds::OPEN_HAND,      ServerGameCmds::OPEN_PAIR_HAND,   ServerGameCmds::TURN_FINISH,
-    ServerGameCmds::OPEN_HAND_OKEY, sfs::SFSEvent::PUBLIC_MESSAGE};
+    ServerGameCmds::DEAL_CARDS,        ServerGameCmds::PLAY_CARD,        ServerGameCmds::AVAILABLE_MOVES,
+    ServerGameCmds::SELECT_BID,        ServerGameCmds::SELECT_BLIND_NIL, ServerGameCmds::SWAP_CARDS,
+    ServerGameCmds::SELECT_TRUMP_SUIT, ServerGameCmds::OPEN_HAND,        ServerGameCmds::OPEN_PAIR_HAND,
+    ServerGameCmds::TURN_FINISH,       ServerGameCmds::OPEN_HAND_OKEY};
 
 bool IsExtensionResponse(const BaseEvent& event) {
     return event.Type() == sfs::SFSEvent::EXTENSION_RESPONSE;
@@ -85,7 +85,6 @@ void SFSObserver::Dispatch(const BaseEvent& event) {
 
     const auto custom = state->customControllers.find(cmd);
     const ResponseFactory factory = custom == state->customControllers.end() ? route->factory : custom->second;
-    if (!factory) throw Error("No table has said how to read " + cmd);
     const std::shared_ptr<ServerResponse> response = factory();
     response->Load(event);
     route->channel->Execute(response);

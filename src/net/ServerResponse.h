@@ -39,14 +39,11 @@ T ParseAs(const SFSObject& data) {
 /// Makes an empty response of a type chosen at run time.
 using ResponseFactory = std::shared_ptr<ServerResponse> (*)();
 
-/// Null for an abstract type.
+/// Every channel's own type must be buildable, so that a message is read even before a table has said how.
 template <class T>
 ResponseFactory FactoryOf() {
-    if constexpr (std::is_abstract_v<T>) {
-        return nullptr;
-    } else {
-        return []() -> std::shared_ptr<ServerResponse> { return std::make_shared<T>(); };
-    }
+    static_assert(!std::is_abstract_v<T>, "A channel's type must be buildable as it stands");
+    return []() -> std::shared_ptr<ServerResponse> { return std::make_shared<T>(); };
 }
 
 }  // namespace tessel

@@ -104,15 +104,21 @@ TEST_F(HubTest, KeepsItsListenersOverAReconnect) {
 
 TEST_F(HubTest, DropsTableCommandsOutsideARoom) {
     SignIn();
-    int turns = 0;
+    int turns = 0, trumps = 0;
     hub.OnTurnFinish.AddListener(this, [&] { ++turns; });
-    server.Player().Push("turnfinish");
+    hub.OnSelectTrumpSuit.AddListener(this, [&] { ++trumps; });
+    const auto pushBoth = [&] {
+        server.Player().Push("turnfinish");
+        server.Player().Push("selecttrumpsuit", {{"suitId", 2}, {"currentPlayerId", 1}, {"nextPlayerId", 1}});
+    };
+    pushBoth();
     server.CreateRoom().Join(server.Player());
-    server.Player().Push("turnfinish");
+    pushBoth();
     server.Player().LeaveRoom();
-    server.Player().Push("turnfinish");
+    pushBoth();
     Settle();
     EXPECT_EQ(turns, 1);
+    EXPECT_EQ(trumps, 1);
 }
 
 TEST_F(HubTest, ChecksTypesWhenFoundByName) {

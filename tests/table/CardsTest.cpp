@@ -56,6 +56,26 @@ TEST_F(TableCards, AMoveTellsItsStartAndItsEndHoweverItEnds) {
     EXPECT_FALSE(card->IsActiveSelf());
 }
 
+TEST_F(TableCards, AStepFollowsTheCurveThatItNames) {
+    for (const Ease ease : {Ease::Linear, Ease::OutSine, Ease::InSine}) {
+        SCOPED_TRACE(int(ease));
+        CardActor* card = Game().GetCard(5, {0, 0});
+        CardActor::MoveArgs step(QVector2D(200, 0), QVector2D(3, 3), std::nullopt);
+        step.animTime = 1;
+        step.Ease = ease;
+        card->MoveCard(step);
+        float now = 0;
+        for (const float at : {0.3f, 0.5f, 0.8f}) {
+            Advance(at - std::exchange(now, at));
+            EXPECT_NEAR(card->Position().x(), 200 * Eased(ease, at), 2) << at;
+            EXPECT_NEAR(card->Scale().x(), 1 + 2 * Eased(ease, at), 0.02) << at;
+        }
+        Advance(0.2);
+        EXPECT_EQ(card->Position(), QVector2D(200, 0));
+        card->SetActive(false);
+    }
+}
+
 TEST_F(TableCards, APooledCardForgetsWhatItsLastMoveOwed) {
     CardActor* card = Game().GetCard(5);
     card->MoveCard(StepTo({200, 0}, 1)).OnStart(Note("start")).OnComplete(Note("complete"));

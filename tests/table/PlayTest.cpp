@@ -3,6 +3,7 @@
 #include "app/settings/UserAppSettings.h"
 #include "platform/system/Device.h"
 #include "table/game/GamePlayControl.h"
+#include "table/input/CardBaseInputControl.h"
 
 namespace tessel {
 namespace {
@@ -92,6 +93,20 @@ TEST_F(TablePlay, OnlyALongDragPlays) {
 
     Drag(IndexOf(17), IndexOf(17) + QVector2D(0, 150));
     EXPECT_THAT(SentCards(), ElementsAre(std::pair(17, 1)));
+}
+
+TEST(CardThrows, AreJudgedByTheHalfWhereThePressBegan) {
+    const struct {
+        float pressedY, releasedY;
+        bool isThrow;
+    } drags[] = {
+        {200, 430, true},  {200, 400, false}, {200, 100, false},  // lower half: only far enough up
+        {700, 640, true},  {700, 650, false}, {700, 900, false},  // upper half: only far enough down
+        {500, 800, false}, {500, 200, false},                     // the very middle: neither
+    };
+    for (const auto& [pressedY, releasedY, isThrow] : drags) {
+        EXPECT_EQ(CardBaseInputControl::IsThrow(pressedY, releasedY, 1000), isThrow) << pressedY << " " << releasedY;
+    }
 }
 
 TEST_F(TablePlay, ACardThatTheServerPlaysLeavesTheFinger) {

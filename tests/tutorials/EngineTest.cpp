@@ -70,6 +70,18 @@ TEST_F(EngineTest, AFailingStepIsSkippedAndAnEarlyActionEndsTheNextWait) {
     EXPECT_EQ(tour->Step(), 2);
 }
 
+TEST_F(EngineTest, AStepThatThrowsAnythingIsLoggedAndTheScriptGoesOn) {
+    AllowLog("not a std::exception");
+    bool isReached = false;
+    Play([&] {
+        tour->AddAction([] { throw 7; }, {.needUserInteraction = false});
+        tour->AddAction([&] { isReached = true; }, {.needUserInteraction = false});
+    });
+    Advance(0.5);
+    EXPECT_TRUE(WasLogged("Tutorial exception step"));
+    EXPECT_TRUE(isReached);
+}
+
 TEST_F(EngineTest, OnlyTheExpectedButtonEndsACheckedStepAndGetsTheTap) {
     QQuickItem* settings = WaitFor("SettingsBtn");
     int misses = 0;

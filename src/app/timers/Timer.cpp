@@ -46,11 +46,13 @@ void Timer::Dispose() {
     if (std::exchange(disposed, true)) return;
     Stop();
     onElapsed = onTimeOver = {};
+    OnElapsedEvent.RemoveAllListeners();
+    OnTimeOverEvent.RemoveAllListeners();
 }
 
 void Timer::SetStartTime(double ms) {
     startTime = currentTime = lastElapsedTime = ms;
-    Raise(onElapsed);
+    Raise(onElapsed, OnElapsedEvent);
 }
 
 void Timer::SetTargetTime(double ms) {
@@ -66,7 +68,7 @@ void Timer::Step() {
     if (IsTimeover()) currentTime = targetTime;
     if (isTickDue) {
         lastElapsedTime = currentTime;
-        Raise(onElapsed);
+        Raise(onElapsed, OnElapsedEvent);
     }
     if (thisRun.IsAlive()) FinishWhenOver();
 }
@@ -76,13 +78,15 @@ void Timer::FinishWhenOver() {
     const Lifeline self(this);
     currentTime = targetTime;
     run.reset();
-    Raise(onElapsed);
-    if (self.IsAlive()) Raise(onTimeOver);
+    Raise(onElapsed, OnElapsedEvent);
+    if (self.IsAlive()) Raise(onTimeOver, OnTimeOverEvent);
 }
 
 // Takes a copy, because the handler may replace itself or destroy the timer.
-void Timer::Raise(Handler handler) {
+void Timer::Raise(Handler handler, const Event<>& event) {
+    const Lifeline self(this);
     if (handler) handler(*this);
+    if (self.IsAlive()) event.Execute();
 }
 
 qint64 Timer::ToTimeSpan() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system/Callback.h"
+#include "platform/system/Event.h"
 
 namespace tessel {
 
@@ -26,6 +26,9 @@ public:
 
     void SetOnElapsed(Handler handler) { onElapsed = std::move(handler); }
     void SetOnTimeOver(Handler handler) { onTimeOver = std::move(handler); }
+    /// Raised after the handlers, for those who follow a timer that they do not own.
+    Event<> OnElapsedEvent;
+    Event<> OnTimeOverEvent;
     double ElapsedInterval() const { return interval; }
     void SetElapsedInterval(double ms) { interval = ms; }
 
@@ -59,7 +62,7 @@ private:
 
     void Step();
     void FinishWhenOver();
-    void Raise(Handler handler);
+    void Raise(Handler handler, const Event<>& event);
 
     Handler onElapsed;
     Handler onTimeOver;

@@ -14,6 +14,7 @@
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
 #include "table/seats/PlayerActor.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::lobby {
 namespace {
@@ -151,7 +152,7 @@ void GiftStore::SendGift(const QList<PlayerActor*>& players) {
 }
 
 void GiftStore::OnIAP_BtnClicked() {
-    store::StoreMenu::OpenStore(STORE_PATHS::GIFT_STORE, store::StoreMenu::TABS::CHIP);
+    MenuManager::NavigateTo(Menus::Store, store::StoreMenu::Args(STORE_PATHS::GIFT_STORE));
     ReturnPreviousMenu();
 }
 

@@ -27,11 +27,12 @@ constexpr MaxMinValue fireworkCreateCount{.Max = 12, .Min = 8};
 
 void LevelUp::OnCreated() {
     hideButton->OnClick.AddListener(this, &LevelUp::OnHideBtnClicked);
-    animator->OnCue.AddListener(this, &LevelUp::OnCue);
 }
 
 void LevelUp::OnAfterShow(Callback onComplete, const std::any& param) {
-    const Args& args = RequireParam<Args>(param);
+    if (!param.has_value()) throw Error("param must be Args");
+    // An argument of another type is the caller's mistake, and stays an invalid cast.
+    const Args& args = std::any_cast<const Args&>(param);
     auto* details = Require(Require(args.Reward, "The reward")->DetailsAs<LevelUpRewardDetails>(), "The new level");
     reward->SetText(QString::number(args.Reward->Rewards().at(0).Value()));
     level->SetMarkup(Localization::GetText("LEVEL", {details->NewLevel()}));
@@ -70,11 +71,6 @@ void LevelUp::OnHideBtnClicked() {
 void LevelUp::HideInProgress() {
     isHideInProgress = true;
     if (movingRect) Tweens::MoveOnCanvas(star, Scene::CanvasPosition(movingRect), starFlightSeconds);
-}
-
-void LevelUp::OnCue(const QString& cue) {
-    // Once it has faded, the screen would only block the touches meant for the one beneath.
-    if (cue == "Faded" && isHideInProgress) ReturnPreviousMenu();
 }
 
 }  // namespace tessel::lobby

@@ -8,7 +8,8 @@
 
 namespace tessel::lobby {
 
-/// Celebrates a new level with fireworks. A tap sends its star off to where the reward waits.
+/// Celebrates a new level with fireworks, and closes when the show ends. A tap sends its star off to where the reward
+/// waits.
 class LevelUp : public BaseOfMenu {
     Q_OBJECT
     QML_ELEMENT
@@ -31,7 +32,6 @@ private:
     Routine LaunchFireworks();
     void OnHideBtnClicked();
     void HideInProgress();
-    void OnCue(const QString& cue);
 
     QPointer<QQuickItem> movingRect;
     RoutineHandle fireworks;

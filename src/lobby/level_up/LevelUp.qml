@@ -36,7 +36,6 @@ LevelUp {
             Track { target: veil; name: "opacity"; values: [0, 1, 1, 0]; times: [0, 0.03, 0.85, 0.97] }
             Track { target: starArt; name: "scale"; values: [0.2, 1.15, 1, 1, 0.15]; times: [0, 0.05, 0.08, 0.85, 1] }
             Track { target: rays; name: "rotation"; values: [0, 90]; ease: "Linear" }
-            Cue { name: "Faded" }
         }
     }
     Dimmer {

@@ -9,6 +9,10 @@ void BaseOfFinishViewModel::ParseScores(const SFSArray& lines) {
     std::ranges::stable_sort(scores, {}, &PlayerScore::playerId);
 }
 
+std::shared_ptr<PlayerScore> BaseOfFinishViewModel::GetPlayerScore(const SFSObject& line) const {
+    return std::make_shared<PlayerScore>(line);
+}
+
 void BaseOfFinishRoundViewModel::Parse(const SFSObject& data) {
     isGameFinish = ReadOr(data, "igf", false);
     ParseScores(data.Require<SFSArray>("rr"));

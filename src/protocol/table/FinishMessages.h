@@ -12,7 +12,8 @@ public:
     virtual const PlayerScores& Scores() const = 0;
 };
 
-/// What the end of a round and the end of a game share: a line for each seat.
+/// What the end of a round and the end of a game share: a line for each seat. Read as they stand, before any table
+/// has said how its family reads them, the lines are plain scores.
 class BaseOfFinishViewModel : public ServerResponse, public IGameResult {
 public:
     const PlayerScores& Scores() const override { return scores; }
@@ -22,7 +23,7 @@ public:
 
 protected:
     void ParseScores(const SFSArray& lines);
-    virtual std::shared_ptr<PlayerScore> GetPlayerScore(const SFSObject& line) const = 0;
+    virtual std::shared_ptr<PlayerScore> GetPlayerScore(const SFSObject& line) const;
 };
 
 /// A round ended.

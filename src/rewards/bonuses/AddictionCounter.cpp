@@ -32,21 +32,38 @@ QString AddictionCounterBase::GetAddictionCounterTimeText() {
 
 void AddictionCounterBase::OnActivated() {
     SFSObserver::Instance().OnSetBonus.AddListener(this, &AddictionCounterBase::OnSetBonus);
+    SFSObserver::Instance().OnSetAccount.AddListener(this, &AddictionCounterBase::FollowTimer);
     isrequestInProgress = false;
-    StartCoroutine(FollowTimer());
+    FollowTimer();
 }
 
 void AddictionCounterBase::OnDeactivated() {
     if (GameManager::IsApplicationQuit()) return;
     SFSObserver::Instance().OnSetBonus.RemoveListener(this, &AddictionCounterBase::OnSetBonus);
+    SFSObserver::Instance().OnSetAccount.RemoveListener(this, &AddictionCounterBase::FollowTimer);
+    StopFollowingTimer();
 }
 
-Routine AddictionCounterBase::FollowTimer() {
-    // The account's timer ticks once a second during play; the text follows it at the same pace.
-    while (true) {
-        UpdateAddictionCounterTimeText();
-        co_await WaitRealSeconds(1);
+// The text changes exactly when the account's timer ticks or ends, and a new account brings a new timer.
+void AddictionCounterBase::FollowTimer() {
+    StopFollowingTimer();
+    followedAccount = GameManager::Account();
+    if (const auto account = followedAccount.lock()) {
+        account->AddictionCounterTimer().OnElapsedEvent.AddListener(this, &AddictionCounterBase::OnTimerChanged);
+        account->AddictionCounterTimer().OnTimeOverEvent.AddListener(this, &AddictionCounterBase::OnTimerChanged);
     }
+    UpdateAddictionCounterTimeText();
+}
+
+void AddictionCounterBase::StopFollowingTimer() {
+    if (const auto account = std::exchange(followedAccount, {}).lock()) {
+        account->AddictionCounterTimer().OnElapsedEvent.RemoveListener(this, &AddictionCounterBase::OnTimerChanged);
+        account->AddictionCounterTimer().OnTimeOverEvent.RemoveListener(this, &AddictionCounterBase::OnTimerChanged);
+    }
+}
+
+void AddictionCounterBase::OnTimerChanged() {
+    UpdateAddictionCounterTimeText();
 }
 
 void AddictionCounterBase::OnSetBonus(const AddictionCounterResponse&) {

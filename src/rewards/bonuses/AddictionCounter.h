@@ -4,14 +4,14 @@
 
 #include "app/localization/LocalizationText.h"
 #include "app/pools/ObjectPool.h"
-#include "platform/scene/Routine.h"
 #include "protocol/settings/FeatureSettings.h"
 #include "rewards/bonuses/AddictionCounterItem.h"
 #include "rewards/hub/RewardClaimItem.h"
 
 namespace tessel {
+class AccountViewModel;
 class AddictionCounterResponse;
-}
+}  // namespace tessel
 
 namespace tessel::rewards {
 
@@ -37,8 +37,11 @@ protected:
     virtual void OnSetBonus(const AddictionCounterResponse& answer);
 
 private:
-    Routine FollowTimer();
+    void FollowTimer();
+    void StopFollowingTimer();
+    void OnTimerChanged();
 
+    std::weak_ptr<AccountViewModel> followedAccount;
     bool isrequestInProgress = false;
 };
 

@@ -1,7 +1,6 @@
 #include "rewards/horse_race/HorseRaceBet.h"
 
-#include <QLocale>
-
+#include "app/localization/Localization.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Log.h"
 #include "rewards/horse_race/HorseRaceGameplay.h"
@@ -10,12 +9,11 @@
 
 namespace tessel::rewards {
 
-QString HorseRaceBet::OddsText(float odds) {
-    QString text = QLocale().toString(double(odds), 'f', 2);
-    // "#.0": at least one decimal, no trailing zeros beyond it, no leading zero.
-    const QChar point = QLocale().decimalPoint().front();
-    while (text.endsWith('0') && text.indexOf(point) >= 0 && text.indexOf(point) < text.size() - 2) text.chop(1);
-    if (text.startsWith('0')) text.remove(0, 1);
+QString HorseRaceBet::OddsText(float odds, QLocale culture) {
+    // "#.0": one decimal, rounded; no grouping and no zero before the point.
+    culture.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = culture.toString(double(odds), 'f', 1);
+    if (text.startsWith(culture.zeroDigit() + culture.decimalPoint())) text.remove(0, culture.zeroDigit().size());
     return text;
 }
 
@@ -25,7 +23,7 @@ void HorseRaceBet::SetData(qint64 allBet, qint64 myBet, int number, float odds, 
     horseHead->SetSprite(headSprite);
     horseColor->SetColor(color);
     horseNumberText->SetText(QString::number(number));
-    oddText->SetParams({OddsText(odds)});
+    oddText->SetParams({OddsText(odds, Localization::Culture())});
     UpdateData(allBet, myBet, true);
 }
 

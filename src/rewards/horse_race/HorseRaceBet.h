@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+
 #include "app/localization/LocalizationText.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Picture.h"
@@ -28,7 +30,7 @@ class HorseRaceBet : public SceneNode {
 
 public:
     /// Odds with at least one decimal and no leading zero, in the current language.
-    static QString OddsText(float odds);
+    static QString OddsText(float odds, QLocale culture);
 
     void SetGameplay(HorseRaceGameplay* screen) { horseRaceGameplay = screen; }
     void SetData(qint64 allBet, qint64 myBet, int number, float odds, const QString& headSprite, QColor color);

@@ -43,7 +43,8 @@ void DeleteUserMenu::OnCommentTextChanged(const QString& text) {
 void DeleteUserMenu::OnSendRequestBtnClicked() {
     DeleteUserRequest request(connectionToggle->IsOn(), designToggle->IsOn(), matchMakingToggle->IsOn(),
                               dealingToggle->IsOn(), otherToggle->IsOn(), commentInputField->Text());
-    if (request.Send()) GameManager::SetIsDeleteUserRequestSent(true);
+    request.Send();
+    GameManager::SetIsDeleteUserRequestSent(true);
     ReturnPreviousMenu();
 }
 

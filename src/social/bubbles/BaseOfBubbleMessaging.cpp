@@ -33,13 +33,14 @@ void BaseOfBubbleMessaging::OnCreated() {
 }
 
 void BaseOfBubbleMessaging::CreatePools() {
-    // The copies are made as they are first needed, so that a screen with a short conversation opens at once.
-    objectPool.emplace(messageItemTemplate, contentSizeFitter, 0, maxItemCount, false);
+    // All copies are made up front, so that no bubble is created or destroyed while the conversation runs.
+    objectPool.emplace(messageItemTemplate, contentSizeFitter, maxItemCount, maxItemCount, false);
 }
 
 void BaseOfBubbleMessaging::OnDeactivated() {
     isInitialized = false;
     ClearItems();
+    if (objectPool) objectPool->ResetObjects();
 }
 
 void BaseOfBubbleMessaging::ClearItems() {

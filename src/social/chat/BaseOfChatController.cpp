@@ -65,10 +65,9 @@ qint64 BaseOfChatController::MegaphoneMessageTimeMS() const {
 bool BaseOfChatController::IsFiltered(const BaseOfChattingMessage& message) const {
     const auto account = GameManager::Account();
     if (!account) return false;
-    // Only a status above UNBLOCK hides a sender: an unblock leaves an entry of its own behind.
-    const auto block = account->BlockedUsers().find(message.dbId);
-    const bool isBlocked = block != account->BlockedUsers().end() && int(block->second) > 0;
-    return isBlocked || std::ranges::count(account->ReportedGlobalMessages(), message.messageId) > 0;
+    // Any entry hides its sender, whatever its status: when in doubt, a listed player stays silent.
+    const bool isListed = account->BlockedUsers().contains(message.dbId);
+    return isListed || std::ranges::count(account->ReportedGlobalMessages(), message.messageId) > 0;
 }
 
 void BaseOfChatController::OnInformerResponse(const BaseOfInformerResponse& response) {

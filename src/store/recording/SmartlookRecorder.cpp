@@ -33,13 +33,22 @@ IUsageRecording& Service() {
     return IUsageRecording::Instance();
 }
 
-void TrackEvent(const QString& key, std::initializer_list<std::pair<const char*, Property>> properties = {}) {
+void TrackEvent(const QString& key) {
+    SmartlookRecorder::RecordEvent(key, std::nullopt);
+}
+
+void TrackEvent(const QString& key, std::initializer_list<std::pair<const char*, Property>> properties) {
     OrderedJson json;
     for (const auto& [name, value] : properties) json.Set(name, value.json);
-    Service().TrackCustomEvent(key, json.IsEmpty() ? QString() : json.ToText());
+    SmartlookRecorder::RecordEvent(key, json);
 }
 
 }  // namespace
+
+void SmartlookRecorder::RecordEvent(const QString& key, const std::optional<OrderedJson>& properties) {
+    // Only an event without properties goes without them: an empty set is sent as "{}".
+    Service().TrackCustomEvent(key, properties ? properties->ToText() : QString());
+}
 
 bool SmartlookRecorder::IsRecording() const {
     return Service().IsRecording();

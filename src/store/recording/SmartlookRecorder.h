@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/Json.h"
 #include "store/analytics/IAnalytic.h"
 #include "store/recording/IRecordingTracker.h"
 
@@ -16,6 +17,8 @@ public:
     /// Tells the game server, once, where this player's recordings are.
     void SendVisitorUrl();
     void SetPushToken(const QString& token);
+    /// Records one event, with no properties when there are none to send.
+    static void RecordEvent(const QString& key, const std::optional<OrderedJson>& properties);
 
     void StoreOpen(STORE_PATHS path) override;
     void LogStartCheckout(double price, const QString& currencyCode, const QString& productId,

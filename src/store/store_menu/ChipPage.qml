@@ -16,6 +16,7 @@ StoreChipTab {
     EmptyNote { id: nothing; anchors.centerIn: parent; visible: false; key: "STORE.NO_ITEM" }
     Panel {
         id: banner
+        objectName: "InfoBanner"
         width: root.width
         height: 48
         visible: false
@@ -24,9 +25,11 @@ StoreChipTab {
 
         BodyText { id: notice; objectName: "Banner"; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } shrink: true; align: Text.AlignHCenter }
     }
+    // The cards start right under the banner and keep their bottom edge.
     ScrollPane {
         id: pane
-        anchors { fill: parent; topMargin: banner.visible ? banner.height + Theme.gapTiny : 0 }
+        objectName: "ChipCards"
+        anchors { fill: parent; topMargin: banner.visible ? banner.height : 0 }
 
         Grid {
             id: cards

@@ -41,10 +41,12 @@ void CardActor::JumpTo(const MoveArgs& step) {
 
 Tween CardActor::Animate(const MoveArgs& step) {
     const float seconds = step.animTime;
-    const Tween animation = Tweens::Sequence(this).AppendInterval(seconds).SetEase(step.Ease).OnStart(step.onStart);
-    if (step.ToPosition) animation.Join(Tweens::Move(this, *step.ToPosition, seconds));
-    if (step.ToRotation) animation.Join(Tweens::Rotate(this, *step.ToRotation, seconds, step.RotateMode));
-    if (step.ToScale) animation.Join(Tweens::Scale(this, *step.ToScale, seconds));
+    // The step's ease goes on each tween and the sequence stays linear: an ease on both would compound.
+    const Tween animation = Tweens::Sequence(this).AppendInterval(seconds).OnStart(step.onStart);
+    if (step.ToPosition) animation.Join(Tweens::Move(this, *step.ToPosition, seconds).SetEase(step.Ease));
+    if (step.ToRotation)
+        animation.Join(Tweens::Rotate(this, *step.ToRotation, seconds, step.RotateMode).SetEase(step.Ease));
+    if (step.ToScale) animation.Join(Tweens::Scale(this, *step.ToScale, seconds).SetEase(step.Ease));
     if (step.fadeoutAlpha) animation.Join(Tweens::Fade(this, *step.fadeoutAlpha, seconds).SetEase(Ease::InExpo));
     return animation;
 }

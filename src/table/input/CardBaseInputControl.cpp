@@ -67,9 +67,15 @@ void CardBaseInputControl::OnClickUp(QVector2D position) {
 }
 
 bool CardBaseInputControl::IsThrow(QVector2D releasedAt) const {
-    const float screenHeight = Stage::Current().ScreenSize().y();
-    const float rise = (releasedAt.y() - firstClickPosition.y()) / screenHeight;
-    return firstClickPosition.y() > screenHeight / 2 ? rise < -throwDownward : rise > throwUpward;
+    return IsThrow(firstClickPosition.y(), releasedAt.y(), Stage::Current().ScreenSize().y());
+}
+
+bool CardBaseInputControl::IsThrow(float pressedY, float releasedY, float screenHeight) {
+    const float rise = (releasedY - pressedY) / screenHeight;
+    // A press right on the middle belongs to neither half, and throws nothing.
+    if (pressedY > screenHeight / 2) return rise < -throwDownward;
+    if (pressedY < screenHeight / 2) return rise > throwUpward;
+    return false;
 }
 
 void CardBaseInputControl::PlayDealCard() {

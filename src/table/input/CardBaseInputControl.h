@@ -12,6 +12,9 @@ class CardBaseInputControl : public GameInputControl {
 public:
     void ResetClick(bool resetAll) override;
     void PlayDealCard();
+    /// Whether a drag plays its card: from the upper half a short one down, from the lower half a longer one up. Screen
+    /// y grows upwards.
+    static bool IsThrow(float pressedY, float releasedY, float screenHeight);
 
 protected:
     /// Whether a press on the card picks it up.

@@ -43,8 +43,6 @@ void TeamJoinRequestsPopover::OnShow() {
     listening.Add(hub.OnSetTeamRequest, this, &TeamJoinRequestsPopover::OnRequestsChanged);
     listening.Add(hub.OnStandaloneJoinRequest, this, &TeamJoinRequestsPopover::OnRequestsChanged);
     listening.Add(hub.OnInviteToTeamRequest, this, &TeamJoinRequestsPopover::OnRequestsChanged);
-    // A full team may have room again by the next showing.
-    isTeamFull = false;
     UpdateItems(false);
 }
 

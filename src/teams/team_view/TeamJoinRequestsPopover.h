@@ -63,6 +63,7 @@ private:
     void OnSetTeamResponse(const SetTeamRequestViewModel& answer);
     void OnRequestsChanged() { UpdateItems(true); }
 
+    /// Set by a TEAM_FULL answer; nothing clears it while the popup exists.
     bool isTeamFull = false;
     TeamJoinRequests joinRequests;
     Subscriptions listening;

@@ -72,12 +72,27 @@ Routine TutorialBase::RunStep(std::shared_ptr<const SequenceItem> item) {
     co_await WaitSeconds(item->WaitTimeAfter());
 }
 
+namespace {
+
+void LogCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+    } catch (...) {
+        Log::Exception(std::runtime_error("an exception that is not a std::exception"));
+    }
+}
+
+}  // namespace
+
 void TutorialBase::Execute(const SequenceItem& item) {
+    // A script's step may throw anything; the hand goes on as if the step had done its work.
     try {
         item.Execute();
-    } catch (const std::exception& exception) {
+    } catch (...) {
         Logger::LogInfo("Tutorial exception step " + QString::number(step), "GAME");
-        Log::Exception(exception);
+        LogCurrentException();
     }
 }
 

@@ -36,9 +36,16 @@ TEST_F(Timers, CountDownAndResumeFromTheLastTick) {
 TEST_F(Timers, CountUpByTheirInterval) {
     Timer timer(0, 5000, tick, end);
     timer.SetElapsedInterval(2000);
+    // Those who only follow the timer hear each tick and the end after its own handlers.
+    Tracked follower;
+    int followedTicks = 0, followedEnds = 0;
+    timer.OnElapsedEvent.AddListener(&follower, [&] { ++followedTicks; });
+    timer.OnTimeOverEvent.AddListener(&follower, [&] { followedEnds = ends; });
     timer.Start();
     PassPlainFrames(6);
     EXPECT_THAT(ticks, ElementsAre(0, 20, 40, 50));
+    EXPECT_EQ(followedTicks, 4);
+    EXPECT_EQ(followedEnds, 1);
     EXPECT_EQ(Timer(3'725'000, 0, {}).ToStringDDMM(), "02:05");
 }
 

@@ -93,7 +93,17 @@ TEST_F(LobbyJourney, DuePopupsComeInTurnAndKeepTheirGapsOverARestart) {
     EXPECT_EQ(TextOf("LevelUp/Reward"), "6500");
     Screenshot("lobby-levelup-shown");
     Tap("LevelUp/Dismiss");
-    WaitForMenu(Menus::MainLobby, 2);
+    // A tap sends the star off; the screen itself closes when its show ends, 7.5 s after it opened.
+    Advance(5.9);
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::LevelUp);
+    WaitForMenu(Menus::MainLobby, 0.6);
+
+    AllowLog("bad any_cast");
+    MenuManager::NavigateTo(Menus::LevelUp, 25000);
+    WaitForMenu(Menus::LevelUp);
+    EXPECT_TRUE(WasLogged("bad any_cast"));
+    Back();
+    WaitForMenu(Menus::MainLobby);
 
     RestartApp();
     EnterLobby();

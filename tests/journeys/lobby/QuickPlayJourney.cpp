@@ -45,7 +45,7 @@ TEST_F(LobbyJourney, AQuickGameEndsInPlacesAndAPrizeAndTheNewLevelWaitsInTheLobb
     Advance(1.5);
     Screenshot("lobby-result-level-up");
     Tap("LevelUp/Dismiss");
-    WaitForMenu(Menus::MainLobby, 5);
+    WaitForMenu(Menus::MainLobby, 7);
 }
 
 }  // namespace

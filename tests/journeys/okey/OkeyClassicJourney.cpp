@@ -51,6 +51,12 @@ TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     EXPECT_EQ(me.Discards(1).back(), drawn);
     EXPECT_EQ(me.Hand().size(), 14);
     EXPECT_TRUE(RackHoldsWholeHand());
+
+    // A discard that the server tells twice is still one tile on the pile and in its list.
+    const okey::Tiles pile = me.Discards(1);
+    server.Player().Push("playcard", {{"cardId", drawn}, {"currentPlayerId", 1}, {"nextPlayerId", 2}});
+    Advance(0.5);
+    EXPECT_EQ(me.Discards(1), pile);
 }
 
 TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {

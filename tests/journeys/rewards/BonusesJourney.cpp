@@ -97,8 +97,11 @@ TEST_F(BonusesJourney, TheTimedBonusCountsOnlyAtATableAndThenPays) {
         .Admit(server.Player());
     WaitForMenu(Menus::GameTable);
     WaitFor("TimedBonusTime");
-    Advance(5);
-    WaitForText(Text("COLLECT"));
+    const Timer& countdown = GameManager::Account()->AddictionCounterTimer();
+    EXPECT_NE(TextOf("TimedBonusTime"), Text("COLLECT").toStdString());
+    // The text follows the timer itself, so it says so in the very frame that the countdown ends.
+    WaitFor([&] { return countdown.IsTimeover(); }, "the end of the countdown");
+    EXPECT_EQ(TextOf("TimedBonusTime"), Text("COLLECT").toStdString());
     Screenshot("rewards-timed-bonus-table");
 
     Tap("TimedBonus");

@@ -216,6 +216,8 @@ TEST_F(MiniProfileJourney, ABlockedPlayerFallsSilentInTheHallUntilUnblocked) {
     };
     say("Önce");
     WaitFor([&] { return shows("Önce"); }, "the first line");
+    // The hall's bubbles are all made when it is, and only ever taken from them.
+    EXPECT_EQ(Find("Hall")->findChildren<MessageItem*>().size(), 40);
 
     Tap(All<MessageItem>().last()->findChild<QQuickItem*>("Photo"));
     WaitForMenu(Menus::MiniProfile);

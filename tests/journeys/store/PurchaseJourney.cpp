@@ -188,10 +188,17 @@ TEST_F(StoreJourney, TheChipTabSaysWhyItWasOpened) {
     MenuManager::NavigateTo(Menus::Store,
                             StoreMenu::Args(STORE_PATHS::MAIN_MENU_INSUFFIENCT_CHIP, QString("Çipin yetmiyor")));
     EXPECT_EQ(TextOf("Store/Banner"), "Çipin yetmiyor");
+    QQuickItem* cards = Find("Store/ChipCards");
+    QQuickItem* banner = Find("Store/InfoBanner");
+    const float bottom = cards->y() + cards->height();
+    EXPECT_EQ(cards->mapToItem(banner, QPointF()).y(), banner->height());
+    Screenshot("store-chips-banner");
     Tap("Store/MoneyBalance");
     EXPECT_EQ(OpenTab(), TESSEL_MONEY);
     Tap("ChipsTab");
     EXPECT_FALSE(IsShown("Store/Banner"));
+    EXPECT_EQ(cards->y(), 0);
+    EXPECT_EQ(cards->y() + cards->height(), bottom);
 }
 
 TEST_F(StoreJourney, AnElementPutsItsTotalInTheFirstSlotThatFits) {

@@ -17,6 +17,7 @@
 #include "store/keepers/AutoInternetStatusUpdater.h"
 #include "store/keepers/RecentlyItemKeeper.h"
 #include "store/keepers/ShareLinkWithFacebookHelper.h"
+#include "store/recording/SmartlookRecorder.h"
 #include "store/startup/DynamicLinkHelper.h"
 #include "store/startup/FirebaseAppHelper.h"
 #include "store/startup/PushNotificationHelper.h"
@@ -165,6 +166,11 @@ TEST_F(StartUpServicesJourney, EachSinkHearsItsOwnFormAndNoneTheReceipt) {
     EXPECT_EQ(CallsOf<LocalUsageRecording>(R"("price":"4.99")").size(), 2);
     EXPECT_THAT(CallsOf<LocalUsageRecording>("secret"), IsEmpty());
     EXPECT_THAT(CallsOf<LocalUsageRecording>("engine_launch"), IsEmpty());
+
+    SmartlookRecorder::RecordEvent("bare", std::nullopt);
+    SmartlookRecorder::RecordEvent("empty", OrderedJson());
+    EXPECT_THAT(Local<LocalUsageRecording>().Calls().last(2),
+                ElementsAre("TrackCustomEvent bare", "TrackCustomEvent empty {}"));
 }
 
 using StartUpServices = SceneTest;

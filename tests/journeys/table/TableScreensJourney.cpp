@@ -5,6 +5,7 @@
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/rooms/RoomRequests.h"
+#include "store/store_menu/StoreMenu.h"
 #include "support/Journey.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
@@ -59,6 +60,20 @@ TEST_F(TableScreens, TheInformationLinesTurnAtATap) {
     }
     Advance(1.5);
     Screenshot("table-info-turned");
+}
+
+TEST_F(TableScreens, AGiftTooDearLeadsToTheStoresOffers) {
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::SOLO, JoinPath::quick_play_from_lobby).Send();
+    WaitFor("SeatRight/Gift", 60);
+    server.Player().SetVariables({{"coin", 1.0}});
+    WaitFor([] { return GameManager::Account()->Chip() == 1; }, "the empty purse");
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    Tap(All<lobby::GiftStoreItem>().first());
+    Tap("BuyForOne");
+    WaitForMenu(Menus::Store);
+    EXPECT_EQ(Get<store::StoreMenu>("Store")->CurrentTab(), store::StoreMenu::TABS::EXCLUSIVE_OFFER);
 }
 
 TEST_F(TableScreens, ChoosesAnOfflineGameAndLeavesByTheSideMenu) {

@@ -45,6 +45,28 @@ TEST_F(TeamMembershipJourney, ALeaderAcceptsASecondPlayersRequest) {
     EXPECT_FALSE(IsShown("RequestsBadge"));
 }
 
+TEST_F(TeamMembershipJourney, AFullTeamKeepsEveryAcceptOffWhileThePopupLives) {
+    teams.Enrol(player, privateTeam, 0);
+    SignIn();
+    devserver::BareClient second(server);
+    ASSERT_TRUE(second.SignIn());
+    second.Send("ctj", {{"t", privateTeam}});
+    OpenTeamsAfterThePopups();
+    WaitForMenu(Menus::TeamView);
+    WaitFor([&] { return IsShown("RequestsBadge") && TextOf("RequestsBadge") == "1"; }, "one waiting request");
+    Tap("JoinRequests");
+    WaitFor("Requests/Request");
+    EXPECT_TRUE(Get<Button>("Requests/Request/Accept")->IsUsable());
+
+    server.Player().Push("stjr", {{"r", 4}});
+    WaitForText(Text("TEAM.NOTIFICATIONS.TEAM_REQUEST_RESULT.TEAM_FULL"));
+    Tap("JoinRequestsPopover/Close");
+    Tap("JoinRequests");
+    WaitFor("Requests/Request");
+    EXPECT_FALSE(Get<Button>("Requests/Request/Accept")->IsUsable());
+    EXPECT_TRUE(Get<Button>("Requests/Request/Decline")->IsUsable());
+}
+
 TEST_F(TeamMembershipJourney, AnApplicantHearsThatTheLeaderAccepted) {
     SignIn();
     OpenTeamsFromLobby();

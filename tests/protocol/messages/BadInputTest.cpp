@@ -75,6 +75,20 @@ TEST_F(BadInputTest, EveryCommandOfTheServerIsRegistered) {
         EXPECT_TRUE(ServerCommands().contains(cmd)) << qPrintable(cmd);
 }
 
+TEST_F(BadInputTest, EveryCommandIsReadBeforeAnyTableSaysHow) {
+    SignIn();
+    const ChallengeReceiveManager challenges;
+    devserver::BareClient other(server);
+    other.SignIn();
+    SFSObject samples = MessageSamples();
+    for (const char* cmd : {"setgamesettings", "setaccountdata", "setnotifications"}) samples.Put(cmd, other.Take(cmd));
+
+    for (const QString& cmd : ServerCommands()) {
+        EXPECT_TRUE(Delivers(cmd, samples.Get<SFSObject>(cmd))) << qPrintable(cmd);
+    }
+    EXPECT_EQ(Logged(), "");
+}
+
 TEST_F(BadInputTest, NoCommandCrashesOnMissingOrMistypedValues) {
     SignIn();
     const ChallengeReceiveManager challenges;

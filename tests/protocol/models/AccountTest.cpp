@@ -148,9 +148,13 @@ TEST_F(AccountTest, TheBonusTimerRunsOnlyDuringGames) {
     Timer& timer = Account().AddictionCounterTimer();
     Hub().OnStartNewGame.Execute(nullptr);
     PassPlainFrames(2);
-    Hub().OnFinishGame.Execute(nullptr);
+    // Read as it stands, since no table is open to say how its family reads the scores.
+    Push("finishgame", R"({"scores": [{"playerId": 1, "place": 1, "roundScores:int[]": [5]}]})");
+    EXPECT_FALSE(timer.IsRunning());
+    const double stoppedAt = timer.CurrentTime();
     PassPlainFrames(2);
-    EXPECT_NEAR(timer.CurrentTime(), 298'000, 20);
+    EXPECT_EQ(timer.CurrentTime(), stoppedAt);
+    EXPECT_LT(timer.CurrentTime(), 300'000);
 
     server.ReplaceCommand("getbonus", [](auto&&...) {});
     AddictionCounterRequest().Send();

@@ -23,12 +23,19 @@ TEST(RaceCurvesTest, EmptyOrMotionlessPathsGiveFlatCurves) {
     EXPECT_EQ(HorseRaceManager::LeaderAt({}, 0.5f), -1);
 }
 
-TEST(RaceCurvesTest, OddsShowOneDecimalAtLeastAndNoLeadingZero) {
-    QLocale::setDefault(QLocale::English);
-    EXPECT_EQ(HorseRaceBet::OddsText(2), "2.0");
-    EXPECT_EQ(HorseRaceBet::OddsText(0.5f), ".5");
-    EXPECT_EQ(HorseRaceBet::OddsText(3.25f), "3.25");
-    QLocale::setDefault(QLocale::system());
+TEST(RaceCurvesTest, OddsShowOneDecimalAndNoLeadingZeroInTheLanguagesOwnSigns) {
+    const struct {
+        float odds;
+        const char* english;
+        const char* turkish;
+    } cases[] = {
+        {12.34f, "12.3", "12,3"},      {0.5f, ".5", ",5"},       {2, "2.0", "2,0"}, {12.36f, "12.4", "12,4"},
+        {1234.5f, "1234.5", "1234,5"}, {10.04f, "10.0", "10,0"},
+    };
+    for (const auto& [odds, english, turkish] : cases) {
+        EXPECT_EQ(HorseRaceBet::OddsText(odds, QLocale(QLocale::English)), english) << odds;
+        EXPECT_EQ(HorseRaceBet::OddsText(odds, QLocale(QLocale::Turkish)), turkish) << odds;
+    }
 }
 
 }  // namespace

@@ -65,12 +65,11 @@ TEST_F(GlobalChatControllerTest, KeepsTheNewestSeventyButHandsOverTheWholeBatch)
     EXPECT_EQ(std::dynamic_pointer_cast<ChatMessage>(Controller().Messages().front())->message, "30");
 }
 
-TEST_F(GlobalChatControllerTest, HidesBlockedSendersAndReportedLinesButNotUnblockedOnes) {
+TEST_F(GlobalChatControllerTest, HidesEveryListedSenderAndReportedLines) {
     server.Player().SetVariables({{"blockedUsers", SFSObject{{"7", 2}, {"8", 0}}}});
     WaitFor([] { return GameManager::Account()->BlockedUsers().size() == 2; }, "the blocks");
-    Push(
-        {Line(7, "engelli", Now(), true, 1), Line(8, "affedildi", Now(), false, 2), Line(9, "selam", Now(), false, 3)});
-    ASSERT_EQ(received, std::vector{2});
+    Push({Line(7, "engelli", Now(), true, 1), Line(8, "listede", Now(), false, 2), Line(9, "selam", Now(), false, 3)});
+    ASSERT_EQ(received, std::vector{1});
     // A blocked sender's broadcast still reaches the banner.
     EXPECT_EQ(banner, QStringList{"engelli"});
 }

@@ -50,9 +50,12 @@ private:
         sender.SetVariables({{"profilePhoto", server.PictureUrl(name)}});
     }
 
+    // An unblocked player leaves the list, as the client hides whoever is on it.
     void Block(Account& sender, const SFSObject& params) {
         auto statuses = sender.Variables().Get<SFSObject>("blockedUsers");
-        statuses.Put(QString::number(params.Require<int>("dbId")), params.Require<int>("blockType"));
+        const QString blocked = QString::number(params.Require<int>("dbId"));
+        const int status = params.Require<int>("blockType");
+        status == 0 ? statuses.Remove(blocked) : void(statuses.Put(blocked, status));
         sender.SetVariables({{"blockedUsers", statuses}});
     }
 

@@ -20,6 +20,7 @@ QVector2D ThrowDeck::Position() const {
 }
 
 void ThrowDeck::Add(CardActor* card, bool isSort) {
+    // A discard that the server tells twice is still one tile, so its id is listed once.
     if (!items.contains(card)) cardIds.push_back(card->Id());
     Deck::Add(card, isSort);
     if (items.size() > shownTileCount) items.takeFirst()->SetActive(false);
