@@ -119,10 +119,11 @@ def tile_face(tile_id, pack=IVORY_TILES):
     if tile_id == 52:
         rosette = path(star(0, -6, 36), lit(FELT_LIGHT), BRASS, 3) + path(star(0, -6, 22, 8, 0.5), IVORY) + circle(0, -6, 6, CORAL)
         return _blank_tile(pack) + rosette
+    # The numeral fills half the tile's height, so that it still reads where opened groups lie small on the table.
     ink, number = pack.inks[tile_id // 13], str(tile_id % 13 + 1)
-    dimple = circle(0, 33, 17, linear(dark(pack.paper, 0.16), light(pack.paper, 0.15)))
-    mark = put(tag("g", TILE_MARKS[tile_id // 13], fill=ink), 0, 33)
-    return _blank_tile(pack) + lettering(number, 0, -23, 52, ink, 22, 33, 0.95) + dimple + mark
+    dimple = circle(0, 40, 13, linear(dark(pack.paper, 0.16), light(pack.paper, 0.15)))
+    mark = put(tag("g", TILE_MARKS[tile_id // 13], fill=ink), 0, 40, 0.75)
+    return _blank_tile(pack) + lettering(number, 0, -21, 68, ink, 24, 22, 0.9) + dimple + mark
 
 
 def tile_back(pack=IVORY_TILES):

@@ -1,11 +1,17 @@
 #include "games/okey/areas/CellController.h"
 #include "journeys/okey/OkeyTable.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Button.h"
 
 namespace tessel::okey {
 namespace {
 
 constexpr int okeyTile = Black(2);
 constexpr int indicator = Black(1);
+/// The numeral's ink, stroke included, spans 84 of the tile art's 136 units of height.
+constexpr double numeralShare = 84.0 / 136;
+/// What a player reads at arm's length, in pixels of a window 720 high.
+constexpr double smallestNumeral = 16;
 
 class Okey101Journey : public OkeyTable {
 protected:
@@ -32,6 +38,54 @@ protected:
     TileGroups Opened(const QString& area = "RunSetArea") { return Get<CellController>(area)->CardIdsBySlotGroup(); }
     bool IsOpened(const Tiles& group) { return std::ranges::count(Opened(), group) == 1; }
     bool IsLit(int tile) { return me.Card(tile)->Highlight() == CardActor::HIGHLIHTS::MELD; }
+
+    /// The height of the smallest numeral on the opened tiles, in pixels of a window 720 high.
+    double SmallestOpenedNumeral() {
+        const double pixelsPerUnit = Stage::Current().CanvasScale() * 720 / Stage::Current().ScreenSize().y();
+        const auto* runs = Get<CellController>("RunSetArea");
+        const auto* pairs = Get<CellController>("PairArea");
+        std::vector<double> heights;
+        for (const CardActor* tile : All<CardActor>()) {
+            if (runs->GetSlot(tile) || pairs->GetSlot(tile)) heights.push_back(Scene::CanvasBounds(tile).height());
+        }
+        EXPECT_FALSE(heights.empty());
+        return heights.empty() ? 0 : std::ranges::min(heights) * pixelsPerUnit * numeralShare;
+    }
+
+    static std::string Name(const QQuickItem* item) {
+        return (item->parentItem()->objectName() + '/' + item->objectName()).toStdString();
+    }
+    static std::string Spelt(const QRectF& rect) {
+        return QString("%1 x %2 at %3, %4")
+            .arg(rect.width())
+            .arg(rect.height())
+            .arg(rect.x())
+            .arg(rect.y())
+            .toStdString();
+    }
+
+    /// Neither the opened groups nor their tiles lie over the top panel's controls, the seats shown or the piles, and
+    /// every control of the top panel answers a touch.
+    void ExpectTableUncovered() {
+        const QList<QRectF> covers{Scene::CanvasBounds(Find("RunSetArea")), Scene::CanvasBounds(Find("PairArea"))};
+        QList<QRectF> uncovered;
+        for (Button* control : All<Button>(Find("TopPanel"))) {
+            EXPECT_TRUE(ReachablePoint(control)) << Name(control);
+            // A small control's touch area reaches past what it draws.
+            uncovered << Scene::CanvasBounds(control).intersected(Scene::CanvasBounds(control->parentItem()));
+        }
+        for (const QString seat : {"SeatRight", "SeatFar", "SeatLeft"}) {
+            if (Find(seat)->opacity() == 0) continue;
+            uncovered << Scene::CanvasBounds(Find(seat + "/Photo")) << Scene::CanvasBounds(Find(seat + "/Name"));
+        }
+        for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"}) {
+            uncovered << Scene::CanvasBounds(Find(pile + "/Well"));
+        }
+        for (const QRectF& item : uncovered) {
+            for (const QRectF& cover : covers)
+                EXPECT_FALSE(cover.intersects(item)) << Spelt(item) << " under " << Spelt(cover);
+        }
+    }
 
     void DropOnOnlyMarker(int tile) {
         me.Lift(tile);
@@ -218,15 +272,23 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     EXPECT_TRUE(RackHoldsWholeHand());
     const QRectF screen = Scene::CanvasBounds(Find("Cards"));
     for (const CardActor* tile : All<CardActor>()) EXPECT_TRUE(screen.contains(Scene::CanvasBounds(tile)));
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-full");
 
     script.pace = 20;
     me.Discard(hand.back());
     const double usualWidth = Scene::CanvasBounds(Find("RunSetArea")).width();
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    ExpectTableUncovered();
     Screenshot("okey-101-full-waiting");
+
+    // Only my own seat makes room; the menu, the leave button and the others stay.
     Press("Expand");
     EXPECT_GE(Scene::CanvasBounds(Find("RunSetArea")).width(), usualWidth);
     EXPECT_EQ(me.Seat(1)->Alpha(), 0);
+    EXPECT_EQ(Find("TopPanel")->opacity(), 1);
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    ExpectTableUncovered();
     Screenshot("okey-101-full-expanded");
     Press("Expand");
     EXPECT_EQ(Find("TopPanel")->opacity(), 1);

@@ -43,7 +43,14 @@ CellController::CardGroups CellController::CardIdsBySlotGroup() const {
 }
 
 void CellController::CellPanelStatus(bool isMyTurn, float duration) {
-    const QQuickItem* place = isMyTurn ? myTurnRect : defaultTurnRect;
+    MoveTo(isMyTurn ? myTurnRect : defaultTurnRect, duration);
+}
+
+void CellController::CellPanelExpanded(float duration) {
+    MoveTo(expandedRect, duration);
+}
+
+void CellController::MoveTo(const QQuickItem* place, float duration) {
     Tweens::KillAll(this);
     Tweens::Move(this, Scene::Position(place), duration);
     Tweens::Scale(this, Scene::Scale(place), duration);

@@ -27,6 +27,8 @@ class CellController : public SlotController {
     /// The area's position and scale in each layout.
     SCENE_REF(QQuickItem, defaultTurnRect);
     SCENE_REF(QQuickItem, myTurnRect);
+    /// The expanded view keeps the top panel and the other seats, which the layout of my turn may cover.
+    SCENE_REF(QQuickItem, expandedRect);
 
 public:
     SCENE_ENUM(CellType, type, CellType::None);
@@ -73,6 +75,7 @@ public:
     void ShowHighlight(CardActor* cardActor);
     void ClearHighlight();
     void CellPanelStatus(bool isMyTurn, float duration);
+    void CellPanelExpanded(float duration);
     void UpdateSibling() { SetAsLastSibling(); }
 
     int SpecialId = -1;
@@ -85,6 +88,7 @@ protected:
     bool IsPlayable() const override { return false; }
 
 private:
+    void MoveTo(const QQuickItem* place, float duration);
     bool PutGroup(const OpenHandItem& item, bool isVisual, float animTime, bool isImmediately);
     int StartColumn(const Tiles& group) const;
     void PutLineGroup(const tessel::CardActors& cards, bool isVisual, float animTime, bool isImmediately);

@@ -10,6 +10,8 @@ CellControllerGroup {
     required property Item tileParent
     property int rows
     property real room
+    // How far from the top they stay while the top panel and the far seat show.
+    property real ceiling: 92
     property real floor
     readonly property alias runSets: runSetArea
     readonly property alias pairs: pairArea
@@ -21,7 +23,7 @@ CellControllerGroup {
     readonly property real fullHeight: rows * cell.height + 4
     // During my turn only the time bar is above them; otherwise the far seat is.
     readonly property real myTurnScale: Math.min(room / fullWidth, (height / 2 - 12 - floor) / fullHeight)
-    readonly property real usualScale: Math.min(myTurnScale, (height / 2 - 92 - floor) / fullHeight)
+    readonly property real usualScale: Math.min(myTurnScale, (height / 2 - ceiling - floor) / fullHeight)
 
     readonly property Component marker: Component {
         Plate {
@@ -65,6 +67,8 @@ CellControllerGroup {
         startTransform: firstCell
         defaultTurnRect: usual
         myTurnRect: large
+        // The top panel and the other seats stay in the expanded view, and leave it the room of the usual layout.
+        expandedRect: usual
         highlightTemplate: group.marker
 
         Place { id: usual; parent: area.group; across: area.across; floor: area.group.floor; fullHeight: area.height; scale: area.group.usualScale }

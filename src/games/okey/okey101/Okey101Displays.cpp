@@ -73,8 +73,7 @@ void OkeyGame101::OnMyTurnUIUpdate(bool status, bool isImmediately, bool forceTo
     Okey101ExpandPanel& expand = *elements->okey101ExpandPanel;
     const bool staysExpanded = expand.PlayerPrefExpadMode() && !forceToStatus && !IsSpectator();
 
-    // The large layout reaches up to where the top panel is.
-    GameHud()->UpdateTopPanelStatus(!status && !staysExpanded);
+    GameHud()->UpdateTopPanelStatus(!status);
     UpdateRightPanel(status, isImmediately);
     for (PlayerActor* seat : players) {
         const bool makesRoom = IsMe(seat->PlayerId()) && staysExpanded;
@@ -84,6 +83,9 @@ void OkeyGame101::OnMyTurnUIUpdate(bool status, bool isImmediately, bool forceTo
     if (status || !expand.PlayerPrefExpadMode()) {
         expand.UpdateUI(status);
         Areas().CellPanelStatus(status, seconds);
+    } else {
+        // The layout of my turn reaches where the top panel and the seats show again.
+        Areas().CellPanelExpanded(seconds);
     }
     for (const auto& pile : throwDecks) {
         pile->SetState(status ? ThrowDeck::STATE::MyTurn : ThrowDeck::STATE::Default, seconds);
@@ -116,11 +118,15 @@ void OkeyGame101::OnExpandUIUpdate(bool isImmediately) {
     const bool isExpanded = !IsSpectator() && !expand.CurrentCellExpandMode();
     expand.SetPlayerPrefExpadMode(isExpanded);
     expand.UpdateUI(isExpanded);
-    GameHud()->UpdateTopPanelStatus(!isExpanded);
     if (PlayerActor* seat = GetPlayerByPlayerId(Config().MyPlayerId())) {
         seat->PlayerCanvasStatus(!isExpanded, ChangeSeconds(isImmediately));
     }
-    Areas().CellPanelStatus(isExpanded, ChangeSeconds(isImmediately));
+    // The toggle shows only while it is not my turn, so the top panel and the other seats stay.
+    if (isExpanded) {
+        Areas().CellPanelExpanded(ChangeSeconds(isImmediately));
+    } else {
+        Areas().CellPanelStatus(false, ChangeSeconds(isImmediately));
+    }
 }
 
 void OkeyGame101::ShowOpenHandAnimation(const PlayerActor& openHandPlayer) {

@@ -19,6 +19,11 @@ ThrowDeckArgs {
     // At 101 the stack and the buttons stand above the piles, and are wider.
     readonly property real clearance: isClassic ? well.width / 2 + 6 : 64
     readonly property real tileScale: isClassic ? 1.15 : 0.9
+    // At 101 the lists keep below the top panel, or on my turn below the time bar, and above the strip of facts
+    // over the rack: how far from the top, and up from which height.
+    property real ceiling: -1e4
+    property real myTurnCeiling: -1e4
+    property real floor: -1e4
 
     anchors.fill: parent
     placement: spot
@@ -58,8 +63,14 @@ ThrowDeckArgs {
             id: list
 
             objectName: pile.objectName + "List"
+            // Where the pile stands now, from the middle and upwards.
+            readonly property real lidY: pile.overlay.height / 2 - cover.y
+            readonly property bool isMyTurnPlace: Math.abs(lidY - pile.place.y) > 1
+            readonly property real highest: (isMyTurnPlace ? pile.myTurnCeiling : pile.ceiling) - pile.overlay.height / 2 + lidY
+
             x: pile.place.x < 0 ? pile.clearance : -pile.clearance - width
-            y: pile.place.y > 0 ? -well.height / 2 : well.height / 2 - height
+            y: pile.isClassic ? (pile.place.y > 0 ? -well.height / 2 : well.height / 2 - height)
+                              : pile.place.y > 0 ? Math.max(-well.height / 2, highest) : Math.min(well.height / 2, lidY - pile.floor) - height
         }
     }
 }

@@ -17,6 +17,8 @@ OkeyInspectorElements {
     readonly property real rackTop: rack.rackHeight - halfHeight
     readonly property real classicPileX: Math.min(rim - 130, 340)
     readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
+    // Below the top panel's stakes, and its second row of buttons where the screen is narrow.
+    readonly property real topPanelClearance: width < 1080 ? 122 : 100
 
     anchors.fill: parent
     cardsDefaultParent: tiles
@@ -92,6 +94,9 @@ OkeyInspectorElements {
             overlay: overlays
             touchTag: "ThrowArea"
             isClassic: table.isClassic
+            ceiling: table.topPanelClearance
+            myTurnCeiling: 14
+            floor: table.rackTop + 35
             place: table.isClassic ? Qt.point(table.classicPileX, table.rackTop + 70) : Qt.point(table.sideColumn - 34, table.rackTop + 40)
 
             HintGlow { id: discardGlow; tint: Theme.coral }
@@ -103,6 +108,9 @@ OkeyInspectorElements {
             objectName: "RightPile"
             overlay: overlays
             isClassic: table.isClassic
+            ceiling: table.topPanelClearance
+            myTurnCeiling: 14
+            floor: table.rackTop + 35
             place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, 192)
             myTurnPlace: Qt.point(table.sideColumn, table.halfHeight - 46)
         }
@@ -112,6 +120,9 @@ OkeyInspectorElements {
             objectName: "FarPile"
             overlay: overlays
             isClassic: table.isClassic
+            ceiling: table.topPanelClearance
+            myTurnCeiling: 14
+            floor: table.rackTop + 35
             place: Qt.point(-rightPile.place.x, rightPile.place.y)
             myTurnPlace: Qt.point(-table.sideColumn, table.halfHeight - 46)
         }
@@ -122,6 +133,9 @@ OkeyInspectorElements {
             overlay: overlays
             touchTag: "PlayerStack"
             isClassic: table.isClassic
+            ceiling: table.topPanelClearance
+            myTurnCeiling: 14
+            floor: table.rackTop + 35
             place: table.isClassic ? Qt.point(-table.classicPileX, table.rackTop + 70) : Qt.point(-table.sideColumn, table.rackTop + 34)
 
             HintGlow { id: takeGlow }
@@ -151,6 +165,7 @@ OkeyInspectorElements {
             tileParent: tiles
             rows: table.runSetCellContRowCount
             room: 2 * (table.sideColumn - 66)
+            ceiling: table.topPanelClearance
             floor: table.rackTop + 32
         }
 
