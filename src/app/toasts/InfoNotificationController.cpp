@@ -1,12 +1,22 @@
 #include "app/toasts/InfoNotificationController.h"
 
 #include "app/localization/Localization.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/animation/Tween.h"
+
+#include <QQuickWindow>
 
 namespace tessel {
 namespace {
 
 constexpr float slideSeconds = 0.5f;
+constexpr double clearGap = 8;
+
+/// What holds the top of a screen and must stay readable under a notice.
+bool IsTopFixture(const QQuickItem* item) {
+    const QString name = item->objectName();
+    return name == "TitleBar" || name == "SeatFar" || name == "TopButtons";
+}
 
 }  // namespace
 
@@ -18,7 +28,7 @@ void InfoNotificationController::Show(const Markup& text, float autoHideTime) {
     SetActive(true);
     notificationText->SetMarkup(text.text);
     Tweens::KillAll(this);
-    Tweens::Move(this, QVector2D(showPos), slideSeconds);
+    Tweens::Move(this, QVector2D(RestingPosition()), slideSeconds);
     if (autoHideTime <= 0) return;
     autoHide.Stop();
     autoHide = StartCoroutine(AutoHide(autoHideTime));
@@ -26,6 +36,25 @@ void InfoNotificationController::Show(const Markup& text, float autoHideTime) {
 
 void InfoNotificationController::ShowWithLocalizationKey(const QString& key, float autoHideTime) {
     Show({Localization::GetText(key)}, autoHideTime);
+}
+
+QPointF InfoNotificationController::RestingPosition() {
+    if (!window() || !parentItem()) return showPos;
+    Scene::ForceLayout(this);
+    // Canvas y runs upwards: a bound's top() is its lower edge.
+    const QRectF screen = Scene::CanvasBounds(parentItem());
+    const double upper = screen.bottom();
+    const QRectF own = Scene::CanvasBounds(this);
+    double depth = -showPos.y();
+    for (QQuickItem* item : Scene::Subtree(window()->contentItem())) {
+        if (!IsTopFixture(item) || !item->isVisible()) continue;
+        const QRectF bounds = Scene::CanvasBounds(item);
+        // Only what starts near the top and lies under the panel's width counts.
+        if (upper - bounds.bottom() > screen.height() / 4) continue;
+        if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
+        depth = std::max(depth, upper - bounds.top() + clearGap);
+    }
+    return {showPos.x(), -depth};
 }
 
 Routine InfoNotificationController::AutoHide(float seconds) {

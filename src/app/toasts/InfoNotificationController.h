@@ -25,6 +25,8 @@ protected:
 
 private:
     Routine AutoHide(float seconds);
+    /// `showPos`, or lower where a title bar, a table's far seat or its top buttons would lie under the panel.
+    QPointF RestingPosition();
 
     RoutineHandle autoHide;
 };
