@@ -12,10 +12,14 @@ namespace {
 constexpr float slideSeconds = 0.5f;
 constexpr double clearGap = 8;
 
-/// What holds the top of a screen and must stay readable under a notice.
-bool IsTopFixture(const QQuickItem* item) {
+/// What holds the top of a screen and must stay readable under a notice: a title bar, or a table's far seat and top
+/// buttons. A screen with a title bar covers any table beneath it.
+enum class TopFixture { None, TitleBar, Table };
+
+TopFixture KindOf(const QQuickItem* item) {
     const QString name = item->objectName();
-    return name == "TitleBar" || name == "SeatFar" || name == "TopButtons";
+    if (name == "TitleBar") return TopFixture::TitleBar;
+    return name == "SeatFar" || name == "TopButtons" ? TopFixture::Table : TopFixture::None;
 }
 
 }  // namespace
@@ -45,16 +49,19 @@ QPointF InfoNotificationController::RestingPosition() {
     const QRectF screen = Scene::CanvasBounds(parentItem());
     const double upper = screen.bottom();
     const QRectF own = Scene::CanvasBounds(this);
-    double depth = -showPos.y();
+    double barDepth = 0;
+    double tableDepth = 0;
     for (QQuickItem* item : Scene::Subtree(window()->contentItem())) {
-        if (!IsTopFixture(item) || !item->isVisible()) continue;
+        const TopFixture kind = KindOf(item);
+        if (kind == TopFixture::None || !item->isVisible()) continue;
         const QRectF bounds = Scene::CanvasBounds(item);
         // Only what starts near the top and lies under the panel's width counts.
         if (upper - bounds.bottom() > screen.height() / 4) continue;
         if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
+        double& depth = kind == TopFixture::TitleBar ? barDepth : tableDepth;
         depth = std::max(depth, upper - bounds.top() + clearGap);
     }
-    return {showPos.x(), -depth};
+    return {showPos.x(), -std::max(-showPos.y(), barDepth > 0 ? barDepth : tableDepth)};
 }
 
 Routine InfoNotificationController::AutoHide(float seconds) {
