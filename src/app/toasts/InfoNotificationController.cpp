@@ -1,12 +1,30 @@
 #include "app/toasts/InfoNotificationController.h"
 
 #include "app/localization/Localization.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/animation/Tween.h"
+
+#include <QQuickWindow>
+
+#include <optional>
 
 namespace tessel {
 namespace {
 
 constexpr float slideSeconds = 0.5f;
+constexpr double clearGap = 8;
+
+/// What holds the top of a screen and must stay readable under a notice: a title bar, or a table's far seat and top
+/// buttons. A screen with a title bar covers any table beneath it, and a popup dims it: the notice then rests above
+/// the popup's panel where there is room.
+enum class TopFixture { None, TitleBar, Table, Popup };
+
+TopFixture KindOf(const QQuickItem* item) {
+    const QString name = item->objectName();
+    if (name == "TitleBar") return TopFixture::TitleBar;
+    if (name == "PopupPanel") return TopFixture::Popup;
+    return name == "SeatFar" || name == "TopButtons" ? TopFixture::Table : TopFixture::None;
+}
 
 }  // namespace
 
@@ -18,7 +36,9 @@ void InfoNotificationController::Show(const Markup& text, float autoHideTime) {
     SetActive(true);
     notificationText->SetMarkup(text.text);
     Tweens::KillAll(this);
-    Tweens::Move(this, QVector2D(showPos), slideSeconds);
+    Tweens::Move(this, QVector2D(RestingPosition()), slideSeconds);
+    following.Stop();
+    following = StartCoroutine(FollowRestingPosition());
     if (autoHideTime <= 0) return;
     autoHide.Stop();
     autoHide = StartCoroutine(AutoHide(autoHideTime));
@@ -28,12 +48,57 @@ void InfoNotificationController::ShowWithLocalizationKey(const QString& key, flo
     Show({Localization::GetText(key)}, autoHideTime);
 }
 
+QPointF InfoNotificationController::RestingPosition() {
+    if (!window() || !parentItem()) return showPos;
+    Scene::ForceLayout(this);
+    // Canvas y runs upwards: a bound's top() is its lower edge.
+    const QRectF screen = Scene::CanvasBounds(parentItem());
+    const double upper = screen.bottom();
+    const QRectF own = Scene::CanvasBounds(this);
+    double barDepth = 0;
+    double tableDepth = 0;
+    std::optional<double> popupDepth;
+    for (QQuickItem* item : Scene::Subtree(window()->contentItem())) {
+        const TopFixture kind = KindOf(item);
+        if (kind == TopFixture::None || !item->isVisible()) continue;
+        const QRectF bounds = Scene::CanvasBounds(item);
+        // Only what lies under the panel's width counts, and but for a popup only what starts near the top.
+        if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
+        if (kind == TopFixture::Popup) {
+            popupDepth = std::min(popupDepth.value_or(screen.height()), upper - bounds.bottom());
+            continue;
+        }
+        if (upper - bounds.bottom() > screen.height() / 4) continue;
+        double& depth = kind == TopFixture::TitleBar ? barDepth : tableDepth;
+        depth = std::max(depth, upper - bounds.top() + clearGap);
+    }
+    const double highest = -showPos.y();
+    double depth = std::max(highest, barDepth > 0 ? barDepth : popupDepth ? 0 : tableDepth);
+    if (popupDepth) depth = std::max(highest, std::min(depth, *popupDepth - own.height() - clearGap));
+    return {showPos.x(), -depth};
+}
+
+Routine InfoNotificationController::FollowRestingPosition() {
+    constexpr float lookEvery = 0.25f;
+    QPointF resting = RestingPosition();
+    co_await WaitSeconds(slideSeconds);
+    for (;;) {
+        co_await WaitSeconds(lookEvery);
+        const QPointF now = RestingPosition();
+        if (std::abs(now.y() - resting.y()) < 1) continue;
+        resting = now;
+        Tweens::KillAll(this);
+        Tweens::Move(this, QVector2D(resting), lookEvery);
+    }
+}
+
 Routine InfoNotificationController::AutoHide(float seconds) {
     co_await WaitSeconds(seconds);
     Hide();
 }
 
 void InfoNotificationController::Hide(Callback onHide) {
+    following.Stop();
     Tweens::KillAll(this);
     Tweens::Move(this, QVector2D(hidePos), slideSeconds).OnComplete([this, onHide = std::move(onHide)] {
         SetActive(false);
@@ -42,6 +107,7 @@ void InfoNotificationController::Hide(Callback onHide) {
 }
 
 void InfoNotificationController::HideImmediatelly() {
+    following.Stop();
     Tweens::KillAll(this);
     SetActive(false);
     SetPosition(QVector2D(hidePos));

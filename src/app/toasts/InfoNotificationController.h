@@ -25,8 +25,13 @@ protected:
 
 private:
     Routine AutoHide(float seconds);
+    /// `showPos`, or lower where a title bar, a table's far seat or its top buttons would lie under the panel.
+    QPointF RestingPosition();
+    /// Moves the shown panel on when what lies under it changes, as when a popup opens.
+    Routine FollowRestingPosition();
 
     RoutineHandle autoHide;
+    RoutineHandle following;
 };
 
 }  // namespace tessel

@@ -3,8 +3,8 @@ import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 
-// A notice that slides down from its parent's upper edge to just below the title bar, so that a screen's title
-// and balances stay readable under it. It never takes a touch.
+// A notice that slides down from its parent's upper edge. It rests just below a title bar, or a table's far seat
+// and top buttons, so that they stay readable under it. It never takes a touch.
 InfoNotificationController {
     id: root
 
@@ -13,7 +13,7 @@ InfoNotificationController {
     notificationText: message
     anchorPoint: Qt.point(0.5, 1)
     pivot: Qt.point(0.5, 1)
-    showPos: Qt.point(0, -(Theme.barHeight + Theme.gapSmall))
+    showPos: Qt.point(0, -Theme.gap)
     hidePos: Qt.point(0, 150)
     z: 1000
     width: message.x + message.width + Theme.gapLarge

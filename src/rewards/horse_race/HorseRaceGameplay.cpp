@@ -103,6 +103,7 @@ void HorseRaceGameplay::OnAfterShow(Callback onComplete, const std::any& param) 
     hub.OnSpectatorToPlayer.AddListener(this, &HorseRaceGameplay::UpdatePlayerList);
     isListening = true;
     horseRaceManager->RestartRace();
+    Scene::SetActive(winnerStand, false);
     BaseOfMenu::OnAfterShow(std::move(onComplete), param);
     UpdatePlayerList();
     const HorseRaceConfigViewModel& settings = HorseRaceConfig();
@@ -169,6 +170,7 @@ void HorseRaceGameplay::OnBetsOpened(const HorseRaceBetsOpenedViewModel& opened)
     ResetTriggers();
     raceStateAnimator->SetTrigger("inBet");
     SetShowsResult(false);
+    Scene::SetActive(winnerStand, false);
     hasResultLine = false;
     isLastCallSoundPlaying = false;
     AudioManager::Stop(SOUNDS::MG_HR_CLAPPING);
@@ -376,6 +378,9 @@ void HorseRaceGameplay::OnRaceStateChange(HorseRaceManager::RaceState state) {
             didIPlay = false;
             raceStateAnimator->SetTrigger("result");
             SetShowsResult(std::exchange(hasResultLine, false));
+            // The horses have run off: the winner comes back to stand on the empty track until bets open.
+            SetStandingWinner(lastWinnerHorse);
+            Scene::SetActive(winnerStand, lastWinnerHorse > 0);
             for (HorseRacePlayer* seat : players)
                 seat->ShowReward(lastWinnerHorse, GetBetBtnChipIconPosition(lastWinnerHorse));
             AudioManager::Stop(SOUNDS::MG_HR_HORSES_RUNNING);

@@ -51,6 +51,9 @@ class HorseRaceGameplay : public BaseOfMenu, public IPlayerManager, public socia
     /// A social::ChallengeSendController.
     SCENE_OPTIONAL(SceneNode, challengeSendController);
     SCENE_STATE(bool, showsResult, SetShowsResult, false);
+    /// The winner standing on the track after a race, and its number.
+    SCENE_REF(SceneNode, winnerStand);
+    SCENE_STATE(int, standingWinner, SetStandingWinner, 0);
 
 public:
     ~HorseRaceGameplay() override;

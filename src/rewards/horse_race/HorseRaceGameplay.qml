@@ -27,6 +27,7 @@ HorseRaceGameplay {
     resultMsgText: result
     raceStateAnimator: phases
     winnerHorseImg: winnerHead
+    winnerStand: stand
     betCanvasGroup: betPanel
     leaderboardBtn: leaderboard
     publicChatBtn: chat
@@ -72,7 +73,35 @@ HorseRaceGameplay {
         Item { id: miniStart; x: 128; y: 18 }
         Item { id: miniEnd; x: track.width - 128; y: 18 }
         Picture { id: marker; objectName: "LeadMarker"; x: 120; y: 4; width: 28; height: 28; source: "effects/disc"; visible: false }
-        Picture { id: winnerHead; anchors { right: parent.right; top: parent.top; margins: 8 } width: 64; height: 64 }
+        // The winner, on the track that the horses have left.
+        SceneNode {
+            id: stand
+            objectName: "Winner"
+            anchors { horizontalCenter: parent.horizontalCenter; top: stands.bottom }
+            width: 360
+            height: ground.y + ground.height - y
+            visible: false
+
+            Icon { anchors.centerIn: winnerHead; size: 300; source: "effects/rays"; color: Theme.brass; opacity: 0.45 }
+            Picture { id: winnerHead; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 } width: 128; height: 128 }
+            Plate {
+                anchors { horizontalCenter: parent.horizontalCenter; top: winnerHead.bottom }
+                width: line.width + 2 * Theme.gapLarge
+                height: 48
+                radius: 24
+                color: Theme.walnutDark
+                edgeColor: Theme.brass
+                edgeWidth: 2
+
+                Row {
+                    id: line
+                    anchors.centerIn: parent
+                    spacing: Theme.gapSmall
+                    BodyText { anchors.verticalCenter: parent.verticalCenter; key: "HORSE_RACE.WINNER"; bold: true; color: Theme.textGold }
+                    HeadingText { objectName: "WinnerNumber"; anchors.verticalCenter: parent.verticalCenter; text: root.standingWinner; color: Theme.text }
+                }
+            }
+        }
     }
     HorseRaceManager {
         id: race

@@ -62,6 +62,7 @@ TablePanels {
         // On a narrow screen the buttons wrap, to stay clear of the far seat. Two rows leave the corners of the felt
         // free, where the Okey piles lie.
         Grid {
+            objectName: "TopButtons"
             anchors.right: parent.right
             columns: panels.width < 1080 ? 4 : 8
             verticalItemAlignment: Grid.AlignVCenter

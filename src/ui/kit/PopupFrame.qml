@@ -25,6 +25,7 @@ SceneNode {
     Panel {
         id: sheet
 
+        objectName: "PopupPanel"
         anchors.centerIn: parent
         width: Math.min(root.panelWidth, root.width - 2 * Theme.gap)
         height: Math.min(root.panelHeight, root.height - 2 * Theme.gap)

@@ -77,6 +77,8 @@ TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     me.WaitUntil([&] { return !IsShown("BidSelection"); }, "the server's bid for me");
     WaitFor("toast");
     Advance(0.6);
+    // The notice rests below the far seat, whose name and line stay readable.
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("SeatFar"))));
     Screenshot("batak-table-slack");
     EXPECT_TRUE(server.Received("selectbid").empty());
 

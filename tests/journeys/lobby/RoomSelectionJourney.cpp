@@ -15,10 +15,12 @@ TEST_F(LobbyJourney, AStakeTooHighWaitsForTheChips) {
     Screenshot("lobby-rooms-public");
 
     Tap("PlayNowBtn");
+    WaitFor("Shortage/Balance");
+    Advance(0.3);
+    // Taken while the chips fall short, before the box follows the balance up to the stake's need.
+    Screenshot("lobby-rooms-shortage");
     server.Player().AddTo("coin", 250'000);
     WaitFor([this] { return TextOf("Shortage/Balance").ends_with("500.000"); }, "the new balance");
-    Advance(0.3);
-    Screenshot("lobby-rooms-shortage");
     Tap("Shortage/Close");
     Tap("PlayNowBtn");
     EXPECT_EQ(Await("quickplay").Get<QString>("groupId"), "paired_250000");

@@ -70,6 +70,9 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
 
     // The special wheel is on sale, so the screen turns to it; its countdown follows the server's time.
     WaitFor("SpecialWheel/Spin");
+    // Texts that the sale's answer shows take their words at the start of the next frame.
+    Advance(0.3);
+    EXPECT_TRUE(Texts(Find("SpecialWheel")).contains(Text("WHEEL.SPECIAL_TITLE")));
     Screenshot("rewards-wheel-special");
     Tap("FortuneWheel/FreeTab");
     WaitFor("FreeWheel/NextSpin");

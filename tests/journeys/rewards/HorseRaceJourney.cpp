@@ -83,11 +83,14 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     WaitFor([&] { return !Race().IsBetting(); }, "the race", 15);
     Advance(4);
     EXPECT_FALSE(IsShown("HorseRace/RaceResult"));
+    // The winner, known from the start, stays hidden until the race is over.
+    EXPECT_FALSE(IsShown("HorseRace/Winner"));
     Screenshot("rewards-horse-race-running");
     Tap("HorseRace/Horse1/Bet");
     WaitForText(Text("HORSE_RACE.RACE_INPROGRESS"));
     WaitFor([&] { return !Screen()->DidIPlay(); }, "the photo finish", 15);
     EXPECT_TRUE(IsShown("HorseRace/RaceResult"));
+    EXPECT_EQ(TextOf("HorseRace/Winner/WinnerNumber"), "2");
     Screenshot("rewards-horse-race-result");
     EXPECT_GT(Chips(), chips);
     EXPECT_EQ(Screen()->LatestWinners().front(), 2);

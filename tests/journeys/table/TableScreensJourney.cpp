@@ -38,6 +38,9 @@ TEST_F(TableScreens, TreatsTheTableThenDozesOffAndSitsBack) {
     for (int second = 0; second < 90 && !MenuManager::IsMenuShowing(Menus::SitBack); ++second) Skip(1);
     Back();
     WaitForMenu(Menus::SitBack);
+    Advance(0.6);
+    // The notice of the missed turn makes way for the question's title.
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("SitBack/PopupPanel"))));
     Screenshot("lobby-sit-back");
     Tap("SitBackButton");
     WaitForMenu(Menus::GameTable);
