@@ -16,7 +16,7 @@ const QStringList gameEvents{
     ServerGameCmds::DEAL_CARDS,        ServerGameCmds::PLAY_CARD,        ServerGameCmds::AVAILABLE_MOVES,
     ServerGameCmds::SELECT_BID,        ServerGameCmds::SELECT_BLIND_NIL, ServerGameCmds::SWAP_CARDS,
     ServerGameCmds::SELECT_TRUMP_SUIT, ServerGameCmds::OPEN_HAND,        ServerGameCmds::OPEN_PAIR_HAND,
-    ServerGameCmds::TURN_FINISH,       ServerGameCmds::OPEN_HAND_OKEY};
+    ServerGameCmds::TURN_FINISH,       ServerGameCmds::OPEN_HAND_OKEY,   sfs::SFSEvent::PUBLIC_MESSAGE};
 
 bool IsExtensionResponse(const BaseEvent& event) {
     return event.Type() == sfs::SFSEvent::EXTENSION_RESPONSE;

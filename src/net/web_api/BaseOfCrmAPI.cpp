@@ -9,8 +9,10 @@ namespace {
 
 constexpr qint64 timeOutMs = 5000;
 
+}  // namespace
+
 /// Each answer may be as long as it needs, and no longer. The status says little more than an address.
-qint64 BodyCapOf(const QString& function) {
+qint64 BaseOfCrmAPI::BodyCapOf(const QString& function) {
     static const std::map<QString, qint64> caps{
         {"public/server-status", 16 * 1024},
         {"public/ads-settings", 256 * 1024},
@@ -20,8 +22,6 @@ qint64 BodyCapOf(const QString& function) {
     const auto cap = caps.find(function);
     return cap != caps.end() ? cap->second : HttpRequest{}.maxBodyBytes;
 }
-
-}  // namespace
 
 std::shared_ptr<HttpCrossRequest> BaseOfCrmAPI::SendGetRequest(const QString& function,
                                                                HttpCrossRequest::Handler callBack,

@@ -17,6 +17,8 @@ public:
     std::shared_ptr<HttpTransfer> SendGetRequest(const QString& function, const QueryParams& queryParam = {}) const;
 
     QUrl GetUri(const QString& function, QueryParams queryParam = {}) const;
+    /// The longest answer that the function is read to; also for a request to it that is built by hand.
+    static qint64 BodyCapOf(const QString& function);
 
 protected:
     virtual QString BaseUrl() const = 0;

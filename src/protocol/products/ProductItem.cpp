@@ -68,6 +68,7 @@ QString ProductItem::GetLocalizatedText(bool isChipShort) const {
         case PRODUCT_TYPES::SILVER: return Localization::GetText("PRODUCT_SILVER", {DateUtils::ToStringTime(value)});
         case PRODUCT_TYPES::BRONZE: return Localization::GetText("PRODUCT_BRONZE", {DateUtils::ToStringTime(value)});
         case PRODUCT_TYPES::KNOCKOUT_HEALTH:
+            // A count of lives: read as a duration, three lives would print as "3 seconds".
             return Localization::GetText("PRODUCT_KNOCKOUT_LIVE", {QString::number(value)});
         default: return QString::number(value) + " Unkown";
     }

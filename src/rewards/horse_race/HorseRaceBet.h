@@ -29,7 +29,7 @@ class HorseRaceBet : public SceneNode {
     SCENE_STATE(bool, hasAllBet, SetHasAllBet, false);
 
 public:
-    /// Odds with at least one decimal and no leading zero, in the current language.
+    /// Odds rounded to one decimal, with no leading zero, in the current language.
     static QString OddsText(float odds, QLocale culture);
 
     void SetGameplay(HorseRaceGameplay* screen) { horseRaceGameplay = screen; }

@@ -9,6 +9,7 @@
 #include "net/SFSObserver.h"
 #include "net/http/HttpCrossRequest.h"
 #include "net/http/HttpCrossUtils.h"
+#include "net/web_api/BaseOfCrmAPI.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/system/Clock.h"
@@ -103,6 +104,8 @@ Routine AdMedianHelper::FetchSettings() {
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         const double nextAttemptAt = Clock::RealSeconds() + secondsBetweenAttempts;
         const auto request = std::make_shared<HttpCrossRequest>(SettingsAddress(), nullptr);
+        // The answer is kept in the preferences, so it must stay as short as the web API's own cap for it.
+        request->MaxBodyBytes = BaseOfCrmAPI::BodyCapOf("public/ads-settings");
         request->Send();
         while (request->KeepWaiting()) co_await NextFrame();
         if (request->Response() && request->Response()->IsSuccess()) {

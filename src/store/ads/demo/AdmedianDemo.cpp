@@ -4,6 +4,7 @@
 #include <QUrlQuery>
 
 #include "app/logging/Logger.h"
+#include "net/web_api/BaseOfCrmAPI.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Error.h"
 #include "platform/system/Http.h"
@@ -91,7 +92,8 @@ QUrl AdmedianDemo::SettingsAddress() const {
 
 Routine AdmedianDemo::LoadFromServer(float waitSeconds) {
     constexpr int attempts = 3;
-    const HttpRequest request{.url = SettingsAddress(), .timeoutMs = 15'000, .maxBodyBytes = 256 * 1024};
+    const HttpRequest request{
+        .url = SettingsAddress(), .timeoutMs = 15'000, .maxBodyBytes = BaseOfCrmAPI::BodyCapOf("public/ads-settings")};
     for (int retryCount = 1;; ++retryCount) {
         co_await WaitSeconds(waitSeconds);
         const double loadAdStartTime = Clock::RealSeconds();
