@@ -40,13 +40,15 @@ KnockoutMatchingMenu {
         backdropSource: "room/backdrop_wine"
 
         Picture {
+            objectName: "Rays"
             anchors.centerIn: seats
             width: 720
             height: 720
             source: "effects/rays"
             opacity: 0.25
 
-            NumberAnimation on rotation { running: root.visible; from: 0; to: 360; duration: 30000; loops: Animation.Infinite }
+            // They turn while the rivals are sought, and rest once they are found.
+            NumberAnimation on rotation { running: root.visible && !root.isMatched; from: 0; to: 360; duration: 30000; loops: Animation.Infinite }
         }
         // The coming table: its seats on a pane of their own, rather than loose on the wall.
         Panel {

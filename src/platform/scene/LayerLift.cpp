@@ -1,5 +1,8 @@
 #include "platform/scene/LayerLift.h"
 
+#include <QMetaProperty>
+#include <QQuickWindow>
+
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "platform/system/PerRun.h"
@@ -11,6 +14,12 @@ PerRun<QList<QPointer<LayerLift>>> clickableLifts;
 
 // Shadows and badges reach a little beyond their control.
 constexpr double overhang = 24;
+
+// Where the item sits changes only where the copy is drawn, not what it shows.
+bool IsPlacement(const QMetaProperty& property) {
+    static const QSet<QByteArray> placements{"x", "y", "z", "scale", "rotation", "transformOrigin", "anchoredPosition"};
+    return placements.contains(property.name());
+}
 
 }  // namespace
 
@@ -37,12 +46,53 @@ bool LayerLift::IsLiftedAbove(const SceneNode* node, QPointF point) {
 }
 
 void LayerLift::OnLateFrame() {
-    SetDrawnItem(Scene::IsActiveInScene(item) ? item.data() : nullptr);
+    QQuickItem* const shown = Scene::IsActiveInScene(item) ? item.data() : nullptr;
+    if (shown != drawnItem) {
+        StopWatching();
+        if (shown) Watch(shown);
+        isStale = true;
+    }
+    SetDrawnItem(shown);
     if (!drawnItem) return;
     SetDrawnRect(item->boundingRect().adjusted(-overhang, -overhang, overhang, overhang));
     const QRectF place = item->mapRectToItem(parentItem(), drawnRect);
     setPosition(place.topLeft());
     setSize(place.size());
+    if (window()) SetPixelScale(Stage::Current().CanvasScale() * window()->effectiveDevicePixelRatio());
+    // Asked in the frame that changed the item, so the new copy is drawn in that same frame.
+    if (std::exchange(isStale, false)) QMetaObject::invokeMethod(copy, "scheduleUpdate");
+}
+
+void LayerLift::Watch(QQuickItem* root) {
+    const int stale = metaObject()->indexOfSlot("MarkStale()");
+    const int rewatch = metaObject()->indexOfSlot("Rewatch()");
+    QList<QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem* const watchedItem = pending.takeLast();
+        watched.append(watchedItem);
+        const QMetaObject* const type = watchedItem->metaObject();
+        for (int index = 0; index < type->propertyCount(); ++index) {
+            const QMetaProperty property = type->property(index);
+            if (property.hasNotifySignal() && !(watchedItem == root && IsPlacement(property)))
+                QMetaObject::connect(watchedItem, property.notifySignalIndex(), this, stale, Qt::UniqueConnection);
+        }
+        QMetaObject::connect(watchedItem, type->indexOfSignal("childrenChanged()"), this, rewatch,
+                             Qt::UniqueConnection);
+        pending.append(watchedItem->childItems());
+    }
+}
+
+void LayerLift::Rewatch() {
+    StopWatching();
+    if (drawnItem) Watch(drawnItem);
+    isStale = true;
+}
+
+void LayerLift::StopWatching() {
+    for (const QPointer<QQuickItem>& watchedItem : std::as_const(watched)) {
+        if (watchedItem) QObject::disconnect(watchedItem, nullptr, this, nullptr);
+    }
+    watched.clear();
 }
 
 }  // namespace tessel

@@ -4,12 +4,17 @@ import Tessel.Scene
 LayerLift {
     id: lift
 
+    copy: copy
+
     ShaderEffectSource {
+        id: copy
+
         anchors.fill: parent
         visible: lift.drawnItem !== null
         sourceItem: lift.drawnItem
         sourceRect: lift.drawnRect
-        textureSize: Qt.size(width * 2, height * 2)
+        live: false
+        textureSize: Qt.size(Math.ceil(lift.drawnRect.width * lift.pixelScale), Math.ceil(lift.drawnRect.height * lift.pixelScale))
         smooth: true
         // The software backend takes the copy for opaque, and would not draw what lies beneath it.
         opacity: 0.999

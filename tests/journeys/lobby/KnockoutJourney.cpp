@@ -78,7 +78,9 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     Screenshot("knockout-matching-searching");
     EXPECT_EQ(Await("join_knockout_queue").Get<int>("knockoutId"), 1);
     WaitFor("Matched");
+    const double raysAt = Find("Rays")->rotation();
     Advance(0.5);
+    EXPECT_EQ(Find("Rays")->rotation(), raysAt) << "the rays rest once the rivals are found";
     Screenshot("knockout-matching-matched");
 
     WaitForMenu(Menus::GameTable);

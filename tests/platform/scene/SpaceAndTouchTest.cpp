@@ -110,6 +110,27 @@ TEST_F(SpaceAndTouch, ALiftedButtonStaysBrightAndClickableAboveADimmer) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SpaceAndTouch, ALiftedControlIsCopiedAgainOnlyWhenItChanges) {
+    auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0)
+        Rectangle { objectName: "Face"; anchors.fill: parent; color: "red" } })");
+    QQuickItem* dimmer = Load(R"(Rectangle { anchors.fill: parent; color: "blue" })");
+    Scene::SetParent(dimmer, Stage::Current().Layer("Tutorial"));
+    LayerLift::Lift(button, "Tutorial", 1, true);
+    Skip(1);
+    EXPECT_EQ(FramesDrawnOver(2), 0) << "a still copy asks for no frame";
+
+    Find("Face")->setProperty("color", QColor(Qt::blue));
+    Step();
+    EXPECT_EQ(ColorAt({0, 0}), Qt::blue) << "the copy follows its control";
+    Find("Face")->setProperty("color", QColor(Qt::red));
+    Step();
+    EXPECT_EQ(ColorAt({0, 0}), Qt::red);
+    button->setScale(0.5);
+    Step();
+    EXPECT_EQ(ColorAt({40, 0}), Qt::blue);
+    EXPECT_EQ(ColorAt({20, 0}), Qt::red);
+}
+
 TEST_F(SpaceAndTouch, TheMouseShowsAPointingHandOnlyOverAUsableButton) {
     auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0) })");
     float nudge = 0;
