@@ -48,7 +48,7 @@ if(rules_tests)
 endif()
 
 foreach(folder platform devserver app ui net protocol table games/batak_pisti games/okey offline
-               lobby social teams rewards store tutorials whole sturdy monkey)
+               lobby social teams rewards store tutorials whole sturdy monkey real_window)
     cmake_path(GET folder FILENAME area)
     tessel_glob(sources tests/${folder} tests/journeys/${area})
     list(REMOVE_ITEM sources ${rules_tests} "")
