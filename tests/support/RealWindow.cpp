@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,8 +21,7 @@ constexpr int workMs = 10;
 
 QByteArray ReadProcFile(qint64 pid, const char* name) {
     QFile file(QString("/proc/%1/%2").arg(pid).arg(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QString("The app's /proc/%1/%2 cannot be read").arg(pid).arg(name));
+    if (!file.open(QIODevice::ReadOnly)) throw Error(QString("/proc/%1/%2 cannot be read").arg(pid).arg(name));
     return file.readAll();
 }
 
@@ -152,7 +152,12 @@ int RealWindow::Frames() {
 void RealWindow::WaitFor(const Condition& condition, const QString& what, double patience) {
     const QDeadlineTimer deadline(qint64(patience * 1000));
     while (!condition()) {
-        if (deadline.hasExpired()) throw Error("Gave up waiting for " + what + " in the real window");
+        if (deadline.hasExpired()) {
+            const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
+            if (qEnvironmentVariableIsSet("TESSEL_GALLERY") && gallery.mkpath("."))
+                Screenshot().save(gallery.filePath(QString("failed-real-window-%1.png").arg(Pid())));
+            throw Error("Gave up waiting for " + what + " in the real window");
+        }
         Work();
     }
 }
@@ -178,16 +183,33 @@ void RealWindow::Tap(const QString& path, double patience) {
     display.Click(*point);
 }
 
-double RealWindow::ResidentMb() const {
-    for (const QByteArray& line : ReadProcFile(Pid(), "status").split('\n')) {
+void RealWindow::SignInAsGuest() {
+    Tap("Login/Guest");
+    WaitForLobby();
+}
+
+void RealWindow::WaitForLobby() {
+    WaitFor([this] { return Reach("MainLobby/StoreBtn").has_value(); }, "the lobby");
+}
+
+void RealWindow::LeaveTable() {
+    if (Shows("SitBackButton")) Tap("SitBackButton");
+    Tap("TopPanel/Leave");
+    WaitFor([this] { return Reach("InfoBox/Ok") || Reach("MainLobby/StoreBtn"); }, "the way out of the table");
+    if (Reach("InfoBox/Ok")) Tap("InfoBox/Ok");
+    WaitForLobby();
+}
+
+double ResidentMbOf(qint64 pid) {
+    for (const QByteArray& line : ReadProcFile(pid, "status").split('\n')) {
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return 0;
 }
 
-double RealWindow::CpuSeconds() const {
+double CpuSecondsOf(qint64 pid) {
     // After the name in parentheses come the state and then, as the 12th and 13th fields, the user and system time.
-    const QByteArray stat = ReadProcFile(Pid(), "stat");
+    const QByteArray stat = ReadProcFile(pid, "stat");
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
@@ -244,6 +266,23 @@ double ShareOfDifferentBlocks(const QImage& one, const QImage& other) {
         }
     }
     return double(different) / blocks;
+}
+
+double ShareOfDifferentPixels(const QImage& one, const QImage& other, int tolerance) {
+    if (one.size() != other.size() || one.isNull()) return 1;
+    const QImage first = one.convertToFormat(QImage::Format_RGB32);
+    const QImage second = other.convertToFormat(QImage::Format_RGB32);
+    qint64 different = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            const int most = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                       std::abs(qBlue(a[x]) - qBlue(b[x]))});
+            if (most > tolerance) ++different;
+        }
+    }
+    return double(different) / (qint64(first.width()) * first.height());
 }
 
 }  // namespace tessel

@@ -11,6 +11,10 @@
 
 namespace tessel {
 
+/// A process's resident memory in MiB and its processor time in seconds, from /proc.
+double ResidentMbOf(qint64 pid);
+double CpuSecondsOf(qint64 pid);
+
 /// A private X display: Xvfb on the first free display number, of one screen's size.
 class XDisplay {
 public:
@@ -72,9 +76,16 @@ public:
     void Back() { display.PressKey("Escape"); }
     QImage Screenshot() const { return display.Screenshot(); }
 
+    // A player's usual steps.
+    /// Taps the guest button and waits until the lobby's store button is in reach.
+    void SignInAsGuest();
+    void WaitForLobby();
+    /// By the table's leave key, paying what leaving in the middle of a game costs, and back to the lobby.
+    void LeaveTable();
+
     // Weighing, from /proc.
-    double ResidentMb() const;
-    double CpuSeconds() const;
+    double ResidentMb() const { return ResidentMbOf(Pid()); }
+    double CpuSeconds() const { return CpuSecondsOf(Pid()); }
     /// The share of one core that the app used over that many seconds, in per cent.
     double CpuPercentOver(double seconds);
     /// The frames drawn in a second, over that many seconds.
@@ -98,5 +109,9 @@ private:
 /// a moving card make: each is averaged over blocks of 40 x 40 pixels, and a block differs where some channel of its
 /// mean is off by more than a tenth of its range. Returns the share of the blocks that differ.
 double ShareOfDifferentBlocks(const QImage& one, const QImage& other);
+
+/// The share of the pixels of which some channel differs by more than `tolerance` (of 255) between two pictures of
+/// one size; 1 when their sizes differ.
+double ShareOfDifferentPixels(const QImage& one, const QImage& other, int tolerance);
 
 }  // namespace tessel
