@@ -67,6 +67,8 @@ Pictures DrawTheScreens(const XDisplay& display, const QString& renderer) {
                                                   {"minOpenHandTwinScore", 6}});
         }
     }
+    app.Pass(1);
+    app.WaitFor([&] { return !app.Shows("OpeningBanner"); }, "the openings' banner to go");
     app.Pass(settleSeconds);
     pictures["okey101"] = app.Screenshot();
     return pictures;
