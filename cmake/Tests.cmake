@@ -19,9 +19,10 @@ add_library(tessel_test_main OBJECT tests/support/main.cpp)
 target_link_libraries(tessel_test_main PUBLIC tessel_test_libraries)
 target_precompile_headers(tessel_test_main REUSE_FROM tessel_pch_tests)
 
+# tessel_discover(TARGET [PROPERTY VALUE...]): more properties for each of its tests.
 function(tessel_discover target)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${target} TIMEOUT 600)
+        PROPERTIES LABELS ${target} TIMEOUT 600 ${ARGN})
 endfunction()
 
 # A program that holds journeys runs once more in English, so that no journey leans on the Turkish texts. The
@@ -48,7 +49,7 @@ if(rules_tests)
 endif()
 
 foreach(folder platform devserver app ui net protocol table games/batak_pisti games/okey offline
-               lobby social teams rewards store tutorials whole sturdy monkey)
+               lobby social teams rewards store tutorials whole sturdy monkey real_window)
     cmake_path(GET folder FILENAME area)
     tessel_glob(sources tests/${folder} tests/journeys/${area})
     list(REMOVE_ITEM sources ${rules_tests} "")
@@ -57,7 +58,12 @@ foreach(folder platform devserver app ui net protocol table games/batak_pisti ga
         tessel_use_moc(test_${area})
         target_link_libraries(test_${area} PRIVATE tessel_test_main)
         tessel_link_test_rig(test_${area})
-        tessel_discover(test_${area})
+        # The real window's few tests take most of a minute each: started first, they run beside the rest.
+        if(area STREQUAL "real_window")
+            tessel_discover(test_${area} COST 1000)
+        else()
+            tessel_discover(test_${area})
+        endif()
         if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/journeys/${area})
             tessel_discover_in_english(test_${area})
         endif()

@@ -7,6 +7,7 @@
 
 #include "app/startup/Application.h"
 #include "platform/scene/DrawingBackend.h"
+#include "platform/scene/Inspector.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/AudioOutput.h"
 #include "platform/system/Files.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     const Application application(window, commandLine.options);
     Stage::Current().OnQuitRequested.AddListener(&gui, [] { QCoreApplication::quit(); });
     Stage::Current().Frames().Start();
+    Inspector::StartIfAsked(window);
     window.show();
     return QGuiApplication::exec();
 }

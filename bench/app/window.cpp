@@ -1,0 +1,144 @@
+// The app as players run it: the release program in a real window on a private X display, with the platform and
+// the renderer that it chooses, signed in by the display's mouse against a devserver in this process. It prints how
+// soon the window comes, what the login screen weighs, what a still lobby and a table in play cost, and how memory
+// goes over a stretch of screens and tables; and, where KPat is installed, the same for it on the same display.
+
+#include <signal.h>
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "AppRig.h"
+#include "devserver/games/TablesFeature.h"
+#include "support/RealWindow.h"
+
+namespace {
+
+using namespace tessel;
+using namespace tessel::bench;
+
+constexpr double stillSeconds = 10;
+constexpr int warmUpRounds = 2;
+constexpr int rounds = 8;
+
+const QStringList lobbyScreens{"StoreBtn", "RewardsBtn", "LeaderboardBtn", "BuddiesBtn", "SettingsBtn", "NewsBtn"};
+
+/// Opens each of the lobby's screens and returns, then sits at a table while others play and leaves it.
+void PlayRound(RealWindow& app) {
+    for (const QString& button : lobbyScreens) {
+        app.Tap("MainLobby/" + button);
+        app.Pass(1.5);
+        app.Back();
+        app.WaitForLobby();
+    }
+    app.Tap("Game_BIDDING/QuickPlay");
+    app.WaitFor("GameTable");
+    app.Pass(8);
+    app.LeaveTable();
+}
+
+void MeasureTessel(const XDisplay& display) {
+    devserver::DevServer server{{.loginKey = "bench-key"}};
+    std::vector<double> windowMs;
+    for (int run = 0; run < 3; ++run) {
+        RealWindow app(display, server);
+        app.Start();
+        app.WaitFor([&] { return app.Frames() > 0; }, "the first frame");
+        windowMs.push_back(app.ElapsedMs());
+    }
+    Print("window_ms", Percentile(windowMs, 0.5), "ms");
+
+    RealWindow app(display, server);
+    app.Start();
+    app.WaitFor([&] { return app.Reach("Login/Guest").has_value(); }, "the guest button");
+    app.Pass(3);
+    Print("login_screen_mb", app.ResidentMb(), "MB");
+
+    app.SignInAsGuest();
+    // The wheel button rocks once after the lobby comes, and then rests.
+    app.Pass(4);
+    const int framesBefore = app.Frames();
+    Print("lobby_idle_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
+    Print("lobby_frames_per_s", (app.Frames() - framesBefore) / stillSeconds, "frames/s");
+
+    app.Tap("Game_BIDDING/QuickPlay");
+    app.WaitFor("GameTable");
+    app.Pass(5);
+    Print("table_wait_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
+    app.LeaveTable();
+
+    double warmMb = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        PlayRound(app);
+        if (round == warmUpRounds) warmMb = app.ResidentMb();
+        if (qEnvironmentVariableIsSet("TESSEL_VERBOSE"))
+            std::fprintf(stderr, "round %d: %.1f MB\n", round, app.ResidentMb());
+    }
+    Print("hour_growth_mb", app.ResidentMb() - warmMb, "MB");
+}
+
+/// KPat from Debian, as a yardstick: the time to its window, and what it weighs and uses while nobody plays. It wants
+/// a session bus, so it gets one of its own.
+void MeasureKPat(const XDisplay& display, const QString& kpat) {
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RENDER_LOOP"}) environment.remove(name);
+    environment.insert("DISPLAY", display.Name());
+    environment.insert("HOME", home.path());
+    QProcess session;
+    session.setProcessEnvironment(environment);
+    session.setStandardErrorFile(QProcess::nullDevice());
+    session.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    session.start("dbus-run-session", {"--", kpat});
+    const auto xdotool = [&](const QStringList& arguments) {
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", arguments);
+        tool.waitForFinished(60'000);
+        return tool.readAllStandardOutput().split('\n').value(0).trimmed();
+    };
+    // Asked again and again, since xdotool's own waiting looks only twice a second.
+    QByteArray window;
+    const QDeadlineTimer deadline(60'000);
+    while (window.isEmpty() && !deadline.hasExpired()) window = xdotool({"search", "--onlyvisible", "--class", "kpat"});
+    Print("kpat_window_ms", double(clock.nsecsElapsed()) / 1e6, "ms");
+    const qint64 pid = xdotool({"getwindowpid", QString::fromLatin1(window)}).toLongLong();
+    if (pid <= 0) throw Error("KPat's window names no process");
+    QThread::sleep(5);
+    Print("kpat_mb", ResidentMbOf(pid), "MB");
+    const double before = CpuSecondsOf(pid);
+    QElapsedTimer wall;
+    wall.start();
+    QThread::sleep(unsigned(stillSeconds));
+    Print("kpat_idle_cpu_percent", (CpuSecondsOf(pid) - before) / (double(wall.nsecsElapsed()) / 1e9) * 100, "%");
+    ::kill(pid_t(pid), SIGTERM);
+    if (!session.waitForFinished(10'000)) session.kill();
+    session.waitForFinished(5000);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PrepareEnvironment();
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    QGuiApplication application(argc, argv);
+    PrepareApp();
+    Clock::UseMachineTime();
+    try {
+        const XDisplay display;
+        MeasureTessel(display);
+        QString kpat = QStandardPaths::findExecutable("kpat");
+        if (kpat.isEmpty() && QFileInfo::exists("/usr/games/kpat")) kpat = "/usr/games/kpat";
+        if (!kpat.isEmpty()) MeasureKPat(display, kpat);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "window: %s\n", error.what());
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}

@@ -1,0 +1,109 @@
+#include "platform/scene/Inspector.h"
+
+#include <unistd.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSocketNotifier>
+#include <cstdio>
+
+#include "platform/scene/Pointer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneNode.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Button.h"
+
+namespace tessel::Inspector {
+namespace {
+
+void CollectVisible(QQuickItem* item, QList<QQuickItem*>& items) {
+    if (!item->isVisible()) return;
+    items.append(item);
+    for (QQuickItem* child : item->childItems()) CollectVisible(child, items);
+}
+
+bool IsUnder(const QQuickItem* item, QStringList ancestors) {
+    for (item = item->parentItem(); item && !ancestors.isEmpty(); item = item->parentItem()) {
+        if (item->objectName() == ancestors.last()) ancestors.removeLast();
+    }
+    return ancestors.isEmpty();
+}
+
+/// Front-most first.
+QList<QQuickItem*> FindAll(QQuickWindow& window, const QString& path) {
+    QStringList ancestors = path.split('/');
+    const QString name = ancestors.takeLast();
+    QList<QQuickItem*> found;
+    CollectVisible(window.contentItem(), found);
+    found.removeIf([&](const QQuickItem* item) { return item->objectName() != name || !IsUnder(item, ancestors); });
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
+/// The middle first, then the edges, where nothing covers it.
+std::optional<QPointF> ReachablePoint(QQuickWindow& window, QQuickItem* control) {
+    if (!Scene::IsActiveInScene(control)) return std::nullopt;
+    for (const double y : {0.5, 0.15, 0.85}) {
+        for (const double x : {0.5, 0.25, 0.1, 0.75, 0.9}) {
+            const QPointF point = control->mapToScene({control->width() * x, control->height() * y});
+            if (!QRectF({0, 0}, window.size()).contains(point)) continue;
+            const SceneNode* front = Pointer::HitsAt(Stage::Current().WindowToScreen(point)).value(0);
+            const bool isItsButton = qobject_cast<const Button*>(front) && front->isAncestorOf(control);
+            if (front && (front == control || control->isAncestorOf(front) || isItsButton))
+                return window.contentItem()->mapToGlobal(point);
+        }
+    }
+    return std::nullopt;
+}
+
+QByteArray Answer(QQuickWindow& window, int frames, const QString& question) {
+    const QString command = question.section(' ', 0, 0);
+    const QString path = question.section(' ', 1);
+    if (command == "frames") return QByteArray::number(frames);
+    if (command == "shows") return FindAll(window, path).isEmpty() ? "0" : "1";
+    if (command == "reach" && Stage::Exists()) {
+        for (QQuickItem* control : FindAll(window, path)) {
+            if (const std::optional<QPointF> point = ReachablePoint(window, control))
+                return QByteArray::number(qRound(point->x())) + ' ' + QByteArray::number(qRound(point->y()));
+        }
+        return "none";
+    }
+    return "unknown";
+}
+
+class Listener : public QObject {
+public:
+    explicit Listener(QQuickWindow& window) : QObject(&window), window(window) {
+        connect(&window, &QQuickWindow::afterRendering, this, [this] { ++frames; });
+        connect(&input, &QSocketNotifier::activated, this, &Listener::Read);
+    }
+
+private:
+    void Read() {
+        char buffer[4096];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        // The asker is gone: answer no more.
+        if (count <= 0) return input.setEnabled(false);
+        pending.append(buffer, count);
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString question = QString::fromUtf8(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            const QByteArray answer = Answer(window, frames, question) + '\n';
+            std::fwrite(answer.constData(), 1, size_t(answer.size()), stdout);
+            std::fflush(stdout);
+        }
+    }
+
+    QQuickWindow& window;
+    QSocketNotifier input{STDIN_FILENO, QSocketNotifier::Read};
+    QByteArray pending;
+    int frames = 0;
+};
+
+}  // namespace
+
+void StartIfAsked(QQuickWindow& window) {
+    if (qEnvironmentVariableIsSet("TESSEL_INSPECT")) new Listener(window);
+}
+
+}  // namespace tessel::Inspector

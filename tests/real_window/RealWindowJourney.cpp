@@ -1,0 +1,106 @@
+// The app as players run it: its own process, in a real window on a private X display, with the platform and the
+// renderer that it chooses itself, used by the display's mouse. Its screens must look as the offscreen journeys draw
+// them, and a still lobby must draw no more than its countdowns need.
+
+#include <QDir>
+
+#include "devserver/games/TablesFeature.h"
+#include "platform/system/Clock.h"
+#include "support/Journey.h"
+#include "support/RealWindow.h"
+#include "ui/navigation/MenuManager.h"
+
+namespace tessel {
+namespace {
+
+/// Most of a screen's blocks of 40 x 40 pixels match: a countdown, a name or antialiasing moves a few, while a black
+/// window or a missing layer moves most of them.
+constexpr double mostDifferentShare = 0.1;
+/// The offer's and the wheel's countdowns each show another second once a second; anything that keeps drawing for
+/// itself draws dozens. (A wheel that is ready to spin turns, so the lobby rests only while it counts down.)
+constexpr double mostLobbyFramesPerSecond = 2.5;
+constexpr double stillSeconds = 4;
+/// The table's tip about the team's cup hides after three seconds.
+constexpr double tableSettleSeconds = 5;
+
+const QStringList screens{"lobby", "store", "table"};
+
+class RealWindowJourney : public Journey {
+protected:
+    RealWindowJourney() {
+        // Each language has its default, and a table whose seats stay empty waits as it is drawn.
+        language.clear();
+        server.Get<devserver::TablesFeature>().script.fillsSeats = false;
+    }
+
+    /// The same steps offscreen, on the virtual clock, for the pictures to compare with.
+    std::map<QString, QImage> DrawOffscreen() {
+        std::map<QString, QImage> pictures;
+        SignIn();
+        Skip(3);
+        pictures["lobby"] = Grab();
+        Tap("MainLobby/StoreBtn");
+        WaitForMenu(Menus::Store);
+        Skip(2);
+        pictures["store"] = Grab();
+        Back();
+        WaitForMenu(Menus::MainLobby);
+        Tap("Game_BIDDING/QuickPlay");
+        WaitForMenu(Menus::GameTable);
+        Skip(tableSettleSeconds);
+        pictures["table"] = Grab();
+        QuitApp();
+        return pictures;
+    }
+
+    /// Keeps both pictures where TESSEL_GALLERY names a folder, to look at.
+    static void Keep(const QString& name, const QImage& offscreen, const QImage& real) {
+        const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
+        if (!qEnvironmentVariableIsSet("TESSEL_GALLERY") || !gallery.mkpath(".")) return;
+        offscreen.save(gallery.filePath("real-window-" + name + "-offscreen.png"), "PNG", 70);
+        real.save(gallery.filePath("real-window-" + name + ".png"), "PNG", 70);
+    }
+};
+
+TEST_F(RealWindowJourney, SignsInByTheMouseLooksAsOffscreenAndRestsInTheLobby) {
+    const std::map<QString, QImage> offscreen = DrawOffscreen();
+
+    Clock::UseMachineTime();
+    devserver::DevServer peer{{.loginKey = "journey-key"}};
+    peer.Get<devserver::TablesFeature>().script.fillsSeats = false;
+    const XDisplay display;
+    RealWindow app(display, peer);
+    app.Start();
+    std::map<QString, QImage> real;
+
+    app.SignInAsGuest();
+    // The wheel button rocks once after the lobby comes, and then rests.
+    app.Pass(stillSeconds);
+    const double lobbyFramesPerSecond = app.FramesPerSecondOver(stillSeconds);
+    real["lobby"] = app.Screenshot();
+
+    app.Tap("MainLobby/StoreBtn");
+    app.WaitFor("Store/ChipsTab");
+    app.Pass(2);
+    real["store"] = app.Screenshot();
+    app.Back();
+    app.Tap("Game_BIDDING/QuickPlay");
+    app.WaitFor("GameTable");
+    app.Pass(tableSettleSeconds);
+    real["table"] = app.Screenshot();
+
+    EXPECT_LE(lobbyFramesPerSecond, mostLobbyFramesPerSecond) << "a still lobby keeps drawing";
+    // The measure tells screens apart, and a black window from any.
+    QImage black(real.at("lobby").size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_GT(ShareOfDifferentBlocks(offscreen.at("lobby"), black), 0.5);
+    EXPECT_GT(ShareOfDifferentBlocks(offscreen.at("lobby"), real.at("store")), mostDifferentShare);
+    for (const QString& name : screens) {
+        Keep(name, offscreen.at(name), real.at(name));
+        EXPECT_LE(ShareOfDifferentBlocks(offscreen.at(name), real.at(name)), mostDifferentShare)
+            << name.toStdString() << " looks otherwise in the real window";
+    }
+}
+
+}  // namespace
+}  // namespace tessel
