@@ -56,9 +56,12 @@ void WriteProtected(const QString& path, const QByteArray& content) {
     Files::Write(path, content);
 }
 
-/// A folder left open by an older version is closed at the first start, before anything is written.
+/// A folder left open by an older version is closed at the first start, before anything is written. A folder that
+/// cannot be closed is still read, so that the player stays signed in.
 std::optional<QByteArray> ReadProtected(const QString& path) {
-    if (QFileInfo::exists(Folder())) Protect();
+    if (QFileInfo::exists(Folder()) &&
+        !QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        Log::Warning("Cannot protect " + Folder());
     return Files::Read(path);
 }
 
