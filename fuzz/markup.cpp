@@ -78,7 +78,11 @@ void Reshape(const QString& text, int number) {
     StringUtils::GetFilteredInput(text, number & 1);
     StringUtils::RemoveWhiteSpaces(text);
     StringUtils::RemoveNonAsciiText(text);
-    StringUtils::DecodeEncodedNonAsciiCharacters(text);
+    try {
+        StringUtils::DecodeEncodedNonAsciiCharacters(text);
+    } catch (const Error&) {
+        // An escape of four letters that are not all hexadecimal is a format error.
+    }
     StringUtils::IsBracketsBalanced(text);
     StringUtils::UppercaseFirst(text);
     StringUtils::UppercaseWords(text);

@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 
 #include "platform/system/Error.h"
@@ -44,17 +45,30 @@ QString PathOf(const QString& key) {
 }
 
 /// Also mends a folder that an older version made open to others.
-void WriteProtected(const QString& path, const QByteArray& content) {
-    QDir().mkpath(Folder());
+void Protect() {
     if (!QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throw Error("Cannot protect " + Folder());
+}
+
+void WriteProtected(const QString& path, const QByteArray& content) {
+    QDir().mkpath(Folder());
+    Protect();
     Files::Write(path, content);
+}
+
+/// A folder left open by an older version is closed at the first start, before anything is written. A folder that
+/// cannot be closed is still read, so that the player stays signed in.
+std::optional<QByteArray> ReadProtected(const QString& path) {
+    if (QFileInfo::exists(Folder()) &&
+        !QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        Log::Warning("Cannot protect " + Folder());
+    return Files::Read(path);
 }
 
 /// Each entry has a key of its own, so that one cannot be passed off as another.
 QByteArray CipherKey(const QString& key) {
     const QString path = Files::DataPath("credentials/seed");
-    QByteArray seed = Files::Read(path).value_or(QByteArray());
+    QByteArray seed = ReadProtected(path).value_or(QByteArray());
     if (seed.size() != seedSize) {
         seed = RandomBytes(seedSize);
         WriteProtected(path, seed);
@@ -81,7 +95,7 @@ QByteArray Crypt(bool encrypt, QByteArray key, QByteArray nonce, QByteArray& tag
 std::optional<QString> Get(const QString& key) {
     std::optional<QString> secret;
     Log::Guard([&] {
-        const std::optional<QByteArray> stored = Files::Read(PathOf(key));
+        const std::optional<QByteArray> stored = ReadProtected(PathOf(key));
         if (!stored) return;
         Check(stored->size() >= nonceSize + tagSize);
         QByteArray tag = stored->mid(nonceSize, tagSize);

@@ -51,12 +51,20 @@ TEST(Log, HoldsBackALineThatRepeatsAndLaterSaysHowMany) {
     Clock::Advance(9.9);
     Log::Warning("again");
     const QStringList first = log.Take();
+    EXPECT_EQ(first.size(), 15) << "no note while the window is open";
     EXPECT_EQ(first.count("again"), 10);
     EXPECT_EQ(first.filter("news").size(), 5);
 
     Clock::Advance(0.1);
     Log::Warning("again");
     EXPECT_EQ(log.Take(), (QStringList{"16 more lines like the next were left out", "again"}));
+
+    // Repeats that stop are still counted, by whatever is written after their window.
+    for (int time = 1; time <= 15; ++time) Log::Warning("again");
+    EXPECT_EQ(log.Take().count("again"), 9);
+    Clock::Advance(10);
+    Log::Info("news");
+    EXPECT_EQ(log.Take(), (QStringList{"5 more lines like the next were left out", "again", "news"}));
 }
 
 TEST(NamedEnum, ConvertsBothWaysAndRefusesStrangers) {

@@ -91,6 +91,10 @@ TEST_F(Storage, CredentialsAreEncryptedAndTamperingIsNoticed) {
     CredentialStore::Set("login", "very-secret-token");
     CredentialStore::MoveFromPreferences("push");
     Restart();
+    // An older version also kept its credentials in that open folder; reading one is enough to close it.
+    const QFile::Permissions openToAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(Files::DataPath("credentials"), openToAll));
     EXPECT_EQ(CredentialStore::Get("login"), "very-secret-token");
     EXPECT_EQ(CredentialStore::Get("push"), "secret-push-token");
     EXPECT_FALSE(Preferences::HasKey("push"));
