@@ -38,7 +38,8 @@ TEST_F(TablesTest, EveryGameEndsAndPaysItsWinner) {
         SitDown(kind.type);
         const SFSObject room = ada.Self().CurrentRoom()->Variables();
 
-        const SFSArray rows = Await(ada, "finishgame").Get<SFSArray>("scores");
+        // Long steps, since the three rounds take minutes of the server's clock.
+        const SFSArray rows = Await(ada, "finishgame", 0.5).Get<SFSArray>("scores");
         ASSERT_EQ(rows.Size(), kind.Sides());
         const SFSObject mine = rows.GetSFSObject(0);
         EXPECT_GE(mine.Get<std::vector<int>>("roundScores").size(), 3u);
