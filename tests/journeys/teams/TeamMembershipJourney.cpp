@@ -21,19 +21,24 @@ protected:
         OpenTeamsFromLobby();
     }
 
+    /// The player leads the private team, which `applicant` asks to join.
+    void LeadWithOneRequestFrom(devserver::BareClient& applicant) {
+        teams.Enrol(player, privateTeam, 0);
+        SignIn();
+        ASSERT_TRUE(applicant.SignIn());
+        applicant.Send("ctj", {{"t", privateTeam}});
+        OpenTeamsAfterThePopups();
+        WaitForMenu(Menus::TeamView);
+        WaitFor([&] { return IsShown("RequestsBadge") && TextOf("RequestsBadge") == "1"; }, "one waiting request");
+    }
+
     const int privateTeam = teams.TeamNamed("Lale Devri");
     const int openTeam = teams.TeamNamed("Kahve Dostları");
 };
 
 TEST_F(TeamMembershipJourney, ALeaderAcceptsASecondPlayersRequest) {
-    teams.Enrol(player, privateTeam, 0);
-    SignIn();
     devserver::BareClient second(server);
-    ASSERT_TRUE(second.SignIn());
-    second.Send("ctj", {{"t", privateTeam}});
-    OpenTeamsAfterThePopups();
-    WaitForMenu(Menus::TeamView);
-    WaitFor([&] { return IsShown("RequestsBadge") && TextOf("RequestsBadge") == "1"; }, "one waiting request");
+    LeadWithOneRequestFrom(second);
     Picture("badge-request");
     Tap("JoinRequests");
     WaitFor("Requests/Request");
@@ -46,14 +51,8 @@ TEST_F(TeamMembershipJourney, ALeaderAcceptsASecondPlayersRequest) {
 }
 
 TEST_F(TeamMembershipJourney, AFullTeamKeepsEveryAcceptOffWhileThePopupLives) {
-    teams.Enrol(player, privateTeam, 0);
-    SignIn();
     devserver::BareClient second(server);
-    ASSERT_TRUE(second.SignIn());
-    second.Send("ctj", {{"t", privateTeam}});
-    OpenTeamsAfterThePopups();
-    WaitForMenu(Menus::TeamView);
-    WaitFor([&] { return IsShown("RequestsBadge") && TextOf("RequestsBadge") == "1"; }, "one waiting request");
+    LeadWithOneRequestFrom(second);
     Tap("JoinRequests");
     WaitFor("Requests/Request");
     EXPECT_TRUE(Get<Button>("Requests/Request/Accept")->IsUsable());
