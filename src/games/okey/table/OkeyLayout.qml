@@ -167,6 +167,9 @@ OkeyInspectorElements {
             room: 2 * (table.sideColumn - 66)
             ceiling: table.topPanelClearance
             floor: table.rackTop + 32
+            // The lists stand at the ceiling, or at the time bar, and on the strip of facts.
+            topBand: Math.max(farPile.listHeight, rightPile.listHeight) > 0 ? Math.max(farPile.listHeight, rightPile.listHeight) + 6 : 0
+            bottomBand: Math.max(myPile.listHeight, leftPile.listHeight) > 0 ? Math.max(myPile.listHeight, leftPile.listHeight) + 8 : 0
         }
 
         Row {
