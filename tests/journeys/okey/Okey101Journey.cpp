@@ -108,6 +108,19 @@ protected:
         }
     }
 
+    /// No other control that shows lies over any part of that one.
+    void ExpectControlClear(const QString& path) {
+        QQuickItem* control = Find(path);
+        ASSERT_TRUE(control);
+        const QRectF bounds = Scene::CanvasBounds(control);
+        for (Button* other : All<Button>()) {
+            if (IsFaded(other) || other == control || other->isAncestorOf(control) || control->isAncestorOf(other))
+                continue;
+            const QRectF drawn = Scene::CanvasBounds(other).intersected(Scene::CanvasBounds(other->parentItem()));
+            EXPECT_FALSE(drawn.intersects(bounds)) << Name(other) << " over " << path.toStdString();
+        }
+    }
+
     /// The lists of discards that show lie on no tile, no control other than their own, and no area of opened groups,
     /// and keep clear of the top panel.
     void ExpectListsClear() {
@@ -245,10 +258,12 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     me.Settle();
     ExpectListsClear();
     ExpectTableUncovered();
+    ExpectControlClear("HideDiscards");
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-pairs-waiting");
     Press("Expand");
     ExpectListsClear();
+    ExpectControlClear("HideDiscards");
     ExpectTableUncovered();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-pairs-expanded");

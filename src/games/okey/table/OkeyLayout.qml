@@ -19,6 +19,9 @@ OkeyInspectorElements {
     readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
     // Below the top panel's stakes, and its second row of buttons where the screen is narrow.
     readonly property real topPanelClearance: width < 1080 ? 122 : 100
+    // At 101, what stands above the opened groups and below them, and takes that room from them.
+    readonly property real upperBand: Math.max(farPile.listHeight, rightPile.listHeight, pairs.isOnTop ? Theme.touchSize : 0)
+    readonly property real lowerBand: Math.max(myPile.listHeight, leftPile.listHeight)
 
     anchors.fill: parent
     cardsDefaultParent: tiles
@@ -167,9 +170,10 @@ OkeyInspectorElements {
             room: 2 * (table.sideColumn - 66)
             ceiling: table.topPanelClearance
             floor: table.rackTop + 32
-            // The lists stand at the ceiling, or at the time bar, and on the strip of facts.
-            topBand: Math.max(farPile.listHeight, rightPile.listHeight) > 0 ? Math.max(farPile.listHeight, rightPile.listHeight) + 6 : 0
-            bottomBand: Math.max(myPile.listHeight, leftPile.listHeight) > 0 ? Math.max(myPile.listHeight, leftPile.listHeight) + 8 : 0
+            // The lists stand at the ceiling, or at the time bar, and on the strip of facts. While the others play, the
+            // switch of the lists stands between the upper two.
+            topBand: table.upperBand > 0 ? table.upperBand + 6 : 0
+            bottomBand: table.lowerBand > 0 ? table.lowerBand + 8 : 0
         }
 
         Row {
@@ -213,8 +217,12 @@ OkeyInspectorElements {
     GoPairControls {
         id: pairs
 
+        // During my turn it stands under the buttons of my moves. Otherwise the table's timed bonus takes that place.
+        readonly property bool isOnTop: expand.visible && (showButton.visible || hideButton.visible)
+
         classicPlace: Qt.point(0, table.rackTop + 44)
-        place101: Qt.point(table.sideColumn, 292 - table.halfHeight)
+        place101: expand.visible ? Qt.point(0, table.halfHeight - table.topPanelClearance - Theme.touchSize / 2) : Qt.point(table.sideColumn, 292 - table.halfHeight)
+        questionPlace101: Qt.point(table.sideColumn - 300, 40)
     }
 
     FakeOkeyReminderPopover {
