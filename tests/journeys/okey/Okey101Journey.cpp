@@ -267,6 +267,13 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     ExpectTableUncovered();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-pairs-expanded");
+
+    // Back on my turn, the lists hold the others' discards.
+    me.WaitForMove();
+    EXPECT_FALSE(me.Discards(3).empty());
+    ExpectListsClear();
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    Screenshot("okey-101-pairs-my-turn");
 }
 
 TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {

@@ -68,7 +68,8 @@ ThrowDeckArgs {
             // At 101 a list lies in a band above or below the opened groups, which leave it room: one row there,
             // and wider.
             width: pile.isClassic ? 186 : 220
-            columns: pile.isClassic ? 4 : 5
+            columns: pile.isClassic ? 4 : 6
+            rowSize: pile.isClassic ? 44 : 36
             shownRows: pile.isClassic ? 2 : 1
             // Where the pile stands now, from the middle and upwards.
             readonly property real lidY: pile.overlay.height / 2 - cover.y

@@ -7,6 +7,7 @@ DiscardedTilesPopover {
     // Rows that show at once; the others scroll.
     property int shownRows: 2
     property alias columns: list.columns
+    property alias rowSize: list.rowSize
 
     width: 186
     // An empty list needs only the room of its caption, and so covers less of the table.
