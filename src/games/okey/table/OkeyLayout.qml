@@ -14,6 +14,8 @@ OkeyInspectorElements {
     // How far the side seats are from the middle, and the columns that they leave free during my turn at 101.
     readonly property real rim: Math.min(halfWidth - 60, 600)
     readonly property real sideColumn: rim - 6
+    // During my turn at 101 the upper piles stand in the screen's corners, also where the table stops short of them.
+    readonly property real cornerColumn: halfWidth - 66
     readonly property real rackTop: rack.rackHeight - halfHeight
     readonly property real classicPileX: Math.min(rim - 130, 340)
     readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
@@ -115,7 +117,7 @@ OkeyInspectorElements {
             myTurnCeiling: 14
             floor: table.rackTop + 35
             place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, 192)
-            myTurnPlace: Qt.point(table.sideColumn, table.halfHeight - 46)
+            myTurnPlace: Qt.point(table.cornerColumn, table.halfHeight - 46)
         }
         DiscardPile {
             id: farPile
@@ -127,7 +129,7 @@ OkeyInspectorElements {
             myTurnCeiling: 14
             floor: table.rackTop + 35
             place: Qt.point(-rightPile.place.x, rightPile.place.y)
-            myTurnPlace: Qt.point(-table.sideColumn, table.halfHeight - 46)
+            myTurnPlace: Qt.point(-table.cornerColumn, table.halfHeight - 46)
         }
         DiscardPile {
             id: leftPile
