@@ -2,6 +2,7 @@
 #include "journeys/okey/OkeyTable.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Label.h"
 
 namespace tessel::okey {
 namespace {
@@ -42,16 +43,18 @@ protected:
     /// The height of the smallest numeral on the opened tiles, in pixels of a window 720 high.
     double SmallestOpenedNumeral() {
         const double pixelsPerUnit = Stage::Current().CanvasScale() * 720 / Stage::Current().ScreenSize().y();
-        const auto* runs = Get<CellController>("RunSetArea");
-        const auto* pairs = Get<CellController>("PairArea");
         std::vector<double> heights;
-        for (const CardActor* tile : All<CardActor>()) {
-            if (runs->GetSlot(tile) || pairs->GetSlot(tile)) heights.push_back(Scene::CanvasBounds(tile).height());
-        }
+        for (const CardActor* tile : OpenedTiles()) heights.push_back(Scene::CanvasBounds(tile).height());
         EXPECT_FALSE(heights.empty());
         return heights.empty() ? 0 : std::ranges::min(heights) * pixelsPerUnit * numeralShare;
     }
 
+    static bool IsFaded(const QQuickItem* item) {
+        for (; item; item = item->parentItem()) {
+            if (item->opacity() == 0) return true;
+        }
+        return false;
+    }
     static std::string Name(const QQuickItem* item) {
         return (item->parentItem()->objectName() + '/' + item->objectName()).toStdString();
     }
@@ -64,10 +67,27 @@ protected:
             .toStdString();
     }
 
-    /// Neither the opened groups nor their tiles lie over the top panel's controls, the seats shown or the piles, and
-    /// every control of the top panel answers a touch.
+    /// What shows of the areas of opened groups, and their tiles.
+    QList<QRectF> OpenedLayout() {
+        QList<QRectF> shown;
+        for (QQuickItem* page : FindAll("OpenedAreas/Page")) shown << Scene::CanvasBounds(page);
+        for (const CardActor* tile : OpenedTiles()) shown << Scene::CanvasBounds(tile);
+        EXPECT_FALSE(shown.empty());
+        return shown;
+    }
+    std::vector<const CardActor*> OpenedTiles() {
+        const auto* runs = Get<CellController>("RunSetArea");
+        const auto* pairs = Get<CellController>("PairArea");
+        std::vector<const CardActor*> tiles;
+        for (const CardActor* tile : All<CardActor>()) {
+            if (runs->GetSlot(tile) || pairs->GetSlot(tile)) tiles.push_back(tile);
+        }
+        return tiles;
+    }
+
+    /// Neither the opened groups nor their tiles lie over the top panel's controls, the seats shown, the piles or the
+    /// strip of facts over the rack, and every control of the top panel answers a touch.
     void ExpectTableUncovered() {
-        const QList<QRectF> covers{Scene::CanvasBounds(Find("RunSetArea")), Scene::CanvasBounds(Find("PairArea"))};
         QList<QRectF> uncovered;
         for (Button* control : All<Button>(Find("TopPanel"))) {
             EXPECT_TRUE(ReachablePoint(control)) << Name(control);
@@ -81,10 +101,51 @@ protected:
         for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"}) {
             uncovered << Scene::CanvasBounds(Find(pile + "/Well"));
         }
+        uncovered << Scene::CanvasBounds(Find("RoundInfo")) << Scene::CanvasBounds(Find("Rack/Board"));
         for (const QRectF& item : uncovered) {
-            for (const QRectF& cover : covers)
+            for (const QRectF& cover : OpenedLayout())
                 EXPECT_FALSE(cover.intersects(item)) << Spelt(item) << " under " << Spelt(cover);
         }
+    }
+
+    /// No other control that shows lies over any part of that one.
+    void ExpectControlClear(const QString& path) {
+        QQuickItem* control = Find(path);
+        ASSERT_TRUE(control);
+        const QRectF bounds = Scene::CanvasBounds(control);
+        for (Button* other : All<Button>()) {
+            if (IsFaded(other) || other == control || other->isAncestorOf(control) || control->isAncestorOf(other))
+                continue;
+            const QRectF drawn = Scene::CanvasBounds(other).intersected(Scene::CanvasBounds(other->parentItem()));
+            EXPECT_FALSE(drawn.intersects(bounds)) << Name(other) << " over " << path.toStdString();
+        }
+    }
+
+    /// The lists of discards that show lie on no tile, no control other than their own, and no area of opened groups,
+    /// and keep clear of the top panel.
+    void ExpectListsClear() {
+        QList<QRectF> covered = OpenedLayout();
+        for (const CardActor* tile : All<CardActor>()) covered << Scene::CanvasBounds(tile);
+        for (const Label* text : All<Label>(Find("TopPanel"))) {
+            if (!IsFaded(text)) covered << Scene::CanvasBounds(text);
+        }
+        const QRectF screen = Scene::CanvasBounds(Find("Cards"));
+        int shown = 0;
+        for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"}) {
+            QQuickItem* list = Find(pile + "List");
+            if (!list) continue;
+            ++shown;
+            const QRectF bounds = Scene::CanvasBounds(list);
+            EXPECT_TRUE(screen.contains(bounds)) << Spelt(bounds);
+            QList<QRectF> under = covered;
+            for (Button* control : All<Button>()) {
+                if (IsFaded(control) || list->isAncestorOf(control)) continue;
+                under << Scene::CanvasBounds(control).intersected(Scene::CanvasBounds(control->parentItem()));
+            }
+            for (const QRectF& item : under)
+                EXPECT_FALSE(bounds.intersects(item)) << Spelt(item) << " under " << Spelt(bounds);
+        }
+        EXPECT_EQ(shown, 4);
     }
 
     void DropOnOnlyMarker(int tile) {
@@ -185,10 +246,57 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     me.WaitForMove();
     EXPECT_EQ(Opened("PairArea").size(), 5);
     EXPECT_TRUE(IsShown("LeftPileList"));
+    ExpectListsClear();
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-pairs");
+    script.pace = 20;
     me.Discard(Black(13));
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"),
               ("5 " + Text("OKEY101_PLAYER_INFO_PANEL.PAIR_SCORE_ABBREVIATION")).toStdString());
+
+    // The lists stay while the others play, and so do the top panel and the seats.
+    me.Settle();
+    ExpectListsClear();
+    ExpectTableUncovered();
+    ExpectControlClear("HideDiscards");
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    Screenshot("okey-101-pairs-waiting");
+    Press("Expand");
+    ExpectListsClear();
+    ExpectControlClear("HideDiscards");
+    ExpectTableUncovered();
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    Screenshot("okey-101-pairs-expanded");
+
+    // Back on my turn, the lists hold the others' discards.
+    me.WaitForMove();
+    EXPECT_FALSE(me.Discards(3).empty());
+    ExpectListsClear();
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    Screenshot("okey-101-pairs-my-turn");
+}
+
+TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
+    SitDownAfterAnOpening();
+    me.Draw();
+    Open("OpenRuns");
+    script.pace = 20;
+    me.Discard(Red(4));
+    me.Settle();
+    const double usual = SmallestOpenedNumeral();
+    EXPECT_GE(usual, smallestNumeral);
+    ExpectTableUncovered();
+
+    Press("Expand");
+    EXPECT_GE(SmallestOpenedNumeral(), usual * 1.3);
+    EXPECT_EQ(Find("TopPanel")->opacity(), 1);
+    ExpectTableUncovered();
+    const QRectF screen = Scene::CanvasBounds(Find("Cards"));
+    for (const CardActor* tile : OpenedTiles()) EXPECT_TRUE(screen.contains(Scene::CanvasBounds(tile)));
+    Screenshot("okey-101-expanded");
+
+    Press("Expand");
+    EXPECT_NEAR(SmallestOpenedNumeral(), usual, 0.01);
 }
 
 TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {

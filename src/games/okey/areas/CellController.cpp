@@ -11,6 +11,8 @@ namespace {
 
 constexpr int mostMarkers = 91;
 constexpr int pairWidth = 2;
+/// How long the area takes to follow its place when that moves.
+constexpr float followSeconds = 0.3f;
 
 bool Refuse(const QString& reason) {
     Logger::LogError(reason, LOG_TAGS::GAME);
@@ -22,6 +24,7 @@ bool Refuse(const QString& reason) {
 void CellController::OnCreated() {
     highlightPool = std::make_unique<ObjectPool>(highlightTemplate, this, 1, mostMarkers, true);
     ClearHighlight();
+    OnSlotsUpdated.AddListener(this, &CellController::MeasureUse);
 }
 
 void CellController::Reset() {
@@ -29,6 +32,20 @@ void CellController::Reset() {
     groups.clear();
     currentRowCount = currentColumnCount = 0;
     ClearHighlight();
+    MeasureUse();
+}
+
+void CellController::MeasureUse() {
+    const int rowsOfPage = std::max(RowCount(), 1);
+    int rows = 0;
+    int pages = 0;
+    for (const Slot& slot : ActiveSlots()) {
+        if (slot.IsEmpty()) continue;
+        rows = std::max(rows, slot.Index.Row % rowsOfPage + 1);
+        pages = std::max(pages, slot.Index.Row / rowsOfPage + 1);
+    }
+    SetUsedRows(rows);
+    SetUsedPages(pages);
 }
 
 CellType CellController::GetCellTypeByCards(TileSpan ids, int specialId) {
@@ -50,10 +67,23 @@ void CellController::CellPanelExpanded(float duration) {
     MoveTo(expandedRect, duration);
 }
 
-void CellController::MoveTo(const QQuickItem* place, float duration) {
+void CellController::MoveTo(QQuickItem* newPlace, float duration) {
+    if (place != newPlace) {
+        for (const QMetaObject::Connection& connection : placeMoves) disconnect(connection);
+        place = newPlace;
+        placeMoves = {connect(place, &QQuickItem::xChanged, this, &CellController::FollowPlace),
+                      connect(place, &QQuickItem::yChanged, this, &CellController::FollowPlace),
+                      connect(place, &QQuickItem::scaleChanged, this, &CellController::FollowPlace)};
+    }
     Tweens::KillAll(this);
     Tweens::Move(this, Scene::Position(place), duration);
     Tweens::Scale(this, Scene::Scale(place), duration);
+}
+
+// A place moves when the screen's size changes, when lists open beside the areas, or when the expanded view's rows
+// fill up.
+void CellController::FollowPlace() {
+    if (place) MoveTo(place, followSeconds);
 }
 
 // Opening

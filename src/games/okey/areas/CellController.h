@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQmlComponent>
 
 #include "app/pools/ObjectPool.h"
@@ -24,11 +25,15 @@ class CellController : public SlotController {
     Q_OBJECT
     QML_ELEMENT
     SCENE_TEMPLATE(highlightTemplate);
-    /// The area's position and scale in each layout.
+    /// The area's position and scale in each layout. The area follows its layout's place when that moves.
     SCENE_REF(QQuickItem, defaultTurnRect);
     SCENE_REF(QQuickItem, myTurnRect);
-    /// The expanded view keeps the top panel and the other seats, which the layout of my turn may cover.
+    /// The expanded view keeps the top panel and the other seats, which the layout of my turn may cover, and grows
+    /// what lies open instead: the rows and pages that hold tiles.
     SCENE_REF(QQuickItem, expandedRect);
+    /// How many rows of a page, and how many pages, hold a tile: the last one in use counts, and the empty ones before.
+    SCENE_STATE(int, usedRows, SetUsedRows, 0);
+    SCENE_STATE(int, usedPages, SetUsedPages, 0);
 
 public:
     SCENE_ENUM(CellType, type, CellType::None);
@@ -88,7 +93,9 @@ protected:
     bool IsPlayable() const override { return false; }
 
 private:
-    void MoveTo(const QQuickItem* place, float duration);
+    void MoveTo(QQuickItem* place, float duration);
+    void FollowPlace();
+    void MeasureUse();
     bool PutGroup(const OpenHandItem& item, bool isVisual, float animTime, bool isImmediately);
     int StartColumn(const Tiles& group) const;
     void PutLineGroup(const tessel::CardActors& cards, bool isVisual, float animTime, bool isImmediately);
@@ -111,6 +118,9 @@ private:
     /// By the server's index.
     std::map<int, TileGroup> groups;
     std::unique_ptr<ObjectPool> highlightPool;
+    /// The layout's place that the area stands at, and the watch on it.
+    QPointer<QQuickItem> place;
+    std::vector<QMetaObject::Connection> placeMoves;
 };
 
 }  // namespace tessel::okey

@@ -13,6 +13,9 @@ CellControllerGroup {
     // How far from the top they stay while the top panel and the far seat show.
     property real ceiling: 92
     property real floor
+    // The room that open lists of discards take above them and below them.
+    property real topBand: 0
+    property real bottomBand: 0
     readonly property alias runSets: runSetArea
     readonly property alias pairs: pairArea
 
@@ -21,9 +24,26 @@ CellControllerGroup {
     readonly property real pageWidth: 13 * cell.width + gap
     readonly property real fullWidth: 2 * pageWidth + 6 * cell.width + gap
     readonly property real fullHeight: rows * cell.height + 4
+    // What they stand on, and where the top panel, or during my turn the time bar, begins.
+    readonly property real low: floor + bottomBand
+    readonly property real myTurnTop: height / 2 - 12 - topBand
+    readonly property real usualTop: height / 2 - ceiling - topBand
     // During my turn only the time bar is above them; otherwise the far seat is.
-    readonly property real myTurnScale: Math.min(room / fullWidth, (height / 2 - 12 - floor) / fullHeight)
-    readonly property real usualScale: Math.min(myTurnScale, (height / 2 - ceiling - floor) / fullHeight)
+    readonly property real myTurnScale: Math.min(room / fullWidth, (myTurnTop - low) / fullHeight)
+    readonly property real wholeScale: Math.min(room / fullWidth, (height / 2 - 12 - floor) / fullHeight,
+                                                (height / 2 - ceiling - floor) / fullHeight)
+
+    // The expanded view, and the usual one beside open lists, show only the rows and pages in use, and so have room
+    // to grow. A few rows at least, so that the first groups do not fill the table.
+    readonly property real largest: 1.5
+    readonly property int shownRows: Math.min(rows, Math.max(3, runSetArea.usedRows, pairArea.usedRows))
+    readonly property int shownPages: Math.max(1, runSetArea.usedPages)
+    readonly property real shownWidth: shownPages * pageWidth + pairArea.width
+    readonly property real shownHeight: shownRows * cell.height + 4
+    readonly property real shownScale: Math.min(largest, room / shownWidth, (usualTop - low) / shownHeight)
+    readonly property bool isBesideLists: topBand + bottomBand > 0
+    // The pair area covers the second page of runs where that page is left out.
+    readonly property bool isSecondPageCovered: pairArea.leftEdge < runSetArea.leftEdge + 2 * pageWidth * runSetArea.scale - 1
 
     readonly property Component marker: Component {
         Plate {
@@ -38,12 +58,14 @@ CellControllerGroup {
     }
 
     component Place: SceneNode {
-        // The area's middle, from that of both.
+        // The middle of the area from that of what shows of both, in their own units.
         property real across
-        property real floor
-        property real fullHeight
+        property real areaHeight
+        // How much of the areas shows, standing on `standsOn`.
+        property real shownHeight
+        property real standsOn
 
-        anchoredPosition: Qt.point(across * scale, floor + fullHeight * scale / 2)
+        anchoredPosition: Qt.point(across * scale, standsOn + (shownHeight - areaHeight / 2) * scale)
     }
 
     component Area: CellController {
@@ -52,8 +74,18 @@ CellControllerGroup {
         required property Item group
         property int pages
         property int columns
-        property real across
         property alias icon: watermark.source
+        // Where the area's left edge and top are, in its parent, as scaled now.
+        readonly property real leftEdge: x + width * (1 - scale) / 2
+        readonly property real topEdge: y + height * (1 - scale) / 2
+        // Rows below what the areas stand on are left out of sight; they hold no tile.
+        readonly property real shownHeight: Math.max(0, Math.min(height, (group.height / 2 - group.low - topEdge) / scale))
+        readonly property int pagesShown: pages > 1 && group.isSecondPageCovered ? 1 : pages
+
+        // The middle of the area, from that of what shows of both areas.
+        function acrossIn(both) {
+            return type === "PairGroupCell" ? (both - width) / 2 : (width - both) / 2;
+        }
 
         width: pages * pageWidth
         height: group.fullHeight
@@ -67,27 +99,36 @@ CellControllerGroup {
         startTransform: firstCell
         defaultTurnRect: usual
         myTurnRect: large
-        // The top panel and the other seats stay in the expanded view, and leave it the room of the usual layout.
-        expandedRect: usual
+        expandedRect: closer
         highlightTemplate: group.marker
 
-        Place { id: usual; parent: area.group; across: area.across; floor: area.group.floor; fullHeight: area.height; scale: area.group.usualScale }
-        Place { id: large; parent: area.group; across: area.across; floor: area.group.floor; fullHeight: area.height; scale: area.group.myTurnScale }
+        Place {
+            id: usual
+
+            parent: area.group
+            scale: area.group.isBesideLists ? Math.min(area.group.wholeScale, area.group.shownScale) : area.group.wholeScale
+            across: area.acrossIn(area.group.isBesideLists ? area.group.shownWidth : area.group.fullWidth)
+            areaHeight: area.height
+            shownHeight: area.group.isBesideLists ? area.group.shownHeight : area.group.fullHeight
+            standsOn: area.group.low
+        }
+        Place { id: large; parent: area.group; scale: area.group.myTurnScale; across: area.acrossIn(area.group.fullWidth); areaHeight: area.height; shownHeight: area.height; standsOn: area.group.low }
+        Place { id: closer; parent: area.group; scale: area.group.shownScale; across: area.acrossIn(area.group.shownWidth); areaHeight: area.height; shownHeight: area.group.shownHeight; standsOn: area.group.low }
         SceneNode { id: firstCell; anchoredPosition: Qt.point((area.group.gap + area.group.cell.width - area.width) / 2, (area.group.rows - 1) * area.group.cell.height / 2) }
 
         Repeater {
             model: area.pages
 
-            Plate { x: index * area.pageWidth + 2; width: area.pageWidth - 4; height: area.height; radius: Theme.radiusSmall; color: Theme.dim; edgeColor: Theme.hairline; edgeWidth: 1 }
+            Plate { objectName: "Page"; x: index * area.pageWidth + 2; width: area.pageWidth - 4; height: area.shownHeight; visible: index < area.pagesShown; radius: Theme.radiusSmall; color: Theme.dim; edgeColor: Theme.hairline; edgeWidth: 1 }
         }
 
-        Icon { id: watermark; x: area.width - (area.pageWidth + width) / 2; y: (area.height - height) / 2; size: 84; opacity: 0.1 }
+        Icon { id: watermark; x: (area.pagesShown - 0.5) * area.pageWidth - width / 2; y: Math.max(0, area.shownHeight - height) / 2; size: Math.min(84, area.shownHeight); opacity: 0.1 }
     }
 
     objectName: "OpenedAreas"
     anchors.fill: parent
     visible: false
 
-    Area { id: runSetArea; objectName: "RunSetArea"; group: areas; type: "RunSetGroupCell"; pages: 2; columns: 13; across: (width - areas.fullWidth) / 2; icon: "icons/runs" }
-    Area { id: pairArea; objectName: "PairArea"; group: areas; type: "PairGroupCell"; pages: 1; columns: 6; across: (areas.fullWidth - width) / 2; icon: "icons/pairs" }
+    Area { id: runSetArea; objectName: "RunSetArea"; group: areas; type: "RunSetGroupCell"; pages: 2; columns: 13; icon: "icons/runs" }
+    Area { id: pairArea; objectName: "PairArea"; group: areas; type: "PairGroupCell"; pages: 1; columns: 6; icon: "icons/pairs" }
 }

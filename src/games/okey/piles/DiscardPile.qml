@@ -24,6 +24,8 @@ ThrowDeckArgs {
     property real ceiling: -1e4
     property real myTurnCeiling: -1e4
     property real floor: -1e4
+    // What the list of discards takes, while it shows.
+    readonly property real listHeight: list.visible ? list.height : 0
 
     anchors.fill: parent
     placement: spot
@@ -63,6 +65,12 @@ ThrowDeckArgs {
             id: list
 
             objectName: pile.objectName + "List"
+            // At 101 a list lies in a band above or below the opened groups, which leave it room: one row there,
+            // and wider.
+            width: pile.isClassic ? 186 : 220
+            columns: pile.isClassic ? 4 : 6
+            rowSize: pile.isClassic ? 44 : 36
+            shownRows: pile.isClassic ? 2 : 1
             // Where the pile stands now, from the middle and upwards.
             readonly property real lidY: pile.overlay.height / 2 - cover.y
             readonly property bool isMyTurnPlace: Math.abs(lidY - pile.place.y) > 1

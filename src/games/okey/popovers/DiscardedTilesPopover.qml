@@ -4,9 +4,14 @@ import Tessel.Scene
 import Tessel.Ui
 
 DiscardedTilesPopover {
+    // Rows that show at once; the others scroll.
+    property int shownRows: 2
+    property alias columns: list.columns
+    property alias rowSize: list.rowSize
+
     width: 186
     // An empty list needs only the room of its caption, and so covers less of the table.
-    height: list.count === 0 ? 64 : 108
+    height: list.count === 0 ? 44 : shownRows * (list.rowSize + list.spacing) + 2 * Theme.gapSmall
     visible: false
     touchable: true
     closeButtons: [close]

@@ -9,6 +9,7 @@ GoPairUIUpdater {
 
     property point classicPlace
     property point place101
+    property point questionPlace101
     readonly property alias question: popover
     readonly property alias goButton: go
     readonly property alias showButton: show
@@ -48,7 +49,7 @@ GoPairUIUpdater {
     Holder { id: holder101; anchoredPosition: controls.place101 }
 
     SceneNode { id: classicFrame; width: 460; height: 230; anchoredPosition: Qt.point(0, 60) }
-    SceneNode { id: frame101; width: 460; height: 230; anchoredPosition: Qt.point(controls.place101.x - 300, 40) }
+    SceneNode { id: frame101; width: 460; height: 230; anchoredPosition: controls.questionPlace101 }
 
     SceneNode {
         id: frame

@@ -14,11 +14,16 @@ OkeyInspectorElements {
     // How far the side seats are from the middle, and the columns that they leave free during my turn at 101.
     readonly property real rim: Math.min(halfWidth - 60, 600)
     readonly property real sideColumn: rim - 6
+    // During my turn at 101 the upper piles stand in the screen's corners, also where the table stops short of them.
+    readonly property real cornerColumn: halfWidth - 66
     readonly property real rackTop: rack.rackHeight - halfHeight
     readonly property real classicPileX: Math.min(rim - 130, 340)
     readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
     // Below the top panel's stakes, and its second row of buttons where the screen is narrow.
     readonly property real topPanelClearance: width < 1080 ? 122 : 100
+    // At 101, what stands above the opened groups and below them, and takes that room from them.
+    readonly property real upperBand: Math.max(farPile.listHeight, rightPile.listHeight, pairs.isOnTop ? Theme.touchSize : 0)
+    readonly property real lowerBand: Math.max(myPile.listHeight, leftPile.listHeight)
 
     anchors.fill: parent
     cardsDefaultParent: tiles
@@ -112,7 +117,7 @@ OkeyInspectorElements {
             myTurnCeiling: 14
             floor: table.rackTop + 35
             place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, 192)
-            myTurnPlace: Qt.point(table.sideColumn, table.halfHeight - 46)
+            myTurnPlace: Qt.point(table.cornerColumn, table.halfHeight - 46)
         }
         DiscardPile {
             id: farPile
@@ -124,7 +129,7 @@ OkeyInspectorElements {
             myTurnCeiling: 14
             floor: table.rackTop + 35
             place: Qt.point(-rightPile.place.x, rightPile.place.y)
-            myTurnPlace: Qt.point(-table.sideColumn, table.halfHeight - 46)
+            myTurnPlace: Qt.point(-table.cornerColumn, table.halfHeight - 46)
         }
         DiscardPile {
             id: leftPile
@@ -167,6 +172,10 @@ OkeyInspectorElements {
             room: 2 * (table.sideColumn - 66)
             ceiling: table.topPanelClearance
             floor: table.rackTop + 32
+            // The lists stand at the ceiling, or at the time bar, and on the strip of facts. While the others play, the
+            // switch of the lists stands between the upper two.
+            topBand: table.upperBand > 0 ? table.upperBand + 6 : 0
+            bottomBand: table.lowerBand > 0 ? table.lowerBand + 8 : 0
         }
 
         Row {
@@ -210,8 +219,12 @@ OkeyInspectorElements {
     GoPairControls {
         id: pairs
 
+        // During my turn it stands under the buttons of my moves. Otherwise the table's timed bonus takes that place.
+        readonly property bool isOnTop: expand.visible && (showButton.visible || hideButton.visible)
+
         classicPlace: Qt.point(0, table.rackTop + 44)
-        place101: Qt.point(table.sideColumn, 292 - table.halfHeight)
+        place101: expand.visible ? Qt.point(0, table.halfHeight - table.topPanelClearance - Theme.touchSize / 2) : Qt.point(table.sideColumn, 292 - table.halfHeight)
+        questionPlace101: Qt.point(table.sideColumn - 300, 40)
     }
 
     FakeOkeyReminderPopover {

@@ -29,7 +29,7 @@ BoardSlotController {
 
         anchoredPosition: Qt.point((rack.leftMargin - rack.rightMargin) / 2, (rack.rackHeight - rack.height) / 2)
 
-        Picture { id: wood; anchoredPosition: Qt.point(0, 0); height: rack.rackHeight; source: "room/rack"; preserveAspect: false; tag: "MyDeck" }
+        Picture { id: wood; objectName: "Board"; anchoredPosition: Qt.point(0, 0); height: rack.rackHeight; source: "room/rack"; preserveAspect: false; tag: "MyDeck" }
         SceneNode { id: firstCell; anchoredPosition: Qt.point(-7.5 * rack.pitch, rack.upperShelf) }
     }
 }
