@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
 
     // The frame loop owns all time, and pictures are rendered on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
+    DrawingBackend::StartAsking(argc, argv);
     QGuiApplication gui(argc, argv);
     Log::CaptureQtMessages();
     DrawingBackend::ChooseForThisMachine();

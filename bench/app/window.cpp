@@ -1,7 +1,8 @@
 // The app as players run it: the release program in a real window on a private X display, with the platform and
 // the renderer that it chooses, signed in by the display's mouse against a devserver in this process. It prints how
 // soon the window comes, what the login screen weighs, what a still lobby and a table in play cost, and how memory
-// goes over a stretch of screens and tables; and, where KPat is installed, the same for it on the same display.
+// goes over a stretch of screens and tables, and what a lobby with nothing to count in seconds costs; and, where KPat
+// is installed, the same for it on the same display.
 
 #include <signal.h>
 
@@ -80,6 +81,19 @@ void MeasureTessel(const XDisplay& display) {
     Print("hour_growth_mb", app.ResidentMb() - warmMb, "MB");
 }
 
+/// A lobby with nothing to count in seconds, which should draw nothing at all.
+void MeasureStillLobby(const XDisplay& display) {
+    devserver::DevServer server{{.loginKey = "bench-key"}};
+    LeaveTheLobbyNoSecondsToCount(server);
+    RealWindow app(display, server);
+    app.Start();
+    app.SignInAsGuest();
+    app.Pass(4);
+    const int framesBefore = app.Frames();
+    Print("still_lobby_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
+    Print("still_lobby_frames_per_s", (app.Frames() - framesBefore) / stillSeconds, "frames/s");
+}
+
 /// KPat from Debian, as a yardstick: the time to its window, and what it weighs and uses while nobody plays. It wants
 /// a session bus, so it gets one of its own.
 void MeasureKPat(const XDisplay& display, const QString& kpat) {
@@ -133,6 +147,7 @@ int main(int argc, char** argv) {
     try {
         const XDisplay display;
         MeasureTessel(display);
+        MeasureStillLobby(display);
         QString kpat = QStandardPaths::findExecutable("kpat");
         if (kpat.isEmpty() && QFileInfo::exists("/usr/games/kpat")) kpat = "/usr/games/kpat";
         if (!kpat.isEmpty()) MeasureKPat(display, kpat);

@@ -16,8 +16,9 @@ namespace {
 /// Most of a screen's blocks of 40 x 40 pixels match: a countdown, a name or antialiasing moves a few, while a black
 /// window or a missing layer moves most of them.
 constexpr double mostDifferentShare = 0.1;
-/// The offer's and the wheel's countdowns each show another second once a second; anything that keeps drawing for
-/// itself draws dozens. (A wheel that is ready to spin turns, so the lobby rests only while it counts down.)
+/// The offer's and the wheel's countdowns each show another second once a second, each on the beat of its own start;
+/// anything that keeps drawing for itself draws dozens. (A wheel that is ready to spin turns, so the lobby rests only
+/// while it counts down.)
 constexpr double mostLobbyFramesPerSecond = 2.5;
 constexpr double stillSeconds = 4;
 /// The table's tip about the team's cup hides after three seconds.
@@ -53,11 +54,11 @@ protected:
         return pictures;
     }
 
-    /// Keeps both pictures where TESSEL_GALLERY names a folder, to look at.
+    /// Keeps both pictures, or the real one alone, where TESSEL_GALLERY names a folder, to look at.
     static void Keep(const QString& name, const QImage& offscreen, const QImage& real) {
         const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
         if (!qEnvironmentVariableIsSet("TESSEL_GALLERY") || !gallery.mkpath(".")) return;
-        offscreen.save(gallery.filePath("real-window-" + name + "-offscreen.png"), "PNG", 70);
+        if (!offscreen.isNull()) offscreen.save(gallery.filePath("real-window-" + name + "-offscreen.png"), "PNG", 70);
         real.save(gallery.filePath("real-window-" + name + ".png"), "PNG", 70);
     }
 };
@@ -100,6 +101,21 @@ TEST_F(RealWindowJourney, SignsInByTheMouseLooksAsOffscreenAndRestsInTheLobby) {
         EXPECT_LE(ShareOfDifferentBlocks(offscreen.at(name), real.at(name)), mostDifferentShare)
             << name.toStdString() << " looks otherwise in the real window";
     }
+}
+
+TEST_F(RealWindowJourney, AStillLobbyWithNoSecondsToShowDrawsNoFrame) {
+    Clock::UseMachineTime();
+    devserver::DevServer peer{{.loginKey = "journey-key"}};
+    LeaveTheLobbyNoSecondsToCount(peer);
+    const XDisplay display;
+    RealWindow app(display, peer);
+    app.Start();
+    app.SignInAsGuest();
+    app.Pass(stillSeconds);
+    ASSERT_TRUE(app.Reach("MainLobby/StoreBtn").has_value());
+    EXPECT_FALSE(app.Reach("MainLobby/FortuneWheelBtn_General").has_value()) << "the wheel still counts down";
+    EXPECT_EQ(app.FramesPerSecondOver(stillSeconds), 0) << "a still lobby keeps drawing";
+    Keep("still-lobby", {}, app.Screenshot());
 }
 
 }  // namespace

@@ -230,6 +230,20 @@ double RealWindow::FramesPerSecondOver(double seconds) {
     return (Frames() - before) / (double(wall.nsecsElapsed()) / 1e9);
 }
 
+void LeaveTheLobbyNoSecondsToCount(devserver::DevServer& server) {
+    SFSObject settings = server.fixtures.Get<SFSObject>("settings");
+    SFSObject market = settings.Get<SFSObject>("market");
+    SFSArray products;
+    for (const sfs::SFSValue& element : market.Get<SFSArray>("products")) {
+        const SFSObject product = element.As<SFSObject>();
+        if (!product.Get<QStringList>("places").contains("MAIN_LOBBY")) products.Add(product);
+    }
+    market.Put("products", products);
+    settings.Put("market", market);
+    settings.Put("isFortuneWheelActive", false);
+    server.fixtures.Put("settings", settings);
+}
+
 double ShareOfDifferentBlocks(const QImage& one, const QImage& other) {
     if (one.size() != other.size() || one.isNull()) return 1;
     constexpr int side = 40;

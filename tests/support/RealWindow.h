@@ -105,6 +105,10 @@ private:
     QElapsedTimer sinceStart;
 };
 
+/// Takes away the lobby's two countdowns that show seconds, for a lobby that has nothing to draw: the wheel, and the
+/// offer of the lobby's banner. The team events' countdowns stay, since they show days and hours.
+void LeaveTheLobbyNoSecondsToCount(devserver::DevServer& server);
+
 /// Whether two pictures of one screen show the same look, within the differences that antialiasing, a countdown or
 /// a moving card make: each is averaged over blocks of 40 x 40 pixels, and a block differs where some channel of its
 /// mean is off by more than a tenth of its range. Returns the share of the blocks that differ.

@@ -25,6 +25,11 @@ bool IsSoftwareRasterizer(const QString& openGlRenderer);
 
 Choice Choose(const Machine& machine);
 
+/// Starts asking OpenGL which renderer it has, in a process of its own: opening a context loads the driver, which a
+/// program that then draws in software would carry for nothing, tens of megabytes where it is llvmpipe. Call it
+/// before the application object and any thread exist; where it cannot ask so, the choice asks in this process.
+void StartAsking(int argc, char** argv);
+
 /// Looks at this machine and applies the choice. Call it after the application object and before the first window.
 Choice ChooseForThisMachine();
 

@@ -1,5 +1,7 @@
 #include "platform/scene/Lifecycle.h"
 
+#include <array>
+
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/SingletonComponent.h"
 #include "platform/system/Log.h"
@@ -13,6 +15,11 @@ constexpr char inactiveFlag[] = "tesselInactive";
 struct Nodes {
     /// Activated nodes in order of activation. A node that leaves is nulled, since a hook may be walking the list.
     std::vector<SceneNode*> live;
+    /// Activated nodes that have not started yet, with their places in `live`, so that a frame need not walk it all.
+    std::vector<std::pair<QPointer<SceneNode>, int>> unstarted;
+    /// For each per-frame hook, the places in `live` of the nodes that have it. Built again after `live` changes.
+    std::array<std::vector<int>, 3> users;
+    bool areUsersStale = true;
     bool hasGaps = false;
     QList<QPointer<SceneNode>> awaitingSync;
     QList<QPointer<QQuickItem>> doomed;
@@ -93,6 +100,8 @@ void Lifecycle::Sync(SceneNode* node) {
     if (shouldLive) {
         node->liveIndex = int(nodes->live.size());
         nodes->live.push_back(node);
+        nodes->areUsersStale = true;
+        if (!node->isStarted) nodes->unstarted.emplace_back(node, node->liveIndex);
         Log::Guard([&] { node->OnActivated(); });
     } else {
         Forget(node);
@@ -155,19 +164,40 @@ void Lifecycle::BeginFrame() {
         if (node) Sync(node);
     }
 
-    ForEachLive([](SceneNode* node) {
-        if (!std::exchange(node->isStarted, true)) node->OnStarted();
-    });
+    // In the order of `live`: a node that left and came back starts in its later place. Nodes that OnStarted
+    // activates start in the same frame, after it.
+    auto& unstarted = nodes->unstarted;
+    for (size_t i = 0; i < unstarted.size(); ++i) {
+        SceneNode* node = unstarted[i].first;
+        if (!node || node->liveIndex != unstarted[i].second || std::exchange(node->isStarted, true)) continue;
+        Log::Guard([node] { node->OnStarted(); });
+    }
+    unstarted.clear();
 }
 
 void Lifecycle::Run(Hook hook) {
     static constexpr void (SceneNode::*hooks[])() = {&SceneNode::OnFrame, &SceneNode::OnLateFrame,
                                                      &SceneNode::OnFixedStep};
+    static constexpr std::uint8_t bits[] = {SceneNode::frameHook, SceneNode::lateFrameHook, SceneNode::fixedStepHook};
     const auto method = hooks[int(hook)];
+    const std::uint8_t bit = bits[int(hook)];
     const std::vector<SceneNode*>& live = nodes->live;
-    for (size_t i = 0, count = live.size(); i < count; ++i) {
+    if (std::exchange(nodes->areUsersStale, false)) {
+        for (size_t h = 0; h < std::size(bits); ++h) {
+            nodes->users[h].clear();
+            for (size_t i = 0; i < live.size(); ++i) {
+                if (live[i] && !(live[i]->unusedHooks & bits[h])) nodes->users[h].push_back(int(i));
+            }
+        }
+    }
+    // A hook may activate nodes, which wait for the next frame, or deactivate some, which leave gaps in `live`.
+    const std::vector<int> users = nodes->users[int(hook)];
+    for (const int i : users) {
         SceneNode* node = live[i];
-        if (node && node->isStarted) Log::Guard([=] { (node->*method)(); });
+        if (!node || !node->isStarted) continue;
+        Log::Guard([=] { (node->*method)(); });
+        // Unless the hook took its own node away.
+        if (live[i] == node && (node->unusedHooks & bit)) nodes->areUsersStale = true;
     }
 }
 
@@ -177,9 +207,13 @@ void Lifecycle::EndFrame() {
         nodes->doomed.removeFirst();
     }
     if (!std::exchange(nodes->hasGaps, false)) return;
+    auto& unstarted = nodes->unstarted;
+    std::erase_if(unstarted, [](const auto& entry) { return !entry.first || entry.first->liveIndex != entry.second; });
     std::vector<SceneNode*>& live = nodes->live;
     std::erase(live, nullptr);
     for (size_t i = 0; i < live.size(); ++i) live[i]->liveIndex = int(i);
+    for (auto& [node, index] : unstarted) index = node->liveIndex;
+    nodes->areUsersStale = true;
 }
 
 void Lifecycle::ForEachLive(const std::function<void(SceneNode*)>& call) {

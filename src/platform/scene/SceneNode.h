@@ -83,10 +83,12 @@ protected:
     virtual void OnActivated() {}
     /// Once, before the first frame after the first activation.
     virtual void OnStarted() {}
-    virtual void OnFrame() {}
+    /// The per-frame hooks. Most nodes have none, so these empty ones tell the frame loop to stop calling them: an
+    /// override never calls them.
+    virtual void OnFrame() { unusedHooks |= frameHook; }
     /// After the frame's routines and tweens.
-    virtual void OnLateFrame() {}
-    virtual void OnFixedStep() {}
+    virtual void OnLateFrame() { unusedHooks |= lateFrameHook; }
+    virtual void OnFixedStep() { unusedHooks |= fixedStepHook; }
     virtual void OnDeactivated() {}
     virtual void OnDestroyed() {}
     virtual void OnAppFocus(bool hasFocus) {}
@@ -115,12 +117,16 @@ private:
     void SetTemplatePivot(QPointF point) { Scene::SetPivot(this, QVector2D(point)); }
     void AnnounceUsable();
 
+    static constexpr std::uint8_t frameHook = 1, lateFrameHook = 2, fixedStepHook = 4;
+
     RoutineSet routines;
     QString touchTag;
     /// The place in the list of activated nodes, or -1.
     int liveIndex = -1;
     bool isCreated = false;
     bool isStarted = false;
+    /// The per-frame hooks that this node has left as they are.
+    std::uint8_t unusedHooks = 0;
     bool isAwaitingSync = false;
     bool isComponentEnabled = true;
     bool isTouchable = false;

@@ -21,6 +21,18 @@ private:
     void Tell(const QString& what) { story.append(objectName() + ' ' + what); }
 };
 
+/// Tells its start and each frame, and may act in a frame.
+class Ticker : public Probe {
+public:
+    std::function<void()> inFrame;
+
+protected:
+    void OnFrame() override {
+        story.append(objectName() + " frame");
+        if (inFrame) std::exchange(inFrame, {})();
+    }
+};
+
 class OnlyOne : public SceneNode, public SingletonComponent<OnlyOne> {
     void OnInit() override { story.append(objectName() + " init"); }
 };
@@ -29,6 +41,7 @@ class Lifecycles : public SceneTest {
 protected:
     Lifecycles() {
         qmlRegisterType<Probe>("Tests", 1, 0, "Probe");
+        qmlRegisterType<Ticker>("Tests", 1, 0, "Ticker");
         qmlRegisterType<OnlyOne>("Tests", 1, 0, "OnlyOne");
         story.clear();
     }
@@ -57,6 +70,48 @@ TEST_F(Lifecycles, HooksRunParentFirstInsideTheCall) {
     Step();
     EXPECT_EQ(Story(), "a destroyed, b destroyed, c destroyed");
     EXPECT_FALSE(doomed);
+}
+
+// A frame calls only the nodes that have a per-frame hook, and starts only those that came since the last one.
+TEST_F(Lifecycles, FramesReachTheNodesThatComeGoAndComeBackBetweenThem) {
+    auto* parent = Load<SceneNode>(R"(import Tests
+        SceneNode {
+            Ticker { objectName: "a" }
+            Probe { objectName: "b" }
+            Ticker { objectName: "c"; visible: false }
+            Ticker { objectName: "d"; visible: false } })");
+    const auto node = [parent](const char* name) { return static_cast<Ticker*>(Scene::FindByName(parent, name)); };
+    Story();
+    Step();
+    EXPECT_EQ(Story(), "a started, b started, a frame");
+
+    // Nodes that come during a frame start in the next, also when others left the list between the two.
+    node("a")->inFrame = [&] {
+        node("b")->SetActive(false);
+        node("c")->SetActive(true);
+        node("d")->SetActive(true);
+        node("d")->SetActive(false);
+        node("d")->SetActive(true);
+    };
+    Step();
+    EXPECT_EQ(Story(), "a frame, b off, c on, d on, d off, d on");
+    Step();
+    EXPECT_EQ(Story(), "c started, d started, a frame, c frame, d frame");
+
+    // A node that leaves and comes back within one frame is called once, in its new place, and never starts again.
+    node("c")->inFrame = [&] {
+        node("a")->SetActive(false);
+        node("a")->SetActive(true);
+    };
+    Step();
+    EXPECT_EQ(Story(), "a frame, c frame, a off, a on, d frame");
+    Step();
+    EXPECT_EQ(Story(), "c frame, d frame, a frame");
+
+    node("d")->inFrame = [&] { node("d")->Destroy(); };
+    Step();
+    Step();
+    EXPECT_EQ(Story(), "c frame, d frame, d off, a frame, d destroyed, c frame, a frame");
 }
 
 TEST_F(Lifecycles, ASecondSingletonRemovesItself) {
