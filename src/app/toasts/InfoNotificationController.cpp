@@ -15,8 +15,8 @@ constexpr float slideSeconds = 0.5f;
 constexpr double clearGap = 8;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
-/// table's far seat and top buttons. A screen with a title bar covers any table beneath it, and a popup dims it: the
-/// notice then rests above the popup's panel where there is room.
+/// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
+/// dims it: the notice then rests above the popup's panel where there is room.
 enum class TopFixture { None, TitleBar, Tabs, Table, Popup };
 
 TopFixture KindOf(const QQuickItem* item) {
@@ -25,7 +25,9 @@ TopFixture KindOf(const QQuickItem* item) {
     if (name == "PopupPanel") return TopFixture::Popup;
     // The strip lives above this layer, so it is known by its class name.
     if (item->inherits("tessel::UITabManager")) return TopFixture::Tabs;
-    return name == "SeatFar" || name == "TopButtons" ? TopFixture::Table : TopFixture::None;
+    // The round's banner comes with the news of the last round's winner, and both stay for as long.
+    const bool isTable = name == "SeatFar" || name == "TopButtons" || name == "RoundBanner";
+    return isTable ? TopFixture::Table : TopFixture::None;
 }
 
 }  // namespace
