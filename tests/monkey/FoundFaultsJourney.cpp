@@ -134,8 +134,9 @@ TEST_F(FoundFaultsJourney, TheMissionsThatTheServerOpensAtTheTableLeadNowhereEls
     WaitForText(Text("MISSION.GAME_TABLE_NOTIFICATION"));
     Advance(0.5);
     Screenshot("monkey-missions-at-a-table");
-    // The notice rests under the screen's title bar, not as low as the far seat of the table beneath.
-    EXPECT_NEAR(Scene::CanvasBounds(Find("TitleBar")).top() - Scene::CanvasBounds(Find("toast")).bottom(), 8, 2);
+    // The notice rests under the screen's title bar and its tabs, not as low as the far seat of the table beneath.
+    EXPECT_NEAR(Scene::CanvasBounds(Find("Missions/BeginnerTab")).top() - Scene::CanvasBounds(Find("toast")).bottom(),
+                8, 2);
     EXPECT_EQ(MenuManager::CurrentMenu(), Menus::Missions);
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::FortuneWheel));
     Back();

@@ -238,6 +238,9 @@ TEST_F(TablePlay, ANewRoundAnnouncesWhoWonTheLast) {
     playRound({1, 3, 8, -7});
     WaitForText(Text("GAME.ROUND_FINISH_NOTIFICATION", {"Zeynep"}));
     EXPECT_TRUE(Sees(Text("ROUND_START", {"2"})));
+    // The news rests below the new round's banner, which it would hide for as long as both show.
+    Advance(0.6);
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("RoundBanner"))));
     playRound({5, 5, 2, 1});
     WaitForText(Text("GAME.ROUND_FINISH_NOTIFICATION_TIE"));
 }

@@ -14,16 +14,20 @@ namespace {
 constexpr float slideSeconds = 0.5f;
 constexpr double clearGap = 8;
 
-/// What holds the top of a screen and must stay readable under a notice: a title bar, or a table's far seat and top
-/// buttons. A screen with a title bar covers any table beneath it, and a popup dims it: the notice then rests above
-/// the popup's panel where there is room.
-enum class TopFixture { None, TitleBar, Table, Popup };
+/// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
+/// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
+/// dims it: the notice then rests above the popup's panel where there is room.
+enum class TopFixture { None, TitleBar, Tabs, Table, Popup };
 
 TopFixture KindOf(const QQuickItem* item) {
     const QString name = item->objectName();
     if (name == "TitleBar") return TopFixture::TitleBar;
     if (name == "PopupPanel") return TopFixture::Popup;
-    return name == "SeatFar" || name == "TopButtons" ? TopFixture::Table : TopFixture::None;
+    // The strip lives above this layer, so it is known by its class name.
+    if (item->inherits("tessel::UITabManager")) return TopFixture::Tabs;
+    // The round's banner comes with the news of the last round's winner, and both stay for as long.
+    const bool isTable = name == "SeatFar" || name == "TopButtons" || name == "RoundBanner";
+    return isTable ? TopFixture::Table : TopFixture::None;
 }
 
 }  // namespace
@@ -56,6 +60,7 @@ QPointF InfoNotificationController::RestingPosition() {
     const double upper = screen.bottom();
     const QRectF own = Scene::CanvasBounds(this);
     double barDepth = 0;
+    double tabsDepth = 0;
     double tableDepth = 0;
     std::optional<double> popupDepth;
     for (QQuickItem* item : Scene::Subtree(window()->contentItem())) {
@@ -69,10 +74,12 @@ QPointF InfoNotificationController::RestingPosition() {
             continue;
         }
         if (upper - bounds.bottom() > screen.height() / 4) continue;
-        double& depth = kind == TopFixture::TitleBar ? barDepth : tableDepth;
+        double& depth = kind == TopFixture::TitleBar ? barDepth : kind == TopFixture::Tabs ? tabsDepth : tableDepth;
         depth = std::max(depth, upper - bounds.top() + clearGap);
     }
     const double highest = -showPos.y();
+    // A tab strip names the page as the title names the screen; only a screen with a title bar has one at its top.
+    if (barDepth > 0) barDepth = std::max(barDepth, tabsDepth);
     double depth = std::max(highest, barDepth > 0 ? barDepth : popupDepth ? 0 : tableDepth);
     if (popupDepth) depth = std::max(highest, std::min(depth, *popupDepth - own.height() - clearGap));
     return {showPos.x(), -depth};

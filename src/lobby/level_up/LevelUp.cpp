@@ -54,7 +54,9 @@ Routine LevelUp::Celebrate() {
 
 Routine LevelUp::LaunchFireworks() {
     for (int left = fireworkCreateCount.GetRandomIntValue(); left > 0; --left) {
-        Scene::SetPosition(Instantiate(fireworkParticle, this), {xPos.GetRandomValue(), yPos.GetRandomValue()});
+        QQuickItem* firework = Instantiate(fireworkParticle, this);
+        firework->stackBefore(title);
+        Scene::SetPosition(firework, {xPos.GetRandomValue(), yPos.GetRandomValue()});
         co_await WaitSeconds(createInterval.GetRandomValue());
     }
 }

@@ -16,6 +16,8 @@ class LevelUp : public BaseOfMenu {
     SCENE_REF(Label, level);
     SCENE_REF(Label, reward);
     SCENE_REF(QQuickItem, star);
+    /// The fireworks go off beneath it, so that they never hide the title.
+    SCENE_REF(QQuickItem, title);
     SCENE_REF(Button, hideButton);
     SCENE_REF(ClipAnimator, animator);
     SCENE_TEMPLATE(fireworkParticle);

@@ -10,10 +10,13 @@ LevelUp {
     level: newLevel
     reward: chips
     star: bigStar
+    title: ribbon
     hideButton: veil
     animator: show
     // A firework goes when the screen hides.
     fireworkParticle: BaseOfDestroyable {
+        objectName: "Firework"
+
         ParticleEmitter {
             sprites: ["effects/sparkle", "effects/confetti", "effects/disc"]
             colors: [Theme.brassLight, Theme.coral, Theme.turquoise, Theme.ivory]
@@ -46,7 +49,6 @@ LevelUp {
 
         Rectangle { anchors.fill: parent; color: Theme.shade }
         Picture { id: rays; anchors { centerIn: parent; verticalCenterOffset: -67 } width: 560; height: 560; source: "effects/rays"; opacity: 0.7 }
-        RibbonTitle { anchors { centerIn: parent; verticalCenterOffset: -238 } width: 520; key: "LEVEL_UP.TITLE" }
         Column {
             y: root.height / 2 + 60
             anchors.horizontalCenter: parent.horizontalCenter
@@ -71,5 +73,14 @@ LevelUp {
         height: 240
 
         Picture { id: starArt; anchors.fill: parent; source: "items/star" }
+    }
+    RibbonTitle {
+        id: ribbon
+
+        objectName: "Title"
+        anchors { centerIn: parent; verticalCenterOffset: -238 }
+        width: 520
+        opacity: veil.opacity
+        key: "LEVEL_UP.TITLE"
     }
 }

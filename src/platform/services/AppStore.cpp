@@ -69,17 +69,27 @@ void LocalAppStore::Stock(const Catalogue& catalogue) {
     const QJsonObject priced = Json::ReadFile(":/assets/config/SandboxProducts.json").value_or(QJsonObject());
     const QLocale turkish(QLocale::Turkish);
     products.clear();
+    titles.clear();
     for (const auto& [id, kind] : catalogue) {
         const QJsonObject entry = priced[id].toObject();
         const double price = entry["price"].toDouble();
-        products[id] = {id,    entry["title"].toString(), "₺" + turkish.toString(price, 'f', 2), "TRY",
-                        price, priced.contains(id)};
+        // The account's country sets the currency, whatever the language.
+        products[id] = {id, {}, "₺" + turkish.toString(price, 'f', 2), "TRY", price, priced.contains(id)};
+        titles[id] = entry["title"].toObject();
     }
+}
+
+AppStoreProduct LocalAppStore::Named(const QString& id) const {
+    AppStoreProduct product = products.value(id);
+    const QJsonObject named = titles.value(id);
+    const QString code = language ? language() : QString();
+    product.title = named.value(code).toString(named.value("turkish").toString());
+    return product;
 }
 
 std::optional<AppStoreProduct> LocalAppStore::FindProduct(const QString& id) const {
     if (!products.contains(id)) return std::nullopt;
-    AppStoreProduct product = products[id];
+    AppStoreProduct product = Named(id);
     product.receipt = PendingReceipt(id).value_or(QString());
     return product;
 }
@@ -91,7 +101,7 @@ void LocalAppStore::InitiatePurchase(const QString& id) {
             return Fail(id, EnumFromName<PURCHASE_FAILURES>(error).value_or(PURCHASE_FAILURES::UNKNOWN));
         if (!products.value(id).isForSale) return Fail(id, PURCHASE_FAILURES::PRODUCT_UNAVAILABLE);
         if (IsPending(id)) return Fail(id, PURCHASE_FAILURES::DUPLICATE_TRANSACTION);
-        AskToPay(products[id]);
+        AskToPay(Named(id));
     });
 }
 

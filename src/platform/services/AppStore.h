@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QMap>
 #include <map>
 
@@ -61,7 +62,12 @@ public:
 /// "Initialize" and "Purchase" can be told to fail, with the name of a reason.
 class LocalAppStore : public IAppStore, public LocalService {
 public:
+    /// A phone's store names its products in the phone's language. Here the app's own choice stands for it, asked
+    /// at each look-up so that a change of language renames them at once. Without a source they are Turkish.
+    using LanguageSource = QString (*)();
+
     QString Name() const override { return "Sandbox"; }
+    void SetLanguageSource(LanguageSource source) { language = source; }
     void Initialize(IStoreListener& listener, const Catalogue& catalogue) override;
     std::optional<AppStoreProduct> FindProduct(const QString& id) const override;
     void InitiatePurchase(const QString& id) override;
@@ -76,9 +82,15 @@ private:
     void Deliver(const QString& id);
     void Fail(const QString& id, PURCHASE_FAILURES reason);
 
+    /// The product with its title in the language of now.
+    AppStoreProduct Named(const QString& id) const;
+
     IStoreListener* listener = nullptr;
     Lifeline listenerLife;
+    LanguageSource language = nullptr;
     QMap<QString, AppStoreProduct> products;
+    /// Each product's title by language code, "turkish" first.
+    QMap<QString, QJsonObject> titles;
 };
 
 }  // namespace tessel

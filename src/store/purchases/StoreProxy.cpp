@@ -1,8 +1,10 @@
 #include "store/purchases/StoreProxy.h"
 
+#include "app/localization/Localization.h"
 #include "app/logging/Logger.h"
 #include "app/utils/StringUtils.h"
 #include "app/vocabulary/PlatformUtils.h"
+#include "platform/services/OutsideService.h"
 #include "platform/system/Error.h"
 #include "platform/system/Http.h"
 #include "platform/system/Log.h"
@@ -15,6 +17,11 @@ void Note(const QString& line) {
 }
 
 }  // namespace
+
+StoreProxy::StoreProxy(IPaymentVerifier* verifier) : verifier(verifier) {
+    // The sandbox stands for the phone's store, which names products in the player's language.
+    Local<LocalAppStore>().SetLanguageSource(&Localization::LanguageCode);
+}
 
 void StoreProxy::Load(bool useForce) {
     if (isStoreLoaded && !useForce) return Logger::LogWarning("Store proxy init before.", LOG_TAGS::PAYMENT);

@@ -8,7 +8,7 @@ namespace tessel::store {
 class StoreProxy : public IWrapper, private IStoreListener {
 public:
     /// Without a verifier every purchase counts as valid.
-    explicit StoreProxy(IPaymentVerifier* verifier) : verifier(verifier) {}
+    explicit StoreProxy(IPaymentVerifier* verifier);
 
     bool IsStoreLoadInProgress() const override { return isStoreLoadInProgress; }
     bool IsStoreLoaded() const override { return isStoreLoaded; }

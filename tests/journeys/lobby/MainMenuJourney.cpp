@@ -91,6 +91,13 @@ TEST_F(LobbyJourney, DuePopupsComeInTurnAndKeepTheirGapsOverARestart) {
     WaitForMenu(Menus::LevelUp);
     Advance(1.2);
     EXPECT_EQ(TextOf("LevelUp/Reward"), "6500");
+    // The fireworks go off beneath the title, which stays readable.
+    const QList<QQuickItem*> drawn = All<QQuickItem>();
+    const auto fireworks = std::ranges::count_if(drawn, [&](QQuickItem* item) {
+        return item->objectName() == "Firework" && drawn.indexOf(item) < drawn.indexOf(Find("LevelUp/Title"));
+    });
+    EXPECT_GT(fireworks, 0);
+    EXPECT_EQ(fireworks, std::ranges::count(drawn, QString("Firework"), &QObject::objectName));
     Screenshot("lobby-levelup-shown");
     Tap("LevelUp/Dismiss");
     // A tap sends the star off; the screen itself closes when its show ends, 7.5 s after it opened.

@@ -1,5 +1,6 @@
 #include "StoreJourney.h"
 #include "app/GameManager.h"
+#include "app/localization/Localization.h"
 #include "platform/system/Files.h"
 #include "platform/system/Http.h"
 #include "protocol/account/AccountViewModel.h"
@@ -31,6 +32,10 @@ TEST_F(StoreJourney, BoughtChipsAreCountedUpFromTheOldBalance) {
     EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::Loading));
     Advance(0.3);
     Screenshot("store-pay-sheet");
+    // The store names its product in the player's language.
+    const bool isEnglish = Localization::LanguageCode() == "english";
+    EXPECT_THAT(TextOf("SandboxSheet/Message"),
+                testing::StartsWith(isEnglish ? "A Handful of Chips · ₺19,99" : "Bir Avuç Çip · ₺19,99"));
     Tap("SandboxSheet/Pay");
     ConfirmBox(thanks);
     EXPECT_EQ(TextOf("RewardClaim/Chips"), "$250.000");

@@ -39,6 +39,8 @@ protected:
 TEST_F(TeamMembershipJourney, ALeaderAcceptsASecondPlayersRequest) {
     devserver::BareClient second(server);
     LeadWithOneRequestFrom(second);
+    // The seeded leader has handed over: one team, one leader.
+    EXPECT_EQ(Texts(Find("Members")).count(Text("TEAM.ROLE.LEADER")), 1);
     Picture("badge-request");
     Tap("JoinRequests");
     WaitFor("Requests/Request");

@@ -116,6 +116,12 @@ int TeamsFeature::TeamOf(const Account& account) const {
 void TeamsFeature::Enrol(Account& account, int teamId, int role, int cups) {
     SeedTeams();
     Team& team = *Find(teamId);
+    // A team has one leader: who comes in as leader takes over, and the old one stays on as co-leader.
+    for (Member& person : team.members) {
+        if (role != leader || person.role != leader) continue;
+        person.role = coLeader;
+        if (Account* old = server.FindAccount(person.dbId)) SetMembership(*old, teamId, coLeader);
+    }
     team.members.push_back({account.DbId(), role, cups});
     SetMembership(account, teamId, role);
 }
