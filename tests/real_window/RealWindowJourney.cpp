@@ -69,7 +69,8 @@ TEST_F(RealWindowJourney, SignsInByTheMouseLooksAsOffscreenAndRestsInTheLobby) {
     Clock::UseMachineTime();
     devserver::DevServer peer{{.loginKey = "journey-key"}};
     peer.Get<devserver::TablesFeature>().script.fillsSeats = false;
-    const XDisplay display;
+    // The shape of the offscreen pictures, which the gallery may choose.
+    const XDisplay display(Window().size());
     RealWindow app(display, peer);
     app.Start();
     std::map<QString, QImage> real;

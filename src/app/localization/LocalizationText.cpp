@@ -50,6 +50,18 @@ void LocalizationText::OnActivated() {
     Localization::OnLanguageCodeChangeEvent().AddListener(this, &LocalizationText::UpdateText);
 }
 
+// A template creates and shows texts halfway through a frame, and their activation follows only at the start of the
+// next one: they take their words at once, so that the frame drawn in between already shows them.
+void LocalizationText::componentComplete() {
+    Label::componentComplete();
+    UpdateText();
+}
+
+void LocalizationText::itemChange(ItemChange change, const ItemChangeData& data) {
+    Label::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && isComponentComplete()) UpdateText();
+}
+
 void LocalizationText::OnDeactivated() {
     Localization::OnLanguageCodeChangeEvent().RemoveListener(this, &LocalizationText::UpdateText);
 }

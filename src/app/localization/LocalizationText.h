@@ -35,6 +35,8 @@ protected:
 
     void OnActivated() override;
     void OnDeactivated() override;
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
     TextParams parameters;
 

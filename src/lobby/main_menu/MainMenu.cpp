@@ -8,6 +8,7 @@
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
 #include "lobby/main_menu/AutoPopups.h"
 #include "net/SFSObserver.h"
+#include "platform/scene/Pointer.h"
 #include "platform/scene/animation/Tween.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Preferences.h"
@@ -90,6 +91,11 @@ void MainMenu::OnBeforeHide(Answer onComplete) {
 
 void MainMenu::ReturnPreviousMenu() {
     MenuManager::ExitGame();
+}
+
+void MainMenu::OnFrame() {
+    // A finger on the row takes it over: a tile tapped while the row slides by is the tile the player meant.
+    if (scrollRect && Pointer::WasPressed()) Tweens::KillAll(scrollRect);
 }
 
 void MainMenu::UpdateTeamItems() {

@@ -55,6 +55,7 @@ protected:
     void OnBeforeShow(Answer onComplete, const std::any& param) override;
     void OnAfterShow(Callback onComplete, const std::any& param) override;
     void OnBeforeHide(Answer onComplete) override;
+    void OnFrame() override;
 
 private:
     void OnMenuChange(const MenuChangeArgs& change);

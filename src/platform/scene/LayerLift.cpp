@@ -21,6 +21,14 @@ bool IsPlacement(const QMetaProperty& property) {
     return placements.contains(property.name());
 }
 
+// The part of the item that its clipping parents, such as a scrolling list, let the screen show.
+QRectF VisiblePart(const QQuickItem* item, QRectF rect) {
+    for (const QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->clip()) rect &= item->mapRectFromItem(parent, parent->boundingRect());
+    }
+    return rect;
+}
+
 }  // namespace
 
 LayerLift* LayerLift::Lift(QQuickItem* item, const QString& layer, int order, bool isClickable) {
@@ -40,7 +48,7 @@ bool LayerLift::IsLiftedAbove(const SceneNode* node, QPointF point) {
         const QQuickItem* onLayer = node;
         while (onLayer && onLayer->parentItem() != lift->parentItem()) onLayer = onLayer->parentItem();
         if (!onLayer || onLayer->z() > lift->z()) continue;
-        if (lift->item->boundingRect().contains(node->mapToItem(lift->item, point))) return true;
+        if (lift->shownRect.contains(node->mapToItem(lift->item, point))) return true;
     }
     return false;
 }
@@ -54,7 +62,11 @@ void LayerLift::OnLateFrame() {
     }
     SetDrawnItem(shown);
     if (!drawnItem) return;
-    SetDrawnRect(item->boundingRect().adjusted(-overhang, -overhang, overhang, overhang));
+    // What a list has scrolled out of sight stays out of sight, and out of reach, above the dimmer too.
+    shownRect = VisiblePart(item, item->boundingRect());
+    const QRectF drawn = VisiblePart(item, item->boundingRect().adjusted(-overhang, -overhang, overhang, overhang));
+    if (drawn != drawnRect) isStale = true;
+    SetDrawnRect(drawn);
     const QRectF place = item->mapRectToItem(parentItem(), drawnRect);
     setPosition(place.topLeft());
     setSize(place.size());

@@ -38,6 +38,8 @@ private:
     void StopWatching();
 
     QPointer<QQuickItem> item;
+    /// The part of the item that the screen shows, in its own coordinates.
+    QRectF shownRect;
     QList<QPointer<QQuickItem>> watched;
     bool isStale = true;
 };

@@ -36,6 +36,31 @@ TEST_F(Components, FollowTheLanguage) {
     EXPECT_TRUE(WasLogged("object is not found !"));
 }
 
+// A text that a template creates or shows halfway through a frame reads its words in that frame: the picture drawn
+// after it shows them, and the next frame has nothing left to draw.
+TEST_F(Components, ShowTheirWordsInTheFrameThatShowsThem) {
+    Localization::SetLanguageCode("english");
+    Step();
+    QQuickItem* root = Load(R"(Item {
+        property bool listed: false
+        property bool shown: false
+        Repeater { model: listed ? 1 : 0; BodyText { key: "BACK" } }
+        BodyText { y: 40; visible: shown; key: "BACK"; format: "UPPERCASE" } })");
+    Step();
+    root->setProperty("listed", true);
+    root->setProperty("shown", true);
+    EXPECT_EQ(Texts(), (QStringList{"Back", "BACK"}));
+    EXPECT_EQ(FramesDrawnOver(0.5), 0);
+
+    // Hidden, it does not follow the language; shown again, it speaks the new one at once.
+    root->setProperty("shown", false);
+    Localization::SetLanguageCode("turkish");
+    Step();
+    root->setProperty("shown", true);
+    EXPECT_EQ(Texts(), (QStringList{"Geri", "GERİ"}));
+    EXPECT_EQ(FramesDrawnOver(0.5), 0);
+}
+
 struct Bag : BaseOfCacheable, Tracked {
     QString CacheKey() const override { return "bag"; }
 };

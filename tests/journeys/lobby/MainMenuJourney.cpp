@@ -38,6 +38,22 @@ TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
     WaitFor([] { return MenuManager::IsMenuShowing(Menus::GameTable); }, "the table");
 }
 
+// The shelf shows once that it scrolls; a finger on it stops the show, and the tile under it is the one played.
+TEST_F(LobbyJourney, ATileTappedWhileTheShelfShowsThatItScrollsIsPlayed) {
+    SignIn();
+    auto* shelf = Require(Scene::FindInParents<ScrollView>(WaitFor("Game_BIDDING")), "The shelf");
+    WaitFor([&] { return shelf->HorizontalPosition() > 0.3f; }, "the shelf to show that it scrolls", 3);
+    QQuickItem* tile = nullptr;
+    for (QQuickItem* button : FindAll("QuickPlay")) {
+        if (!tile && ReachablePoint(button)) tile = button;
+    }
+    const float shown = shelf->HorizontalPosition();
+    Tap(Require(tile, "A tile in reach"));
+    Skip(2);
+    EXPECT_NEAR(shelf->HorizontalPosition(), shown, 0.05);
+    EXPECT_FALSE(server.Received("quickplay").empty()) << "the tile's game";
+}
+
 TEST_F(LobbyJourney, WhatIsClosedLockedOrTooDearSaysSo) {
     server.Seed(R"({"settings": {"isOkeyActive": false}, "variables": {"level": 3, "coin:double": 10}})");
     EnterLobby();

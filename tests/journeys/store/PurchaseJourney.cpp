@@ -190,9 +190,9 @@ TEST_F(StoreJourney, AFailedLoadIsRetriedAndTheLastOfferTakesItsTabAlong) {
 
 TEST_F(StoreJourney, TheChipTabSaysWhyItWasOpened) {
     SignIn();
-    MenuManager::NavigateTo(Menus::Store,
-                            StoreMenu::Args(STORE_PATHS::MAIN_MENU_INSUFFIENCT_CHIP, QString("Çipin yetmiyor")));
-    EXPECT_EQ(TextOf("Store/Banner"), "Çipin yetmiyor");
+    MenuManager::NavigateTo(
+        Menus::Store, StoreMenu::Args(STORE_PATHS::MAIN_MENU_INSUFFIENCT_CHIP, Text("ROOM_SELECTION.SHORTAGE_TITLE")));
+    EXPECT_EQ(TextOf("Store/Banner"), Text("ROOM_SELECTION.SHORTAGE_TITLE").toStdString());
     QQuickItem* cards = Find("Store/ChipCards");
     QQuickItem* banner = Find("Store/InfoBanner");
     const float bottom = cards->y() + cards->height();

@@ -110,6 +110,33 @@ TEST_F(SpaceAndTouch, ALiftedButtonStaysBrightAndClickableAboveADimmer) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A control that a list has scrolled half out of sight is lifted, and reached, only where the list shows it.
+TEST_F(SpaceAndTouch, ALiftedControlKeepsTheClipOfItsList) {
+    auto* list = Load(R"(SceneNode { width: 100; height: 100; anchoredPosition: Qt.point(0, 0); clip: true
+        Button { objectName: "Half"; x: 50; width: 100; height: 100
+            Rectangle { anchors.fill: parent; color: "red" } } })");
+    QQuickItem* dimmer = Load(R"(HoleMask { anchors.fill: parent; touchable: true; color: "blue"; hole: gap
+        SceneNode { id: gap; width: 10; height: 10; anchoredPosition: Qt.point(-300, -200) } })");
+    Scene::SetParent(dimmer, Stage::Current().Layer("Tutorial"));
+    auto* button = Get<Button>("Half");
+    int clicks = 0;
+    button->OnClick.AddListener(button, [&] { ++clicks; });
+    LayerLift::Lift(button, "Tutorial", 1, true);
+    Step();
+    EXPECT_EQ(ColorAt({25, 0}), Qt::red);
+    EXPECT_EQ(ColorAt({75, 0}), Qt::blue);
+    TapAt({75, 0});
+    EXPECT_EQ(clicks, 0);
+    TapAt({25, 0});
+    EXPECT_EQ(clicks, 1);
+
+    // Scrolled out of sight altogether, it is not lifted at all.
+    button->setX(120);
+    Step();
+    EXPECT_EQ(ColorAt({25, 0}), Qt::blue);
+    EXPECT_TRUE(list);
+}
+
 TEST_F(SpaceAndTouch, ALiftedControlIsCopiedAgainOnlyWhenItChanges) {
     auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0)
         Rectangle { objectName: "Face"; anchors.fill: parent; color: "red" } })");

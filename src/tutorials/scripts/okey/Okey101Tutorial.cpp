@@ -1,10 +1,12 @@
 #include "tutorials/scripts/okey/Okey101Tutorial.h"
 
+#include "games/okey/piles/ThrowDeck.h"
 #include "games/okey/piles/ThrowDeckArgs.h"
 #include "games/okey/rules/Tile.h"
 #include "games/okey/table/OkeyGame.h"
 #include "games/okey/table/OkeyInspectorElements.h"
 #include "net/ServerGameCmds.h"
+#include "platform/scene/Stage.h"
 #include "protocol/okey/OkeyMessages.h"
 #include "protocol/okey/OkeyOpeningMessages.h"
 #include "protocol/okey/OkeyResults.h"
@@ -25,9 +27,8 @@ const GameTutorial::Layout L4{{0, 50}, {300, 75}, {80, 175}, BOTTOM_LEFT};
 // Lower than the others: the left neighbour's groups, which its step lights, lie open above it on our table.
 const GameTutorial::Layout L5{{0, -10}, {300, 75}, {80, 197}, BOTTOM_LEFT};
 
-// In the turn view the right seat's pile fills the top right corner, 93 wide from the edge: the exit and menu
-// buttons stand left of it.
-constexpr QPointF besideRightPile{97, 0};
+// Between the exit button and the right seat's pile in the turn view.
+constexpr double pileGap = 4;
 
 constexpr float dealAfterSeconds = 1;
 constexpr float openingAfterSeconds = 3.5f;
@@ -67,7 +68,7 @@ void Okey101Tutorial::SetSequences() {
     using enum TUTORIAL_GIRL_POSE;
     using enum Place;
     OkeyMainTutorial::SetSequences();
-    Overlay().SetCornerButtonsInset(besideRightPile);
+    Overlay().SetCornerButtonsInset(BesideRightPile());
     const int midTileNum = okey::Tile::GetTileId(TileColor::RED, true, 2);
     CreateDeck(midTileNum, midTileNum);
 
@@ -338,6 +339,16 @@ void Okey101Tutorial::FinishGame() {
     }
     AddCommand(ServerGameCmds::FINISH_GAME, std::make_shared<okey::FinishGameViewModel>(TileOf("R10"), 0, scores),
                {.waitTimeAfter = 0.5f, .needUserInteraction = true});
+}
+
+QPointF Okey101Tutorial::BesideRightPile() const {
+    // The side columns keep their distance from the middle on the widest screens, so the pile stands further in from
+    // the edge there.
+    const okey::ThrowDeckArgs& pile = GetThrowDeck(1);
+    const QQuickItem* turnPlace =
+        Require(pile.stateAnchors.value(int(okey::ThrowDeck::STATE::MyTurn)), "The turn place");
+    const double pileLeft = Scene::CanvasPosition(turnPlace).x() - Scene::CanvasBounds(pile.rect).width() / 2;
+    return {Stage::Current().CanvasSize().x() / 2 - pileLeft + pileGap, 0};
 }
 
 QQuickItem* Okey101Tutorial::TileActor(Place place, const QString& tile) const {
