@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 #include "app/GameManager.h"
+#include "app/toasts/InGameNotification.h"
 #include "devserver/Fixtures.h"
 #include "lobby/gifts/GiftStoreItem.h"
 #include "platform/scene/Templates.h"
@@ -86,6 +87,18 @@ TEST_F(AroundTheGame, TheScoreboardFollowsTheRoundsAndMakesWayForTheResult) {
 
     Push("preparegameroom");
     WaitForMenu(Menus::GameTable);
+}
+
+// A result's title rises above its panel, and on a narrow screen the far seat would put a notice over it.
+TEST_F(AroundTheGame, ANoticeOverANarrowResultLeavesItsTitleReadable) {
+    Resize({960, 720});
+    SitAndStart(GAME_TYPES::BIDDING);
+    Push("finishgame", {{"scores", Lines({Line(1, 2, {7}), Line(2, 1, {-2}), Line(3, 4, {-5}), Line(4, 3, {2})})}});
+    WaitForMenu(Menus::GameResult);
+    InGameNotification::AddWithLocalization("GAME.ROUND_FINISH_NOTIFICATION_TIE");
+    WaitFor("toast");
+    Advance(0.6);
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("Lost"))));
 }
 
 TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {

@@ -16,18 +16,28 @@ constexpr double clearGap = 8;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
 /// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
-/// dims it: the notice then rests above the popup's panel where there is room.
+/// or a result dims it: the notice then rests above its panel where there is room.
 enum class TopFixture { None, TitleBar, Tabs, Table, Popup };
 
 TopFixture KindOf(const QQuickItem* item) {
     const QString name = item->objectName();
     if (name == "TitleBar") return TopFixture::TitleBar;
-    if (name == "PopupPanel") return TopFixture::Popup;
+    if (name == "PopupPanel" || name == "ResultPanel") return TopFixture::Popup;
     // The strip lives above this layer, so it is known by its class name.
     if (item->inherits("tessel::UITabManager")) return TopFixture::Tabs;
     // The round's banner comes with the news of the last round's winner, and both stay for as long.
     const bool isTable = name == "SeatFar" || name == "TopButtons" || name == "RoundBanner";
     return isTable ? TopFixture::Table : TopFixture::None;
+}
+
+/// A fixture with what hangs out of it: a result's title rises above its panel.
+QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
+    QRectF bounds = Scene::CanvasBounds(item);
+    if (item->objectName() != "ResultPanel") return bounds;
+    for (const QQuickItem* part : item->childItems()) {
+        if (part->isVisible() && part->width() > 0 && part->height() > 0) bounds |= Scene::CanvasBounds(part);
+    }
+    return bounds;
 }
 
 }  // namespace
@@ -66,7 +76,7 @@ QPointF InfoNotificationController::RestingPosition() {
     for (QQuickItem* item : Scene::Subtree(window()->contentItem())) {
         const TopFixture kind = KindOf(item);
         if (kind == TopFixture::None || !item->isVisible()) continue;
-        const QRectF bounds = Scene::CanvasBounds(item);
+        const QRectF bounds = BoundsWithWhatHangsOut(item);
         // Only what lies under the panel's width counts, and but for a popup only what starts near the top.
         if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
         if (kind == TopFixture::Popup) {
