@@ -40,7 +40,8 @@ bool LayerLift::IsLiftedAbove(const SceneNode* node, QPointF point) {
         const QQuickItem* onLayer = node;
         while (onLayer && onLayer->parentItem() != lift->parentItem()) onLayer = onLayer->parentItem();
         if (!onLayer || onLayer->z() > lift->z()) continue;
-        if (lift->item->boundingRect().contains(node->mapToItem(lift->item, point))) return true;
+        const QRectF shown = lift->item->boundingRect() & lift->drawnRect;
+        if (shown.contains(node->mapToItem(lift->item, point))) return true;
     }
     return false;
 }
@@ -54,7 +55,13 @@ void LayerLift::OnLateFrame() {
     }
     SetDrawnItem(shown);
     if (!drawnItem) return;
-    SetDrawnRect(item->boundingRect().adjusted(-overhang, -overhang, overhang, overhang));
+    // What a list clips away stays hidden in the copy too: a tile scrolled out of sight shows no buttons.
+    QRectF part = item->boundingRect().adjusted(-overhang, -overhang, overhang, overhang);
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->clip()) part &= item->mapRectFromItem(above, above->boundingRect());
+    }
+    SetDrawnRect(part);
+    if (part.isEmpty()) return;
     const QRectF place = item->mapRectToItem(parentItem(), drawnRect);
     setPosition(place.topLeft());
     setSize(place.size());

@@ -23,6 +23,7 @@ public:
     /// The item that draws the copy: a ShaderEffectSource that does not follow its source by itself.
     SCENE_REF(QQuickItem, copy);
     SCENE_STATE(QQuickItem*, drawnItem, SetDrawnItem, nullptr);
+    /// The part of the item that is copied, in its own units: empty where whatever clips the item hides all of it.
     SCENE_STATE(QRectF, drawnRect, SetDrawnRect);
     /// Window pixels per canvas unit, so that the copy has as many pixels as the window shows of it.
     SCENE_STATE(double, pixelScale, SetPixelScale, 1);

@@ -10,7 +10,7 @@ LayerLift {
         id: copy
 
         anchors.fill: parent
-        visible: lift.drawnItem !== null
+        visible: lift.drawnItem !== null && lift.drawnRect.width > 0 && lift.drawnRect.height > 0
         sourceItem: lift.drawnItem
         sourceRect: lift.drawnRect
         live: false

@@ -131,6 +131,27 @@ TEST_F(SpaceAndTouch, ALiftedControlIsCopiedAgainOnlyWhenItChanges) {
     EXPECT_EQ(ColorAt({20, 0}), Qt::red);
 }
 
+// A lifted control in a list shows as much as the list does, and its hidden part takes no touch.
+TEST_F(SpaceAndTouch, ALiftedControlStaysClippedByWhatHoldsIt) {
+    QQuickItem* frame = Load(R"(SceneNode { width: 100; height: 200; anchoredPosition: Qt.point(0, 0); clip: true
+        Button { objectName: "Half"; x: 50; y: 50; width: 100; height: 100
+            Rectangle { anchors.fill: parent; color: "red" } } })");
+    auto* button = Require(qobject_cast<Button*>(Scene::FindByName(frame, "Half")), "The button");
+    int clicks = 0;
+    button->OnClick.AddListener(button, [&] { ++clicks; });
+    QQuickItem* dimmer = Load(R"(HoleMask { anchors.fill: parent; touchable: true; color: "blue"; hole: gap
+        SceneNode { id: gap; width: 10; height: 10; anchoredPosition: Qt.point(-300, 0) } })");
+    Scene::SetParent(dimmer, Stage::Current().Layer("Tutorial"));
+    LayerLift::Lift(button, "Tutorial", 1, true);
+    Step();
+    EXPECT_EQ(ColorAt({25, 0}), Qt::red);
+    EXPECT_EQ(ColorAt({75, 0}), Qt::blue) << "the part that the frame clips stays under the dimmer";
+    TapAt({75, 0});
+    EXPECT_EQ(clicks, 0);
+    TapAt({25, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(SpaceAndTouch, TheMouseShowsAPointingHandOnlyOverAUsableButton) {
     auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0) })");
     float nudge = 0;
