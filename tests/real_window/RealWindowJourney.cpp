@@ -69,7 +69,8 @@ TEST_F(RealWindowJourney, SignsInByTheMouseLooksAsOffscreenAndRestsInTheLobby) {
     Clock::UseMachineTime();
     devserver::DevServer peer{{.loginKey = "journey-key"}};
     peer.Get<devserver::TablesFeature>().script.fillsSeats = false;
-    const XDisplay display;
+    // The real window takes the shape that the offscreen one had.
+    const XDisplay display(offscreen.at("lobby").size());
     RealWindow app(display, peer);
     app.Start();
     std::map<QString, QImage> real;
