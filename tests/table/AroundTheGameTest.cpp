@@ -89,6 +89,24 @@ TEST_F(AroundTheGame, TheScoreboardFollowsTheRoundsAndMakesWayForTheResult) {
     WaitForMenu(Menus::GameTable);
 }
 
+// On a narrow table the information panel with its scores reaches under the middle of the top, where a notice rests.
+TEST_F(AroundTheGame, ANoticeOnANarrowTableMovesBesideItsInformation) {
+    Resize({960, 720});
+    SitAndStart(GAME_TYPES::GAME358);
+    // The round's banner would take the notice below itself.
+    WaitUntilGone("RoundBanner");
+    InGameNotification::AddWithLocalization("GAME.ROUND_FINISH_NOTIFICATION_TIE");
+    WaitFor("toast");
+    Advance(0.6);
+    const QRectF toast = Scene::CanvasBounds(Find("toast"));
+    for (const char* part : {"TableInfo", "ScoreStrip", "TopButtons"}) {
+        EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(Find(part)))) << part;
+    }
+    // Canvas y runs upwards: the notice's upper edge is still above the panel's lower one.
+    EXPECT_GT(toast.bottom(), Scene::CanvasBounds(Find("TableInfo")).top()) << "it still rests at the top";
+    Screenshot("table-notice-narrow");
+}
+
 // A result's title rises above its panel, and on a narrow screen the far seat would put a notice over it.
 TEST_F(AroundTheGame, ANoticeOverANarrowResultLeavesItsTitleReadable) {
     Resize({960, 720});
