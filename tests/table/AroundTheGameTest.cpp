@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 #include "app/GameManager.h"
+#include "app/toasts/InGameNotification.h"
 #include "devserver/Fixtures.h"
 #include "lobby/gifts/GiftStoreItem.h"
 #include "platform/scene/Templates.h"
@@ -86,6 +87,36 @@ TEST_F(AroundTheGame, TheScoreboardFollowsTheRoundsAndMakesWayForTheResult) {
 
     Push("preparegameroom");
     WaitForMenu(Menus::GameTable);
+}
+
+// On a narrow table the information panel with its scores reaches under the middle of the top, where a notice rests.
+TEST_F(AroundTheGame, ANoticeOnANarrowTableMovesBesideItsInformation) {
+    Resize({960, 720});
+    SitAndStart(GAME_TYPES::GAME358);
+    // The round's banner would take the notice below itself.
+    WaitUntilGone("RoundBanner");
+    InGameNotification::AddWithLocalization("GAME.ROUND_FINISH_NOTIFICATION_TIE");
+    WaitFor("toast");
+    Advance(0.6);
+    const QRectF toast = Scene::CanvasBounds(Find("toast"));
+    for (const char* part : {"TableInfo", "ScoreStrip", "TopButtons"}) {
+        EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(Find(part)))) << part;
+    }
+    // Canvas y runs upwards: the notice's upper edge is still above the panel's lower one.
+    EXPECT_GT(toast.bottom(), Scene::CanvasBounds(Find("TableInfo")).top()) << "it still rests at the top";
+    Screenshot("table-notice-narrow");
+}
+
+// A result's title rises above its panel, and on a narrow screen the far seat would put a notice over it.
+TEST_F(AroundTheGame, ANoticeOverANarrowResultLeavesItsTitleReadable) {
+    Resize({960, 720});
+    SitAndStart(GAME_TYPES::BIDDING);
+    Push("finishgame", {{"scores", Lines({Line(1, 2, {7}), Line(2, 1, {-2}), Line(3, 4, {-5}), Line(4, 3, {2})})}});
+    WaitForMenu(Menus::GameResult);
+    InGameNotification::AddWithLocalization("GAME.ROUND_FINISH_NOTIFICATION_TIE");
+    WaitFor("toast");
+    Advance(0.6);
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("Lost"))));
 }
 
 TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {

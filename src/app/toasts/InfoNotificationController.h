@@ -2,6 +2,8 @@
 
 #include "platform/scene/widgets/Label.h"
 
+#include <optional>
+
 namespace tessel {
 
 /// A text panel that slides in and out, for toasts and short notices.
@@ -11,6 +13,8 @@ class InfoNotificationController : public SceneNode {
     SCENE_REF(Label, notificationText);
     SCENE_VALUE(QPointF, showPos);
     SCENE_VALUE(QPointF, hidePos);
+    /// The widest that the text may run before it wraps, in the panel's units.
+    SCENE_STATE(double, lineRoom, SetLineRoom, 700);
 
 public:
     /// With an `autoHideTime` of 0 it stays until hidden, or until an earlier notice's time is up.
@@ -27,6 +31,11 @@ private:
     Routine AutoHide(float seconds);
     /// `showPos`, or lower where a title bar, a table's far seat or its top buttons would lie under the panel.
     QPointF RestingPosition();
+    /// How far down from the screen's upper edge the panel at `own` rests.
+    double DepthUnder(const QRectF& own, const QRectF& screen) const;
+    /// Where a panel that would rest over a table's information panel moves instead, right of it, with its text
+    /// wrapped to fit before the top buttons; none where it stays.
+    std::optional<double> BesideTheTableInfo(const QRectF& screen, const QRectF& own, double depth);
     /// Moves the shown panel on when what lies under it changes, as when a popup opens.
     Routine FollowRestingPosition();
 

@@ -8,8 +8,6 @@ import Tessel.Ui
 InfoNotificationController {
     id: root
 
-    readonly property real longestLine: 700
-
     notificationText: message
     anchorPoint: Qt.point(0.5, 1)
     pivot: Qt.point(0.5, 1)
@@ -36,7 +34,7 @@ InfoNotificationController {
         objectName: "toastText"
         anchors.verticalCenter: parent.verticalCenter
         x: emblem.x + emblem.width + Theme.gap
-        width: Math.min(implicitWidth, root.longestLine)
+        width: Math.min(implicitWidth, root.lineRoom)
         wrap: true
         maxLines: 4
         color: Theme.ink

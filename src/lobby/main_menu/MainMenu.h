@@ -65,6 +65,7 @@ private:
     Routine ShowPopupSoon();
     void ExecuteShowAnyPopup();
     void PlayScrollHint();
+    void StopScrollHint();
 
     // The pop-ups that live inside the lobby. Each tells whether it had something to show.
     bool ShowPromotion();

@@ -1,5 +1,7 @@
 #include "lobby/shelf/GameShelf.h"
 
+#include "platform/scene/animation/Tween.h"
+
 namespace tessel::lobby {
 
 void GameShelf::OnCreated() {
@@ -24,6 +26,8 @@ void GameShelf::OnTabChange(int index) {
     tabManager->SetDefaultPlayerPrefIndex(index);
     SetFamily(chosen);
     Scene::ForceLayout(scrollRect);
+    // The lobby's first scroll hint would carry the new family on under the player's next tap.
+    Tweens::KillAll(scrollRect);
     scrollRect->StopMovement();
     scrollRect->SetHorizontalPosition(0);
 }

@@ -11,6 +11,10 @@ constexpr double screenMargin = 6;
 constexpr double tailRoom = 10;
 /// How far the guide's middle may be above or below the bubble's.
 constexpr double mostLumoRise = 28;
+/// The side seats' photos stand within 112 units of the screen's edges, whatever its shape.
+constexpr double sideSeatRoom = 120;
+/// A bubble narrowed to stay between the side seats keeps at least this width.
+constexpr double leastBoxWidth = 300;
 
 /// The corner of the box at which the guide stands.
 QVector2D CornerOf(TUTORIAL_GIRL_PLACING lumoPos) {
@@ -38,7 +42,8 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     ShowImage(dialogue);
     PlaceBox(dialogue);
     if (!dialogue.deactivateGirl) PlaceLumo(dialogue);
-    KeepOnScreen();
+    const double halfWidth = Stage::Current().CanvasSize().x() / 2.0;
+    KeepOnScreen(FitBetweenSideSeats(dialogue) ? halfWidth - sideSeatRoom : halfWidth - screenMargin);
 }
 
 void DialogueBox::Close() {
@@ -57,6 +62,10 @@ void DialogueBox::PlaceBox(const Dialogue& dialogue) {
     const QVector2D size = dialogue.dialogueBoxWidthHeight * unit;
     Scene::SetAnchorPoint(this, dialogue.dialogueBoxAnchor);
     SetPosition(dialogue.dialogueBoxPos * unit);
+    SizeBox(size);
+}
+
+void DialogueBox::SizeBox(QVector2D size) {
     // The text wraps to the width first, and only then knows its height.
     SetSize(size);
     Scene::ForceLayout(this);
@@ -84,14 +93,30 @@ void DialogueBox::KeepLumoBesideBubble() {
     Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + shift);
 }
 
-void DialogueBox::KeepOnScreen() {
+/// The scripts' bubbles were laid out for a wide screen. Where the screen is too narrow for the bubble and the guide
+/// between the side seats, the bubble gives up width to them and grows downwards instead.
+bool DialogueBox::FitBetweenSideSeats(const Dialogue& dialogue) {
+    const double room = Stage::Current().CanvasSize().x() - 2 * sideSeatRoom;
+    const double excess = Whole().width() - room;
+    if (excess <= 0) return false;
+    SizeBox({float(std::max(leastBoxWidth, width() - excess)), dialogue.dialogueBoxWidthHeight.y() * unit});
+    if (!dialogue.deactivateGirl) PlaceLumo(dialogue);
+    return true;
+}
+
+QRectF DialogueBox::Whole() const {
     QRectF whole = Scene::CanvasBounds(this);
     const QList<QQuickItem*> parts{tutorialGirl, nextButton, exitButtonOnDialogue, dialogueImageBGObj};
     for (const QQuickItem* part : parts) {
         if (Scene::IsActiveInScene(part)) whole |= Scene::CanvasBounds(part);
     }
+    return whole;
+}
+
+void DialogueBox::KeepOnScreen(double horizontalReach) {
+    const QRectF whole = Whole();
     const QVector2D half = Stage::Current().CanvasSize() / 2;
-    const QVector2D shift(ShiftInto(whole.left(), whole.right(), half.x() - screenMargin),
+    const QVector2D shift(ShiftInto(whole.left(), whole.right(), horizontalReach),
                           ShiftInto(whole.top(), whole.bottom(), half.y() - screenMargin));
     SetPosition(Position() + shift);
     // The arrow keeps pointing where it did; the canvas counts upwards, the bubble's own units downwards.

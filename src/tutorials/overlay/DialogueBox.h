@@ -54,9 +54,12 @@ public:
 private:
     void ShowImage(const Dialogue& dialogue);
     void PlaceBox(const Dialogue& dialogue);
+    void SizeBox(QVector2D size);
     void PlaceLumo(const Dialogue& dialogue);
     void KeepLumoBesideBubble();
-    void KeepOnScreen();
+    bool FitBetweenSideSeats(const Dialogue& dialogue);
+    QRectF Whole() const;
+    void KeepOnScreen(double horizontalReach);
 };
 
 }  // namespace tessel::tutorials

@@ -85,6 +85,20 @@ TEST_F(LobbyJourney, ASwipeChangesTheFamilyAndStretchedTilesAreSqueezed) {
     EXPECT_TRUE(Sees(Text("ROOM_SELECTION.NO_ROOMS")));
 }
 
+// The first visit slides the row to its end and back; a tab chosen meanwhile stops it where the tab puts it.
+TEST_F(LobbyJourney, TheScrollHintGivesWayToATabChosenMeanwhile) {
+    SignIn();
+    auto* row = Get<ScrollView>("GameList");
+    WaitFor([row] { return row->HorizontalPosition() > 0.2f; }, "the row to slide");
+    Tap("BatakTab");
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        ASSERT_EQ(row->HorizontalPosition(), 0) << "frame " << frame;
+    }
+    Tap("Game_BIDDING/QuickPlay");
+    EXPECT_EQ(Await("quickplay").Get<int>("gameType"), 2);
+}
+
 TEST_F(LobbyJourney, ARankingFillsItsTopRowsAndThenScrollsToMe) {
     EnterLobby();
     qmlRegisterType<RankRow>("Probes", 1, 0, "RankRow");

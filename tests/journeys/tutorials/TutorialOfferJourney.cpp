@@ -105,6 +105,8 @@ TEST_F(TutorialOfferJourney, LeavingMidwayPaysNothingAndIsNotOfferedAgain) {
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
 
     Tap("BatakTab");
+    // On a narrow screen Solo Batak is the first tile past the edge.
+    Reveal("Game_SOLO");
     Tap("Game_SOLO/QuickPlay");
     EXPECT_EQ(Await("quickplay").Get<int>("gameType"), 1);
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::TutorialOnboarding));
