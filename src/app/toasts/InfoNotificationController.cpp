@@ -129,8 +129,9 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
                                                                      double depth) {
     std::optional<QRectF> info;
     std::optional<double> buttonsLeft;
-    for (QQuickItem* item : Scene::Subtree(window()->contentItem())) {
-        if (!item->isVisible()) continue;
+    QList<QQuickItem*> shown;
+    CollectShown(window()->contentItem(), shown);
+    for (QQuickItem* item : std::as_const(shown)) {
         // A screen or a popup over the table has the notice to itself.
         if (KindOf(item) == TopFixture::TitleBar || KindOf(item) == TopFixture::Popup) return std::nullopt;
         if (item->objectName() == "TableInfo") info = info.value_or(QRectF()) | BoundsWithWhatHangsOut(item);
