@@ -45,6 +45,14 @@ QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     return bounds;
 }
 
+/// The items that show, without walking into hidden ones: the navigator keeps every screen it has loaded, and the
+/// notice looks four times a second while it shows.
+void CollectShown(QQuickItem* item, QList<QQuickItem*>& shown) {
+    if (!item->isVisible()) return;
+    shown.append(item);
+    for (QQuickItem* child : item->childItems()) CollectShown(child, shown);
+}
+
 }  // namespace
 
 void InfoNotificationController::OnCreated() {
@@ -93,9 +101,11 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
     double tabsDepth = 0;
     double tableDepth = 0;
     std::optional<double> popupDepth;
-    for (QQuickItem* item : Scene::Subtree(window()->contentItem())) {
+    QList<QQuickItem*> shown;
+    CollectShown(window()->contentItem(), shown);
+    for (QQuickItem* item : std::as_const(shown)) {
         const TopFixture kind = KindOf(item);
-        if (kind == TopFixture::None || !item->isVisible()) continue;
+        if (kind == TopFixture::None) continue;
         const QRectF bounds = BoundsWithWhatHangsOut(item);
         // Only what lies under the panel's width counts, and but for a popup only what starts near the top.
         if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
@@ -119,8 +129,9 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
                                                                      double depth) {
     std::optional<QRectF> info;
     std::optional<double> buttonsLeft;
-    for (QQuickItem* item : Scene::Subtree(window()->contentItem())) {
-        if (!item->isVisible()) continue;
+    QList<QQuickItem*> shown;
+    CollectShown(window()->contentItem(), shown);
+    for (QQuickItem* item : std::as_const(shown)) {
         // A screen or a popup over the table has the notice to itself.
         if (KindOf(item) == TopFixture::TitleBar || KindOf(item) == TopFixture::Popup) return std::nullopt;
         if (item->objectName() == "TableInfo") info = info.value_or(QRectF()) | BoundsWithWhatHangsOut(item);

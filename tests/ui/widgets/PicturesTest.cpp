@@ -1,5 +1,7 @@
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <numbers>
+#include <ranges>
 
 #include "platform/system/AssetCatalogue.h"
 #include "support/TinyWebServer.h"
@@ -94,6 +96,45 @@ TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
     backdrop->setVisible(true);
     Draw();
     EXPECT_EQ(Difference(before, Shown(backdrop)), 0);
+}
+
+TEST_F(PicturesTest, ARadialFillDrawsAFrameOnlyWhenItsRimMovesByAPixel) {
+    // A turn's ring as the table's choices show it: 58 units wide, emptying linearly over 15 s, set in every frame.
+    Load(R"(Item {
+        Picture { id: ring; objectName: "Ring"; width: 58; height: 58; source: "effects/ring"; fill: "Radial" }
+        ClipAnimator {
+            defaultClip: "anTimer"
+            Clip { name: "anTimer"; seconds: 15; Track { target: ring; name: "fillAmount"; values: [1, 0]; ease: "Linear" } }
+        }
+    })");
+    auto* ring = qobject_cast<Picture*>(Find("Ring"));
+    const int frames = FramesDrawnOver(3);
+    // A fifth of the rim passes in 3 s: one frame for each of its pixels, not one for each of the 90 frames.
+    const double rimPixels = std::numbers::pi * Shown(ring).width();
+    EXPECT_GT(frames, 0);
+    EXPECT_LE(frames, rimPixels / 5 + 2);
+    EXPECT_LT(frames, 3 / frameSeconds * 0.7);
+
+    // What shows is the ring at its present share, within the pixel of rim not yet redrawn: a change of its tint by
+    // one level draws it again exactly.
+    const QImage shown = Shown(ring);
+    ring->SetColor(QColor(255, 255, 254));
+    Draw();
+    const QImage exact = Shown(ring);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += std::abs(qGray(shown.pixel(x, y)) - qGray(exact.pixel(x, y))) > 8;
+    }
+    EXPECT_LE(differing, shown.width()) << "at most the wedge of one pixel of rim";
+
+    // It ends exactly empty.
+    FramesDrawnOver(13);
+    EXPECT_EQ(ring->fillAmount, 0.f);
+    const QImage empty = Shown(ring);
+    EXPECT_TRUE(std::ranges::none_of(std::views::iota(0, empty.width() * empty.height()), [&](int at) {
+        return qGray(empty.pixel(at % empty.width(), at / empty.width())) > 24;
+    }));
 }
 
 TEST_F(PicturesTest, DownloadsOnceAtTheShownSizeAndSharesThePicture) {

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <algorithm>
+#include <numbers>
 
 #include "platform/scene/Stage.h"
 
@@ -53,7 +55,10 @@ Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
         connect(this, changed, this, &Picture::Redraw);
     }
     connect(this, &Picture::tileOffsetChanged, this, &QQuickItem::update);
-    connect(this, &Picture::fillAmountChanged, this, [this] { fill == Fill::Radial ? Redraw() : update(); });
+    connect(this, &Picture::fillAmountChanged, this, [this] {
+        if (fill != Fill::Radial) return update();
+        if (RadialRimMoves()) Redraw();
+    });
 }
 
 Picture::~Picture() {
@@ -95,6 +100,16 @@ void Picture::Redraw() {
     update();
 }
 
+bool Picture::RadialRimMoves() const {
+    const float shown = std::clamp(fillAmount, 0.f, 1.f);
+    // Empty and full are drawn exactly, so that a countdown ends on an empty ring.
+    if (drawnFill < 0 || shown <= 0 || shown >= 1 || drawnFill <= 0 || drawnFill >= 1) return shown != drawnFill;
+    // A ring redrawn at every frame's new share costs a whole picture each time, for less than a pixel of its rim.
+    const QSize pixels = PixelsFor(size());
+    const double rimPixels = std::numbers::pi * std::max(pixels.width(), pixels.height());
+    return std::abs(shown - drawnFill) * rimPixels >= 1;
+}
+
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
     SceneNode::geometryChange(now, before);
     if (now.size() != before.size()) Redraw();
@@ -126,6 +141,7 @@ QImage Picture::Render(QRectF& area) const {
     const QSizeF whole = crop ? shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatioByExpanding) : area.size();
     const QImage image = shown.Render(PixelsFor(whole), color);
     const bool isRadial = fill == Fill::Radial && fillAmount < 1;
+    drawnFill = std::clamp(fillAmount, 0.f, 1.f);
     if (crop && cornerRadius <= 0 && !isRadial) {
         // Only the middle of the whole drawing shows, and screens with the same backdrop share that drawing.
         area = Centred(whole, area);

@@ -74,11 +74,15 @@ private:
     bool HasSprite() const { return !ShownSprite().IsNull(); }
     void Replace(Sprite& held, const Sprite& shown);
     QImage CutToShape(const QImage& image, QSize size) const;
+    /// Whether a radial fill's new share moves the drawn rim by a pixel or more, or reaches empty or full.
+    bool RadialRimMoves() const;
     QList<Patch> Patches(const QRectF& area, QSize pixels) const;
 
     Sprite sprite;
     Sprite overrideSprite;
     QRectF drawnArea;
+    /// The share that the pixels show, or below 0 before the first drawing.
+    mutable float drawnFill = -1;
     bool isStale = true;
     /// Hidden, it has let its pixels go; it draws them again when it shows.
     bool isReleased = false;
