@@ -100,6 +100,30 @@ QPointF Stage::CanvasToWindow(QVector2D point) const {
     return ScreenToWindow(point * CanvasScale() + ScreenSize() / 2);
 }
 
+void Stage::SetCover(QQuickItem* item) {
+    if (cover == item) return;
+    cover = item;
+    OnCoverChanged.Execute();
+}
+
+bool Stage::IsCovered(const QQuickItem& item) const {
+    if (!cover || !cover->isVisible()) return false;
+    // Below the lowest item that holds both, the branch drawn later lies on top: the higher z, then the later child.
+    QList<const QQuickItem*> coverLine;
+    for (const QQuickItem* step = cover; step; step = step->parentItem()) coverLine.prepend(step);
+    const QQuickItem* branch = &item;
+    for (const QQuickItem* above = item.parentItem(); above; branch = above, above = above->parentItem()) {
+        const qsizetype at = coverLine.indexOf(above);
+        if (at < 0) continue;
+        if (at + 1 == coverLine.size()) return false;  // inside the cover
+        const QQuickItem* coverBranch = coverLine[at + 1];
+        if (branch->z() != coverBranch->z()) return branch->z() < coverBranch->z();
+        const QList<QQuickItem*> children = above->childItems();
+        return children.indexOf(branch) < children.indexOf(coverBranch);
+    }
+    return false;
+}
+
 void Stage::AnnounceFocus(bool hasFocus) {
     Lifecycle::AnnounceFocus(hasFocus);
 }

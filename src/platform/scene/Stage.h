@@ -2,13 +2,14 @@
 
 #include <QImage>
 #include <QMarginsF>
+#include <QPointer>
+#include <QQuickItem>
 #include <QVector2D>
 
 #include "platform/scene/FrameLoop.h"
 #include "platform/system/Event.h"
 
 class QQmlEngine;
-class QQuickItem;
 class QQuickWindow;
 
 namespace tessel {
@@ -62,12 +63,21 @@ public:
     /// For a window that is drawn offscreen.
     void SetCapture(std::function<QImage()> grab) { capture = std::move(grab); }
 
+    /// An item that hides the whole window beneath it, or null. What lies under it may keep working, but a text that
+    /// changes there need not be drawn until it shows again.
+    QQuickItem* Cover() const { return cover; }
+    void SetCover(QQuickItem* item);
+    /// Whether the cover hides this item: it lies outside the cover and beneath it.
+    bool IsCovered(const QQuickItem& item) const;
+
     void AnnounceFocus(bool hasFocus);
     void AnnouncePause(bool isPaused);
     void Quit() { OnQuitRequested.Execute(); }
 
     Event<> OnQuitRequested;
     Event<> OnResized;
+    /// After the cover went, or another came.
+    Event<> OnCoverChanged;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +91,7 @@ private:
     std::unique_ptr<QQuickItem> canvas;
     std::function<QImage()> capture;
     QMarginsF notch;
+    QPointer<QQuickItem> cover;
     int sleepTimeout = systemSleepSetting;
     bool isPaused = false;
 };

@@ -7,6 +7,7 @@ ChatMenu {
     objectName: "GlobalChat"
     // Over the screen it came from, which keeps listening: the team page pays a helper from here.
     isPopup: true
+    coversWindow: true
     backButtons: [frame.backButton]
     tabManager: tabs
     teamPageParent: teamPlace

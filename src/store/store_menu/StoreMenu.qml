@@ -6,6 +6,7 @@ import Tessel.Ui
 StoreMenu {
     // It covers the whole screen, but a table that opens it must play on beneath.
     isPopup: true
+    coversWindow: true
     backButtons: [frame.backButton]
     uiTabManager: tabs
     uiUpdater: UIUpdaterByState { states: [waiting, shelves, failed] }

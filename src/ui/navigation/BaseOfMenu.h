@@ -25,6 +25,8 @@ public:
     SCENE_VALUE(bool, isBackMenuSetable, false);
     /// Opens over the current screen instead of replacing it.
     SCENE_VALUE(bool, isPopup, false);
+    /// A popup that hides the whole window while it shows, so that what lies beneath need not be drawn.
+    SCENE_VALUE(bool, coversWindow, false);
     /// Lives inside `parentMenu` and is closed with it.
     SCENE_VALUE(bool, isChildMenu, false);
     SCENE_ENUM(Menus, parentMenu, Menus::Login);

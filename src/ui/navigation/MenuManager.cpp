@@ -208,6 +208,7 @@ void MenuManager::OnShow(Menus menu) {
     const Menus previous = CurrentMenu();
     showingScreens.removeAll(menu);
     showingScreens.prepend(menu);
+    UpdateCover();
     Announce(previous, menu);
 }
 
@@ -221,7 +222,21 @@ void MenuManager::OnHide(Menus menu) {
         BaseOfMenu* screen = entry.baseOfMenu;
         if (takesChildren && screen && screen->isChildMenu && screen->parentMenu == menu) screen->Hide();
     }
+    UpdateCover();
     Announce(previous, CurrentMenu());
+}
+
+void MenuManager::UpdateCover() {
+    if (!Stage::Exists()) return;
+    QQuickItem* cover = nullptr;
+    for (const Menus showing : showingScreens) {
+        BaseOfMenu* screen = GetMenu(showing);
+        if (screen && screen->isPopup && screen->coversWindow) {
+            cover = screen;
+            break;
+        }
+    }
+    Stage::Current().SetCover(cover);
 }
 
 void MenuManager::Announce(Menus previous, Menus current) {

@@ -64,6 +64,7 @@ public:
     // The screens' bookkeeping.
     void OnShow(Menus menu);
     void OnHide(Menus menu);
+    void UpdateCover();
 
 protected:
     void OnInit() override;

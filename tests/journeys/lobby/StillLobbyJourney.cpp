@@ -1,6 +1,19 @@
 #include "journeys/lobby/LobbyJourney.h"
+#include "platform/scene/widgets/Label.h"
 
 namespace tessel::lobby {
+
+namespace {
+
+/// What the template's texts under an item draw now, which may lag behind what their labels hold.
+QStringList DrawnTexts(QQuickItem* root) {
+    QStringList texts;
+    for (const QQuickItem* item : root->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickText") && item->isVisible()) texts.append(item->property("text").toString());
+    return texts;
+}
+
+}  // namespace
 
 // A window draws a frame only where something changed, so a still screen costs nothing but its countdowns.
 
@@ -34,6 +47,29 @@ TEST_F(LobbyJourney, AHiddenScreenDrawsNothingWhileTheLobbyRests) {
     WaitForMenu(Menus::MainLobby);
     Skip(4);
     EXPECT_LE(FramesDrawnOver(6), 2 * 6 + 2) << "the store's rows and offers rest once it is hidden";
+}
+
+TEST_F(LobbyJourney, TheLobbysCountdownsDrawNothingBeneathTheStoreAndShowTheirSecondOnReturn) {
+    EnterLobby();
+    Skip(4);
+    Tap("StoreBtn");
+    WaitForMenu(Menus::Store);
+    // The chips have no countdown of their own; the offer, the wheel's next spin and the players online change beneath.
+    Tap("ChipsTab");
+    Skip(2);
+    const QString offerBefore = QString::fromStdString(TextOf("OfferBanner"));
+    EXPECT_EQ(FramesDrawnOver(12), 0) << "the store hides the whole lobby";
+    EXPECT_NE(QString::fromStdString(TextOf("OfferBanner")), offerBefore) << "the offer counts down all the same";
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    Step();
+    for (const QString& place : {QString("OfferBanner"), QString("FortuneWheelBtn_General"), QString("OnlineCount")}) {
+        const QStringList drawn = DrawnTexts(WaitFor(place));
+        for (const Label* label : All<Label>(WaitFor(place))) {
+            if (!label->isVisible() || label->Text().isEmpty()) continue;
+            EXPECT_TRUE(drawn.contains(label->property("shownText").toString())) << label->Text().toStdString();
+        }
+    }
 }
 
 }  // namespace tessel::lobby

@@ -1,5 +1,7 @@
 #include "platform/scene/widgets/Label.h"
 
+#include "platform/scene/Stage.h"
+
 namespace tessel {
 
 Label::Label(QQuickItem* parent) : SceneNode(parent) {
@@ -10,6 +12,16 @@ Label::Label(QQuickItem* parent) : SceneNode(parent) {
 
 void Label::Show(const QString& shown, bool asMarkup) {
     if (shown == content && asMarkup == isMarkup) return;
+    // A countdown under a screen that hides the whole window would draw a frame a second that nobody sees. Only a
+    // text that keeps its format waits, so that a format never meets a text it was not made for.
+    if (FormatOf(shown, asMarkup) == ShownFormat() && Stage::Exists() && Stage::Current().IsCovered(*this)) {
+        content = shown;
+        isMarkup = asMarkup;
+        isShownLate = true;
+        Stage::Current().OnCoverChanged.AddListener(this, &Label::ShowWhenUncovered);
+        Q_EMIT textChanged();
+        return;
+    }
     // The Text takes its text and its format one after the other, so outside text must never meet the old format.
     if (HasTags()) {
         content.clear();
@@ -17,14 +29,23 @@ void Label::Show(const QString& shown, bool asMarkup) {
     }
     content = shown;
     isMarkup = asMarkup;
+    isShownLate = false;
     Q_EMIT shownChanged();
     Q_EMIT textChanged();
 }
 
-int Label::ShownFormat() const {
+void Label::ShowWhenUncovered() {
+    if (!isShownLate || Stage::Current().IsCovered(*this)) return;
+    isShownLate = false;
+    Stage::Current().OnCoverChanged.RemoveListener(this, &Label::ShowWhenUncovered);
+    Q_EMIT shownChanged();
+}
+
+int Label::FormatOf(const QString& shown, bool asMarkup) {
     constexpr int styledText = 4;  // Text.StyledText has no public C++ name.
-    if (!HasTags()) return Qt::PlainText;
-    return Markup{content}.NeedsRichText() ? int(Qt::RichText) : styledText;
+    const Markup markup{shown};
+    if (!asMarkup || !markup.HasTags()) return Qt::PlainText;
+    return markup.NeedsRichText() ? int(Qt::RichText) : styledText;
 }
 
 }  // namespace tessel

@@ -34,12 +34,15 @@ Q_SIGNALS:
 
 private:
     void Show(const QString& shown, bool asMarkup);
+    void ShowWhenUncovered();
     bool HasTags() const { return isMarkup && Markup{content}.HasTags(); }
     QString ShownText() const { return HasTags() ? Markup{content}.ToHtml(fontSize) : Text(); }
-    int ShownFormat() const;
+    int ShownFormat() const { return FormatOf(content, isMarkup); }
+    static int FormatOf(const QString& shown, bool asMarkup);
 
     QString content;
     bool isMarkup = false;
+    bool isShownLate = false;
 };
 
 }  // namespace tessel
