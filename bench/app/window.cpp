@@ -24,10 +24,30 @@ using namespace tessel::bench;
 constexpr double stillSeconds = 10;
 constexpr int warmUpRounds = 2;
 constexpr int rounds = 8;
+/// Whole games, shortened: one round each, a second for each move, and the others' pauses at half their length.
+constexpr int roundsOfAGame = 1;
+constexpr int turnMs = 1000;
+constexpr double pace = 0.5;
+constexpr double gamePatience = 240;
 
 const QStringList lobbyScreens{"StoreBtn", "RewardsBtn", "LeaderboardBtn", "BuddiesBtn", "SettingsBtn", "NewsBtn"};
+/// Each with the shelf's tab that shows it.
+const QList<std::pair<QString, QString>> wholeGames{
+    {"BIDDING", "AllTab"}, {"OKEY_101", "OkeyTab"}, {"PISTI_SOLO_CLASSIC", "PistiTab"}};
 
-/// Opens each of the lobby's screens and returns, then sits at a table while others play and leaves it.
+/// Sits down at a table of quick play and stays to the game's result, then leaves by the result's button. The turn's
+/// time-out plays the player's moves.
+void PlayWholeGame(RealWindow& app, const QString& game, const QString& tab) {
+    app.Tap(tab);
+    app.Tap("Game_" + game + "/QuickPlay");
+    app.WaitFor("GameTable");
+    app.WaitFor([&] { return app.Reach("GameResult/Leave").has_value(); }, "the end of a game of " + game,
+                gamePatience);
+    app.Tap("GameResult/Leave");
+    app.WaitForLobby();
+}
+
+/// Opens each of the lobby's screens and returns, then plays a whole game of each family.
 void PlayRound(RealWindow& app) {
     for (const QString& button : lobbyScreens) {
         app.Tap("MainLobby/" + button);
@@ -35,10 +55,7 @@ void PlayRound(RealWindow& app) {
         app.Back();
         app.WaitForLobby();
     }
-    app.Tap("Game_BIDDING/QuickPlay");
-    app.WaitFor("GameTable");
-    app.Pass(8);
-    app.LeaveTable();
+    for (const auto& [game, tab] : wholeGames) PlayWholeGame(app, game, tab);
 }
 
 void MeasureTessel(const XDisplay& display) {
@@ -71,12 +88,19 @@ void MeasureTessel(const XDisplay& display) {
     Print("table_wait_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
     app.LeaveTable();
 
+    devserver::TableScript& script = server.Get<devserver::TablesFeature>().script;
+    script.roundCount = roundsOfAGame;
+    script.turnMs = turnMs;
+    script.pace = pace;
+    // Time-outs never stand the player up, so that the player stays at the table to the game's end.
+    server.Seed(R"({"settings": {"gameTableSettings": {"maxSlackAllowed": 1000000}}})");
     double warmMb = 0;
     for (int round = 1; round <= rounds; ++round) {
         PlayRound(app);
         if (round == warmUpRounds) warmMb = app.ResidentMb();
-        if (qEnvironmentVariableIsSet("TESSEL_VERBOSE"))
-            std::fprintf(stderr, "round %d: %.1f MB\n", round, app.ResidentMb());
+        if (qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
+            std::fprintf(stderr, "round %d: %.1f MB, %s\n", round, app.ResidentMb(), app.Weigh().constData());
+        }
     }
     Print("hour_growth_mb", app.ResidentMb() - warmMb, "MB");
 }

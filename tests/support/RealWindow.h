@@ -65,6 +65,8 @@ public:
     std::optional<QPoint> Reach(const QString& path);
     bool Shows(const QString& path);
     int Frames();
+    /// What the app holds, as its inspector weighs it: items, and the pixels of shown and hidden pictures.
+    QByteArray Weigh() { return Ask("weigh"); }
 
     void WaitFor(const Condition& condition, const QString& what, double patience = usualPatience);
     void WaitFor(const QString& path, double patience = usualPatience);

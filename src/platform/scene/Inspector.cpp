@@ -12,6 +12,7 @@
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Picture.h"
 
 namespace tessel::Inspector {
 namespace {
@@ -56,10 +57,38 @@ std::optional<QPointF> ReachablePoint(QQuickWindow& window, QQuickItem* control)
     return std::nullopt;
 }
 
+void CollectAll(QQuickItem* item, QList<QQuickItem*>& items) {
+    items.append(item);
+    for (QQuickItem* child : item->childItems()) CollectAll(child, items);
+}
+
+/// The items in the window, and the pictures' pixels held for drawing, shown and hidden, in MiB.
+QByteArray Weigh(QQuickWindow& window) {
+    QList<QQuickItem*> items;
+    CollectAll(window.contentItem(), items);
+    int pictures = 0;
+    qint64 shownBytes = 0;
+    qint64 hiddenBytes = 0;
+    for (const QQuickItem* item : std::as_const(items)) {
+        const auto* picture = qobject_cast<const Picture*>(item);
+        if (!picture) continue;
+        ++pictures;
+        (picture->isVisible() ? shownBytes : hiddenBytes) += picture->HeldTextureBytes();
+    }
+    constexpr double mib = 1 << 20;
+    return QString("items %1 pictures %2 shown_mb %3 hidden_mb %4")
+        .arg(items.size())
+        .arg(pictures)
+        .arg(double(shownBytes) / mib, 0, 'f', 1)
+        .arg(double(hiddenBytes) / mib, 0, 'f', 1)
+        .toUtf8();
+}
+
 QByteArray Answer(QQuickWindow& window, int frames, const QString& question) {
     const QString command = question.section(' ', 0, 0);
     const QString path = question.section(' ', 1);
     if (command == "frames") return QByteArray::number(frames);
+    if (command == "weigh") return Weigh(window);
     if (command == "shows") return FindAll(window, path).isEmpty() ? "0" : "1";
     if (command == "reach" && Stage::Exists()) {
         for (QQuickItem* control : FindAll(window, path)) {

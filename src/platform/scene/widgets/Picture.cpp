@@ -212,11 +212,13 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             node->texture->textureSize().width() * node->texture->textureSize().height() >= heavyPixels;
         if (!isStale && !isHeavy) return node.release();
         isReleased = true;
+        heldTextureBytes = 0;
         return nullptr;
     }
     if (std::exchange(isStale, false) || !node) {
         drawnArea = boundingRect();
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
+        heldTextureBytes = image.sizeInBytes();
         if (image.isNull()) return nullptr;
         if (!node) node = std::make_unique<PictureNode>();
         node->SetPatchCount(0, window());

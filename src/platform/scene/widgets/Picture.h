@@ -24,6 +24,8 @@ public:
     void SetOverrideSprite(const Sprite& shown);
     const Sprite& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
     void SetNativeSize();
+    /// The pixels that its drawing holds on the window's side, in bytes; 0 once it has let them go.
+    qint64 HeldTextureBytes() const { return heldTextureBytes; }
 
     /// Multiplies the sprite's colours.
     SCENE_STATE(QColor, color, SetColor, Qt::white);
@@ -81,6 +83,7 @@ private:
     /// Hidden, it has let its pixels go; it draws them again when it shows.
     bool isReleased = false;
     bool followsStage = false;
+    qint64 heldTextureBytes = 0;
 };
 
 }  // namespace tessel
