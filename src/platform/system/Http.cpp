@@ -1,5 +1,7 @@
 #include "platform/system/Http.h"
 
+#include <algorithm>
+
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
@@ -108,7 +110,8 @@ void HttpTransfer::Start(const HttpRequest& request) {
 
 void HttpTransfer::TakeBody() {
     if (!response.error.isEmpty() || !reply->isOpen()) return;
-    response.body += reply->read(bodyLimit + 1 - response.body.size());
+    // Only what has come: a read of the whole allowance would reserve all of it for the body that it starts.
+    response.body += reply->read(std::min(reply->bytesAvailable(), bodyLimit + 1 - response.body.size()));
     if (response.body.size() > bodyLimit) RefuseTheBody();
 }
 

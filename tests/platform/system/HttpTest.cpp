@@ -53,7 +53,10 @@ HttpResponse Fetch(const HttpRequest& request) {
 TEST(Http, CarriesBodiesStatusesAndRedirects) {
     TinyWebServer server;
     server.answer = "tamam";
-    EXPECT_EQ(Fetch({.url = server.Url(), .method = "POST", .form = {{"note", "çay"}}}).Text(), "tamam");
+    const HttpResponse answer = Fetch({.url = server.Url(), .method = "POST", .form = {{"note", "çay"}}});
+    EXPECT_EQ(answer.Text(), "tamam");
+    // A short answer holds its own bytes, not the whole allowance for a body.
+    EXPECT_LT(answer.body.capacity(), 4096);
     EXPECT_TRUE(server.bodies.value(0).contains("name=\"note\"\r\n\r\nçay"));
 
     server.status = 503;
