@@ -125,7 +125,7 @@ KnockoutMapMenu {
                     Icon { size: 44; source: "items/chip" }
                     HeadingText { id: prize; objectName: "Prize"; height: 44; fontSize: 38; color: Theme.textGold; raised: true }
                 }
-                Divider { width: parent.width }
+                Divider { id: rule; width: parent.width }
                 BodyText { id: info; objectName: "Info"; width: parent.width; height: 150; wrap: true; shrink: true; align: Text.AlignHCenter; verticalAlign: Text.AlignVCenter }
             }
             Picture {
@@ -133,6 +133,36 @@ KnockoutMapMenu {
                 width: 182
                 height: 140
                 source: "games/knockout"
+            }
+            // The entrance fees rise between the prize and the start button, over the rules line and the cup, so that
+            // every stage of the road stays in sight while the player chooses.
+            Item {
+                id: feePanel
+                objectName: "Fees"
+                readonly property real room: height - feeNote.y - feeNote.height - Theme.gap
+                x: Theme.gap
+                y: Theme.gap + rule.y + rule.height + Theme.gapSmall
+                width: parent.width - 2 * Theme.gap
+                height: startLook.y - Theme.gapSmall - y
+                opacity: 0
+                visible: opacity > 0
+
+                Panel { anchors.fill: parent; variant: "paper" }
+                CaptionText { id: feeNote; x: Theme.gap; y: 8; width: parent.width - 2 * x; height: 48; key: "KNOCKOUT_MAP.CHOOSE_FEE"; color: Theme.ink; align: Text.AlignHCenter
+                    wrap: true; maxLines: 2; shrink: true }
+                UIToggleGroupControl {
+                    id: feeGroup
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: feeNote.y + feeNote.height + (feePanel.room - height * scale) / 2
+                    width: fees.width
+                    height: fees.height
+                    // Many fees, or a short screen, draw them smaller rather than cut them off.
+                    scale: Math.min(1, (feePanel.width - 2 * Theme.gap) / Math.max(1, fees.width), feePanel.room / Math.max(1, fees.height))
+                    transformOrigin: Item.Top
+                    holder: fees
+
+                    Grid { id: fees; columns: 2; spacing: Theme.gapSmall }
+                }
             }
             CustomButton {
                 id: startLook
@@ -157,30 +187,6 @@ KnockoutMapMenu {
                         ButtonCaption { id: livesCaption; key: "KNOCKOUT_MAP.NO_LIVES"; icon: "icons/heart"; fontSize: 26; color: Theme.ivory; visible: false }
                     }
                 }
-            }
-        }
-        // The entrance fees rise over the road when the start button asks for them.
-        Item {
-            id: feePanel
-            objectName: "Fees"
-            anchors { left: road.left; right: road.right; bottom: road.bottom; margins: Theme.gap }
-            height: 48 + feeGroup.height * feeGroup.scale + Theme.gap
-            opacity: 0
-            visible: opacity > 0
-
-            Panel { anchors.fill: parent; variant: "paper" }
-            CaptionText { x: Theme.gap; y: 8; width: parent.width - 2 * x; height: 30; key: "KNOCKOUT_MAP.CHOOSE_FEE"; color: Theme.ink; align: Text.AlignHCenter }
-            UIToggleGroupControl {
-                id: feeGroup
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
-                width: fees.width
-                height: fees.height
-                // Many fees on a narrow screen are drawn smaller rather than cut off.
-                scale: Math.min(1, (feePanel.width - 2 * Theme.gap) / Math.max(1, fees.width))
-                transformOrigin: Item.Top
-                holder: fees
-
-                Row { id: fees; spacing: Theme.gapSmall }
             }
         }
         ClipAnimator {

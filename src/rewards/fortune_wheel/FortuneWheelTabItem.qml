@@ -27,10 +27,13 @@ FortuneWheelTabItem {
     rewardedVideoBtn: video
     shareBtn: share
 
-    WheelParts { id: wheel; x: Math.max(Theme.gap, parent.width / 2 - width - 20); anchors.verticalCenter: parent.verticalCenter; size: Math.min(420, parent.height - 90) }
+    // The rim stays within the left half, clear of the balances and texts beside it.
+    WheelParts { id: wheel; objectName: "Wheel"; x: Math.max(Theme.gap, parent.width / 2 - width - 20); anchors.verticalCenter: parent.verticalCenter
+        size: Math.min(420, parent.height - 90, (parent.width / 2 - 20 - Theme.gap) * 350 / 400) }
     FortuneWheelMoveControl { id: motion; disc: wheel.disc; lightsParent: wheel.lights }
     Column {
         id: side
+        objectName: "Side"
         x: parent.width / 2 + 20
         width: Math.min(400, parent.width - x - Theme.gap)
         anchors.verticalCenter: parent.verticalCenter

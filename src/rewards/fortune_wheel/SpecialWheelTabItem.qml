@@ -21,7 +21,9 @@ SpecialWheelTabItem {
     retryBtn: retry
     chancesPopover: chances
 
-    WheelParts { id: wheel; x: Math.max(Theme.gap, parent.width / 2 - width - 20); anchors.verticalCenter: parent.verticalCenter; size: Math.min(420, parent.height - 90); visible: root.storeState === 1 }
+    // The rim stays within the left half, clear of the balances and texts beside it.
+    WheelParts { id: wheel; objectName: "Wheel"; x: Math.max(Theme.gap, parent.width / 2 - width - 20); anchors.verticalCenter: parent.verticalCenter
+        size: Math.min(420, parent.height - 90, (parent.width / 2 - 20 - Theme.gap) * 350 / 400); visible: root.storeState === 1 }
     FortuneWheelMoveControl { id: motion; disc: wheel.disc; lightsParent: wheel.lights }
     Spinner { anchors.centerIn: parent; visible: root.storeState === 0 }
     Column {
@@ -33,6 +35,7 @@ SpecialWheelTabItem {
         TextButton { id: retry; objectName: "Retry"; anchors.horizontalCenter: parent.horizontalCenter; key: "STORE.RETRY"; icon: "icons/refresh"; visible: root.storeState === 3 }
     }
     Column {
+        objectName: "Side"
         x: parent.width / 2 + 20
         width: Math.min(400, parent.width - x - Theme.gap)
         anchors.verticalCenter: parent.verticalCenter

@@ -88,6 +88,10 @@ ScratchAndWinMenu {
         width: Math.min(parent.width - 2 * Theme.gap, 860)
         visible: false
 
+        // A screen taller than the reference one centres the panels instead of stretching the wood between their art
+        // and their buttons.
+        readonly property real panelHeight: Math.min(height, 640 - Theme.barHeight - 2 * Theme.gap)
+
         Row {
             anchors.centerIn: parent
             spacing: Theme.gapLarge
@@ -96,7 +100,7 @@ ScratchAndWinMenu {
                 id: gold
                 objectName: "GoldCard"
                 width: 400
-                height: offers.height
+                height: offers.panelHeight
                 animator: goldInfo
                 infinityScrollView: goldLooks.listPane
                 infoBtn: goldLooks.info
@@ -111,7 +115,7 @@ ScratchAndWinMenu {
                     titleKey: "SCRATCH_AND_WIN.GOLD"
                     noteKey: "SCRATCH_AND_WIN.GOLD_NOTE"
 
-                    BetControllerPrefab { id: price; width: 300 }
+                    BetControllerPrefab { id: price; objectName: "Stake"; width: 300 }
                     Item {
                         width: 300
                         height: Theme.touchSize
@@ -131,7 +135,7 @@ ScratchAndWinMenu {
                 id: blue
                 objectName: "BlueCard"
                 width: 400
-                height: offers.height
+                height: offers.panelHeight
                 animator: blueInfo
                 infinityScrollView: blueLooks.listPane
                 infoBtn: blueLooks.info

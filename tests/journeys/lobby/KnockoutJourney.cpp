@@ -5,6 +5,7 @@
 #include "lobby/knockout/KnockoutMatchingMenu.h"
 #include "lobby/knockout/KnockoutStoreItem.h"
 #include "offline/rules/Card.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/system/AudioOutput.h"
 #include "protocol/products/MarketSettingsViewModel.h"
@@ -65,6 +66,10 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     Advance(0.4);
     ASSERT_EQ(Map().FeeItems().size(), 4);
     Screenshot("knockout-map-fees");
+    // The fees leave every stage of the road in sight, and the prize that a chosen fee sets.
+    const QRectF fees = Scene::CanvasBounds(Find("Fees"));
+    for (const KnockoutStageItem* stage : Map().Stages()) EXPECT_FALSE(fees.intersects(Scene::CanvasBounds(stage)));
+    EXPECT_FALSE(fees.intersects(Scene::CanvasBounds(Find("Prize"))));
     Tap(Map().FeeItems()[1]);
     EXPECT_EQ(Map().CurrentButtonState(), BUTTON::PLAY);
     EXPECT_EQ(TextOf("Prize"), "$200.000");

@@ -74,6 +74,9 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     Advance(0.3);
     EXPECT_TRUE(Texts(Find("SpecialWheel")).contains(Text("WHEEL.SPECIAL_TITLE")));
     Screenshot("rewards-wheel-special");
+    // On every shape the rim keeps clear of the balances and the texts beside the wheel.
+    EXPECT_FALSE(
+        Scene::CanvasBounds(Find("SpecialWheel/Wheel")).intersects(Scene::CanvasBounds(Find("SpecialWheel/Side"))));
     Tap("FortuneWheel/FreeTab");
     WaitFor("FreeWheel/NextSpin");
     EXPECT_TRUE(Sees("03:59:5") || Sees("04:00:0"));

@@ -1,5 +1,6 @@
 #include "app/utils/PlayerPrefsUtils.h"
 #include "journeys/rewards/MiniGamesJourney.h"
+#include "platform/scene/Scene.h"
 #include "rewards/scratch/ScratchAndWinMenu.h"
 #include "ui/utils/ProductStringUtils.h"
 
@@ -61,6 +62,10 @@ TEST_F(ScratchAndWinJourney, ABoughtCardIsPickedRubbedOpenAndItsPrizeCollected) 
     Tap("GoldCard/Prizes");
     WaitFor("GoldCard/PrizeList");
     Picture("scratch-prizes");
+    // On a tall screen too the stake follows the prizes closely, with no bare panel between them (y is up).
+    EXPECT_LT(
+        Scene::CanvasBounds(Find("GoldCard/PrizeList")).top() - Scene::CanvasBounds(Find("GoldCard/Stake")).bottom(),
+        80);
     Tap("GoldCard/Prizes");
 
     Script().scratchRewards.push_back(1);  // 10.000 chips
