@@ -140,16 +140,9 @@ void MainMenu::ExecuteShowAnyPopup() {
 void MainMenu::PlayScrollHint() {
     if (!scrollRect) return;
     const auto scrollTo = [view = scrollRect](float position) { view->SetHorizontalPosition(position); };
-    // A finger on the row takes it over from the hint.
-    scrollRect->OnBeginDrag.AddListener(this, &MainMenu::StopScrollHint);
     Tweens::Sequence(scrollRect)
         .Append(Tweens::Value(scrollRect, 0, 1, scrollHintSeconds, scrollTo))
         .Append(Tweens::Value(scrollRect, 1, 0, scrollHintSeconds, scrollTo));
-}
-
-void MainMenu::StopScrollHint() {
-    scrollRect->OnBeginDrag.RemoveListener(this, &MainMenu::StopScrollHint);
-    Tweens::KillAll(scrollRect);
 }
 
 bool MainMenu::ShowPromotion() {

@@ -65,7 +65,6 @@ private:
     Routine ShowPopupSoon();
     void ExecuteShowAnyPopup();
     void PlayScrollHint();
-    void StopScrollHint();
 
     // The pop-ups that live inside the lobby. Each tells whether it had something to show.
     bool ShowPromotion();
