@@ -107,6 +107,32 @@ TEST_F(AroundTheGame, ANoticeOnANarrowTableMovesBesideItsInformation) {
     Screenshot("table-notice-narrow");
 }
 
+// Where the top buttons do not fit beside the far seat, only two wrap, and those stand in the corner under the first
+// ones, where the rim bends away, rather than along the rim.
+TEST_F(AroundTheGame, TheTopButtonsWrapOnlyIntoTheCorner) {
+    SitAndStart(GAME_TYPES::BIDDING);
+    for (const QSize size : {QSize(960, 720), QSize(960, 640), QSize(1280, 720)}) {
+        SCOPED_TRACE(size.width() * 1000 + size.height());
+        Resize(size);
+        const double right = Scene::CanvasBounds(Find("TopPanel")).right();
+        const QList<Button*> buttons = All<Button>(Find("TopButtons"));
+        ASSERT_GE(buttons.size(), 5);
+        // Canvas y runs upwards: a row's upper edge is its rectangle's bottom.
+        double firstRow = -1e9;
+        for (const Button* button : buttons) firstRow = std::max(firstRow, Scene::CanvasBounds(button).bottom());
+        int wrapped = 0;
+        for (Button* button : buttons) {
+            EXPECT_TRUE(ReachablePoint(button)) << button->objectName().toStdString();
+            const QRectF bounds = Scene::CanvasBounds(button);
+            if (bounds.bottom() > firstRow - bounds.height() / 2) continue;
+            ++wrapped;
+            EXPECT_GE(bounds.left(), right - 2 * bounds.width() - 4) << button->objectName().toStdString();
+        }
+        EXPECT_EQ(wrapped, size.width() < 1280 ? 2 : 0);
+        Screenshot(QString("table-top-buttons-%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
 // A result's title rises above its panel, and on a narrow screen the far seat would put a notice over it.
 TEST_F(AroundTheGame, ANoticeOverANarrowResultLeavesItsTitleReadable) {
     Resize({960, 720});

@@ -59,28 +59,36 @@ TablePanels {
             }
         }
 
-        // On a narrow screen the buttons wrap, to stay clear of the far seat. Two rows leave the corners of the felt
-        // free, where the Okey piles lie.
+        // On a narrow screen the buttons wrap, to stay clear of the far seat: the bell and the microphone go under the
+        // first ones of the corner, where the rim bends away, and so leave the felt and the Okey piles free. Laid out
+        // from the right, so that the leave button keeps the corner and the narrow connection sign the first row.
         Grid {
             objectName: "TopButtons"
             anchors.right: parent.right
-            columns: panels.width < 1080 ? 4 : 8
+            columns: panels.width < 1080 ? 5 : 8
+            layoutDirection: Qt.RightToLeft
             verticalItemAlignment: Grid.AlignVCenter
             horizontalItemAlignment: Grid.AlignHCenter
-            spacing: 2
+            // Closer on a narrow screen, which leaves a notice room to rest beside the table's information.
+            columnSpacing: columns < 8 ? 1 : 2
+            rowSpacing: 2
 
+            IconButton { id: leave; objectName: "Leave"; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
             Feature {
-                gameStatus: ["ONLINE"]
-                width: 44
-                SmartfoxInternetControllerPrefab { anchors.verticalCenter: parent.verticalCenter }
+                gameStatus: ["OFFLINE"]
+                IconButton { id: playOnline; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
+            }
+            Feature {
+                gameStatus: ["OFFLINE"]
+                IconButton { id: newGame; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
             }
             Feature {
                 gameStatus: ["ONLINE"]
-                TableVoiceControllerPrefab {}
+                IconButton { id: store; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
             }
             Feature {
                 gameStatus: ["ONLINE"]
-                ChallengeBell { popover: challengeList }
+                IconButton { id: missions; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
             }
             Feature {
                 gameStatus: ["ONLINE", "OFFLINE"]
@@ -88,21 +96,17 @@ TablePanels {
             }
             Feature {
                 gameStatus: ["ONLINE"]
-                IconButton { id: missions; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
+                width: 40
+                SmartfoxInternetControllerPrefab { anchors.verticalCenter: parent.verticalCenter }
             }
             Feature {
                 gameStatus: ["ONLINE"]
-                IconButton { id: store; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
+                ChallengeBell { popover: challengeList }
             }
             Feature {
-                gameStatus: ["OFFLINE"]
-                IconButton { id: newGame; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
+                gameStatus: ["ONLINE"]
+                TableVoiceControllerPrefab {}
             }
-            Feature {
-                gameStatus: ["OFFLINE"]
-                IconButton { id: playOnline; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
-            }
-            IconButton { id: leave; objectName: "Leave"; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
         }
     }
 

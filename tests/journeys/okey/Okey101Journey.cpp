@@ -148,6 +148,13 @@ protected:
         EXPECT_EQ(shown, 4);
     }
 
+    /// While no run or set lies open, no empty page of them shows, and the pairs have the middle of the table.
+    void ExpectOnlyPairsInTheMiddle() {
+        EXPECT_TRUE(FindAll("RunSetArea/Page").isEmpty());
+        const QRectF pairs = Scene::CanvasBounds(Find("PairArea/Page"));
+        EXPECT_NEAR(pairs.center().x(), Scene::CanvasBounds(Find("Cards")).center().x(), 1);
+    }
+
     void DropOnOnlyMarker(int tile) {
         me.Lift(tile);
         ASSERT_EQ(FindAll("SlotMarker").size(), 1);
@@ -248,6 +255,7 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     EXPECT_TRUE(IsShown("LeftPileList"));
     ExpectListsClear();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    ExpectOnlyPairsInTheMiddle();
     Screenshot("okey-101-pairs");
     script.pace = 20;
     me.Discard(Black(13));
@@ -266,6 +274,7 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     ExpectControlClear("HideDiscards");
     ExpectTableUncovered();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    ExpectOnlyPairsInTheMiddle();
     Screenshot("okey-101-pairs-expanded");
 
     // Back on my turn, the lists hold the others' discards.
@@ -400,6 +409,37 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     Screenshot("okey-101-full-expanded");
     Press("Expand");
     EXPECT_EQ(Find("TopPanel")->opacity(), 1);
+}
+
+// Going pairs at the fullest table opens the four lists of discards beside 24 runs and 13 pairs, on 13 rows.
+TEST_F(Okey101Journey, TheListsLeaveTheFullestTableItsNumerals) {
+    Tiles hand;
+    for (int number = 1; number <= 10; ++number) hand.insert(hand.end(), {Red(number), Twin(Red(number))});
+    hand.insert(hand.end(), {Red(11), Twin(Red(12))});
+    SitDownAtTheFullestTable(hand, Red(12),
+                             {Blue(1), Orange(1), Black(1), Twin(Blue(1)), Twin(Orange(1)), Twin(Black(1))});
+    WaitFor("OpeningBanner");
+    me.WaitForMove();
+    Press("SortPairs/Sort");
+    Open("OpenPairs");
+    // Where the rack is short, a pair may have to leave its row's end.
+    EXPECT_GE(Opened("PairArea").size(), 12);
+    ExpectListsClear();
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    Screenshot("okey-101-full-pairs");
+
+    script.pace = 20;
+    me.Discard(Red(11));
+    me.Settle();
+    ExpectListsClear();
+    ExpectTableUncovered();
+    ExpectControlClear("HideDiscards");
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    Screenshot("okey-101-full-pairs-waiting");
+    Press("Expand");
+    ExpectListsClear();
+    ExpectTableUncovered();
+    EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
 }
 
 }  // namespace

@@ -49,7 +49,12 @@ protected:
     Tiles SitDownAtTheFullestTable() {
         Tiles hand;
         for (int tile = Twin(Red(1)); hand.size() < 22; ++tile) hand.push_back(tile);
-        script.deals = {{.hands = {hand}, .ground = {Red(13)}}};
+        return SitDownAtTheFullestTable(hand, Red(13),
+                                        {Red(1), Blue(1), Orange(1), Black(1), Twin(Orange(1)), Twin(Black(1))});
+    }
+    /// The same with my hand, the indicator, and the ones from which the others lay runs up to twelve.
+    Tiles SitDownAtTheFullestTable(const Tiles& hand, int indicator, const Tiles& runsFrom) {
+        script.deals = {{.hands = {hand}, .ground = {indicator}}};
         SitDown(GAME_TYPES::OKEY_101);
         int nextIndex = 0;
         const auto open = [&](int seat, const Tiles& group) {
@@ -59,7 +64,7 @@ protected:
                                                   {"minOpenHandSerialScore", 140},
                                                   {"minOpenHandTwinScore", 6}});
         };
-        for (const int one : {Red(1), Blue(1), Orange(1), Black(1), Twin(Orange(1)), Twin(Black(1))}) {
+        for (const int one : runsFrom) {
             for (int first = one; first < one + 12; first += 3) open(2, {first, first + 1, first + 2});
         }
         for (const int tile : {Blue(13), Orange(13), Black(13)}) open(3, {tile, Twin(tile)});

@@ -22,7 +22,9 @@ CellControllerGroup {
     readonly property size cell: Qt.size(26, 33)
     readonly property real gap: 10
     readonly property real pageWidth: 13 * cell.width + gap
-    readonly property real fullWidth: 2 * pageWidth + 6 * cell.width + gap
+    // While only pairs lie open, the empty pages of runs give the middle to the pairs.
+    readonly property bool isOnlyPairs: runSetArea.usedPages === 0 && pairArea.usedPages > 0
+    readonly property real fullWidth: isOnlyPairs ? pairArea.width : 2 * pageWidth + 6 * cell.width + gap
     readonly property real fullHeight: rows * cell.height + 4
     // What they stand on, and where the top panel, or during my turn the time bar, begins.
     readonly property real low: floor + bottomBand
@@ -38,7 +40,7 @@ CellControllerGroup {
     readonly property real largest: 1.5
     readonly property int shownRows: Math.min(rows, Math.max(3, runSetArea.usedRows, pairArea.usedRows))
     readonly property int shownPages: Math.max(1, runSetArea.usedPages)
-    readonly property real shownWidth: shownPages * pageWidth + pairArea.width
+    readonly property real shownWidth: isOnlyPairs ? pairArea.width : shownPages * pageWidth + pairArea.width
     readonly property real shownHeight: shownRows * cell.height + 4
     readonly property real shownScale: Math.min(largest, room / shownWidth, (usualTop - low) / shownHeight)
     readonly property bool isBesideLists: topBand + bottomBand > 0
@@ -80,7 +82,7 @@ CellControllerGroup {
         readonly property real topEdge: y + height * (1 - scale) / 2
         // Rows below what the areas stand on are left out of sight; they hold no tile.
         readonly property real shownHeight: Math.max(0, Math.min(height, (group.height / 2 - group.low - topEdge) / scale))
-        readonly property int pagesShown: pages > 1 && group.isSecondPageCovered ? 1 : pages
+        readonly property int pagesShown: type !== "PairGroupCell" && group.isOnlyPairs ? 0 : pages > 1 && group.isSecondPageCovered ? 1 : pages
 
         // The middle of the area, from that of what shows of both areas.
         function acrossIn(both) {
@@ -102,17 +104,30 @@ CellControllerGroup {
         expandedRect: closer
         highlightTemplate: group.marker
 
+        // Pairs alone show at the size of a rack's tiles at most; the expanded view grows them further.
         Place {
             id: usual
 
+            readonly property bool isShownRows: area.group.isBesideLists || area.group.isOnlyPairs
+
             parent: area.group
-            scale: area.group.isBesideLists ? Math.min(area.group.wholeScale, area.group.shownScale) : area.group.wholeScale
-            across: area.acrossIn(area.group.isBesideLists ? area.group.shownWidth : area.group.fullWidth)
+            scale: area.group.isOnlyPairs ? Math.min(1, area.group.shownScale)
+                                          : area.group.isBesideLists ? Math.min(area.group.wholeScale, area.group.shownScale) : area.group.wholeScale
+            across: area.acrossIn(isShownRows ? area.group.shownWidth : area.group.fullWidth)
             areaHeight: area.height
-            shownHeight: area.group.isBesideLists ? area.group.shownHeight : area.group.fullHeight
+            shownHeight: isShownRows ? area.group.shownHeight : area.group.fullHeight
             standsOn: area.group.low
         }
-        Place { id: large; parent: area.group; scale: area.group.myTurnScale; across: area.acrossIn(area.group.fullWidth); areaHeight: area.height; shownHeight: area.height; standsOn: area.group.low }
+        Place {
+            id: large
+
+            parent: area.group
+            scale: area.group.isOnlyPairs ? usual.scale : area.group.myTurnScale
+            across: area.group.isOnlyPairs ? usual.across : area.acrossIn(area.group.fullWidth)
+            areaHeight: area.height
+            shownHeight: area.group.isOnlyPairs ? usual.shownHeight : area.height
+            standsOn: area.group.low
+        }
         Place { id: closer; parent: area.group; scale: area.group.shownScale; across: area.acrossIn(area.group.shownWidth); areaHeight: area.height; shownHeight: area.group.shownHeight; standsOn: area.group.low }
         SceneNode { id: firstCell; anchoredPosition: Qt.point((area.group.gap + area.group.cell.width - area.width) / 2, (area.group.rows - 1) * area.group.cell.height / 2) }
 
@@ -122,7 +137,7 @@ CellControllerGroup {
             Plate { objectName: "Page"; x: index * area.pageWidth + 2; width: area.pageWidth - 4; height: area.shownHeight; visible: index < area.pagesShown; radius: Theme.radiusSmall; color: Theme.dim; edgeColor: Theme.hairline; edgeWidth: 1 }
         }
 
-        Icon { id: watermark; x: (area.pagesShown - 0.5) * area.pageWidth - width / 2; y: Math.max(0, area.shownHeight - height) / 2; size: Math.min(84, area.shownHeight); opacity: 0.1 }
+        Icon { id: watermark; visible: area.pagesShown > 0; x: (area.pagesShown - 0.5) * area.pageWidth - width / 2; y: Math.max(0, area.shownHeight - height) / 2; size: Math.min(84, area.shownHeight); opacity: 0.1 }
     }
 
     objectName: "OpenedAreas"

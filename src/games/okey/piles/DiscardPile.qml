@@ -17,15 +17,26 @@ ThrowDeckArgs {
     default property alias contents: well.data
     readonly property alias frame: well
     // At 101 the stack and the buttons stand above the piles, and are wider.
-    readonly property real clearance: isClassic ? well.width / 2 + 6 : 64
+    // Beside the strip of facts a list is lower than both, and needs only to clear its own well.
+    readonly property real clearance: isClassic ? well.width / 2 + 6 : isBesideStrip ? well.width / 2 + 8 : 64
     readonly property real tileScale: isClassic ? 1.15 : 0.9
     // At 101 the lists keep below the top panel, or on my turn below the time bar, and above the strip of facts
     // over the rack: how far from the top, and up from which height.
     property real ceiling: -1e4
     property real myTurnCeiling: -1e4
     property real floor: -1e4
-    // What the list of discards takes, while it shows.
-    readonly property real listHeight: list.visible ? list.height : 0
+    // At 101 a lower list may stand beside the strip of facts, on the rack, where `stripRoom` is the width left it
+    // there; an upper one may stand as a narrow column at its well, beside the groups. Either leaves the groups the
+    // height of the table.
+    property real stripRoom: 0
+    property real rackTop: -1e4
+    property bool isColumn: false
+    readonly property bool isBesideStrip: !isClassic && place.y < 0 && stripRoom >= 108
+    // During my turn the upper piles stand in the corners, where a list lies in the band above the groups again.
+    readonly property bool isShownAsColumn: list.visible && isColumn && !list.isMyTurnPlace
+    readonly property real shownListHeight: list.visible ? list.height : 0
+    // How much of the band above or below the groups the list of discards takes, while it shows.
+    readonly property real listHeight: !list.visible || isShownAsColumn ? 0 : isBesideStrip ? Math.max(0, rackTop + 2 + list.height - floor) : list.height
 
     anchors.fill: parent
     placement: spot
@@ -67,10 +78,10 @@ ThrowDeckArgs {
             objectName: pile.objectName + "List"
             // At 101 a list lies in a band above or below the opened groups, which leave it room: one row there,
             // and wider.
-            width: pile.isClassic ? 186 : 220
-            columns: pile.isClassic ? 4 : 6
+            width: pile.isClassic ? 186 : pile.isColumn && !isMyTurnPlace ? 108 : pile.isBesideStrip ? Math.min(220, pile.stripRoom) : 220
+            columns: pile.isClassic ? 4 : Math.floor((width - 52) / 28)
             rowSize: pile.isClassic ? 44 : 36
-            shownRows: pile.isClassic ? 2 : 1
+            shownRows: pile.isClassic ? 2 : pile.isColumn && !isMyTurnPlace ? 3 : 1
             // Where the pile stands now, from the middle and upwards.
             readonly property real lidY: pile.overlay.height / 2 - cover.y
             readonly property bool isMyTurnPlace: Math.abs(lidY - pile.place.y) > 1
@@ -78,7 +89,7 @@ ThrowDeckArgs {
 
             x: pile.place.x < 0 ? pile.clearance : -pile.clearance - width
             y: pile.isClassic ? (pile.place.y > 0 ? -well.height / 2 : well.height / 2 - height)
-                              : pile.place.y > 0 ? Math.max(-well.height / 2, highest) : Math.min(well.height / 2, lidY - pile.floor) - height
+                              : pile.place.y > 0 ? (pile.isColumn && !isMyTurnPlace ? Math.max(-well.height / 2, highest) : highest) : Math.min(well.height / 2, lidY - (pile.isBesideStrip ? pile.rackTop + 2 : pile.floor)) - height
         }
     }
 }

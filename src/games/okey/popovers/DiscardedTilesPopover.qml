@@ -11,7 +11,7 @@ DiscardedTilesPopover {
 
     width: 186
     // An empty list needs only the room of its caption, and so covers less of the table.
-    height: list.count === 0 ? 44 : shownRows * (list.rowSize + list.spacing) + 2 * Theme.gapSmall
+    height: list.count === 0 ? Math.max(44, empty.height + 2 * Theme.gapSmall) : shownRows * (list.rowSize + list.spacing) + 2 * Theme.gapSmall
     visible: false
     touchable: true
     closeButtons: [close]
@@ -33,6 +33,17 @@ DiscardedTilesPopover {
         }
     }
 
-    CaptionText { anchors.centerIn: list; visible: list.count === 0; key: "OKEY.NO_DISCARDS" }
+    // A narrow list takes its caption onto two lines.
+    CaptionText {
+        id: empty
+
+        x: Theme.gapSmall
+        width: parent.width - Theme.gapSmall - 36
+        anchors.verticalCenter: parent.verticalCenter
+        visible: list.count === 0
+        key: "OKEY.NO_DISCARDS"
+        wrap: true
+        align: Text.AlignHCenter
+    }
     IconButton { id: close; objectName: "Close"; x: parent.width - width + 6; y: -6; flat: true; iconSize: 22; key: "OKEY.HIDE_DISCARDS"; icon: "icons/close" }
 }

@@ -19,11 +19,21 @@ OkeyInspectorElements {
     readonly property real rackTop: rack.rackHeight - halfHeight
     readonly property real classicPileX: Math.min(rim - 130, 340)
     readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
-    // Below the top panel's stakes, and its second row of buttons where the screen is narrow.
-    readonly property real topPanelClearance: width < 1080 ? 122 : 100
+    // Below the top panel's stakes and the far seat. Where the top buttons take a second row, it stays in the corner.
+    readonly property real topPanelClearance: 100
     // At 101, what stands above the opened groups and below them, and takes that room from them.
     readonly property real upperBand: Math.max(farPile.listHeight, rightPile.listHeight, pairs.isOnTop ? Theme.touchSize : 0)
     readonly property real lowerBand: Math.max(myPile.listHeight, leftPile.listHeight)
+    // On a wide screen the upper lists stand as columns at their wells, beside the groups rather than above them: the
+    // groups lose some width there, which such a screen has to spare, instead of height, which it has not.
+    readonly property bool listsInColumns: width >= 1080
+    readonly property real columnsRoom: 2 * (sideColumn - 64 - 108 - 8)
+    readonly property bool columnsShown: farPile.isShownAsColumn || rightPile.isShownAsColumn
+    // The lower lists stand beside the strip of facts where it leaves them room; the strip stands half-way between
+    // the lower wells, so that both have the same.
+    readonly property real lowerWellsLeft: leftPile.place.x + leftPile.frame.width / 2
+    readonly property real lowerWellsRight: myPile.place.x - myPile.frame.width / 2
+    readonly property real stripRoom: (lowerWellsRight - lowerWellsLeft - facts.width) / 2 - 16
 
     anchors.fill: parent
     cardsDefaultParent: tiles
@@ -102,6 +112,8 @@ OkeyInspectorElements {
             ceiling: table.topPanelClearance
             myTurnCeiling: 14
             floor: table.rackTop + 35
+            rackTop: table.rackTop
+            stripRoom: table.stripRoom
             place: table.isClassic ? Qt.point(table.classicPileX, table.rackTop + 70) : Qt.point(table.sideColumn - 34, table.rackTop + 40)
 
             HintGlow { id: discardGlow; tint: Theme.coral }
@@ -116,6 +128,7 @@ OkeyInspectorElements {
             ceiling: table.topPanelClearance
             myTurnCeiling: 14
             floor: table.rackTop + 35
+            isColumn: table.listsInColumns
             place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, 192)
             myTurnPlace: Qt.point(table.cornerColumn, table.halfHeight - 46)
         }
@@ -128,6 +141,7 @@ OkeyInspectorElements {
             ceiling: table.topPanelClearance
             myTurnCeiling: 14
             floor: table.rackTop + 35
+            isColumn: table.listsInColumns
             place: Qt.point(-rightPile.place.x, rightPile.place.y)
             myTurnPlace: Qt.point(-table.cornerColumn, table.halfHeight - 46)
         }
@@ -141,6 +155,8 @@ OkeyInspectorElements {
             ceiling: table.topPanelClearance
             myTurnCeiling: 14
             floor: table.rackTop + 35
+            rackTop: table.rackTop
+            stripRoom: table.stripRoom
             place: table.isClassic ? Qt.point(-table.classicPileX, table.rackTop + 70) : Qt.point(-table.sideColumn, table.rackTop + 34)
 
             HintGlow { id: takeGlow }
@@ -169,7 +185,7 @@ OkeyInspectorElements {
 
             tileParent: tiles
             rows: table.runSetCellContRowCount
-            room: 2 * (table.sideColumn - 66)
+            room: table.columnsShown ? Math.min(table.columnsRoom, 2 * (table.sideColumn - 66)) : 2 * (table.sideColumn - 66)
             ceiling: table.topPanelClearance
             floor: table.rackTop + 32
             // The lists stand at the ceiling, or at the time bar, and on the strip of facts. While the others play, the
@@ -179,7 +195,14 @@ OkeyInspectorElements {
         }
 
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: rack.rackHeight + 1 }
+            id: facts
+
+            anchors {
+                horizontalCenter: parent.horizontalCenter
+                horizontalCenterOffset: (table.lowerWellsLeft + table.lowerWellsRight) / 2
+                bottom: parent.bottom
+                bottomMargin: rack.rackHeight + 1
+            }
             spacing: Theme.gapSmall
 
             Okey101MiddleInfoPanelPrefab { id: roundInfo }
@@ -219,11 +242,14 @@ OkeyInspectorElements {
     GoPairControls {
         id: pairs
 
-        // During my turn it stands under the buttons of my moves. Otherwise the table's timed bonus takes that place.
-        readonly property bool isOnTop: expand.visible && (showButton.visible || hideButton.visible)
+        // During my turn it stands under the buttons of my moves. Otherwise the table's timed bonus takes that place,
+        // and it stands between the upper lists, or under the right one where they stand as columns.
+        readonly property bool isOnTop: expand.visible && !table.listsInColumns && (showButton.visible || hideButton.visible)
+        readonly property point underRightList: Qt.point(table.sideColumn - 64 - 54, table.halfHeight - table.topPanelClearance - rightPile.shownListHeight - 6 - Theme.touchSize / 2)
 
         classicPlace: Qt.point(0, table.rackTop + 44)
-        place101: expand.visible ? Qt.point(0, table.halfHeight - table.topPanelClearance - Theme.touchSize / 2) : Qt.point(table.sideColumn, 292 - table.halfHeight)
+        place101: !expand.visible ? Qt.point(table.sideColumn, 292 - table.halfHeight)
+                                  : table.listsInColumns ? underRightList : Qt.point(0, table.halfHeight - table.topPanelClearance - Theme.touchSize / 2)
         questionPlace101: Qt.point(table.sideColumn - 300, 40)
     }
 
