@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <cstdio>
 
 #include "app/startup/Application.h"
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
     qputenv("QSG_RENDER_LOOP", "basic");
     DrawingBackend::StartAsking(argc, argv);
     QGuiApplication gui(argc, argv);
+    // Qt's raster drawing splits each large scaled or filtered fill across its global pool's threads and waits for
+    // them: at a table or the wheel that hand-off cost a fifth of the processor time the frames took, more than the
+    // fills themselves saved. One pooled thread does the same fills at a fraction of the waking.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     Log::CaptureQtMessages();
     DrawingBackend::ChooseForThisMachine();
 

@@ -10,6 +10,7 @@ SettingsMenu {
     component Action: TextButton { width: (parent.width - Theme.gapSmall) / 2; height: Theme.touchSize; fontSize: 20; tone: "plain" }
 
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
     settingsHelper: switches
     scrolRect: scroll

@@ -100,14 +100,21 @@ QPointF Stage::CanvasToWindow(QVector2D point) const {
     return ScreenToWindow(point * CanvasScale() + ScreenSize() / 2);
 }
 
-void Stage::SetCover(QQuickItem* item) {
-    if (cover == item) return;
+void Stage::SetCover(QQuickItem* item, double cornerRadius) {
+    if (cover == item && coverCornerRadius == cornerRadius) return;
     cover = item;
+    coverCornerRadius = cornerRadius;
     OnCoverChanged.Execute();
 }
 
-bool Stage::IsCovered(const QQuickItem& item) const {
+bool Stage::IsCovered(const QQuickItem& item, const QRectF& itemArea) const {
     if (!cover || !cover->isVisible()) return false;
+    // Clear of the corners: within the cover's rectangle narrowed by the radius on two opposite sides.
+    const QRectF coverArea = cover->mapRectToScene(cover->boundingRect());
+    const double corner = coverCornerRadius * cover->mapRectToScene({0, 0, 1, 1}).width();
+    if (!coverArea.adjusted(corner, 0, -corner, 0).contains(itemArea) &&
+        !coverArea.adjusted(0, corner, 0, -corner).contains(itemArea))
+        return false;
     // Below the lowest item that holds both, the branch drawn later lies on top: the higher z, then the later child.
     QList<const QQuickItem*> coverLine;
     for (const QQuickItem* step = cover; step; step = step->parentItem()) coverLine.prepend(step);

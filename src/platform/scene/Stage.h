@@ -63,12 +63,15 @@ public:
     /// For a window that is drawn offscreen.
     void SetCapture(std::function<QImage()> grab) { capture = std::move(grab); }
 
-    /// An item that hides the whole window beneath it, or null. What lies under it may keep working, but a text that
-    /// changes there need not be drawn until it shows again.
+    /// An opaque item in front, or null: a screen that hides the whole window, or a popup's panel. What lies under it
+    /// may keep working, but a text that changes there need not be drawn until it shows again. Rounded corners of
+    /// that radius, in the cover's units, let what lies beneath them show.
     QQuickItem* Cover() const { return cover; }
-    void SetCover(QQuickItem* item);
-    /// Whether the cover hides this item: it lies outside the cover and beneath it.
-    bool IsCovered(const QQuickItem& item) const;
+    void SetCover(QQuickItem* item, double cornerRadius = 0);
+    /// Whether the cover hides this item: it lies outside the cover, beneath it, and its area (in window points; by
+    /// default its own rectangle) wholly within the cover's opaque part.
+    bool IsCovered(const QQuickItem& item) const { return IsCovered(item, item.mapRectToScene(item.boundingRect())); }
+    bool IsCovered(const QQuickItem& item, const QRectF& area) const;
 
     void AnnounceFocus(bool hasFocus);
     void AnnouncePause(bool isPaused);
@@ -92,6 +95,7 @@ private:
     std::function<QImage()> capture;
     QMarginsF notch;
     QPointer<QQuickItem> cover;
+    double coverCornerRadius = 0;
     int sleepTimeout = systemSleepSetting;
     bool isPaused = false;
 };

@@ -7,6 +7,7 @@ import Tessel.Store
 MiniProfile {
     objectName: "MiniProfile"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     tabManager: tabs
 

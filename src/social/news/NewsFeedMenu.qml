@@ -5,6 +5,7 @@ import Tessel.Ui
 
 NewsFeedMenu {
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
     uiUpdater: UIUpdaterByState { states: [empty, loading, ready] }
     toggleParent: strip

@@ -9,6 +9,7 @@ StatisticsMenu {
 
     objectName: "Statistics"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     mainUIUpdater: UIUpdaterByState { states: [loading, table, null] }
     otherProfileUIUpdater: UIUpdaterByState { states: [choose, theirHeader, linkNote, picker] }

@@ -27,6 +27,9 @@ public:
     SCENE_VALUE(bool, isPopup, false);
     /// A popup that hides the whole window while it shows, so that what lies beneath need not be drawn.
     SCENE_VALUE(bool, coversWindow, false);
+    /// The opaque panel of a popup that leaves the window's edges in view, so that what lies wholly beneath it need not
+    /// be drawn; its `radius` rounds its corners.
+    SCENE_OPTIONAL(QQuickItem, coverPanel);
     /// Lives inside `parentMenu` and is closed with it.
     SCENE_VALUE(bool, isChildMenu, false);
     SCENE_ENUM(Menus, parentMenu, Menus::Login);

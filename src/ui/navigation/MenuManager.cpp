@@ -229,14 +229,21 @@ void MenuManager::OnHide(Menus menu) {
 void MenuManager::UpdateCover() {
     if (!Stage::Exists()) return;
     QQuickItem* cover = nullptr;
+    double cornerRadius = 0;
     for (const Menus showing : showingScreens) {
         BaseOfMenu* screen = GetMenu(showing);
-        if (screen && screen->isPopup && screen->coversWindow) {
+        if (!screen || !screen->isPopup) continue;
+        if (screen->coversWindow) {
             cover = screen;
             break;
         }
+        if (screen->coverPanel) {
+            cover = screen->coverPanel;
+            cornerRadius = screen->coverPanel->property("radius").toDouble();
+            break;
+        }
     }
-    Stage::Current().SetCover(cover);
+    Stage::Current().SetCover(cover, cornerRadius);
 }
 
 void MenuManager::Announce(Menus previous, Menus current) {

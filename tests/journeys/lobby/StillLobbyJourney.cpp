@@ -72,4 +72,25 @@ TEST_F(LobbyJourney, TheLobbysCountdownsDrawNothingBeneathTheStoreAndShowTheirSe
     }
 }
 
+TEST_F(LobbyJourney, TheLobbysCountdownsDrawNothingBeneathAPopupsPanelAndShowTheirSecondOnReturn) {
+    EnterLobby();
+    Skip(4);
+    // The settings leave the lobby's edges in view; the countdowns of the offer and the wheel's next spin lie beneath
+    // their panel.
+    Tap("SettingsBtn");
+    WaitForMenu(Menus::Settings);
+    Skip(2);
+    const QString wheelBefore = QString::fromStdString(TextOf("FortuneWheelBtn_General"));
+    EXPECT_EQ(FramesDrawnOver(6), 0) << "a countdown beneath the panel draws";
+    EXPECT_NE(QString::fromStdString(TextOf("FortuneWheelBtn_General")), wheelBefore) << "the wheel counts down";
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    Step();
+    for (const Label* label : All<Label>(WaitFor("FortuneWheelBtn_General"))) {
+        if (!label->isVisible() || label->Text().isEmpty()) continue;
+        EXPECT_TRUE(DrawnTexts(WaitFor("FortuneWheelBtn_General")).contains(label->property("shownText").toString()))
+            << label->Text().toStdString();
+    }
+}
+
 }  // namespace tessel::lobby

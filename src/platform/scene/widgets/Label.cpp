@@ -14,7 +14,8 @@ void Label::Show(const QString& shown, bool asMarkup) {
     if (shown == content && asMarkup == isMarkup) return;
     // A countdown under a screen that hides the whole window would draw a frame a second that nobody sees. Only a
     // text that keeps its format waits, so that a format never meets a text it was not made for.
-    if (FormatOf(shown, asMarkup) == ShownFormat() && Stage::Exists() && Stage::Current().IsCovered(*this)) {
+    if (FormatOf(shown, asMarkup) == ShownFormat() && Stage::Exists() &&
+        Stage::Current().IsCovered(*this, DrawnArea())) {
         content = shown;
         isMarkup = asMarkup;
         isShownLate = true;
@@ -35,10 +36,21 @@ void Label::Show(const QString& shown, bool asMarkup) {
 }
 
 void Label::ShowWhenUncovered() {
-    if (!isShownLate || Stage::Current().IsCovered(*this)) return;
+    if (!isShownLate || Stage::Current().IsCovered(*this, DrawnArea())) return;
     isShownLate = false;
     Stage::Current().OnCoverChanged.RemoveListener(this, &Label::ShowWhenUncovered);
     Q_EMIT shownChanged();
+}
+
+QRectF Label::DrawnArea() const {
+    // A text's own rectangle is its laid-out letters, which may be far narrower than the label's box, or reach past it.
+    QRectF area;
+    for (QQuickItem* child : findChildren<QQuickItem*>()) {
+        if (!child->inherits("QQuickText")) continue;
+        const QRectF letters = child->mapRectToScene(child->boundingRect());
+        area |= letters.adjusted(-letters.height(), 0, letters.height(), 0);
+    }
+    return area.isEmpty() ? mapRectToScene(boundingRect()) : area;
 }
 
 int Label::FormatOf(const QString& shown, bool asMarkup) {

@@ -35,6 +35,8 @@ Q_SIGNALS:
 private:
     void Show(const QString& shown, bool asMarkup);
     void ShowWhenUncovered();
+    /// Where its texts draw their letters, in window points, with room for a longer text beside.
+    QRectF DrawnArea() const;
     bool HasTags() const { return isMarkup && Markup{content}.HasTags(); }
     QString ShownText() const { return HasTags() ? Markup{content}.ToHtml(fontSize) : Text(); }
     int ShownFormat() const { return FormatOf(content, isMarkup); }
