@@ -240,6 +240,14 @@ TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
     Tap("OtherHeader");
     EXPECT_EQ(Get<StatisticsMenu>("Statistics")->ProfileState(), StatisticsMenu::PROFILE_STATE::BUDDY_SELECTION);
     WaitFor("PickBuddy");
+    // The list drops from the header that opened it and is no taller than its one row.
+    const auto place = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF opener = place(Find("OtherHeader"));
+    const QRectF list = place(Find("BuddySelection"));
+    EXPECT_NEAR(list.top(), opener.bottom(), 8);
+    EXPECT_GE(list.left(), opener.left() - 1);
+    EXPECT_LE(list.right(), opener.right() + 1);
+    EXPECT_LE(list.height(), place(Find("PickBuddy")).height() + 24);
     Picture("statistics-pick");
     Tap("PickBuddy");
     EXPECT_EQ(Await("profile_comparison", 2).Get<int>("dbId"), deniz.DbId());
