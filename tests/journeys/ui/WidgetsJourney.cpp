@@ -99,19 +99,20 @@ TEST_F(WidgetsJourney, TheInvitationAndTheSurveyComeFromTheServer) {
     SignIn();
     ShowSheet();
     FillDrinks();
+    Tap("Sheet/ShareLink");
+    const QString link = server.HttpUrl() + "/invite/referral/" + QString::number(server.Player().DbId());
+    WaitForText(Text("SANDBOX.SHARED", {link}));
+    Advance(0.6);
+    Screenshot("invitation-shared");
     // On a narrow screen too, both buttons show whole and the new mark sits on the survey's.
-    for (const QSize size : {QSize(960, 720), Window().size()}) {
+    const QSize usual = Window().size();
+    for (const QSize size : {QSize(960, 720), usual}) {
         Resize(size);
         Advance(0.1);
         for (const char* control : {"Sheet/ShareLink", "Sheet/Survey", "Sheet/Drinks"})
             EXPECT_TRUE(QRectF(QPointF(), size).contains(Place(Find(control)))) << control << " at " << size.width();
         EXPECT_TRUE(Place(Find("Sheet/Survey")).intersects(Place(Find("Sheet/NewTag"))));
     }
-    Tap("Sheet/ShareLink");
-    const QString link = server.HttpUrl() + "/invite/referral/" + QString::number(server.Player().DbId());
-    WaitForText(Text("SANDBOX.SHARED", {link}));
-    Advance(0.6);
-    Screenshot("invitation-shared");
     Tap("Sheet/ShareLink");
     EXPECT_EQ(BridgeCalls("ShareText"), QStringList({link, link}));
     EXPECT_EQ(server.Received("get_invite_link"), (std::vector{SFSObject{{"t", 0}}}));
