@@ -1,3 +1,5 @@
+#include <QJSValue>
+
 #include "app/GameManager.h"
 #include "app/localization/Localization.h"
 #include "journeys/social/SocialJourney.h"
@@ -154,7 +156,11 @@ TEST_F(SocializingJourney, ABuddysGiftIsCollectedFromTheList) {
     server.RunCommand(deniz, "sendchip", {{"tid", player.DbId()}});
     SignIn();
     MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::BUDDIES));
-    WaitFor("BuddyRow/CollectChip");
+    // The button's label keeps the body size that every action of the row has.
+    const auto* label = WaitFor("BuddyRow/CollectChip")->property("label").value<QQuickItem*>();
+    ASSERT_TRUE(label);
+    const QQuickItem* letters = label->findChild<QQuickItem*>();
+    EXPECT_GE(letters->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber(), 20);
     Picture("buddies-gift");
     Tap("BuddyRow/CollectChip");
     WaitForMenu(Menus::RewardClaim);
