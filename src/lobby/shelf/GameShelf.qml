@@ -13,6 +13,14 @@ GameShelf {
     readonly property alias list: scroll
     readonly property alias knockoutCard: knockout
     readonly property alias inviteCard: invite
+    readonly property int shownSlots: {
+        let count = 0
+        for (let i = 0; i < games.children.length; ++i) if (games.children[i].shown) ++count
+        return count
+    }
+    // A family with few games widens them, up to three quarters as wide again, to fill the shelf, and centres what is left.
+    readonly property real slotWidth: shownSlots > 0
+        ? Math.max(216, Math.min(378, (scroll.width - (shownSlots - 1) * games.spacing) / shownSlots)) : 216
 
     component Game: ShelfSlot {
         id: slot
@@ -55,6 +63,8 @@ GameShelf {
         horizontal: true
 
         Row {
+            id: games
+            x: Math.max(0, (scroll.width - width) / 2)
             height: scroll.height
             spacing: 10
 

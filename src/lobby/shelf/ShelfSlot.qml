@@ -13,8 +13,8 @@ Item {
     property string family
     readonly property bool shown: shelf.family === "MOST_POPULAR" || shelf.family === family
 
-    width: shown ? 216 : 0
+    width: shown ? shelf.slotWidth : 0
     height: parent.height
 
-    Item { id: holder; width: 216; height: root.height; visible: root.shown }
+    Item { id: holder; width: root.shelf.slotWidth; height: root.height; visible: root.shown }
 }

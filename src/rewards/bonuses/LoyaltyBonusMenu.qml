@@ -39,7 +39,8 @@ LoyaltyBonusMenu {
 
         titleKey: "LOYALTY_BONUS.TITLE"
         panelWidth: 900
-        panelHeight: 612
+        // As tall as the greeting, the days, the sums and the buttons, with no bare band between them.
+        panelHeight: 530
 
         Column {
             width: parent.width
@@ -64,8 +65,9 @@ LoyaltyBonusMenu {
             }
             Item {
                 id: breakdown
+                objectName: "Breakdown"
                 width: parent.width
-                height: 128
+                height: 96
 
                 Column {
                     width: parent.width * 0.62

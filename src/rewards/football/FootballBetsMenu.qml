@@ -72,7 +72,9 @@ FootballBetsMenu {
             id: listArea
             anchors { fill: parent; leftMargin: sideScroll.width + Theme.gap }
 
-            Picture { id: turf; width: parent.width; height: 64; source: "football/pitch"; preserveAspect: false; opacity: 0.7 }
+            // The column names sit on dark grass, the pitch's lines only faint under them, as on the rows below.
+            Plate { anchors.fill: turf; radius: Theme.radius; color: Theme.feltDark; edgeWidth: 1; edgeColor: Theme.hairline }
+            Picture { id: turf; width: parent.width; height: 64; source: "football/pitch"; preserveAspect: false; opacity: 0.25 }
             Row {
                 anchors { right: parent.right; rightMargin: Theme.gapSmall; verticalCenter: turf.verticalCenter }
                 spacing: Theme.gapSmall

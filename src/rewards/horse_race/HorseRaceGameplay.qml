@@ -153,7 +153,8 @@ HorseRaceGameplay {
         Picture { id: countdownRing; anchors.fill: parent; source: "effects/ring"; color: Theme.brass; fill: "Radial" }
         BodyText { id: countdownText; objectName: "Countdown"; anchors.centerIn: parent; bold: true; color: Theme.textGold }
     }
-    BodyText { id: result; objectName: "RaceResult"; anchors.horizontalCenter: parent.horizontalCenter; y: 344; width: 460; align: Text.AlignHCenter; color: Theme.textGold; bold: true; raised: true; visible: root.showsResult && !countdown.visible; shrink: true }
+    // The race's outcome is the line the player waited for, so it is set as a title between the side buttons.
+    HeadingText { id: result; objectName: "RaceResult"; anchors.horizontalCenter: parent.horizontalCenter; y: 336; width: 640; fontSize: Theme.titleSize; align: Text.AlignHCenter; color: Theme.textGold; raised: true; visible: root.showsResult && !countdown.visible }
 
     // The players, three on each side of the bets.
     Item {

@@ -178,8 +178,10 @@ ScratchAndWinMenu {
             id: card
             objectName: "Card"
             anchors.centerIn: parent
-            width: 380
+            // The grid of spots with the card's rim around it.
+            width: 3 * slotSize + 2 * 8 + 72
             height: card.cardHeight
+            slotSize: 136
             slotsGroup: cells
             scratchableAreasGroup: spots
             scratchableAreaTemplate: ScratchableAreaParentPrefab {}

@@ -67,6 +67,9 @@ Routine ScratchCardManager::SetupCoroutine(Callback onComplete) {
     activeScratchableAreas = scratchableAreas.mid(0, itemCount);
     for (int i = 0; i < items.size(); ++i) items[i]->SetActive(i < itemCount);
     for (int i = 0; i < scratchableAreas.size(); ++i) scratchableAreas[i]->SetActive(i < itemCount);
+    // Both grids take the cell size, so that a spot's foil covers its prize exactly.
+    for (QQuickItem* cell : activeItems) cell->setSize({slotSize, slotSize});
+    for (QQuickItem* cell : activeScratchableAreas) cell->setSize({slotSize, slotSize});
     co_await NextFrame();
 
     const ScratchCardArgsByType* looks = ArgsOf(scratchCardArgs, type);

@@ -7,8 +7,8 @@ import Tessel.Rewards
 ScratchItem {
     id: root
 
-    width: 104
-    height: 104
+    width: 136
+    height: 136
     valueText: value
     logo: picture
     filter: dim
@@ -16,16 +16,27 @@ ScratchItem {
     slotBackground: ground
 
     Picture { id: ground; anchors.fill: parent; source: "scratch/spot" }
-    Picture { id: picture; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-        width: 58; height: 52 }
+    Picture { id: picture; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+        width: 64; height: 57 }
     Plate { id: dim; anchors.fill: parent; radius: width / 2; color: Theme.dim; visible: false }
+    // A dark band keeps the amount light on dark, on the paper, on the chips and above the veil of a prize that was
+    // not won. It stays inside the round spot, so that no edge of it shows beside the foil.
+    Plate {
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: value.verticalCenter }
+        width: Math.min(parent.width - 16, value.implicitWidth + 2 * Theme.gapSmall)
+        height: 28
+        radius: height / 2
+        color: Theme.walnutDark
+        edgeWidth: 1
+        edgeColor: Theme.hairline
+        visible: value.text.length > 0
+    }
     CaptionText {
         id: value
         objectName: "Prize"
-        anchors { bottom: parent.bottom; bottomMargin: 12; horizontalCenter: parent.horizontalCenter }
-        width: parent.width - 16
-        // Above the veil of a prize that was not won, and light there, so that it stays readable.
-        color: dim.visible ? Theme.text : Theme.ink
+        anchors { verticalCenter: parent.verticalCenter; verticalCenterOffset: 16; horizontalCenter: parent.horizontalCenter }
+        width: parent.width - 16 - Theme.gapSmall
+        color: Theme.text
         bold: true
         align: Text.AlignHCenter
         shrink: true

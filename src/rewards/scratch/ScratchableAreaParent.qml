@@ -4,8 +4,8 @@ import Tessel.Rewards
 
 // The foil over one prize.
 ScratchableAreaParent {
-    width: 104
-    height: 104
+    width: 136
+    height: 136
     area: rub
     image: foil
     eraseTexture: "effects/disc"

@@ -7,7 +7,7 @@ import Tessel.Rewards
 SelectableScratchCard {
     id: root
 
-    width: 380
+    width: 3 * root.slotSize + 2 * root.spacing + 72
     height: root.cardHeight
 
     Picture { anchors.fill: parent; source: root.cardSprite; preserveAspect: false }

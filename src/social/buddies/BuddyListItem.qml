@@ -8,14 +8,17 @@ BuddyListItem {
 
     component Action: TextButton {
         anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-        width: 168
+        width: root.actionWidth
         height: Theme.touchSize
         visible: false
         fontSize: Theme.bodySize
     }
 
+    // Every action of the row is as wide as the longest label needs, so that none of them shrinks its letters.
+    readonly property real actionWidth: Math.min(240, Math.max(168, join.implicitWidth, invite.implicitWidth, busy.implicitWidth,
+                                                                 invited.implicitWidth, send.implicitWidth, collect.implicitWidth))
     // The width that the message button and the action beside it take at the right end.
-    readonly property real actionsReserve: 258
+    readonly property real actionsReserve: actionWidth + 90
 
     objectName: "BuddyRow"
     deleteToggle: remove
@@ -101,7 +104,7 @@ BuddyListItem {
             id: message
 
             objectName: "Message"
-            anchors { right: parent.right; rightMargin: 186; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: root.actionWidth + 18; verticalCenter: parent.verticalCenter }
             icon: "icons/chat"
             key: "SOCIALIZING.MESSAGE"
             tone: "turquoise"

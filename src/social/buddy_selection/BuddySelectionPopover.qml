@@ -8,6 +8,8 @@ BuddySelectionPopover {
     itemTemplate: BuddySelectionItemPrefab {}
     buddyStateUpdater: UIUpdaterByState { states: [nobody, list] }
     performedItemList: list
+    // As tall as its rows, or as its empty note; whoever places it caps that.
+    readonly property real naturalHeight: list.visible ? list.contentHeight + 12 : 140
 
     Panel {
         anchors.fill: parent

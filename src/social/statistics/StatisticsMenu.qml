@@ -71,8 +71,17 @@ StatisticsMenu {
                     TextButton { anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 260; height: Theme.touchSize; key: "STATISTICS.TAP_TO_CHOOSE"; icon: "icons/buddy"; tone: "turquoise"; fontSize: Theme.bodySize; interactable: false }
                 }
                 CaptionText { id: linkNote; objectName: "LinkAccount"; anchors.fill: parent; key: "STATISTICS.LINK_ACCOUNT"; align: Text.AlignRight; verticalAlign: Text.AlignVCenter; wrap: true; shrink: true; visible: false }
-                Icon { id: arrow; anchors { left: parent.left; verticalCenter: parent.verticalCenter } size: 28; source: "icons/down"; color: Theme.textGold }
+                Icon { id: arrow; anchors { left: parent.left; verticalCenter: parent.verticalCenter } size: 28; source: "icons/down"; color: Theme.textGold; rotation: picker.visible ? 180 : 0 }
             }
+        }
+        // The pick list drops from the other header, as wide as it and as tall as its rows.
+        BuddySelectionPopoverPrefab {
+            id: picker
+            anchors { top: header.bottom; topMargin: 4; right: parent.right }
+            width: otherHeader.width
+            height: Math.min(naturalHeight, parent.height - header.height - Theme.touchSize - Theme.gapSmall - 8)
+            visible: false
+            z: 2
         }
         ProfileBuddyHelperPrefab { id: buddyButton; anchors { top: header.bottom; topMargin: 4; right: parent.right } width: 240; height: 48; visible: theirHeader.visible; exchangePopover: offer }
         Item {
@@ -102,7 +111,6 @@ StatisticsMenu {
                     StatisticItemPrefab { id: cup; field: "CUP"; key: "STATISTICS.CUP"; icon: "items/cup" }
                 }
             }
-            BuddySelectionPopoverPrefab { id: picker; anchors { right: parent.right; top: parent.top; bottom: parent.bottom } width: 360; visible: false; z: 2 }
         }
         Row {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

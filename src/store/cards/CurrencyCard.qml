@@ -21,8 +21,8 @@ StoreChipItem {
     itemTemplate: ProductItemComponentPrefab { inline: true; width: 116; height: 32 }
 
     Panel { anchors { fill: parent; topMargin: 14 } variant: root.isTagged ? "plum" : "felt"; shadowed: false }
-    // The pile makes room for a struck-through price above the button.
-    GifImagePrefab { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 52; width: height * 130 / 112; height: discount.visible ? 80 : 112 }
+    // The pile makes room for a struck-through price above the button, and shrinks with a shorter card.
+    GifImagePrefab { id: art; anchors.horizontalCenter: parent.horizontalCenter; y: 52; width: height * 130 / 112; height: Math.min(discount.visible ? 80 : 112, (discount.visible ? discount.y : buy.y) - y) }
     StoreItemElement {
         id: total
         y: 29

@@ -12,7 +12,7 @@ StoreRewardedVideoItem {
 
     Panel { anchors { fill: parent; topMargin: 14 } variant: "turquoise"; shadowed: false }
     TitleText { id: amount; y: 29; width: root.width; height: 34; key: "STORE.AMOUNT"; fontSize: 28 }
-    Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 62; size: 96; source: "features/video" }
+    Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 62; size: Math.min(96, root.height - 132); source: "features/video" }
     Item {
         x: 10
         y: root.height - height - Theme.gapSmall

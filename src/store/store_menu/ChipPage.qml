@@ -6,8 +6,10 @@ import Tessel.Ui
 StoreChipTab {
     id: root
     readonly property real cardWidth: (width - 3 * cards.spacing) / 4
+    // Two rows of cards stay whole under the banner too; more products than that scroll.
+    readonly property real cardHeight: Math.max(184, Math.min(228, (pane.height - cards.spacing) / 2))
     uiUpdater: UIUpdaterByState { states: [nothing, pane] }
-    itemTemplate: CurrencyCard { width: root.cardWidth }
+    itemTemplate: CurrencyCard { width: root.cardWidth; height: root.cardHeight }
     rewardedVideoItem: video
     parentOfChipProducts: cards
     infoText: notice
@@ -36,7 +38,7 @@ StoreChipTab {
             columns: 4
             spacing: Theme.gapSmall
 
-            StoreRewardedVideoItemPrefab { id: video; width: root.cardWidth; visible: false }
+            StoreRewardedVideoItemPrefab { id: video; width: root.cardWidth; height: root.cardHeight; visible: false }
         }
     }
 }

@@ -42,13 +42,14 @@ TeamEventsMenu {
 
                 objectName: "MyTeam"
                 width: parent.width
-                height: 96
+                // Three lines leave room for a whole sentence of description beside the crest.
+                height: 120
                 variant: "walnut"
                 visible: false
 
                 TeamPhotoPrefab { id: crest; x: 10; anchors.verticalCenter: parent.verticalCenter; size: 72; opensTeam: false }
-                HeadingText { id: teamName; x: 92; y: 14; width: parent.width - 102; height: 30; fontSize: Theme.bodySize; color: Theme.textGold }
-                CaptionText { id: teamDescription; x: 92; y: 46; width: parent.width - 102; height: 40; wrap: true; maxLines: 2; shrink: true; color: Theme.textMuted }
+                HeadingText { id: teamName; x: 92; y: 10; width: parent.width - 102; height: 30; fontSize: Theme.bodySize; color: Theme.textGold }
+                CaptionText { id: teamDescription; objectName: "Description"; x: 92; y: 42; width: parent.width - 102; height: 68; wrap: true; maxLines: 3; shrink: true; color: Theme.textMuted }
             }
             UITabManagerPrefab {
                 id: strip

@@ -16,7 +16,7 @@ GifImage {
     canCacheImage: true
     uiUpdater: UIUpdaterByState { states: [waiting, null, failed] }
 
-    Spinner { id: waiting; anchors.centerIn: parent; visible: false; size: Math.min(root.width, root.height, 80) / 2 }
+    Spinner { id: waiting; objectName: "PictureLoading"; anchors.centerIn: parent; visible: false; size: Math.min(root.width, root.height, 80) / 2 }
     Icon {
         id: failed
         objectName: "Failed"

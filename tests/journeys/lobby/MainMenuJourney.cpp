@@ -31,6 +31,19 @@ TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
     Tap("MiniTab");
     EXPECT_FALSE(IsShown("Game_BIDDING"));
     Screenshot("lobby-main-mini");
+    // The few mini games spread over the shelf, on a wide screen too, instead of leaving bare felt beside them.
+    const QSize usual = Window().size();
+    for (const QSize size : {usual, QSize(1600, 720), usual}) {
+        Resize(size);
+        Advance(0.1);
+        const auto place = [this](const QString& name) {
+            QQuickItem* item = WaitFor(name);
+            return item->mapRectToScene(item->boundingRect());
+        };
+        const QRectF shelf = place("GameList");
+        const QRectF tiles = place("HorseRace") | place("SlotMachineBig");
+        EXPECT_LT(tiles.left() - shelf.left() + shelf.right() - tiles.right(), 0.05 * shelf.width()) << size.width();
+    }
 
     Tap("BatakTab");
     Tap("Game_BIDDING/QuickPlay");

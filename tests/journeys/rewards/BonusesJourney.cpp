@@ -41,6 +41,13 @@ TEST_F(BonusesJourney, TheLoyaltyBonusAndTheLuckyChestPayAfterSignIn) {
     Advance(1);
     // Day 3 of the ladder, 1.000; level 12 at 50 a level; no buddies.
     EXPECT_EQ(TextOf("LoyaltyBonus/Total"), "$1.600");
+    const auto place = [this](const QString& path) {
+        QQuickItem* item = Find(path);
+        return item->mapRectToScene(item->boundingRect());
+    };
+    // The buttons follow the sums closely, with no bare band between them.
+    const double gap = place("LoyaltyBonus/Collect").top() - place("LoyaltyBonus/Breakdown").bottom();
+    EXPECT_LT(gap, 48);
     Screenshot("rewards-loyalty");
     Back();
     EXPECT_TRUE(IsShown("LoyaltyBonus"));

@@ -1,3 +1,5 @@
+#include <QJSValue>
+
 #include "app/GameManager.h"
 #include "devserver/Account.h"
 #include "devserver/DevServer.h"
@@ -91,6 +93,11 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     WaitFor([&] { return !Screen()->DidIPlay(); }, "the photo finish", 15);
     EXPECT_TRUE(IsShown("HorseRace/RaceResult"));
     EXPECT_EQ(TextOf("HorseRace/Winner/WinnerNumber"), "2");
+    // The outcome reads at arm's length in every shape: at least 20 pixels of type in a window 720 high.
+    QQuickItem* outcome = Find("HorseRace/RaceResult");
+    const double shownScale = outcome->mapRectToScene(QRectF(0, 0, 100, 100)).height() / 100 * 720 / Window().height();
+    const QJSValue font = outcome->findChild<QQuickItem*>()->property("fontInfo").value<QJSValue>();
+    EXPECT_GE(font.property("pixelSize").toNumber() * shownScale, 20);
     Screenshot("rewards-horse-race-result");
     EXPECT_GT(Chips(), chips);
     EXPECT_EQ(Screen()->LatestWinners().front(), 2);

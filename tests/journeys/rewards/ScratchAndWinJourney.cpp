@@ -1,3 +1,5 @@
+#include <QJSValue>
+
 #include "app/utils/PlayerPrefsUtils.h"
 #include "journeys/rewards/MiniGamesJourney.h"
 #include "platform/scene/Scene.h"
@@ -46,6 +48,19 @@ protected:
         Step();
     }
 
+    /// The letters of the smallest prize amount on the card, in canvas units; each amount stays inside its round spot.
+    double SmallestPrize() {
+        double smallest = 1000;
+        for (ScratchItem* cell : Card().ActiveItems()) {
+            QQuickItem* letters = Scene::FindByName(cell, "Prize")->findChild<QQuickItem*>();
+            EXPECT_LE(letters->property("contentWidth").toDouble(), cell->width() - 16)
+                << letters->property("text").toString().toStdString();
+            const double size = letters->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+            smallest = std::min(smallest, size);
+        }
+        return smallest;
+    }
+
     std::vector<int> SpotsOf(int prize) {
         std::vector<int> spots;
         for (int i = 0; i < Card().ActiveItems().size(); ++i)
@@ -90,6 +105,8 @@ TEST_F(ScratchAndWinJourney, ABoughtCardIsPickedRubbedOpenAndItsPrizeCollected) 
     EXPECT_EQ(Card().OpenedItemCount(), 2);
     Rub(winning[2]);
     EXPECT_EQ(Card().OpenedItemCount(), 3) << "three of a kind resolve the card";
+    // The amounts keep nearly the caption's size (18) in either language, English "250.000 chips" too.
+    EXPECT_GE(SmallestPrize(), 16.5);
     Picture("scratch-won");
     WaitForMenu(Menus::RewardClaim);
     EXPECT_EQ(Chips(), start - 10'000 + 10'000);

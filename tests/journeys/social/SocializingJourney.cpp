@@ -1,3 +1,5 @@
+#include <QJSValue>
+
 #include "app/GameManager.h"
 #include "app/localization/Localization.h"
 #include "journeys/social/SocialJourney.h"
@@ -154,7 +156,11 @@ TEST_F(SocializingJourney, ABuddysGiftIsCollectedFromTheList) {
     server.RunCommand(deniz, "sendchip", {{"tid", player.DbId()}});
     SignIn();
     MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::BUDDIES));
-    WaitFor("BuddyRow/CollectChip");
+    // The button's label keeps the body size that every action of the row has.
+    const auto* label = WaitFor("BuddyRow/CollectChip")->property("label").value<QQuickItem*>();
+    ASSERT_TRUE(label);
+    const QQuickItem* letters = label->findChild<QQuickItem*>();
+    EXPECT_GE(letters->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber(), 20);
     Picture("buddies-gift");
     Tap("BuddyRow/CollectChip");
     WaitForMenu(Menus::RewardClaim);
@@ -240,6 +246,14 @@ TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
     Tap("OtherHeader");
     EXPECT_EQ(Get<StatisticsMenu>("Statistics")->ProfileState(), StatisticsMenu::PROFILE_STATE::BUDDY_SELECTION);
     WaitFor("PickBuddy");
+    // The list drops from the header that opened it and is no taller than its one row.
+    const auto place = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF opener = place(Find("OtherHeader"));
+    const QRectF list = place(Find("BuddySelection"));
+    EXPECT_NEAR(list.top(), opener.bottom(), 8);
+    EXPECT_GE(list.left(), opener.left() - 1);
+    EXPECT_LE(list.right(), opener.right() + 1);
+    EXPECT_LE(list.height(), place(Find("PickBuddy")).height() + 24);
     Picture("statistics-pick");
     Tap("PickBuddy");
     EXPECT_EQ(Await("profile_comparison", 2).Get<int>("dbId"), deniz.DbId());

@@ -1,6 +1,7 @@
 #include "StoreJourney.h"
 #include "app/GameManager.h"
 #include "app/localization/Localization.h"
+#include "platform/scene/Scene.h"
 #include "platform/system/Files.h"
 #include "platform/system/Http.h"
 #include "protocol/account/AccountViewModel.h"
@@ -197,6 +198,16 @@ TEST_F(StoreJourney, TheChipTabSaysWhyItWasOpened) {
     QQuickItem* banner = Find("Store/InfoBanner");
     const float bottom = cards->y() + cards->height();
     EXPECT_EQ(cards->mapToItem(banner, QPointF()).y(), banner->height());
+    // Each pile comes, and both rows of prices stay whole above the bottom edge.
+    WaitFor([&] { return FindAll("Store/ChipCards/PictureLoading").isEmpty(); }, "the piles of chips");
+    Advance(0.8);
+    const QRectF shown = Scene::CanvasBounds(cards);
+    const QList<QQuickItem*> prices = FindAll("Store/ChipCards/Buy");
+    EXPECT_GE(prices.size(), 5);
+    for (QQuickItem* price : prices) {
+        const QRectF place = Scene::CanvasBounds(price);
+        EXPECT_TRUE(shown.contains(place)) << "a price button is cut by the list's edge";
+    }
     Screenshot("store-chips-banner");
     Tap("Store/MoneyBalance");
     EXPECT_EQ(OpenTab(), TESSEL_MONEY);

@@ -18,6 +18,8 @@ TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce)
     WaitFor("MyTeamRow");
     EXPECT_EQ(TextOf("BattlePodium1/Name"), "Lale Devri");
     WaitFor("MyTeam");
+    EXPECT_FALSE(WaitFor("MyTeam/Description")->findChild<QQuickItem*>()->property("truncated").toBool())
+        << "the team's description shows whole";
     Tap("BattlePodium1/Prizes");
     WaitFor("PrizeList");
     Picture("battle");

@@ -1,6 +1,8 @@
 #include "app/GameManager.h"
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
+#include "lobby/promotions/Highlights.h"
+#include "platform/scene/animation/Tween.h"
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/bonuses/LoyaltyBonusMenu.h"
@@ -28,6 +30,13 @@ protected:
     void WaitForTour(TUTORIAL_TYPES type) {
         WaitFor([&] { return Showing() == type && WaitingStep() >= 0; },
                 "the tour " + EnumName(type) + ", not " + (Showing() ? EnumName(*Showing()) : QString("none")));
+        // The lobby's strip of offers may be sliding its first offer in; the tour's picture waits for it to rest.
+        WaitFor(
+            [&] {
+                return std::ranges::none_of(All<lobby::MainMenuHighlightBase>(),
+                                            [](auto* offer) { return Tweens::IsTweening(offer); });
+            },
+            "the offers to rest", 2);
     }
     /// The slider that a step of a table-choice tour teaches, by the panel that it stands on, if any.
     static QString SliderOfStep(TUTORIAL_TYPES type, int step) {

@@ -8,6 +8,7 @@ ScreenFrame {
     trailing: MenuHeaderPrefab {}
 
     Column {
+        width: parent.width
         spacing: Theme.gap
 
         Row {
@@ -19,7 +20,6 @@ ScreenFrame {
             TeamPhotoPrefab { objectName: "Team" }
             GifImagePrefab { objectName: "Broken"; height: 72 }
             UIBadgePrefab { objectName: "Unread" }
-            NewFeatureTagPrefab { newFeatureTags: ["VOICE_CHAT"] }
         }
         UITabManagerPrefab {
             objectName: "Tabs"
@@ -31,7 +31,9 @@ ScreenFrame {
             UITabArgPrefab { text: "Arkadaşlar"; icon: "icons/buddy" }
             UITabArgPrefab { objectName: "News"; text: "Haberler" }
         }
-        Row {
+        // A narrow screen moves what does not fit onto a second line.
+        Flow {
+            width: parent.width
             spacing: Theme.gapLarge
 
             UIDropDownPrefab { objectName: "Drinks" }
@@ -51,7 +53,9 @@ ScreenFrame {
                 spacing: Theme.gap
 
                 ShareLinkButtonPrefab { objectName: "Invite" }
-                SurveyButtonPrefab {}
+                SurveyButtonPrefab {
+                    NewFeatureTagPrefab { anchors { right: parent.right; rightMargin: -8; top: parent.top; topMargin: -12 } newFeatureTags: ["VOICE_CHAT"] }
+                }
             }
         }
     }

@@ -54,6 +54,14 @@ protected:
         return arguments;
     }
 
+    void FillDrinks() {
+        auto* drinks = Get<UIDropDown>("Sheet/Drinks");
+        for (const char* drink : {"Çay", "Kahve", "Ayran"}) drinks->AddItem(drink);
+        drinks->SetSelectedIndex(1);
+    }
+
+    static QRectF Place(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
+
     static QStringList Playing() { return static_cast<RecordingAudioOutput&>(IAudioOutput::LocalProvider()).Playing(); }
 };
 
@@ -74,10 +82,8 @@ TEST_F(WidgetsJourney, TheHeaderFollowsTheServer) {
     Get<Photo>("Sheet/Buddy")->SetArgs(server.PictureUrl("someone"), 2, "RESOURCE_badges/vip");
     Get<GifImage>("Sheet/Broken")->SetAssetUrl(server.PictureUrl("art/nothing"));
     qobject_cast<UIBadge*>(Scene::FindByName(Find("Sheet"), "Unread"))->SetCount(12);
-    auto* drinks = Get<UIDropDown>("Sheet/Drinks");
-    for (const char* drink : {"Çay", "Kahve", "Ayran"}) drinks->AddItem(drink);
-    drinks->SetSelectedIndex(1);
-    Tap(drinks);
+    FillDrinks();
+    Tap("Sheet/Drinks");
     Get<UITooltip>("Sheet/Tip")->Show();
     Advance(0.7);
     EXPECT_FALSE(Sees("$1.000") || Sees("$1.500"));
@@ -92,11 +98,21 @@ TEST_F(WidgetsJourney, TheInvitationAndTheSurveyComeFromTheServer) {
     server.Seed(R"({"links": {"survey": ""}})");
     SignIn();
     ShowSheet();
+    FillDrinks();
     Tap("Sheet/ShareLink");
     const QString link = server.HttpUrl() + "/invite/referral/" + QString::number(server.Player().DbId());
     WaitForText(Text("SANDBOX.SHARED", {link}));
     Advance(0.6);
     Screenshot("invitation-shared");
+    // On a narrow screen too, both buttons show whole and the new mark sits on the survey's.
+    const QSize usual = Window().size();
+    for (const QSize size : {QSize(960, 720), usual}) {
+        Resize(size);
+        Advance(0.1);
+        for (const char* control : {"Sheet/ShareLink", "Sheet/Survey", "Sheet/Drinks"})
+            EXPECT_TRUE(QRectF(QPointF(), size).contains(Place(Find(control)))) << control << " at " << size.width();
+        EXPECT_TRUE(Place(Find("Sheet/Survey")).intersects(Place(Find("Sheet/NewTag"))));
+    }
     Tap("Sheet/ShareLink");
     EXPECT_EQ(BridgeCalls("ShareText"), QStringList({link, link}));
     EXPECT_EQ(server.Received("get_invite_link"), (std::vector{SFSObject{{"t", 0}}}));
