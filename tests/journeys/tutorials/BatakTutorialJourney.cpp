@@ -24,9 +24,26 @@ protected:
         PlayUntilStep(firstResultStep - 1, shots);
         WaitForPlayerStep();
         expectFramed(0);
+        ExpectTheRibbonInSight();
         Act();
         Advance(1.2);
         expectFramed(1);
+        ExpectTheRibbonInSight();
+    }
+
+    /// The guide speaks over the top of the result, and still leaves its "won" ribbon and the whole result in sight.
+    void ExpectTheRibbonInSight() {
+        ASSERT_TRUE(IsShown("GameResult/Won"));
+        const int step = WaitingStep() + 1;
+        const QRectF ribbon = Scene::CanvasBounds(Find("GameResult/Won"));
+        for (const char* part : {"Dialogue", "Dialogue/Guide", "Dialogue/TutorialNext"}) {
+            if (!IsShown(part)) continue;
+            EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(ribbon))
+                << part << " hides the ribbon at step " << step;
+        }
+        const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
+        EXPECT_TRUE(screen.contains(Scene::CanvasBounds(Find("GameResult/ResultPanel"))))
+            << "the result runs off the screen at step " << step;
     }
 
     /// Listens to the hand as the script tells it to the table, from now on.
@@ -101,6 +118,17 @@ TEST_F(BatakTutorialJourney, SoloIsPlayedToItsResultWithoutAMoveSent) {
     EXPECT_EQ(Scene::CanvasBounds(Find("TutorialOverlay/TutorialMenu")), Scene::CanvasBounds(Find("SideMenu")));
     RecordTheHand();
     ExpectTheFramesOnTheResultLines(201, "tutorial-solo");
+    // The last words come with the hand on the continue button.
+    PlayUntilStep(203, "tutorial-solo");
+    WaitForPlayerStep();
+    // Once the frame has come back to the player's line.
+    Advance(1.2);
+    ExpectTheRibbonInSight();
+    // The hand comes from below the button, and is whole on the screen wherever its tap has taken it.
+    for (int frame = 0; frame < 10; ++frame) {
+        Advance(0.1);
+        EXPECT_TRUE(Scene::CanvasBounds(Find("TutorialOverlay")).contains(Scene::CanvasBounds(Find("TutorialHand"))));
+    }
     PlayToTheEnd("tutorial-solo");
     ExpectASoundHand(4, 13);
     WaitForMenu(Menus::TutorialFinish);
@@ -223,6 +251,15 @@ TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
     WaitForMenu(Menus::GameTable);
     WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     RecordTheHand();
+    // The last two steps speak over the result.
+    const int steps = Tutorial()->StepCount();
+    PlayUntilStep(steps - 2, "tutorial-358");
+    WaitForPlayerStep();
+    Screenshot("tutorial-358-step" + QString::number(steps - 1));
+    ExpectTheRibbonInSight();
+    Act();
+    WaitForPlayerStep();
+    ExpectTheRibbonInSight();
     PlayToTheEnd("tutorial-358");
     ExpectASoundHand(3, 16);
     EXPECT_TRUE(WasLogged("The 3-5-8 tutorial has no tutorial type"));

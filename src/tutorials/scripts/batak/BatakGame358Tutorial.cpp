@@ -146,8 +146,8 @@ void BatakGame358Tutorial::SetSequences() {
     for (int n = 30; n <= 33; ++n) say(n, true);
     CloseDialogue();
     FinishGame(1, {{1, true, 16, 1, 13}, {2, false, -1, 3, 0}, {3, false, -1, 2, 3}});
-    // Above the result's lines, which the lower boxes of the hand would hide.
-    const Layout resultBox{{0, 175}, {300, 75}, {}};
+    // Above the result, which the lower boxes of the hand would hide, and with the guide left of its ribbon.
+    const Layout resultBox{{-15, 180}, {300, 75}, {}};
     Do(
         [this, resultBox] {
             Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.34", resultBox, true));
