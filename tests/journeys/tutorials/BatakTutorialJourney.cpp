@@ -196,6 +196,37 @@ TEST_F(BatakTutorialJourney, BiddingLessonsLeaveTheSeatsInSight) {
     }
 }
 
+// While the player bids and names the trump the guide stands below his bubble, clear of the table's information and of
+// the players, as the lessons' layouts place him; where the screen is too narrow for that he stands beside it, still
+// clear of the players.
+struct EveryBiddingLesson : BatakTutorialJourney,
+                            testing::WithParamInterface<std::pair<GAME_TYPES, std::vector<int>>> {};
+
+TEST_P(EveryBiddingLesson, LeavesTheTableInformationAndThePlayersInSight) {
+    const auto& [gameType, steps] = GetParam();
+    OpenTutorial(gameType);
+    const bool isWide = Scene::CanvasBounds(Find("TutorialOverlay")).width() >= 1130;
+    for (const int step : steps) {
+        PlayUntilStep(step - 1);
+        WaitForPlayerStep();
+        const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
+        if (isWide) {
+            EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find("TableInfo")))) << "step " << step;
+        }
+        for (const char* seat : {"SeatLeft/Photo", "SeatRight/Photo", "SeatFar/Photo"}) {
+            if (!IsShown(seat)) continue;
+            EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find(seat)))) << seat << " at step " << step;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Batak, EveryBiddingLesson,
+                         testing::Values(std::pair(GAME_TYPES::SOLO, std::vector{10, 11}),
+                                         std::pair(GAME_TYPES::BIDDING, std::vector{8, 9, 21, 22}),
+                                         std::pair(GAME_TYPES::DISCARD, std::vector{8, 9, 19, 20, 38}),
+                                         std::pair(GAME_TYPES::PAIRED, std::vector{28, 29, 41, 42})),
+                         [](const auto& info) { return EnumName(info.param.first).toStdString(); });
+
 // The paired hand shows the sides, holds the player to the scripted bid and card, opens the partner's hand and labels
 // the tricks.
 TEST_F(BatakTutorialJourney, PairedShowsSidesPartnerAndPilesAndHoldsToTheScript) {
