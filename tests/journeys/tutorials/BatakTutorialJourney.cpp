@@ -282,9 +282,17 @@ TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
     WaitForMenu(Menus::GameTable);
     WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     RecordTheHand();
+    // A box is no taller than its words need: one line of them takes the smallest.
+    const auto expectATightBox = [this] {
+        if (!IsShown("Dialogue")) return;
+        const QQuickItem* words = Find("Dialogue/DialogueText");
+        if (words->implicitHeight() > 1.6 * words->property("fontSize").toDouble()) return;
+        EXPECT_LE(Scene::CanvasBounds(Find("Dialogue")).height(), 75 * Dialogue::canvasUnitsPerScriptUnit + 0.5)
+            << "step " << WaitingStep() + 1;
+    };
     // The last two steps speak over the result.
     const int steps = Tutorial()->StepCount();
-    PlayUntilStep(steps - 2, "tutorial-358");
+    PlayUntilStep(steps - 2, "tutorial-358", expectATightBox);
     WaitForPlayerStep();
     Screenshot("tutorial-358-step" + QString::number(steps - 1));
     ExpectTheRibbonInSight();
