@@ -147,7 +147,11 @@ TEST_F(AroundTheGame, ANoticeOverANarrowResultLeavesItsTitleReadable) {
 
 TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {
     SitAndStart(GAME_TYPES::PAIRED, {{"teamCup", 7}});
-    EXPECT_TRUE(TextOf("TeamCups").starts_with("3 "));
+    // Half the room's cups for each partner, as a count and not a multiplier; its tip follows.
+    EXPECT_THAT(TextOf("TeamCups"),
+                testing::StartsWith(
+                    Text("TEAM_EVENTS.GAME_TABLE.CUP_INFO.TEXT", {"3", Text("TEAM_EVENTS.CUP_NAME")}).toStdString()));
+    EXPECT_THAT(TextOf("TeamCups"), testing::Not(testing::HasSubstr("×")));
     Deal({0, 2, 5, 9, 13, 15, 20, 27, 30, 33, 40, 45, 50});
     Push("break_pot", {{"playerId", 9}});
     EXPECT_FALSE(IsShown("PotShare"));

@@ -74,6 +74,7 @@ void GameResultMenu::OnBeforeHide(Answer onComplete) {
 void GameResultMenu::FitTo(const BaseOfFinishViewModel& result) {
     SetGameType(EnumName(Game().GameMode()));
     SetIsPaired(Game().IsPaired());
+    SetIsTutorial(GameManager::GameStatus() == GAME_STATUSES::TUTORIAL);
 
     const bool hasSeveralRounds = !result.Scores().empty() && result.Scores().front()->scores.size() > 1;
     const ResultOccasion occasion{Room().RoomType(), GameManager::GameStatus(), Game().GameMode(),

@@ -32,6 +32,7 @@ class GameResultMenu : public BaseOfMenu {
     // What the template lays itself out by.
     SCENE_STATE(QString, gameType, SetGameType);
     SCENE_STATE(bool, isPaired, SetIsPaired, false);
+    SCENE_STATE(bool, isTutorial, SetIsTutorial, false);
 
 public:
     /// A tutorial keeps it open.

@@ -6,7 +6,7 @@ import Tessel.Ui
 GameResultMenu {
     id: menu
 
-    readonly property real rowHeight: isPaired ? 136 : gameType === "OKEY_101" ? 96 : gameType === "OKEY_CLASSIC" ? 60 : 72
+    readonly property real rowHeight: isPaired ? 136 : gameType === "OKEY_101" ? 96 : gameType === "OKEY_CLASSIC" ? 60 : isTutorial ? 64 : 72
 
     component Line: GameResultListItemPrefab { width: parent.width }
     component GameOver: ActivatorArgs { width: childrenRect.width; height: 60; willBeShownRoundOver: false }
@@ -29,7 +29,7 @@ GameResultMenu {
     ParticleEmitter {
         objectName: "Confetti"
         x: panel.x + (panel.width - width) / 2
-        y: panel.y - 34
+        y: panel.y + ribbon.y
         width: 440
         height: 88
         visible: won.visible
@@ -42,7 +42,9 @@ GameResultMenu {
     Panel {
         id: panel
         objectName: "ResultPanel"
-        anchors { centerIn: parent; verticalCenterOffset: 14 }
+        // A lesson's guide speaks over the top of the result, so there the result sits lower, its lines a little
+        // closer and its ribbon lower on it: below his words, above the lines, and his hand under the continue button.
+        anchors { centerIn: parent; verticalCenterOffset: menu.isTutorial ? Math.min(29, (menu.height - height) / 2 - 6) : 14 }
         width: header.width > 400 || menu.gameType.startsWith("OKEY") ? 896 : 720
         height: rows.y + rows.height + 88
         radius: 22
@@ -51,8 +53,10 @@ GameResultMenu {
         NumberAnimation on scale { running: menu.visible; from: 0.9; to: 1; duration: 200; easing.type: Easing.OutBack }
 
         Item {
+            id: ribbon
+
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -34
+            y: menu.isTutorial ? -8 : -34
             width: 440
             height: 88
 

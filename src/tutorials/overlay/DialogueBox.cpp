@@ -1,7 +1,12 @@
 #include "tutorials/overlay/DialogueBox.h"
 
+#include "app/GameManager.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/Error.h"
+#include "table/game/GamePlayControl.h"
+#include "table/layouts/GameInspectorElements.h"
+#include "table/seats/PlayerActor.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -9,10 +14,12 @@ namespace {
 constexpr float unit = Dialogue::canvasUnitsPerScriptUnit;
 constexpr double screenMargin = 6;
 constexpr double tailRoom = 10;
-/// How far the guide's middle may be above or below the bubble's.
+/// How far the guide's middle may be above the bubble's, or below it where he stands level with it.
 constexpr double mostLumoRise = 28;
 /// The side seats' photos stand within 112 units of the screen's edges, whatever its shape.
 constexpr double sideSeatRoom = 120;
+/// How far the guide keeps from a seat that the script's place for him is over.
+constexpr double seatGap = 4;
 /// A bubble narrowed to stay between the side seats keeps at least this width.
 constexpr double leastBoxWidth = 300;
 
@@ -27,9 +34,14 @@ QVector2D CornerOf(TUTORIAL_GIRL_PLACING lumoPos) {
     throw Error("lumoPos enum is not valid!");
 }
 
+/// The shift that brings the span from `low` to `high` between `least` and `most`.
+float ShiftBetween(double low, double high, double least, double most) {
+    return float(std::max(0.0, least - low) - std::max(0.0, high - most));
+}
+
 /// The shift that brings the span from `low` to `high` within `reach` of zero.
 float ShiftInto(double low, double high, double reach) {
-    return float(std::max(0.0, -reach - low) - std::max(0.0, high - reach));
+    return ShiftBetween(low, high, -reach, reach);
 }
 
 }  // namespace
@@ -40,10 +52,52 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     Scene::SetActive(lumoRect, !dialogue.deactivateGirl);
     dialogueText->SetProperties(dialogue.dialogueTextKey);
     ShowImage(dialogue);
+    // Over a result the guide stands level with the bubble. Where the script's place for him is over a player, the
+    // bubble and he move in between the side seats, and failing that he stands level with it.
+    const bool isOverResult = MenuManager::IsMenuShowing(Menus::GameResult);
+    Place(dialogue, isOverResult, false);
+    if (dialogue.deactivateGirl || !IsGuideOverASeat()) return;
+    if (!Place(dialogue, isOverResult, true) || IsGuideOverASeat()) Place(dialogue, true, false);
+}
+
+bool DialogueBox::Place(const Dialogue& dialogue, bool isGuideLevel, bool isClearOfSeats) {
+    isLumoLevel = isGuideLevel;
     PlaceBox(dialogue);
     if (!dialogue.deactivateGirl) PlaceLumo(dialogue);
     const double halfWidth = Stage::Current().CanvasSize().x() / 2.0;
-    KeepOnScreen(FitBetweenSideSeats(dialogue) ? halfWidth - sideSeatRoom : halfWidth - screenMargin);
+    const double reach = FitBetweenSideSeats(dialogue) ? halfWidth - sideSeatRoom : halfWidth - screenMargin;
+    double left = -reach, right = reach;
+    const QRectF whole = Whole();
+    if (isClearOfSeats) {
+        // Only the side seats: the far one sits above where a guide could stand beside a bubble.
+        for (const QRectF& seat : SeatBounds()) {
+            if (seat.top() > whole.bottom() || seat.bottom() < whole.top()) continue;
+            if (seat.center().x() < -halfWidth / 2) left = std::max(left, seat.right() + seatGap);
+            if (seat.center().x() > halfWidth / 2) right = std::min(right, seat.left() - seatGap);
+        }
+    }
+    KeepOnScreen(left, right);
+    return whole.width() <= right - left;
+}
+
+QList<QRectF> DialogueBox::SeatBounds() const {
+    QList<QRectF> seats;
+    GamePlayControl* table = GameManager::GamePlayControl();
+    if (!table || !table->InspectorElements()) return seats;
+    for (const PlayerActor* seat : table->InspectorElements()->allPlayers) {
+        if (!seat || !seat->bgRect || !Scene::IsActiveInScene(seat->bgRect)) continue;
+        QRectF bounds = Scene::CanvasBounds(seat->bgRect);
+        // The tricks a player has taken are counted beside the photo.
+        const auto* tricks = seat->findChild<QQuickItem*>("Tricks");
+        if (tricks && Scene::IsActiveInScene(tricks)) bounds |= Scene::CanvasBounds(tricks);
+        seats.append(bounds);
+    }
+    return seats;
+}
+
+bool DialogueBox::IsGuideOverASeat() const {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    return std::ranges::any_of(SeatBounds(), [&guide](const QRectF& seat) { return seat.intersects(guide); });
 }
 
 void DialogueBox::Close() {
@@ -82,14 +136,16 @@ void DialogueBox::PlaceLumo(const Dialogue& dialogue) {
     KeepLumoBesideBubble();
 }
 
-/// Bubbles grow with their text, so a script's offset alone could hide the guide behind one or leave him adrift.
+/// Bubbles grow with their text, so a script's offset alone could hide the guide behind one: he stands beside it, no
+/// higher than a little above it and as low as the offset puts him, unless he is to stand level with it.
 void DialogueBox::KeepLumoBesideBubble() {
     const QRectF box = Scene::CanvasBounds(this).adjusted(-tailRoom, 0, tailRoom, 0);
     const QRectF guide = Scene::CanvasBounds(tutorialGirl);
     const bool isOnLeft = Scene::AnchorPoint(lumoRect).x() == 0;
     const double rise = guide.center().y() - box.center().y();
+    const double lowest = std::min(isLumoLevel ? -mostLumoRise : rise, mostLumoRise);
     const QVector2D shift(isOnLeft ? box.left() - guide.right() : box.right() - guide.left(),
-                          ShiftInto(rise, rise, mostLumoRise));
+                          float(std::clamp(rise, lowest, mostLumoRise) - rise));
     Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + shift);
 }
 
@@ -113,10 +169,10 @@ QRectF DialogueBox::Whole() const {
     return whole;
 }
 
-void DialogueBox::KeepOnScreen(double horizontalReach) {
+void DialogueBox::KeepOnScreen(double left, double right) {
     const QRectF whole = Whole();
     const QVector2D half = Stage::Current().CanvasSize() / 2;
-    const QVector2D shift(ShiftInto(whole.left(), whole.right(), horizontalReach),
+    const QVector2D shift(ShiftBetween(whole.left(), whole.right(), left, right),
                           ShiftInto(whole.top(), whole.bottom(), half.y() - screenMargin));
     SetPosition(Position() + shift);
     // The arrow keeps pointing where it did; the canvas counts upwards, the bubble's own units downwards.

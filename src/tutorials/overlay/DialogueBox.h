@@ -52,6 +52,11 @@ public:
     void SetPose(TUTORIAL_GIRL_POSE pose);
 
 private:
+    /// Whether the bubble and the guide fit where they were kept.
+    bool Place(const Dialogue& dialogue, bool isGuideLevel, bool isClearOfSeats);
+    /// What the players' places cover, while a table is open.
+    QList<QRectF> SeatBounds() const;
+    bool IsGuideOverASeat() const;
     void ShowImage(const Dialogue& dialogue);
     void PlaceBox(const Dialogue& dialogue);
     void SizeBox(QVector2D size);
@@ -59,7 +64,9 @@ private:
     void KeepLumoBesideBubble();
     bool FitBetweenSideSeats(const Dialogue& dialogue);
     QRectF Whole() const;
-    void KeepOnScreen(double horizontalReach);
+    void KeepOnScreen(double left, double right);
+
+    bool isLumoLevel = false;
 };
 
 }  // namespace tessel::tutorials

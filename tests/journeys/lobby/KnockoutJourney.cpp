@@ -311,15 +311,13 @@ TEST_F(KnockoutJourney, AClosedTournamentOrALowLevelKeepsTheMapShut) {
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::KnockOutMap));
 }
 
+// No screen lists this offer, so no picture of it goes to the gallery: a player never meets it.
 TEST_F(KnockoutJourney, AnOfferShowsItsProductsPicture) {
     EnterLobby();
-    // On a dimmer of its own, as a screen would show it, rather than over a game's tile.
-    Place<Button>("Dimmer {}");
     auto* offer = Place<KnockoutStoreItem>("KnockoutStoreItemPrefab { anchors.centerIn: parent }");
     const ProductPtr chips = GameManager::OnlineGameSettings()->MarketSettings().GetProduct("chips_2");
     offer->SetProduct(chips);
     Advance(1);
-    Screenshot("knockout-offer");
     EXPECT_EQ(offer->Product(), chips);
     EXPECT_EQ(offer->GiftImage()->AssetUrl(), chips->Asset());
     EXPECT_TRUE(IsShown("Buy"));

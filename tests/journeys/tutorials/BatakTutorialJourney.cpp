@@ -24,9 +24,26 @@ protected:
         PlayUntilStep(firstResultStep - 1, shots);
         WaitForPlayerStep();
         expectFramed(0);
+        ExpectTheRibbonInSight();
         Act();
         Advance(1.2);
         expectFramed(1);
+        ExpectTheRibbonInSight();
+    }
+
+    /// The guide speaks over the top of the result, and still leaves its "won" ribbon and the whole result in sight.
+    void ExpectTheRibbonInSight() {
+        ASSERT_TRUE(IsShown("GameResult/Won"));
+        const int step = WaitingStep() + 1;
+        const QRectF ribbon = Scene::CanvasBounds(Find("GameResult/Won"));
+        for (const char* part : {"Dialogue", "Dialogue/Guide", "Dialogue/TutorialNext"}) {
+            if (!IsShown(part)) continue;
+            EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(ribbon))
+                << part << " hides the ribbon at step " << step;
+        }
+        const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
+        EXPECT_TRUE(screen.contains(Scene::CanvasBounds(Find("GameResult/ResultPanel"))))
+            << "the result runs off the screen at step " << step;
     }
 
     /// Listens to the hand as the script tells it to the table, from now on.
@@ -101,6 +118,17 @@ TEST_F(BatakTutorialJourney, SoloIsPlayedToItsResultWithoutAMoveSent) {
     EXPECT_EQ(Scene::CanvasBounds(Find("TutorialOverlay/TutorialMenu")), Scene::CanvasBounds(Find("SideMenu")));
     RecordTheHand();
     ExpectTheFramesOnTheResultLines(201, "tutorial-solo");
+    // The last words come with the hand on the continue button.
+    PlayUntilStep(203, "tutorial-solo");
+    WaitForPlayerStep();
+    // Once the frame has come back to the player's line.
+    Advance(1.2);
+    ExpectTheRibbonInSight();
+    // The hand comes from below the button, and is whole on the screen wherever its tap has taken it.
+    for (int frame = 0; frame < 10; ++frame) {
+        Advance(0.1);
+        EXPECT_TRUE(Scene::CanvasBounds(Find("TutorialOverlay")).contains(Scene::CanvasBounds(Find("TutorialHand"))));
+    }
     PlayToTheEnd("tutorial-solo");
     ExpectASoundHand(4, 13);
     WaitForMenu(Menus::TutorialFinish);
@@ -168,6 +196,37 @@ TEST_F(BatakTutorialJourney, BiddingLessonsLeaveTheSeatsInSight) {
     }
 }
 
+// While the player bids and names the trump the guide stands below his bubble, clear of the table's information and of
+// the players, as the lessons' layouts place him; where the screen is too narrow for that he stands beside it, still
+// clear of the players.
+struct EveryBiddingLesson : BatakTutorialJourney,
+                            testing::WithParamInterface<std::pair<GAME_TYPES, std::vector<int>>> {};
+
+TEST_P(EveryBiddingLesson, LeavesTheTableInformationAndThePlayersInSight) {
+    const auto& [gameType, steps] = GetParam();
+    OpenTutorial(gameType);
+    const bool isWide = Scene::CanvasBounds(Find("TutorialOverlay")).width() >= 1130;
+    for (const int step : steps) {
+        PlayUntilStep(step - 1);
+        WaitForPlayerStep();
+        const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
+        if (isWide) {
+            EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find("TableInfo")))) << "step " << step;
+        }
+        for (const char* seat : {"SeatLeft/Photo", "SeatRight/Photo", "SeatFar/Photo"}) {
+            if (!IsShown(seat)) continue;
+            EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find(seat)))) << seat << " at step " << step;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Batak, EveryBiddingLesson,
+                         testing::Values(std::pair(GAME_TYPES::SOLO, std::vector{10, 11}),
+                                         std::pair(GAME_TYPES::BIDDING, std::vector{8, 9, 21, 22}),
+                                         std::pair(GAME_TYPES::DISCARD, std::vector{8, 9, 19, 20, 38}),
+                                         std::pair(GAME_TYPES::PAIRED, std::vector{28, 29, 41, 42})),
+                         [](const auto& info) { return EnumName(info.param.first).toStdString(); });
+
 // The paired hand shows the sides, holds the player to the scripted bid and card, opens the partner's hand and labels
 // the tricks.
 TEST_F(BatakTutorialJourney, PairedShowsSidesPartnerAndPilesAndHoldsToTheScript) {
@@ -223,6 +282,23 @@ TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
     WaitForMenu(Menus::GameTable);
     WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     RecordTheHand();
+    // A box is no taller than its words need: one line of them takes the smallest.
+    const auto expectATightBox = [this] {
+        if (!IsShown("Dialogue")) return;
+        const QQuickItem* words = Find("Dialogue/DialogueText");
+        if (words->implicitHeight() > 1.6 * words->property("fontSize").toDouble()) return;
+        EXPECT_LE(Scene::CanvasBounds(Find("Dialogue")).height(), 75 * Dialogue::canvasUnitsPerScriptUnit + 0.5)
+            << "step " << WaitingStep() + 1;
+    };
+    // The last two steps speak over the result.
+    const int steps = Tutorial()->StepCount();
+    PlayUntilStep(steps - 2, "tutorial-358", expectATightBox);
+    WaitForPlayerStep();
+    Screenshot("tutorial-358-step" + QString::number(steps - 1));
+    ExpectTheRibbonInSight();
+    Act();
+    WaitForPlayerStep();
+    ExpectTheRibbonInSight();
     PlayToTheEnd("tutorial-358");
     ExpectASoundHand(3, 16);
     EXPECT_TRUE(WasLogged("The 3-5-8 tutorial has no tutorial type"));

@@ -71,7 +71,7 @@ protected:
 
     /// Acts until the step has run, taking screenshots of the dialogues on the way. A step whose work failed, or one
     /// that touches do not end, fails the journey at once.
-    void PlayUntilStep(int step, const QString& shots = {}) {
+    void PlayUntilStep(int step, const QString& shots = {}, const std::function<void()>& atEachStep = {}) {
         int lastStep = -1;
         int tries = 0;
         while (Tutorial()->IsTutorialShowing() && Tutorial()->Step() < step) {
@@ -91,6 +91,7 @@ protected:
             }
             if (!shots.isEmpty() && IsShown("Dialogue"))
                 Screenshot(shots + "-step" + QString::number(WaitingStep() + 1));
+            if (atEachStep) atEachStep();
             Act();
         }
     }

@@ -1,5 +1,6 @@
 #include "tutorials/scripts/batak/BatakGame358Tutorial.h"
 
+#include "app/localization/Localization.h"
 #include "net/ServerGameCmds.h"
 #include "platform/system/Error.h"
 #include "protocol/batak/BatakMessages.h"
@@ -9,16 +10,26 @@
 #include "tutorials/overlay/TutorialDialogueController.h"
 
 namespace tessel::tutorials {
+namespace {
+
+/// About as many letters as a line of the lesson's boxes holds.
+constexpr qsizetype lineLength = 42;
+
+}  // namespace
 
 TUTORIAL_TYPES BatakGame358Tutorial::TutorialType() const {
     throw Error("The 3-5-8 tutorial has no tutorial type");
 }
 
 void BatakGame358Tutorial::SetSequences() {
-    const Layout shortBox{{0, 120}, {300, 75}, {}}, box{{0, 120}, {300, 85}, {}}, tallBox{{0, 120}, {300, 105}, {}};
-    const auto say = [this, shortBox, box, tallBox](int n, bool waits) {
-        const Layout& layout = n % 3 == 0 ? shortBox : n % 3 == 1 ? box : tallBox;
-        Talk(Says("TUTORIAL.BATAKGAME358." + QString::number(n), layout, true), waits);
+    // The box is as tall as its words need, for one line, two, or more.
+    const auto boxFor = [](const QString& key) {
+        const qsizetype length = Localization::GetText(key).size();
+        return Layout{{0, 120}, {300, length <= lineLength ? 75.0f : length <= 2 * lineLength ? 85.0f : 105.0f}, {}};
+    };
+    const auto say = [this, boxFor](int n, bool waits) {
+        const QString key = "TUTORIAL.BATAKGAME358." + QString::number(n);
+        Talk(Says(key, boxFor(key), true), waits);
     };
     const auto cutOutTable = [this](const QStringList& cards) {
         const std::vector<int> ids = CardsOf(cards);
@@ -96,11 +107,9 @@ void BatakGame358Tutorial::SetSequences() {
                {.needUserInteraction = true});
     AddCommand(ServerGameCmds::DIG_IN_CARDS,
                std::make_shared<batak::DigInCardsViewModel>(1, CardsOf({"CQ", "HA", "H10", "DQ"}), buried));
-    Do(
-        [this] {
-            Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.10", {{0, 120}, {300, 85}, {}}, true));
-        },
-        false, 0, 3);
+    Do([this,
+        boxFor] { Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.10", boxFor("TUTORIAL.BATAKGAME358.10"), true)); },
+       false, 0, 3);
     say(11, true);
     say(12, false);
 
@@ -146,8 +155,8 @@ void BatakGame358Tutorial::SetSequences() {
     for (int n = 30; n <= 33; ++n) say(n, true);
     CloseDialogue();
     FinishGame(1, {{1, true, 16, 1, 13}, {2, false, -1, 3, 0}, {3, false, -1, 2, 3}});
-    // Above the result's lines, which the lower boxes of the hand would hide.
-    const Layout resultBox{{0, 175}, {300, 75}, {}};
+    // Above the result, which the lower boxes of the hand would hide, and with the guide left of its ribbon.
+    const Layout resultBox{{-15, 180}, {300, 75}, {}};
     Do(
         [this, resultBox] {
             Overlay().SetDialogue(Says("TUTORIAL.BATAKGAME358.34", resultBox, true));
