@@ -12,6 +12,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/system/AudioOutput.h"
 #include "platform/system/Files.h"
+#include "platform/system/Heap.h"
 #include "platform/system/Log.h"
 
 namespace {
@@ -56,6 +57,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Heap::SetUpForPictures();
     QCoreApplication::setApplicationName("Tessel");
     QCoreApplication::setApplicationVersion(TESSEL_VERSION);
     const CommandLine commandLine = ReadCommandLine(argc, argv);

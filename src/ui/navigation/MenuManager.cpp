@@ -10,6 +10,7 @@
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
+#include "platform/system/Heap.h"
 #include "platform/system/Log.h"
 #include "platform/system/PerRun.h"
 #include "store/ads/AdMedian.h"
@@ -20,6 +21,9 @@ namespace tessel {
 namespace {
 
 const QString menuFolder = "Prefabs/Menu/";
+const QString freePagesRoutine = "GiveBackFreePages";
+/// After a screen has gone, real seconds until the freed pages go back to the system.
+constexpr double freePagesAfterSeconds = 1;
 
 /// The lobby and the store may have numbered variants, chosen by remote configuration.
 QQmlComponent* FindTemplate(Menus menu) {
@@ -224,6 +228,14 @@ void MenuManager::OnHide(Menus menu) {
     }
     UpdateCover();
     Announce(previous, CurrentMenu());
+    StopCoroutine(freePagesRoutine);
+    StartCoroutine(GiveBackFreePagesSoon(), freePagesRoutine);
+}
+
+Routine MenuManager::GiveBackFreePagesSoon() {
+    // By then the left screen has let its large pictures go and the next one has drawn its own.
+    co_await WaitRealSeconds(freePagesAfterSeconds);
+    Heap::GiveBackFreePages();
 }
 
 void MenuManager::UpdateCover() {

@@ -80,6 +80,7 @@ private:
     BaseOfMenu* Load(Menus menu);
     void Register(Menus menu, BaseOfMenu* screen);
     void Announce(Menus previous, Menus current);
+    Routine GiveBackFreePagesSoon();
 
     QList<MenuObject> menuObjects;
     /// Front first.

@@ -1,3 +1,4 @@
+#include "platform/system/Heap.h"
 #include "support/SceneTest.h"
 #include "ui/dialogs/AreYouSureBox.h"
 #include "ui/navigation/MenuManager.h"
@@ -79,6 +80,24 @@ TEST_F(Navigation, EveryShowAndHideCompletesOnce) {
     awkward->pendingHide(true);
     MenuManager::NavigateTo(Menus::GiftStore);
     EXPECT_TRUE(IsShown("GiftStore"));
+}
+
+TEST_F(Navigation, FreedPagesGoBackOnceAfterScreensAreLeft) {
+    const int before = Heap::GivenBackCount();
+    MenuManager::NavigateTo(Menus::Leaderboard);
+    MenuManager::NavigateTo(Menus::GiftStore);
+    Advance(2);
+    EXPECT_EQ(Heap::GivenBackCount(), before + 1) << "the lobby was left";
+
+    Back();
+    Advance(0.5);
+    Back();
+    Advance(0.5);
+    EXPECT_EQ(Heap::GivenBackCount(), before + 1) << "not while screens are still being left";
+    Advance(1);
+    EXPECT_EQ(Heap::GivenBackCount(), before + 2) << "once for both";
+    Advance(5);
+    EXPECT_EQ(Heap::GivenBackCount(), before + 2) << "nothing more while the lobby stays";
 }
 
 TEST_F(Navigation, AnInfoBoxIgnoresTheBackKeyAndASecondBox) {
