@@ -171,7 +171,8 @@ TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {
 }
 
 TEST_F(AroundTheGame, TheStakesExplainThemselvesToAPlayerOnceTheGameStarts) {
-    Sit(GAME_TYPES::SOLO, 3, FromJson(R"({"roomReward": 3600, "potReward:long": 125000, "finishMax": 51})"));
+    Sit(GAME_TYPES::SOLO, 3,
+        FromJson(R"({"roomReward": 3600, "potReward:long": 125000, "finishMax": 51, "teamCup": 2})"));
     EXPECT_FALSE(Sees("$125"));
     StartGame();
     WaitForText(Text("ROOM_REWARD_TIP_SCORE", {"51"}));
@@ -180,6 +181,11 @@ TEST_F(AroundTheGame, TheStakesExplainThemselvesToAPlayerOnceTheGameStarts) {
     Advance(5.6);
     EXPECT_TRUE(Get<UITooltip>("InfoTip")->IsOn());
     EXPECT_TRUE(Sees(Text("POT_REWARD_TIP", {"12"})));
+    // The tip hangs below the scores and the cups that hang under the panel, which stay readable.
+    const QRectF tip = Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect);
+    for (const char* part : {"ScoreStrip", "TeamCups"}) {
+        EXPECT_FALSE(tip.intersects(Scene::CanvasBounds(WaitFor(part)))) << part;
+    }
     EXPECT_TRUE(Sees("$125"));
     Screenshot("table-stakes-pot");
 
@@ -289,6 +295,59 @@ TEST_F(AroundTheGame, SitBackCountsTheTurnsLeftUnderTheKickRule) {
     WaitForMenu(Menus::SitBack);
     Push("add_slack", {{"canSitBack", true}, {"slackCount", 5}, {"maxSlack", 7}});
     EXPECT_TRUE(Sees(Text("SIT_BACK.KICK_WITH_PUNISHMENT", {"2", "1.500"})));
+}
+
+// On a tall screen there is room between the far seat and the question, where the notice of the missed turn rests.
+TEST_F(AroundTheGame, ANoticeOverTheSitBackQuestionLeavesTheFarSeatReadable) {
+    Resize({960, 720});
+    SitAndStart(GAME_TYPES::SOLO);
+    WaitUntilGone("RoundBanner");
+    Push("up_from_sit");
+    WaitForMenu(Menus::SitBack);
+    Push("add_slack", {{"canSitBack", true}, {"slackCount", 2}, {"maxSlack", 3}});
+    WaitFor("toast");
+    Advance(1);
+    const QRectF toast = Scene::CanvasBounds(Find("toast"));
+    for (const char* part : {"SeatFar", "TopButtons", "SitBack/PopupPanel"}) {
+        EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(Find(part)))) << part;
+    }
+}
+
+// A notice that must wrap beside the table's information breaks into lines of about one length, as narrow as its
+// number of lines allows, so that no word is left alone on the last one.
+TEST_F(AroundTheGame, AWrappedNoticeBalancesItsLines) {
+    Resize({960, 720});
+    SitAndStart(GAME_TYPES::GAME358);
+    WaitUntilGone("RoundBanner");
+    QQuickItem* toast = nullptr;
+    for (const char* key : {"GAME.SLACK_KICK_WITHOUT_PUNISHMENT", "GAME.SLACK_KICK_WITH_PUNISHMENT"}) {
+        InGameNotification::AddWithLocalization(key, {1, "1.500"});
+        WaitForText(Text(key, {"1", "1.500"}));
+        Advance(0.6);
+        toast = Find("toast");
+        const auto lines = [&] {
+            // A text cut short at the most lines that a notice has counts as one more.
+            for (const QQuickItem* letters : Find("toastText")->childItems()) {
+                if (!letters->property("lineCount").isValid()) continue;
+                return letters->property("lineCount").toInt() + int(letters->property("truncated").toBool());
+            }
+            return 0;
+        };
+        const int wrapped = lines();
+        if (QString(key).endsWith("WITH_PUNISHMENT")) {
+            EXPECT_GE(wrapped, 2) << "the long notice wraps";
+        }
+        if (wrapped >= 2) {
+            // Any narrower, and it would take another line.
+            const double room = toast->property("lineRoom").toDouble();
+            toast->setProperty("lineRoom", room - 12);
+            Scene::ForceLayout(toast);
+            EXPECT_GT(lines(), wrapped) << key;
+            toast->setProperty("lineRoom", room);
+        }
+        InGameNotification::HideCurrentNotification();
+        WaitUntilGone("toast");
+    }
 }
 
 TEST_F(AroundTheGame, TheSideMenuSendsItsChangesWhenItCloses) {

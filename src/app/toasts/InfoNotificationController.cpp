@@ -3,9 +3,12 @@
 #include "app/localization/Localization.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/animation/Tween.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Picture.h"
 
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <optional>
 
 namespace tessel {
@@ -16,7 +19,7 @@ constexpr double clearGap = 8;
 constexpr double longestLine = 700;
 /// A notice moved beside a table's information panel wraps down to this width at the least; with less room there it
 /// keeps to the middle.
-constexpr double leastLine = 220;
+constexpr double leastLine = 180;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
 /// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
@@ -28,7 +31,10 @@ TopFixture KindOf(const QQuickItem* item) {
     if (name == "TitleBar") return TopFixture::TitleBar;
     if (name == "PopupPanel" || name == "ResultPanel") return TopFixture::Popup;
     // The strip lives above this layer, so it is known by its class name.
-    if (item->inherits("tessel::UITabManager")) return TopFixture::Tabs;
+    // A page's row of tools under the tabs, or a ribbon that names what a screen gives under its bar, belongs with
+    // them.
+    const bool isUnderTheBar = name == "ToolRow" || name == "TitleRibbon";
+    if (item->inherits("tessel::UITabManager") || isUnderTheBar) return TopFixture::Tabs;
     // The round's banner comes with the news of the last round's winner, and both stay for as long.
     const bool isTable = name == "SeatFar" || name == "TopButtons" || name == "RoundBanner";
     return isTable ? TopFixture::Table : TopFixture::None;
@@ -39,8 +45,18 @@ TopFixture KindOf(const QQuickItem* item) {
 QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     QRectF bounds = Scene::CanvasBounds(item);
     if (item->objectName() != "ResultPanel" && item->objectName() != "TableInfo") return bounds;
+    const auto hasSize = [](const QQuickItem* part) { return part->width() > 0 && part->height() > 0; };
     for (const QQuickItem* part : item->childItems()) {
-        if (part->isVisible() && part->width() > 0 && part->height() > 0) bounds |= Scene::CanvasBounds(part);
+        if (!part->isVisible()) continue;
+        if (hasSize(part)) bounds |= Scene::CanvasBounds(part);
+        // A tip has no size of its own: its bubble counts while it fades in or shows.
+        if (hasSize(part)) continue;
+        for (const QQuickItem* bubble : part->childItems()) {
+            if (!bubble->isVisible() || bubble->opacity() <= 0) continue;
+            for (const QQuickItem* sheet : bubble->childItems()) {
+                if (sheet->isVisible() && hasSize(sheet)) bounds |= Scene::CanvasBounds(sheet);
+            }
+        }
     }
     return bounds;
 }
@@ -51,6 +67,73 @@ void CollectShown(QQuickItem* item, QList<QQuickItem*>& shown) {
     if (!item->isVisible()) return;
     shown.append(item);
     for (QQuickItem* child : item->childItems()) CollectShown(child, shown);
+}
+
+/// Where a text draws its letters: a title anchored across its bar fills only the start of it.
+QRectF DrawnBounds(const QQuickItem* item) {
+    QRectF bounds = Scene::CanvasBounds(item);
+    if (!qobject_cast<const Label*>(item) || item->width() <= 0) return bounds;
+    for (const QQuickItem* letters : item->childItems()) {
+        const QVariant drawn = letters->property("contentWidth");
+        if (!drawn.isValid()) continue;
+        const double width = std::min(bounds.width(), drawn.toDouble() * bounds.width() / item->width());
+        const int align = letters->property("effectiveHorizontalAlignment").toInt();
+        const double share = (align & Qt::AlignRight) ? 1 : (align & Qt::AlignHCenter) ? 0.5 : 0;
+        return {bounds.left() + (bounds.width() - width) * share, bounds.top(), width, bounds.height()};
+    }
+    return bounds;
+}
+
+/// What must stay readable along the top of the screen, and the front title bar if there is one.
+struct TopHolders {
+    QList<QRectF> parts;
+    std::optional<QRectF> bar;
+    bool hasPopup = false;
+    bool isPopupHeader = false;
+};
+
+/// The front title bar's texts, buttons and pictures, which may be a popup's header; with a screen's title bar the
+/// tabs of its screen, without one a table's top, and every popup with what rises above it; with a popup's header
+/// the rest of its popup, which hides what lies beneath.
+TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
+    TopHolders holders;
+    const QQuickItem* bar = nullptr;
+    for (const QQuickItem* item : shown) {
+        if (KindOf(item) == TopFixture::TitleBar || item->objectName() == "PopupHeader") bar = item;
+        if (KindOf(item) == TopFixture::Popup) holders.hasPopup = true;
+    }
+    if (bar) holders.bar = Scene::CanvasBounds(bar);
+    holders.isPopupHeader = bar && bar->objectName() == "PopupHeader";
+    for (const QQuickItem* item : shown) {
+        const TopFixture kind = KindOf(item);
+        const bool isBarPart = bar && bar->isAncestorOf(item) &&
+                               (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
+                                qobject_cast<const Picture*>(item));
+        if (isBarPart) holders.parts.append(DrawnBounds(item));
+        if (holders.isPopupHeader) {
+            if (item != bar->parentItem()) continue;
+            // A notice as tall as the header may reach down to its lower edge.
+            const QRectF panel = Scene::CanvasBounds(item);
+            holders.parts.append(
+                {panel.left(), panel.top(), panel.width(), holders.bar->top() - clearGap - panel.top()});
+            continue;
+        }
+        const bool isOwnTabs = kind == TopFixture::Tabs && bar && bar->parentItem()->isAncestorOf(item);
+        // The table's information panel with the scores under it holds its corner as well.
+        const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
+        if (isOwnTabs || isTable || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
+    }
+    return holders;
+}
+
+/// How many lines a text takes as its template lays it out now; none when it is cut short.
+int LinesOf(const QQuickItem* label) {
+    for (const QQuickItem* letters : label->childItems()) {
+        const QVariant lines = letters->property("lineCount");
+        if (!lines.isValid()) continue;
+        return letters->property("truncated").toBool() ? 0 : lines.toInt();
+    }
+    return 1;
 }
 
 }  // namespace
@@ -79,6 +162,7 @@ QPointF InfoNotificationController::RestingPosition() {
     if (!window() || !parentItem()) return showPos;
     SetLineRoom(longestLine);
     Scene::ForceLayout(this);
+    BalanceLines();
     const QRectF screen = Scene::CanvasBounds(parentItem());
     const auto centredAt = [&](double x) {
         QRectF own = Scene::CanvasBounds(this);
@@ -90,8 +174,98 @@ QPointF InfoNotificationController::RestingPosition() {
     if (const std::optional<double> beside = BesideTheTableInfo(screen, centredAt(x), depth)) {
         x = *beside;
         depth = DepthUnder(centredAt(x), screen);
+        return {x, -depth};
     }
+    if (const std::optional<QPointF> along = AlongTheEdge(screen, {x, -depth})) return *along;
     return {x, -depth};
+}
+
+std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& screen, const QPointF& resting) {
+    QList<QQuickItem*> shown;
+    CollectShown(window()->contentItem(), shown);
+    const TopHolders holders = WhatHoldsTheTop(shown);
+    const double upper = screen.bottom();
+    const double highest = -showPos.y();
+    const auto placed = [&](double x, double depth) {
+        const QRectF own = Scene::CanvasBounds(this);
+        return QRectF(screen.center().x() + x - own.width() / 2, upper - depth - own.height(), own.width(),
+                      own.height());
+    };
+    const auto isClear = [&](const QRectF& own) {
+        // A hair inside the gap, since the stretches already keep it.
+        const double gap = clearGap - 0.5;
+        const QRectF around = own.adjusted(-gap, -gap, gap, gap);
+        return std::ranges::none_of(holders.parts, [&](const QRectF& part) { return around.intersects(part); });
+    };
+    // In a title bar or a popup's header the panel rests on its middle line, so that it covers nothing below it;
+    // elsewhere at its usual place under the edge.
+    const auto depthThere = [&]() -> std::optional<double> {
+        const double height = Scene::CanvasBounds(this).height();
+        if (!holders.bar || (holders.hasPopup && !holders.isPopupHeader)) return highest;
+        if (height > holders.bar->height() + 0.5) return std::nullopt;
+        return upper - holders.bar->bottom() + (holders.bar->height() - height) / 2;
+    };
+    if (std::abs(-resting.y() - highest) < 1 && isClear(placed(resting.x(), highest))) return std::nullopt;
+
+    // The stretches of the edge that nothing holds, nearest the middle first.
+    std::optional<double> depth = depthThere();
+    if (!depth) return std::nullopt;
+    const QRectF band = placed(0, *depth).adjusted(0, -clearGap, 0, clearGap);
+    // A popup's header keeps the panel within it, over its own face rather than the dimmed screen beside it.
+    const QRectF along = holders.isPopupHeader ? *holders.bar : screen.adjusted(clearGap, 0, -clearGap, 0);
+    std::vector<std::pair<double, double>> free{{along.left(), along.right()}};
+    for (const QRectF& part : holders.parts) {
+        if (part.bottom() <= band.top() || part.top() >= band.bottom()) continue;
+        std::vector<std::pair<double, double>> rest;
+        for (const auto& [from, to] : free) {
+            if (part.left() - clearGap > from) rest.emplace_back(from, std::min(to, part.left() - clearGap));
+            if (part.right() + clearGap < to) rest.emplace_back(std::max(from, part.right() + clearGap), to);
+        }
+        free = std::move(rest);
+    }
+    const double middle = screen.center().x();
+    const auto distance = [&](const std::pair<double, double>& stretch) {
+        return std::max({0.0, stretch.first - middle, middle - stretch.second});
+    };
+    std::ranges::stable_sort(free, {}, distance);
+
+    const double unitsPerCanvasUnit = width() / std::max(1.0, Scene::CanvasBounds(this).width());
+    const double padding = width() - notificationText->width();
+    for (const auto& [from, to] : free) {
+        const double room = to - from;
+        if (Scene::CanvasBounds(this).width() > room) {
+            const double lineRoomThere = room * unitsPerCanvasUnit - padding;
+            if (lineRoomThere < leastLine) continue;
+            SetLineRoom(lineRoomThere);
+            Scene::ForceLayout(this);
+            BalanceLines();
+        }
+        const bool isWhole = LinesOf(notificationText) > 0;
+        const double half = Scene::CanvasBounds(this).width() / 2;
+        const double x = std::clamp(middle, from + half, std::max(from + half, to - half)) - middle;
+        depth = depthThere();
+        if (isWhole && depth && isClear(placed(x, *depth))) return QPointF(x, -*depth);
+        SetLineRoom(longestLine);
+        Scene::ForceLayout(this);
+        BalanceLines();
+    }
+    return std::nullopt;
+}
+
+void InfoNotificationController::BalanceLines() {
+    const int lines = LinesOf(notificationText);
+    if (lines < 2) return;
+    // The narrowest room that keeps as many lines, found to a few units.
+    double fits = lineRoom;
+    double wraps = lineRoom / lines;
+    while (fits - wraps > 4) {
+        const double middle = (fits + wraps) / 2;
+        SetLineRoom(middle);
+        Scene::ForceLayout(this);
+        (LinesOf(notificationText) == lines ? fits : wraps) = middle;
+    }
+    SetLineRoom(fits);
+    Scene::ForceLayout(this);
 }
 
 double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& screen) const {
@@ -113,14 +287,17 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
             popupDepth = std::min(popupDepth.value_or(screen.height()), upper - bounds.bottom());
             continue;
         }
-        if (upper - bounds.bottom() > screen.height() / 4) continue;
+        // A row of tools starts under the tabs, so a little lower.
+        const double reach = screen.height() / (item->objectName() == "ToolRow" ? 3 : 4);
+        if (upper - bounds.bottom() > reach) continue;
         double& depth = kind == TopFixture::TitleBar ? barDepth : kind == TopFixture::Tabs ? tabsDepth : tableDepth;
         depth = std::max(depth, upper - bounds.top() + clearGap);
     }
     const double highest = -showPos.y();
     // A tab strip names the page as the title names the screen; only a screen with a title bar has one at its top.
     if (barDepth > 0) barDepth = std::max(barDepth, tabsDepth);
-    double depth = std::max(highest, barDepth > 0 ? barDepth : popupDepth ? 0 : tableDepth);
+    // Under a popup the table's top still counts, where the panel fits between it and the popup.
+    double depth = std::max(highest, barDepth > 0 ? barDepth : tableDepth);
     if (popupDepth) depth = std::max(highest, std::min(depth, *popupDepth - own.height() - clearGap));
     return depth;
 }
@@ -150,6 +327,14 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
     if (own.width() > room) {
         SetLineRoom(lineRoomThere);
         Scene::ForceLayout(this);
+        // A text that would be cut short there keeps to the middle.
+        if (LinesOf(notificationText) == 0) {
+            SetLineRoom(longestLine);
+            Scene::ForceLayout(this);
+            BalanceLines();
+            return std::nullopt;
+        }
+        BalanceLines();
     }
     return from + Scene::CanvasBounds(this).width() / 2 - screen.center().x();
 }

@@ -29,13 +29,20 @@ protected:
 
 private:
     Routine AutoHide(float seconds);
-    /// `showPos`, or lower where a title bar, a table's far seat or its top buttons would lie under the panel.
+    /// `showPos`, or beside or below what holds the top there: a title bar, a popup's header, a table's far seat or its
+    /// top buttons.
     QPointF RestingPosition();
     /// How far down from the screen's upper edge the panel at `own` rests.
     double DepthUnder(const QRectF& own, const QRectF& screen) const;
     /// Where a panel that would rest over a table's information panel moves instead, right of it, with its text
     /// wrapped to fit before the top buttons; none where it stays.
     std::optional<double> BesideTheTableInfo(const QRectF& screen, const QRectF& own, double depth);
+    /// Where along the screen's upper edge the panel fits between what holds the top: in a title bar or a popup's
+    /// header beside its title and buttons, or between the parts of a table's top; none where it fits nowhere there.
+    std::optional<QPointF> AlongTheEdge(const QRectF& screen, const QPointF& resting);
+    /// Narrows a wrapped text as far as it keeps its number of lines, so that its lines are about as long and none
+    /// holds a last word alone.
+    void BalanceLines();
     /// Moves the shown panel on when what lies under it changes, as when a popup opens.
     Routine FollowRestingPosition();
 

@@ -3,8 +3,9 @@ import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 
-// A notice that slides down from its parent's upper edge. It rests just below a title bar, or a table's far seat
-// and top buttons, so that they stay readable under it. It never takes a touch.
+// A notice that slides down from its parent's upper edge. It rests in a title bar beside its title and balances where
+// it fits there, else just below the bar, or a table's far seat and top buttons, so that they stay readable under it.
+// It never takes a touch.
 InfoNotificationController {
     id: root
 

@@ -47,8 +47,9 @@ RewardClaimMenu {
             AmountPill { id: money; objectName: "Money"; icon: "items/money" }
         }
     }
-    RibbonTitle { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: 96; width: 620; visible: root.isDressed }
-    RibbonTitle { anchors.horizontalCenter: parent.horizontalCenter; y: 96; visible: !root.isDressed; key: "CLAIM.CONGRATULATIONS" }
+    // The ribbons name the reward under the bar, and a notice rests below them.
+    RibbonTitle { id: ribbon; objectName: "TitleRibbon"; anchors.horizontalCenter: parent.horizontalCenter; y: 96; width: 620; visible: root.isDressed }
+    RibbonTitle { objectName: "TitleRibbon"; anchors.horizontalCenter: parent.horizontalCenter; y: 96; visible: !root.isDressed; key: "CLAIM.CONGRATULATIONS" }
 
     Item {
         id: aside

@@ -72,6 +72,8 @@ BuddyListMenu {
     Item {
         id: tools
 
+        // Under the tabs, these tools hold the top of the page with them, and a notice rests below them.
+        objectName: "ToolRow"
         width: parent.width
         height: Theme.touchSize
 
@@ -92,6 +94,7 @@ BuddyListMenu {
     Item {
         id: editTools
 
+        objectName: "ToolRow"
         width: parent.width
         height: Theme.touchSize
         visible: false

@@ -135,11 +135,14 @@ GameHudInfo {
     }
 
     Column {
+        id: hanging
+
         y: info.height + Theme.gapTiny
         spacing: Theme.gapTiny
 
         ScoreStrip { id: scores; width: info.width; visible: false }
         TeamCups { id: cups }
     }
-    UITooltipPrefab { id: tip; objectName: "InfoTip"; x: info.width / 2; y: info.height; below: true; maxWidth: 300 }
+    // It hangs below the scores and cups, which stay readable while it explains the stakes above them.
+    UITooltipPrefab { id: tip; objectName: "InfoTip"; x: info.width / 2; y: hanging.y + hanging.height; below: true; maxWidth: 300 }
 }

@@ -37,6 +37,7 @@ SceneNode {
         Panel {
             id: header
 
+            objectName: "PopupHeader"
             x: 7
             y: 7
             width: parent.width - 2 * x

@@ -1,6 +1,7 @@
 #include "journeys/batak_pisti/OnlineTable.h"
 #include "offline/rules/Card.h"
 #include "table/game/GamePlayControl.h"
+#include "ui/tooltip/UITooltip.h"
 
 namespace tessel {
 namespace {
@@ -79,6 +80,10 @@ TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     Advance(0.6);
     // The notice rests below the far seat, whose name and line stay readable.
     EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("SeatFar"))));
+    // The stakes' tip still shows under the information panel, and the notice makes way for it too.
+    auto* tip = Get<UITooltip>("InfoTip");
+    EXPECT_TRUE(tip->IsOn());
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(tip->rect)));
     Screenshot("batak-table-slack");
     EXPECT_TRUE(server.Received("selectbid").empty());
 

@@ -61,6 +61,10 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     Tap("FreeWheel/WatchVideo");
     WatchVideo();
     WaitForMenu(Menus::RewardClaim);
+    // The notice of the wheel's mission comes while the prize shows, and rests below the ribbon that names it.
+    WaitFor("toast");
+    Advance(0.6);
+    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(WaitFor("TitleRibbon"))));
     WaitUntilGone("RewardClaim");
     const SFSObject claim = Await("claim_fortune_wheel");
     EXPECT_TRUE(claim.Get<bool>("isShared"));
@@ -74,6 +78,10 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     Advance(0.3);
     EXPECT_TRUE(Texts(Find("SpecialWheel")).contains(Text("WHEEL.SPECIAL_TITLE")));
     Screenshot("rewards-wheel-special");
+    // The notice of the wheel's mission rests in the title bar, clear of the tabs and of the wheel's pointer.
+    for (const char* part : {"FortuneWheel/FreeTab", "FortuneWheel/SpecialTab", "SpecialWheel/Wheel"}) {
+        EXPECT_FALSE(Scene::CanvasBounds(WaitFor("toast")).intersects(Scene::CanvasBounds(Find(part)))) << part;
+    }
     // On every shape the rim keeps clear of the balances and the texts beside the wheel.
     EXPECT_FALSE(
         Scene::CanvasBounds(Find("SpecialWheel/Wheel")).intersects(Scene::CanvasBounds(Find("SpecialWheel/Side"))));

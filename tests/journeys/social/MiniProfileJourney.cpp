@@ -70,6 +70,10 @@ TEST_F(MiniProfileJourney, OwnPhotoOpensTheProfileWhereAvatarsAndFeaturesAreChos
     Await("update_avatar", 2);
     WaitFor("Avatar/RentLeft");
     Picture("profile-avatar-rented");
+    // The notice of the rent makes way for the title in the middle of the profile's header.
+    const QRectF header = Scene::CanvasBounds(Find("MiniProfile/PopupHeader"));
+    const QRectF title(header.center().x() - 30, header.top(), 60, header.height());
+    EXPECT_FALSE(Scene::CanvasBounds(WaitFor("toast")).intersects(title));
 
     Tap("FeaturesTab");
     Tap("Feature/Buy");

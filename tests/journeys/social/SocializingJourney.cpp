@@ -76,8 +76,21 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     EXPECT_EQ(Await("sendchip").Get<int>("tid"), zeynep.DbId());
     WaitForText(Localization::GetText("SOCIALIZING.SENT_GIFT", {"250", Isolated(zeynep.DisplayName())}));
     Advance(0.6);
-    // The notice rests below the title bar, where the screen's title and balances stay readable.
-    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("TitleBar"))));
+    // The notice rests beside the screen's title in its bar, or below the bar, where the title, the balances and the
+    // tabs stay readable.
+    const QRectF toast = Scene::CanvasBounds(Find("toast"));
+    for (const char* part : {"Socilazing/Back", "ChipBalance", "MoneyBalance", "BuddiesTab"}) {
+        EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(WaitFor(part)))) << part;
+    }
+    for (const Label* title : All<Label>(WaitFor("Socilazing/TitleBar"))) {
+        if (title->Text() != Text("SOCIALIZING.TITLE")) continue;
+        const QRectF bounds = Scene::CanvasBounds(title);
+        const double letters =
+            Require(title->findChild<QQuickItem*>(), "The title's letters")->property("contentWidth").toDouble();
+        if (toast.intersects(bounds)) {
+            EXPECT_GE(toast.left(), bounds.left() + letters) << "the title's letters";
+        }
+    }
     WaitFor([&] { return RowOf(zeynep)->Action() == BaseOfSocializingItem::ACTIONS::SEND_CHIP_DISABLE; },
             "the sent gift");
 
@@ -91,6 +104,10 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     WaitFor("InfoLine");
     Tap(Scene::FindByName(RowOf(deniz), "DeleteToggle"));
     Picture("buddies-edit");
+    // The notice of the gift rests below the editing tools, which stay readable.
+    for (const char* tool : {"Delete", "DoneEditing"}) {
+        EXPECT_FALSE(Scene::CanvasBounds(WaitFor("toast")).intersects(Scene::CanvasBounds(Find(tool)))) << tool;
+    }
     // The longest name is shortened before its new mark, which stays clear of the buttons.
     const QRectF mark = Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Badge"));
     EXPECT_LE(Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Name")).right(), mark.left());
