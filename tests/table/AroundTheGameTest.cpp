@@ -6,6 +6,8 @@
 #include "platform/scene/Templates.h"
 #include "protocol/batak/BatakResults.h"
 #include "protocol/okey/OkeyResults.h"
+#include "support/AtRest.h"
+#include "support/ShownTexts.h"
 #include "table/game/GamePlayControl.h"
 #include "table/horse_seat/HorseRacePlayer.h"
 #include "table/info/GameFinishAndRewardController.h"
@@ -22,8 +24,9 @@ using devserver::FromJson;
 class AroundTheGame : public TableFixture {
 protected:
     void SitAndStart(GAME_TYPES type, const SFSObject& variables = {}) {
+        // Shown openly, as the hall's tables do; a table that hides its pot hides it again once the game is over.
         SFSObject stakes = FromJson(R"({"roomReward": 3600, "potReward:long": 10000, "finishMax": 51, "finishMin": -51,
-                                        "punishmentAmount": 1500})");
+                                        "punishmentAmount": 1500, "blurredJackpot": false})");
         Sit(type, 3, stakes);
         room->SetVariables(variables);
         StartGame();
@@ -188,6 +191,7 @@ TEST_F(AroundTheGame, TheStakesExplainThemselvesToAPlayerOnceTheGameStarts) {
     }
     EXPECT_TRUE(Sees("$125"));
     Screenshot("table-stakes-pot");
+    ExpectReadableInEveryShape(*this, "TableInfo");
 
     room->Join(server.AddBot("Seyirci"), devserver::Room::spectator);
     EXPECT_EQ(TextOf("Spectators"), "1");
@@ -211,22 +215,29 @@ TEST_F(AroundTheGame, ASpadesRoundShowsItsBidsAndCountsDown) {
 
 class OkeyResult : public AroundTheGame {
 protected:
-    void Finish(GAME_TYPES type, const std::vector<int>& winningHand, const std::vector<int>& otherHands) {
+    /// Seat 4 wins; the others, from seat 1 on, are left with the hands in turn.
+    void Finish(GAME_TYPES type, const std::vector<int>& winningHand, const std::vector<std::vector<int>>& otherHands) {
         SitAndStart(type);
         PlayerScores lines;
         for (int seat = 1; seat <= 4; ++seat) {
-            lines.push_back(std::make_shared<okey::OkeyPlayerScore>(seat, false, -1, 5 - seat,
-                                                                    RoundScore::FromPoints({40, 101 - 50 * seat}),
-                                                                    seat == 4 ? winningHand : otherHands));
+            const std::vector<int>& hand = seat == 4 ? winningHand : otherHands[(seat - 1) % otherHands.size()];
+            lines.push_back(std::make_shared<okey::OkeyPlayerScore>(
+                seat, false, -1, 5 - seat, RoundScore::FromPoints({40, 101 - 50 * seat}), hand));
         }
         OpenResult(std::make_shared<okey::FinishGameViewModel>(17, -1, lines));
     }
 };
 
 TEST_F(OkeyResult, Of101ShowsWhatEachSeatWasLeftWith) {
-    Finish(GAME_TYPES::OKEY_101, {}, {30, 2, 55, 14, 9, 70, 41, 100, 88, 61, 5, 6, 7, 20, 21, 33, 34, 47, 48, 49, 52});
+    Finish(GAME_TYPES::OKEY_101, {},
+           {{30, 2, 55, 14, 9, 70, 41, 100, 88, 61, 5, 6, 7, 20, 21, 33, 34, 47, 48, 49, 52},
+            {0, 13, 26, 39, 3, 4, 5, 60, 61, 62, 90, 91, 77, 16},
+            {11, 12, 24, 25, 37, 38, 50, 63, 76}});
     EXPECT_EQ(All<Picture>(FindAll("ResultRow/FinishTile").first()).size(), 1);
-    EXPECT_EQ(All<Picture>(FindAll("ResultRow/Hand").last()).size(), 21);
+    // From the winner down: seats 3, 2 and 1, each with its own hand.
+    std::vector<qsizetype> handSizes;
+    for (QQuickItem* hand : FindAll("ResultRow/Hand")) handSizes.push_back(All<Picture>(hand).size());
+    EXPECT_EQ(handSizes, (std::vector<qsizetype>{0, 9, 14, 21}));
     Screenshot("lobby-result-okey-101");
     Back();
     WaitForMenu(Menus::GameTable);
@@ -234,7 +245,7 @@ TEST_F(OkeyResult, Of101ShowsWhatEachSeatWasLeftWith) {
 }
 
 TEST_F(OkeyResult, OfClassicShowsTheWinningRack) {
-    Finish(GAME_TYPES::OKEY_CLASSIC, {0, 1, 2, 3, 17, 18, 19, 8, 21, 34, 47, 49, 50, 51}, {4, 5});
+    Finish(GAME_TYPES::OKEY_CLASSIC, {0, 1, 2, 3, 17, 18, 19, 8, 21, 34, 47, 49, 50, 51}, {{4, 5}});
     EXPECT_EQ(Texts(Find("WinningRack")), QStringList{"Kemal"});
     Screenshot("lobby-result-okey-classic");
 }
@@ -405,6 +416,42 @@ TEST_F(AroundTheGame, ARaceSeatHoldsAWinBackUntilTheResult) {
     EXPECT_TRUE(IsShown("FlyingChip"));
 }
 
+// The turn's ring belongs to its chooser and the trump lies beside it, from 4:3 to 20:9.
+TEST_F(AroundTheGame, TheChoosersKeepTheirRingAndLeaveTheTrumpInSight) {
+    SitAndStart(GAME_TYPES::BIDDING);
+    Deal({0, 2, 5, 9, 13, 15, 20, 27, 30, 33, 40, 45, 50});
+    // The plain game of these tests leaves the trump to the test: it comes to rest at once.
+    Batak().trumpAnimator->SetActive(true);
+    Batak().trumpAnimator->Play("SelectTrump", 1);
+    Advance(0.2);
+    const QSize own = Window().size();
+    const auto expectClear = [&](const QString& chooser) {
+        for (const QSize shape : everyShape) {
+            Resize(shape);
+            Advance(0.4);
+            const std::string where =
+                QString("%1 at %2x%3").arg(chooser).arg(shape.width()).arg(shape.height()).toStdString();
+            const QRectF panel = Scene::CanvasBounds(WaitFor(chooser + "/ChoicePanel"));
+            EXPECT_TRUE(panel.contains(Scene::CanvasBounds(WaitFor(chooser + "/ChoiceTimer")))) << where;
+            EXPECT_FALSE(panel.intersects(Scene::CanvasBounds(WaitFor("TrumpMedal")))) << where;
+        }
+        Resize(own);
+        Advance(0.1);
+    };
+
+    Batak().bidSelection->Show({7, 8, 9, 10, 11, 12, 13}, 9000, 15'000, true);
+    expectClear("BidSelection");
+    Batak().bidSelection->Hide();
+    Batak().suitSelection->Show(9000, 15'000, {Suits::CLUBS, Suits::SPADES});
+    expectClear("SuitSelection");
+    Batak().suitSelection->Hide();
+    Batak().bidBlindNilSelection->Show(9000, 15'000);
+    expectClear("BlindNilSelection");
+    Batak().bidBlindNilSelection->Hide();
+    Batak().swapCardSelectionPopover->Show({{2, 5}, {3, 3}}, 9000, 15'000);
+    expectClear("SwapSelection");
+}
+
 TEST_F(AroundTheGame, TheChoosersFitAboveTheHand) {
     SitAndStart(GAME_TYPES::BIDDING);
     Deal({0, 2, 5, 9, 13, 15, 20, 27, 30, 33, 40, 45, 50});
@@ -431,7 +478,7 @@ TEST_F(AroundTheGame, TheChoosersFitAboveTheHand) {
         Batak().swapCardSelectionPopover->SlotControllerGroup()->PutFirstEmptyCell(Game().GetCard(card));
     }
     EXPECT_FALSE(Get<Button>("Swap")->IsUsable());
-    Advance(0.6);
+    WaitForTableAtRest(*this);
     Screenshot("table-choice-swap");
     Batak().cardParentTopOfPopover->setVisible(false);
     Batak().swapCardSelectionPopover->Hide();

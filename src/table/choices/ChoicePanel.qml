@@ -3,7 +3,7 @@ import Tessel.Scene
 import Tessel.Ui
 import Tessel.Table
 
-// The panel of a choice at the table. It stands on the line above the hand, with the turn's ring in its corner.
+// The panel of a choice at the table. It stands on the line above the hand, with the turn's ring inside its corner.
 Panel {
     id: root
 
@@ -14,6 +14,7 @@ Panel {
     readonly property alias secondsLabel: seconds
     readonly property alias ringAnimator: clips
 
+    objectName: "ChoicePanel"
     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: -112 }
     variant: "walnut"
     radius: 20
@@ -23,7 +24,8 @@ Panel {
 
     HeadingText {
         id: title
-        x: 44
+        // Clear of the ring on either side, so that the title stays in the middle.
+        x: clock.width + 12
         y: Theme.gapSmall
         width: parent.width - 2 * x
         height: 40
@@ -36,11 +38,11 @@ Panel {
     Plate {
         id: clock
         objectName: "ChoiceTimer"
-        x: parent.width - 42
-        y: -16
-        width: 58
-        height: 58
-        radius: 29
+        x: parent.width - width - 6
+        y: 6
+        width: 44
+        height: 44
+        radius: 22
         visible: false
         color: Theme.feltDark
         shadowSize: 4
@@ -52,7 +54,7 @@ Panel {
             fill: "Radial"
             color: fillAmount > 0.75 ? Theme.coral : Theme.brass
         }
-        HeadingText { id: seconds; anchors.centerIn: parent }
+        HeadingText { id: seconds; anchors.centerIn: parent; fontSize: 22 }
         ClipAnimator {
             id: clips
             Clip { name: "anTimer"; seconds: 1; Track { target: ring; name: "fillAmount"; values: [0, 1]; ease: "Linear" } }

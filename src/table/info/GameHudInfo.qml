@@ -10,6 +10,9 @@ GameHudInfo {
     component Line: GameFeatureArgs { width: 300; height: 26 }
     component Words: CaptionText { width: parent.width; height: 26; shrink: true; color: Theme.text }
 
+    // On a narrow screen the poster, the turn button and the knockout's signs give their room to the words.
+    readonly property bool isNarrow: width < 340
+
     objectName: "TableInfo"
     height: 60
     roomReward: prize
@@ -31,11 +34,11 @@ GameHudInfo {
     tipButtons: [prizeTap, potTap, cups.button]
 
     Panel { anchors.fill: parent; radius: 14; variant: info.roomType === "KNOCKOUT" ? "plum" : "glass"; shadowed: false }
-    Picture { id: poster; x: 4; y: 6; width: 56; height: 48 }
+    Picture { id: poster; x: info.isNarrow ? 2 : 4; y: (info.height - height) / 2; width: info.isNarrow ? 48 : 56; height: info.isNarrow ? 42 : 48 }
 
     InfoRotatorPrefab {
         id: firstLine
-        x: 64
+        x: poster.x + poster.width + 4
         y: secondLine.visible ? 4 : 17
         width: skip.x - x
         height: 26
@@ -62,7 +65,7 @@ GameHudInfo {
             roomType: ["KNOCKOUT"]
 
             Row {
-                spacing: Theme.gapSmall
+                spacing: Theme.gapTiny + 2
                 // A narrow screen or a long language squeezes the whole line rather than cutting its end off.
                 transformOrigin: Item.Left
                 scale: Math.min(1, knockoutLine.width / Math.max(1, implicitWidth))
@@ -70,14 +73,14 @@ GameHudInfo {
                 RewardItem {
                     id: knockoutPrize
                     objectName: "KnockoutPrize"
-                    width: knockoutAmount.implicitWidth + 26
+                    width: knockoutAmount.x + knockoutAmount.implicitWidth
                     height: 26
                     rewardText: knockoutAmount
 
-                    Icon { y: 2; size: 22; source: "items/chip" }
-                    Words { id: knockoutAmount; x: 26; width: implicitWidth; shrink: false; color: Theme.textGold; bold: true }
+                    Icon { y: 2; size: 22; source: "items/chip"; visible: !info.isNarrow }
+                    Words { id: knockoutAmount; x: info.isNarrow ? 0 : 26; width: implicitWidth; shrink: false; color: Theme.textGold; bold: true }
                 }
-                Icon { y: 3; size: 20; source: "items/life" }
+                Icon { y: 3; size: 20; source: "items/life"; visible: !info.isNarrow }
                 Words { id: knockoutLives; objectName: "KnockoutLives"; width: implicitWidth; shrink: false; key: "KNOCKOUT.HUD.LIVES" }
                 Words { id: knockoutStage; objectName: "KnockoutStage"; width: implicitWidth; shrink: false; key: "KNOCKOUT.HUD.STAGE"; color: Theme.textMuted }
             }
@@ -86,7 +89,7 @@ GameHudInfo {
     InfoRotatorPrefab {
         id: secondLine
         objectName: "SecondLine"
-        x: 64
+        x: firstLine.x
         y: 30
         width: firstLine.width
         height: 26
@@ -121,7 +124,7 @@ GameHudInfo {
 
         objectName: "NextInfo"
         x: info.width - width
-        width: 44
+        width: info.isNarrow ? 36 : 44
         height: info.height
         flat: true
         size: 44

@@ -7,6 +7,9 @@ import Tessel.Ui
 BatakInspectorElements {
     id: table
 
+    // The trump and the buried cards rest beside the widest choice panel, the card swap's, whose half is 273 wide.
+    readonly property real besideTheChoices: Math.max(table.width * 0.235, 318)
+
     anchors.fill: parent
     cardsDefaultParent: cards
     cardParentTopOfPopover: raisedCards
@@ -30,9 +33,9 @@ BatakInspectorElements {
     BatakInputControl { id: input; componentEnabled: false; digInPopover: digInPicker; swapPopover: swapPicker }
 
     GamePlacement { id: hand; anchoredPosition: Qt.point(0, 90 - table.height / 2) }
-    GamePlacement { id: digIn; anchoredPosition: Qt.point(-table.width * 0.235, -72); scale: 0.55; rotation: -8 }
+    GamePlacement { id: digIn; anchoredPosition: Qt.point(-table.besideTheChoices, -84); scale: 0.55; rotation: -8 }
 
-    TrumpSign { id: trump; restingPlace: Qt.point(table.width * 0.235, -72) }
+    TrumpSign { id: trump; restingPlace: Qt.point(table.besideTheChoices, -84) }
 
     Item { id: buriedCards; objectName: "BuriedCards"; anchors.fill: parent }
     Item { id: cards; objectName: "Cards"; anchors.fill: parent }

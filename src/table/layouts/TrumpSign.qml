@@ -59,6 +59,7 @@ Item {
     Plate {
         id: medal
 
+        objectName: "TrumpMedal"
         x: sign.restingPlace.x * (1 - sign.lift) - width / 2
         y: -sign.restingPlace.y * (1 - sign.lift) - 40 * sign.lift - height / 2
         width: 64

@@ -213,6 +213,8 @@ PlayerActor {
 
     // Above my own photo, since the hand begins right beside it.
     Column {
+        id: counters
+
         x: seat.side === "near" ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 12 : -width - (gift.visible ? 22 : 12)
         y: seat.side === "near" ? -height - 12 : (seat.height - height) / 2
         visible: !seat.isWaiting
@@ -254,8 +256,8 @@ PlayerActor {
 
     VoicePlayerPrefab { id: microphone; x: 50; y: 38 }
 
-    // Speaks towards the middle of the table.
-    PublicChatItemPrefab { id: bubble; x: seat.side === "left" ? seat.width - 10 : seat.side === "right" ? 10 : seat.width / 2; y: seat.isFar ? seat.height - 4 : 4; below: seat.isFar; rightward: seat.side === "near"; leftward: seat.side === "right"; shift: seat.side === "left" ? 70 : 0 }
+    // Speaks towards the middle of the table; my own bubble rises above my counters, which it would hide.
+    PublicChatItemPrefab { id: bubble; x: seat.side === "left" ? seat.width - 10 : seat.side === "right" ? 10 : seat.width / 2; y: seat.isFar ? seat.height - 4 : seat.side === "near" && counters.visible && counters.height > 0 ? counters.y - 4 : 4; below: seat.isFar; rightward: seat.side === "near"; leftward: seat.side === "right"; shift: seat.side === "left" ? 70 : 0 }
 
     IconButton { id: invite; objectName: "Invite"; anchors.centerIn: parent; visible: false; key: "GAMETABLE.INVITE"; icon: "icons/plus"; tone: "green" }
 

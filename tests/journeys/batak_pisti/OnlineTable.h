@@ -2,6 +2,7 @@
 
 #include "devserver/games/TablesFeature.h"
 #include "protocol/rooms/RoomRequests.h"
+#include "support/AtRest.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
 #include "table/game/TurnBasedGame.h"

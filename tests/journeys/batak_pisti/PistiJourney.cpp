@@ -1,5 +1,6 @@
 #include "journeys/batak_pisti/OnlineTable.h"
 #include "offline/rules/Card.h"
+#include "platform/scene/Scene.h"
 
 namespace tessel {
 namespace {
@@ -34,7 +35,15 @@ TEST_F(PistiJourney, PistisBluffsAndTheirAnswers) {
     // A true pisti goes down face down without the switch.
     me.Play(Heart("7"));
     Advance(0.3);
+    WaitForTableAtRest(*this);
     Screenshot("pisti-table-pisti");
+    // Each cry stands clear of the counters that it is about.
+    for (const char* seat : {"SeatNear", "SeatFar"}) {
+        const QRectF cry = Scene::CanvasBounds(WaitFor(QString(seat) + "/Words"));
+        for (const char* counter : {"/Points", "/Pistis"}) {
+            EXPECT_FALSE(cry.intersects(Scene::CanvasBounds(WaitFor(seat + QString(counter))))) << seat << counter;
+        }
+    }
     me.WaitForMove();
     EXPECT_TRUE(server.Received("playcard").back().Get<bool>("isBluff"));
     EXPECT_EQ(me.Seat(1)->PistiCount(), 1);

@@ -11,6 +11,8 @@
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "support/CardPlayer.h"
+#include "support/ShownTexts.h"
+#include "ui/pictures/Photo.h"
 #include "ui/utils/ProductStringUtils.h"
 
 namespace tessel::lobby {
@@ -47,6 +49,18 @@ protected:
         server.Seed(R"({"variables": {"knockout": {"knockout_index": 2, "stage_count": 5, "reward_multiplier": 20,
             "reward_amount:long": 50000, "health_count": 0, "max_health_count": 2, "knockout_bet_index": 0,
             "buy_health_date:fromNow": 600000}}})");
+    }
+
+    int RowsWithPhotos() {
+        int rows = 0;
+        for (QQuickItem* row : FindAll("ResultRow")) {
+            const QList<Photo*> photos = All<Photo>(row);
+            rows += std::ranges::any_of(photos, [](Photo* photo) {
+                const Picture* picture = photo->PhotoImage();
+                return !picture->ShownSprite().IsNull() && picture->Alpha() >= 1;
+            });
+        }
+        return rows;
     }
 
     devserver::TableScript& script = server.Get<devserver::TablesFeature>().script;
@@ -93,6 +107,8 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     EXPECT_EQ(TextOf("KnockoutStage"), Text("KNOCKOUT.HUD.STAGE", {"1", "5"}).toStdString());
     EXPECT_EQ(TextOf("KnockoutLives"), Text("KNOCKOUT.HUD.LIVES", {"2"}).toStdString());
     Screenshot("knockout-table");
+    // The prize, the lives and the stage share one line, which must stay readable on a narrow screen too.
+    ExpectReadableInEveryShape(*this, "TableInfo");
     CardPlayer me(*this);
     me.PlayUntil([] { return MenuManager::CurrentMenu() == Menus::GameResult; }, "the result");
     WaitForMenu(Menus::GameResult);
@@ -145,6 +161,8 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
     CardPlayer me(*this);
     me.PlayUntil([] { return MenuManager::CurrentMenu() == Menus::GameResult; }, "the result");
     WaitForText(Text("GAME_RESULT.KNOCKOUT_OUT"));
+    // The rows load their photos anew and fade them in, a moment after they show.
+    WaitFor([&] { return RowsWithPhotos() == 4; }, "the photos in the result");
     Screenshot("knockout-result-lost");
     Tap("GameResult/Leave");
 

@@ -1,6 +1,7 @@
 #include "games/okey/popovers/DiscardedTilesPopover.h"
 #include "journeys/okey/OkeyTable.h"
 #include "platform/system/Preferences.h"
+#include "support/ShownTexts.h"
 
 namespace tessel::okey {
 namespace {
@@ -47,6 +48,7 @@ TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     const int drawn = me.Draw();
     EXPECT_EQ(std::stoi(TextOf("DeckSize")), stackSize - 1);
     Screenshot("okey-classic-drawn");
+    ExpectReadableInEveryShape(*this, "TableInfo");
     me.Discard(drawn);
     EXPECT_EQ(me.Discards(1).back(), drawn);
     EXPECT_EQ(me.Hand().size(), 14);
@@ -87,6 +89,7 @@ TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     EXPECT_FALSE(IsShown("SortPairs/Undo"));
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     EXPECT_TRUE(RackHoldsWholeHand());
+    WaitForTableAtRest(*this);
     Screenshot("okey-classic-fake-okey");
 }
 

@@ -3,6 +3,7 @@
 #include "devserver/games/TablesFeature.h"
 #include "games/okey/table/OkeyGame.h"
 #include "protocol/rooms/RoomRequests.h"
+#include "support/AtRest.h"
 #include "support/Journey.h"
 #include "support/TilePlayer.h"
 #include "table/seats/PlayerActor.h"

@@ -54,6 +54,8 @@ protected:
         script.turnMs = 60'000;
         OnlineTable::SitDown(GAME_TYPES::SOLO);
         WaitFor("SeatRight/Gift", 60);
+        // The deal goes first, or the pictures show its cards on their way over the seats.
+        WaitForTableAtRest(*this);
         room = Require(player.CurrentRoom(), "The table");
         neighbour = Require(room->AtSeat(2), "A neighbour");
     }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QQuickItem>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
+#include "support/Driver.h"
+
+namespace tessel {
+
+/// A label as a player reads it: its letters' height in pixels of a window 720 high, and whether it is cut short.
+struct ShownText {
+    QString text;
+    double pixels = 0;
+    bool isCut = false;
+};
+
+/// The labels among `items` that lie inside `area`, with the size that fitting, scaling and the screen give them.
+inline std::vector<ShownText> ShownTextsIn(const QList<QQuickItem*>& items, const QQuickItem* area) {
+    // Text.FixedSize; the other modes fit the letters to the label.
+    constexpr int fixedSize = 0;
+    const double pixelsPerUnit = Stage::Current().CanvasScale() * 720 / Stage::Current().ScreenSize().y();
+    const QRectF inside = Scene::CanvasBounds(area);
+    std::vector<ShownText> shown;
+    for (const QQuickItem* label : items) {
+        if (!label->inherits("QQuickText")) continue;
+        const QString text = label->property("text").toString();
+        const QRectF bounds = Scene::CanvasBounds(label);
+        if (text.trimmed().isEmpty() || label->height() <= 0 || !inside.intersects(bounds)) continue;
+        double size = label->property("font").value<QFont>().pixelSize();
+        // A label that fits its width shrinks its letters down to a floor before it cuts them.
+        if (label->property("fontSizeMode").toInt() != fixedSize && label->implicitWidth() > label->width()) {
+            size = std::max(label->property("minimumPixelSize").toDouble(),
+                            size * label->width() / label->implicitWidth());
+        }
+        shown.push_back(
+            {text, size * bounds.height() / label->height() * pixelsPerUnit, label->property("truncated").toBool()});
+    }
+    return shown;
+}
+
+/// The screens that players hold, from 4:3 over 3:2 and 16:9 to 20:9.
+inline const QList<QSize> everyShape{{960, 720}, {1080, 720}, {1280, 720}, {1600, 720}};
+
+/// Checks that every label of the control reads at `smallest` pixels or more and is whole, in every shape. The window
+/// takes its own shape again afterwards.
+inline void ExpectReadableInEveryShape(Driver& driver, const QString& path, double smallest = 14) {
+    const QSize own = driver.Window().size();
+    for (const QSize shape : everyShape) {
+        driver.Resize(shape);
+        driver.Advance(0.1);
+        const QQuickItem* area = driver.WaitFor(path);
+        const std::vector<ShownText> texts = ShownTextsIn(driver.All<QQuickItem>(driver.WaitFor(path)), area);
+        EXPECT_FALSE(texts.empty()) << path.toStdString();
+        for (const ShownText& text : texts) {
+            const std::string where =
+                QString("\"%1\" at %2x%3").arg(text.text).arg(shape.width()).arg(shape.height()).toStdString();
+            EXPECT_GE(text.pixels, smallest) << where;
+            EXPECT_FALSE(text.isCut) << where;
+        }
+    }
+    driver.Resize(own);
+    driver.Advance(0.1);
+}
+
+}  // namespace tessel
