@@ -95,6 +95,11 @@ QString GetTextOrDefault(const QString& key, const QString& defaultKey, const Te
     return Markup::Escape(key);
 }
 
+QString GetCountText(const QString& key, qint64 count, const TextParams& parameters) {
+    const QString one = key + ".ONE";
+    return GetText(count == 1 && IsKeyExist(one) ? one : key, parameters);
+}
+
 bool IsKeyExist(const QString& key) {
     if (IsInited()) return state->localizationData->contains(key);
     Log::Error(notInited);

@@ -22,6 +22,9 @@ bool IsInited();
 QString GetText(const QString& key, const TextParams& parameters = {});
 QString GetTextOrDefault(const QString& key, const QString& defaultKey, const TextParams& parameters = {});
 bool IsKeyExist(const QString& key);
+/// The key's text for a count of things. A language whose words for one thing differ from those for any other count
+/// keeps them under the key followed by ".ONE".
+QString GetCountText(const QString& key, qint64 count, const TextParams& parameters = {});
 /// Fills the placeholders in one pass, so a parameter cannot bring in placeholders of its own.
 QString PrepareText(const QString& text, const TextParams& parameters);
 

@@ -111,8 +111,19 @@ SettingsMenu {
                 Action { id: faq; objectName: "Faq"; key: "SETTINGS.FAQ"; icon: "icons/help" }
                 Action { id: privacy; objectName: "Privacy"; key: "SETTINGS.PRIVACY"; icon: "icons/shield" }
                 Action { id: terms; objectName: "Terms"; key: "SETTINGS.TERMS"; icon: "icons/book" }
-                Action { id: deleteUser; objectName: "DeleteAccount"; key: "SETTINGS.DELETE_ACCOUNT"; icon: "icons/trash"; tone: "walnut" }
-                Action { id: logout; objectName: "Logout"; key: "SETTINGS.LOGOUT"; icon: "icons/exit"; tone: "coral" }
+            }
+            Row {
+                // The two account actions share the row by the room their words and icons need (a button's own
+                // margins aside), so that both keep the size of the buttons above.
+                readonly property real needDelete: deleteUser.implicitWidth - 2 * Theme.gapSmall
+                readonly property real needLogout: logout.implicitWidth - 2 * Theme.gapSmall
+                readonly property real spare: width - spacing - needDelete - needLogout
+
+                width: parent.width
+                spacing: Theme.gapSmall
+
+                Action { id: deleteUser; objectName: "DeleteAccount"; width: parent.spare >= 0 ? parent.needDelete + parent.spare / 2 : (parent.width - parent.spacing) * parent.needDelete / (parent.needDelete + parent.needLogout); key: "SETTINGS.DELETE_ACCOUNT"; icon: "icons/trash"; tone: "walnut" }
+                Action { id: logout; objectName: "Logout"; width: parent.width - parent.spacing - deleteUser.width; key: "SETTINGS.LOGOUT"; icon: "icons/exit"; tone: "coral" }
             }
         }
         CaptionText { id: version; anchors { bottom: parent.bottom; horizontalCenter: account.horizontalCenter } key: "SETTINGS.VERSION" }

@@ -51,7 +51,7 @@ InfoBoxArgs WithErrorCode(const QString& key, LOGIN_ERRORS error) {
 }
 
 InfoBoxArgs ForceUpdate(const SFSError::VersionError& version) {
-    InfoBoxArgs box = Titled("FORCE_UPDATE", {version.whatsNew});
+    InfoBoxArgs box = Titled("FORCE_UPDATE", {Markup::FromServer(version.whatsNew)});
     box.SetOkBtnTextLanguageKey("FORCE_UPDATE_OK_BTN");
     box.SetCancelBtnTextLanguageKey("FORCE_UPDATE_CANCEL_BTN");
     box.IsCancelBtnEnable = GameConfigs::Instance().IsOfflineActive();

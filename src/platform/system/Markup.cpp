@@ -47,6 +47,29 @@ QString Markup::Escape(const QString& plain) {
     return QString(plain).replace(escapedBracket, "<").replace('<', escapedBracket);
 }
 
+Markup Markup::FromServer(const QString& text) {
+    static const QStringList styles{"b", "i", "color"};
+    QString kept;
+    QStringList open;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& tag : TagPattern().globalMatch(text)) {
+        kept += Escape(text.mid(done, tag.capturedStart() - done));
+        done = tag.capturedEnd();
+        const QString name = tag.captured(2);
+        if (!styles.contains(name)) continue;
+        if (tag.capturedLength(1) == 0) {
+            kept += tag.captured(0);
+            open.append(name);
+        } else if (!open.isEmpty() && open.last() == name) {
+            kept += tag.captured(0);
+            open.removeLast();
+        }
+    }
+    kept += Escape(text.mid(done));
+    while (!open.isEmpty()) kept += "</" + open.takeLast() + '>';
+    return {kept};
+}
+
 bool Markup::HasTags() const {
     return text.contains('<') && text.contains(TagPattern());
 }

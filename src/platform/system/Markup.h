@@ -11,6 +11,9 @@ struct Markup {
 
     /// Makes outside text safe to place inside markup. The result looks the same in a plain label.
     static QString Escape(const QString& plain);
+    /// Text that our own server wrote for a reader, such as what a new version brings: its <b>, <i> and <color>
+    /// show, each closed within it, so that it cannot restyle the words around it. Other tags are left out.
+    static Markup FromServer(const QString& text);
 
     bool HasTags() const;
     /// Whether Qt's light StyledText cannot draw it.

@@ -29,7 +29,7 @@ TextParams BaseInventoryMission::LocalizationParamAsList() const {
         minimumBet = GetText(MinimumBetLocalizationKey(), {expectedProductItem->ToStringProductValue(true, false)});
     }
     const QString goal = StringUtils::ToDotNumber(Target(), !ProgressAsCount());
-    return WithPhrases({}, {minimumBet, GetText(TargetParameterKey(), {goal})});
+    return WithPhrases({}, {minimumBet, Localization::GetCountText(TargetParameterKey(), Target(), {goal})});
 }
 
 QString BaseInventoryMission::TotalTargetKey() const {

@@ -40,7 +40,7 @@ QString ProductItem::ToStringProductValue(bool keepShortCurrency, bool includePr
     const QString amount = AmountText(keepShortCurrency, includeDollar);
     if (!includeProductType) return amount;
     const QString nameKey = customKey.isEmpty() ? "PRODUCT." + EnumName(productType) : customKey;
-    return amount + ' ' + Localization::GetText(nameKey);
+    return amount + ' ' + Localization::GetCountText(nameKey, value);
 }
 
 QString ProductItem::AmountText(bool keepShortCurrency, bool includeDollar) const {

@@ -132,7 +132,7 @@ void BaseOfSocializingItem::SetLastSeen(const std::optional<QDateTime>& date) {
     if (date) {
         const qint64 elapsed = std::max<qint64>(ServerClock::Now() - date->toMSecsSinceEpoch(), 0);
         const auto [key, amount] = AgoText(elapsed);
-        text = Localization::GetText(key, {amount});
+        text = Localization::GetCountText(key, amount, {amount});
     }
     for (Label* label : dateTexts) {
         if (label) label->SetText(text);

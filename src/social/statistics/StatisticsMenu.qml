@@ -117,7 +117,7 @@ StatisticsMenu {
             spacing: Theme.gap
 
             TextButton { id: chipStore; objectName: "ChipStore"; width: 200; height: Theme.touchSize; key: "STATISTICS.STORE_CHIP"; icon: "items/chip"; tone: "green"; fontSize: Theme.bodySize }
-            TextButton { id: moneyStore; objectName: "MoneyStore"; width: 200; height: Theme.touchSize; key: "STATISTICS.STORE_MONEY"; icon: "icons/tessel"; tone: "turquoise"; fontSize: Theme.bodySize }
+            TextButton { id: moneyStore; objectName: "MoneyStore"; width: Math.max(200, implicitWidth); height: Theme.touchSize; key: "STATISTICS.STORE_MONEY"; icon: "icons/tessel"; tone: "turquoise"; fontSize: Theme.bodySize }
             TextButton { id: profileStore; objectName: "ProfileStore"; width: 200; height: Theme.touchSize; key: "STATISTICS.STORE_PROFILE"; icon: "icons/store"; tone: "brass"; fontSize: Theme.bodySize }
         }
     }

@@ -51,6 +51,8 @@ WhoViewItem {
 
         Icon { size: 20; source: "icons/eye"; color: Theme.textMuted }
         CaptionText { id: times; objectName: "Count"; color: Theme.textGold }
+        // Keeps the count of views apart from the number that starts the time.
+        CaptionText { text: "·"; color: Theme.textMuted; visible: date.text !== "" }
         CaptionText { id: date; color: Theme.textMuted }
     }
     Row {

@@ -66,6 +66,18 @@ TEST(Localization, ParametersCannotInjectTagsOrPlaceholders) {
     EXPECT_EQ(PrepareText("[0]", {Markup{"<b>Ali</b>"}}), "<b>Ali</b>");
 }
 
+TEST(Localization, ACountOfOneTakesItsOwnWordsWhereTheLanguageHasThem) {
+    Start();
+    SetLanguageCode("english");
+    PassPlainFrames();
+    EXPECT_EQ(GetCountText("SECONDS_AGO", 1, {1}), "1 second ago");
+    EXPECT_EQ(GetCountText("SECONDS_AGO", 0, {0}), "0 seconds ago");
+    EXPECT_EQ(GetCountText("TODAY", 1), "Today");
+    SetLanguageCode("turkish");
+    PassPlainFrames();
+    EXPECT_EQ(GetCountText("DAYS_AGO", 1, {1}), "1 gün önce");
+}
+
 TEST(Localization, TheDeviceCopyWinsUnlessItIsDamaged) {
     Files::Write(Files::DataPath("english.json"), R"({"data": {"TODAY": "Now [0]", "BLANK": null}})");
     Init();

@@ -28,14 +28,16 @@ struct StartUpEvents : store::IAnalytic {
 class FoundationJourney : public Journey {};
 
 TEST_F(FoundationJourney, AColdStartFillsTheBarInThePhonesLanguage) {
-    language.clear();
-    Device::SetSystemLanguage("Turkish");
+    // The phone speaks the pictures' language; the other one, once chosen, outweighs it.
+    const bool english = std::exchange(language, {}) == "english";
+    const QString phone = english ? "English" : "Turkish";
+    Device::SetSystemLanguage(phone);
     const auto events = std::make_shared<StartUpEvents>();
     store::AnalyticFactory::RegisterEvents(events);
 
     Launch();
-    WaitForText("%0");
-    WaitForText("%100");
+    WaitForText(english ? "… 0%" : "%0");
+    WaitForText(english ? "100%" : "%100");
     Screenshot("loading");
     WaitForMenu(Menus::Login);
     EXPECT_FALSE(IsShown("loadingScene"));
@@ -43,12 +45,12 @@ TEST_F(FoundationJourney, AColdStartFillsTheBarInThePhonesLanguage) {
     EXPECT_THAT(Local<RecordingAudioOutput>().Playing(), ElementsAre("music"));
     EXPECT_EQ(Stage::Current().Frames().TargetFrameRate(), 60);
 
-    Localization::SetLanguageCode("english");
+    Localization::SetLanguageCode(english ? "turkish" : "english");
     QuitApp();
-    Device::SetSystemLanguage("Turkish");
+    Device::SetSystemLanguage(phone);
     config["maxFrameRate"] = 0;
     Launch();
-    WaitForText("100%");
+    WaitForText(english ? "%100" : "100%");
     WaitForMenu(Menus::Login);
     EXPECT_EQ(Stage::Current().Frames().TargetFrameRate(), 25);
 }

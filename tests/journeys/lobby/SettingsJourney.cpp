@@ -1,5 +1,6 @@
 #include "app/settings/UserAppSettings.h"
 #include "journeys/lobby/LobbyJourney.h"
+#include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Toggle.h"
 #include "platform/system/AudioOutput.h"
 
@@ -7,11 +8,21 @@ namespace tessel::lobby {
 
 using testing::ElementsAre;
 
+/// The account's actions keep the size of their words; none is squeezed into its button.
+void ExpectActionsUnsqueezed(LobbyJourney& journey) {
+    for (const char* action : {"SupportBtn", "Faq", "Privacy", "Terms", "DeleteAccount", "Logout"}) {
+        for (const Label* words : journey.All<Label>(journey.WaitFor(action))) {
+            EXPECT_LE(words->implicitWidth(), words->width() + 0.5) << action;
+        }
+    }
+}
+
 TEST_F(LobbyJourney, ChangedSettingsLeaveInOneRequestAndOutlastARestart) {
     EnterLobby();
     Tap("SettingsBtn");
     WaitForMenu(Menus::Settings);
     Screenshot("lobby-settings-open");
+    ExpectActionsUnsqueezed(*this);
     Tap("backgroundMusicSetting/Switch");
     EXPECT_FALSE(Local<RecordingAudioOutput>().Playing().contains("music"));
     Tap("soundSetting/Switch");
@@ -75,6 +86,7 @@ TEST_F(LobbyJourney, TheLanguageChangesAtOnceAndStays) {
     TapText("English");
     WaitForText("Sound effects");
     Screenshot("lobby-settings-english");
+    ExpectActionsUnsqueezed(*this);
     Tap("Settings/Close");
     EXPECT_TRUE(Sees("Play Now") && Sees("players online"));
     // The countdowns too, which spell out their days and hours.

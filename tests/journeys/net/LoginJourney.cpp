@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 #include "app/config/GameConfigs.h"
+#include "app/localization/Localization.h"
 #include "devserver/Fixtures.h"
 #include "net/EngineSmartFoxManager.h"
 #include "net/facebook/FacebookAuthenticator.h"
@@ -119,10 +120,14 @@ TEST_F(LoginJourney, EachRefusalHasItsBoxAndTheSecondOffersHelp) {
     EXPECT_THAT(phone.last().toStdString(),
                 testing::MatchesRegex("OpenAddress mailto:support@.*&body=%0A.*Game%3A%20tessel"));
 
+    // The server writes in the player's language, and its emphasis is drawn, not printed.
+    const bool english = Localization::LanguageCode() == "english";
     server.faults.refuseLogin =
-        Refusal::Generic(100, "old", {{"link", "https://tessel.example/new"}, {"whatsNew", "<b>101</b>"}});
+        Refusal::Generic(100, "old",
+                         {{"link", "https://tessel.example/new"},
+                          {"whatsNew", english ? "<b>Okey 101</b> tables" : "<b>Okey 101</b> masaları"}});
     Tap("Login/Guest");
-    ExpectBox("<b>101</b>");
+    ExpectBox(english ? "Okey 101 tables" : "Okey 101 masaları");
     Screenshot("login-update");
     Tap("InfoBox/Ok");
     EXPECT_EQ(phone.last(), "OpenAddress https://tessel.example/new");

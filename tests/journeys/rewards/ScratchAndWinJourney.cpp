@@ -108,6 +108,8 @@ TEST_F(ScratchAndWinJourney, ABoughtCardIsPickedRubbedOpenAndItsPrizeCollected) 
     // The amounts keep nearly the caption's size (18) in either language, English "250.000 chips" too.
     EXPECT_GE(SmallestPrize(), 16.5);
     Picture("scratch-won");
+    EXPECT_THAT(Texts(Card().ActiveItems()[winning[2]]), testing::Contains(QString("$10.000")))
+        << "a prize reads as chips do everywhere";
     WaitForMenu(Menus::RewardClaim);
     EXPECT_EQ(Chips(), start - 10'000 + 10'000);
     Picture("scratch-collect");

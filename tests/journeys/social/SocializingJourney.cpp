@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/localization/Localization.h"
 #include "journeys/social/SocialJourney.h"
+#include "platform/scene/widgets/Label.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
 #include "social/buddies/BuddyListItem.h"
@@ -208,6 +209,8 @@ TEST_F(SocializingJourney, ViewersShowOnceBoughtAndCountAsSeenOnLeaving) {
     for (WhoViewItem* row : All<WhoViewItem>()) {
         if (row->DbId() == deniz.DbId()) {
             EXPECT_EQ(row->Count(), 2);
+            // The count of views and the time of the last one read apart.
+            EXPECT_THAT(Texts(row), testing::IsSupersetOf({QString("2"), QString("·")}));
         }
     }
     Picture("who-viewed");
@@ -260,6 +263,10 @@ TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
     EXPECT_EQ(Await("profile_comparison").Get<int>("dbId"), zeynep.DbId());
     WaitFor("Statistics/Ahead");
     Picture("statistics");
+    // The shop buttons name what they sell in full, at the size of their neighbours.
+    for (const char* shop : {"ChipStore", "MoneyStore", "ProfileStore"}) {
+        for (const Label* words : All<Label>(WaitFor(shop))) EXPECT_LE(words->implicitWidth(), words->width() + 0.5);
+    }
     Tap("OtherHeader");
     EXPECT_EQ(Get<StatisticsMenu>("Statistics")->ProfileState(), StatisticsMenu::PROFILE_STATE::BUDDY_SELECTION);
     WaitFor("PickBuddy");

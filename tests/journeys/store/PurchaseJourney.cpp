@@ -26,6 +26,7 @@ TEST_F(StoreJourney, BoughtChipsAreCountedUpFromTheOldBalance) {
     Tap("Store/ChipsTab");
     Advance(0.6);
     Screenshot("store-chips");
+    EXPECT_EQ(TextOf("FreeVideo/Amount"), "$500") << "a video's chips read as the cards' do";
     EXPECT_THAT(TextOf("chips_4"), testing::AllOf(HasSubstr("₺179,99"), HasSubstr("₺239,99"), HasSubstr("₺60,00")));
 
     Tap("chips_1/Buy");

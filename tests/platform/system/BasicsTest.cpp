@@ -87,5 +87,20 @@ TEST(Markup, ConvertsOwnTagsAndShowsEverythingElseLiterally) {
     for (const auto& [markup, html] : cases) EXPECT_EQ(Markup{markup}.ToHtml(20).toStdString(), html.toStdString());
 }
 
+TEST(Markup, LetsTheServersTextStyleOnlyItself) {
+    const std::pair<QString, QString> cases[] = {
+        {"<b>101</b> <i>new</i> <color=red>tables</color>",
+         "<b>101</b> <i>new</i> <font color=\"#ff0000\">tables</font>"},
+        {"<b>open", "<b>open</b>"},
+        {"</i>x</b>", "x"},
+        {"<size=300>big</size><sprite name=\"Hearts\">", "big"},
+        {"a < b <img src=x>", "a &lt; b &lt;img src=x&gt;"},
+    };
+    for (const auto& [text, html] : cases) {
+        const QString shown = Markup{"<b>[" + Markup::FromServer(text).text + "]</b>"}.ToHtml(20);
+        EXPECT_EQ(shown.toStdString(), ("<b>[" + html + "]</b>").toStdString()) << text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tessel

@@ -95,7 +95,7 @@ TEST_F(AccountTest, AnUnknownMissionCostsNeitherTheOthersNorItsReward) {
     EXPECT_EQ(missions.Item(3)->RewardForClaim()->Id(), 3);
     EXPECT_EQ(missions.Item(3)->Progress(), 6) << "a listed mission keeps its progress";
 
-    EXPECT_EQ(missions.Item(1)->Description().toStdString(), "Play Bidding batak 3×");
+    EXPECT_EQ(missions.Item(1)->Description().toStdString(), "Play Bidding batak 3 times");
 
     Clock::Advance(13 * 3600);
     EXPECT_TRUE(missions.Item(3)->IsExpired());

@@ -21,7 +21,8 @@ TEST_F(RewardModelsTest, AnAmountReadsInItsOwnUnit) {
         {ProductItem(MEGAPHONE, 3).ToStringProductValue(false, false), "3 items"},
         {ProductItem(PRODUCT_TYPES(2), 5).ToString(), "Reward"},
         {ProductItem(KNOCKOUT_HEALTH, 3).GetLocalizatedText(), "Tournament lives: 3"},
-        {ProductItemUtils::ToStringProductGroup({{CHIP, 1}, {CHIP, 2}}), "$1 Chips\n$2 Chips"},
+        {ProductItemUtils::ToStringProductGroup({{CHIP, 1}, {CHIP, 2}}), "$1 Chip\n$2 Chips"},
+        {ProductItem(TESSEL_MONEY, 1).ToString(), "1 Tessel Coin"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text.toStdString(), expected);
     // Fails through the log when a product has no name.
@@ -37,7 +38,8 @@ TEST_F(RewardModelsTest, AMissionDescribesItsConditions) {
     const auto describe = [](const char* json) {
         return MissionFactory::CreateMission(FromJson(json))->Description().toStdString();
     };
-    EXPECT_EQ(describe(R"({"type": 5, "target": 3, "multiplier": 1.04})"), "Spin the slot machine 3×");
+    EXPECT_EQ(describe(R"({"type": 5, "target": 3, "multiplier": 1.04})"), "Spin the slot machine 3 times");
+    EXPECT_EQ(describe(R"({"type": 5, "target": 1})"), "Spin the slot machine once");
     EXPECT_EQ(
         describe(
             R"({"type": 4, "progressType": 1, "target": 5000, "multiplier": 2, "expectedProductItem": {"productType": 1, "value2": 100}})"),

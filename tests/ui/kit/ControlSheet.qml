@@ -2,8 +2,9 @@ import QtQuick
 import Tessel.Scene
 import Tessel.Ui
 
+// The app's own words, so that the sheet speaks the language it is shown in.
 ScreenFrame {
-    titleLabel.text: "Çaylar şirketten"
+    titleKey: "FB_INVITE.TITLE"
     trailing: [
         AmountPill { text: "12.450.000"; plus: true },
         AmountPill { text: "320"; icon: "items/money"; plus: true; width: 160 },
@@ -19,30 +20,30 @@ ScreenFrame {
             anchors { fill: parent; margins: Theme.gap }
             spacing: 10
 
-            TextButton { objectName: "Play"; text: "Hemen Oyna"; tone: "green"; icon: "icons/play" }
+            TextButton { objectName: "Play"; key: "LOBBY.PLAY_NOW"; tone: "green"; icon: "icons/play" }
             TextButton { key: "OK" }
             IconButton { icon: "icons/chat"; BadgeDot { x: 34; y: -6; text: "12" } }
             TextButton { key: "CANCEL"; tone: "coral" }
             TextButton { text: "2.500"; tone: "turquoise"; icon: "items/chip" }
-            TextButton { objectName: "Narrow"; text: "Arkadaşlarını davet et"; tone: "plain"; width: 200 }
-            TextButton { text: "Kilitli"; icon: "icons/lock"; interactable: false }
-            TabToggle { text: "Günlük"; isOn: true }
-            TabToggle { text: "Takım"; icon: "icons/team" }
+            TextButton { objectName: "Narrow"; key: "SANDBOX.INVITE_TITLE"; tone: "plain"; width: 200 }
+            TextButton { key: "MINI_PROFILE.REPORT.BLOCK_OFF"; icon: "icons/lock"; interactable: false }
+            TabToggle { key: "LEADERBOARD.DAILY"; isOn: true }
+            TabToggle { key: "LOBBY.TEAMS"; icon: "icons/team" }
             IconButton { icon: "icons/gift"; tone: "turquoise"; round: false; BadgeDot { x: 42; y: -4 } }
             IconButton { icon: "icons/help"; flat: true }
             Spinner { size: 56 }
-            SwitchToggle { objectName: "Switch"; text: "Müzik"; isOn: true }
+            SwitchToggle { objectName: "Switch"; key: "SETTINGS.MUSIC"; isOn: true }
             SwitchToggle {}
-            CheckToggle { text: "Eşli"; isOn: true }
-            CheckToggle { text: "Tekli"; round: true }
+            CheckToggle { key: "GAME_TYPE_3"; isOn: true }
+            CheckToggle { key: "GAME_TYPE_1"; round: true }
             ValueSlider { objectName: "Slider"; value: 0.4; width: 200 }
-            TextField { objectName: "Field"; width: 200; icon: "icons/search"; placeholder.text: "Oyuncu ara" }
+            TextField { objectName: "Field"; width: 200; icon: "icons/search"; placeholderKey: "SEARCH.FIND" }
             ProgressTrack { value: 0.7; label.text: "7/10"; width: 320 }
-            TextBox { width: 230; height: 110; placeholder.text: "Bize yazın" }
+            TextBox { width: 230; height: 110; placeholderKey: "CHAT.PLACEHOLDER" }
             Column {
-                TitleText { text: "İhaleli Batak" }
+                TitleText { key: "GAME_TYPE_2" }
                 BodyText { text: "Işığı söndür 🙂 مرحبا" }
-                CaptionText { text: "Son görülme: dün, çok uzun bir satır kesilir"; width: 280 }
+                CaptionText { key: "MINI_PROFILE.REPORT.BLOCK_DETAIL"; width: 280 }
             }
         }
     }

@@ -25,7 +25,7 @@ protected:
         window.show();
         Localization::Init();
         Settle();
-        // The sheets' own words are Turkish, so their buttons speak it too unless the gallery asks otherwise.
+        // The sheets speak the app's words in the language of the pictures.
         Localization::SetLanguageCode(qEnvironmentVariable("TESSEL_LANGUAGE", "turkish"));
         Settle();
     }

@@ -6,7 +6,7 @@ Item {
 
     ScreenFrame { titleKey: "BACK" }
     PopupFrame {
-        titleLabel.text: "Günlük Ödül"
+        titleKey: "REWARD.TITLE.LOYALTY_BONUS"
         panelWidth: 760
         panelHeight: 580
 
@@ -14,14 +14,14 @@ Item {
             width: parent.width
             spacing: Theme.gap
 
-            RibbonTitle { anchors.horizontalCenter: parent.horizontalCenter; label.text: "Tebrikler!" }
+            RibbonTitle { anchors.horizontalCenter: parent.horizontalCenter; label.key: "TUTORIAL.FINISH.TITLE" }
             BodyText {
                 objectName: "Wrapped"
                 width: Math.min(implicitWidth, parent.width)
                 wrap: true
                 maxLines: 4
                 align: Text.AlignHCenter
-                text: "Her gün uğra, ödülün büyüsün. Yedinci günün sonunda sandık senin; bir gün kaçırırsan baştan başlarsın."
+                key: "TUTORIAL.LOYALTY_BONUS.BONUSES"
             }
             Row {
                 spacing: 12
@@ -41,12 +41,12 @@ Item {
                             shrink: true
                             align: Text.AlignHCenter
                             color: modelData === "paper" ? Theme.ink : Theme.text
-                            text: index % 2 ? "Bütün masaya yetecek kadar çip" : "Bir avuç çip"
+                            key: index % 2 ? "REWARD.LOYALTY_BONUS" : "PRODUCT.CHIP"
                         }
                     }
                 }
             }
-            TextButton { anchors.horizontalCenter: parent.horizontalCenter; width: 240; text: "Topla"; tone: "green" }
+            TextButton { anchors.horizontalCenter: parent.horizontalCenter; width: 240; key: "COLLECT"; tone: "green" }
         }
     }
 }

@@ -106,7 +106,8 @@ TEST_F(Navigation, AnInfoBoxIgnoresTheBackKeyAndASecondBox) {
         MenuManager::CloseAllMenus(Menus::Leaderboard);
         throw Error("the action fails");
     };
-    MenuManager::ShowInfoBox({"Masadan kalk", "Masadan kalkarsan bahsini kaybedersin. Emin misin?", true, action});
+    // The box speaks the player's language, as the table's own question does.
+    MenuManager::ShowInfoBox({Text("LEAVE_GAME_TITLE"), Text("LEAVE_GAME_NO_PUNISMENT", {"1.000"}), true, action});
     MenuManager::ShowInfoBox({"Second", "Second"});
     Back();
     Advance(0.3);
@@ -135,7 +136,9 @@ TEST_F(Navigation, TheWaitOverlayBecomesCancellableThenTimesOut) {
 
 TEST_F(Navigation, TheConfirmationBoxAnswersHoweverItCloses) {
     QList<std::pair<bool, bool>> answers;
-    const AreYouSureBox::Args question{"Bahis", "1.000 çip yatırmak istiyor musun?", "Bir daha sorma",
+    const AreYouSureBox::Args question{Text("FOOTBALL_BETS.BET_INFO_TITLE"),
+                                       Text("FOOTBALL_BETS.BET_INFO_MESSAGE", {"$1.000", Text("FOOTBALL_BETS.HOME")}),
+                                       Text("FOOTBALL_BETS.BET_INFO_DONT_ASK_MSG"),
                                        [&](bool yes, bool isChecked) {
                                            answers.append({yes, isChecked});
                                        },
