@@ -16,7 +16,7 @@ WheelChanceInfoItem {
     ]
 
     RowPanel { anchors.fill: parent }
-    Picture { id: prizeIcon; objectName: "PrizeIcon"; x: Theme.gapSmall; anchors.verticalCenter: parent.verticalCenter; width: 44; height: 40 }
+    Picture { id: prizeIcon; objectName: "PrizeIcon"; x: Theme.gapSmall; anchors.verticalCenter: parent.verticalCenter; width: 50; height: 44 }
     BodyText { id: prize; objectName: "Prize"; anchors { left: prizeIcon.right; leftMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter } width: parent.width - 176; shrink: true }
     BodyText { id: chance; anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } color: Theme.textGold; bold: true }
 }

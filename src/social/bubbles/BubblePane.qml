@@ -34,11 +34,11 @@ Inset {
     Rectangle {
         objectName: "TopShade"
         anchors { left: pane.left; right: pane.right; top: pane.top }
-        height: 34
+        height: 44
         visible: !pane.atTop
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.dim }
-            GradientStop { position: 0.45; color: Qt.alpha(Theme.dim, 0.6) }
+            GradientStop { position: 0.4; color: Qt.alpha(Theme.dim, 0.7) }
             GradientStop { position: 1; color: "transparent" }
         }
     }

@@ -42,7 +42,7 @@ protected:
             QQuickItem* well = WaitFor("Hall/Conversation");
             const QRectF view = well->mapRectToScene(well->boundingRect());
             const double unit = well->mapRectToScene(QRectF(0, 0, 100, 100)).width() / 100;
-            const QImage shown = Window().grabWindow();
+            const QImage shown = Grab();
             for (const MessageItem* bubble : All<MessageItem>()) {
                 const QRectF row = bubble->mapRectToScene(bubble->boundingRect());
                 EXPECT_LE(row.width(), 820 * unit + 1) << size.width();
@@ -262,7 +262,9 @@ TEST_F(ChatJourney, TheTeamTabOpensOnRequest) {
     EXPECT_FALSE(IsShown("Hall"));
     Tap("GlobalTab");
     WaitFor("Hall/Footer");
+    WaitFor([&] { return !IsShown("Hall/Waiting"); }, "the first lines");
     Picture("chat-menu");
+    ExpectATidyConversation();
 }
 
 TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {
