@@ -73,6 +73,7 @@ TEST_F(BonusesJourney, TheLoyaltyBonusAndTheLuckyChestPayAfterSignIn) {
     WatchVideo();
     Await("lucky_chest");
     WaitFor([&] { return Get<Button>("LuckyChest/Claim")->IsInteractable(); }, "the open chest");
+    Screenshot("rewards-lucky-chest-open");
     // The prize reads at arm's length in every shape: figures at least 16 pixels tall in a window 720 high.
     const QSize usual = Window().size();
     for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
@@ -86,7 +87,6 @@ TEST_F(BonusesJourney, TheLoyaltyBonusAndTheLuckyChestPayAfterSignIn) {
         EXPECT_GE(pixels * shownScale * figureHeight, 16) << size.width();
         EXPECT_FALSE(letters->property("truncated").toBool()) << size.width();
     }
-    Screenshot("rewards-lucky-chest-open");
     const qint64 withChest = Chips();
     // Leaving an opened chest still collects it, with nothing more sent.
     Tap("LuckyChest/Close");

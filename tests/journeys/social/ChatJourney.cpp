@@ -215,7 +215,6 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
               (std::vector{devserver::FeedbackFeature::Report{server.Player().DbId(), other.Self().DbId(),
                                                               report.Get<int>("m")}}));
     EXPECT_EQ(Bubbles().last(), Text("GLOBAL_CHAT.REPORTED_MESSSAGE"));
-    ExpectATidyConversation();
 
     Type("Hall/Input", "Duyuru: ");
     Tap("MegaphoneBtn");
@@ -235,6 +234,7 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     Picture("global-chat-megaphone");
     Advance(3.4);
     EXPECT_FALSE(IsShown("Hall/Banner"));
+    ExpectATidyConversation();
 
     Back();
     WaitForMenu(Menus::MainLobby);
