@@ -25,7 +25,8 @@ LuckyChestMenu {
         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: -10; size: 340; source: "effects/rays"; color: Theme.brass; opacity: root.isClosedChest ? 0.15 : 0.45 }
         Picture { id: chest; anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 260; height: 234; source: root.isClosedChest ? "items/chest_royal" : "items/chest_royal_open" }
         BodyText { anchors { horizontalCenter: parent.horizontalCenter } y: 256; width: parent.width; key: "LUCKY_CHEST.DESCRIPTION"; align: Text.AlignHCenter; wrap: true; maxLines: 2; shrink: true; visible: root.isClosedChest }
-        BodyText { id: contents; objectName: "Contents"; anchors { horizontalCenter: parent.horizontalCenter } y: 250; width: parent.width; height: 96; align: Text.AlignHCenter; wrap: true; shrink: true; color: Theme.textGold; bold: true; visible: !root.isClosedChest }
+        // What the chest held is the news of this screen: it is set a size above running text.
+        BodyText { id: contents; objectName: "Contents"; anchors { horizontalCenter: parent.horizontalCenter } y: 250; width: parent.width; height: 124; fontSize: Theme.headingSize; align: Text.AlignHCenter; wrap: true; shrink: true; color: Theme.textGold; bold: true; visible: !root.isClosedChest }
         BaseRewardedVideoBtnPrefab { id: video; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 320; key: "LUCKY_CHEST.WATCH"; adPlace: "lucky_chest_rewarded_video" }
         TextButton { id: claim; objectName: "Claim"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 320; height: 64; key: "LUCKY_CHEST.CLAIM"; tone: "green"; visible: root.showsClaim }
     }

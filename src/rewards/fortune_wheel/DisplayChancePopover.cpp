@@ -1,10 +1,12 @@
 #include "rewards/fortune_wheel/DisplayChancePopover.h"
 
 #include "platform/system/Error.h"
+#include "ui/sprites/UICommonSprites.h"
 
 namespace tessel::rewards {
 
 void WheelChanceInfoItem::SetData(const FortuneWheelItemModel& item) {
+    rewardIcon->SetSprite(UICommonSprites::GetSpriteByProduct(rewardTypes, item.ProductItem().ProductType()));
     rewardText->SetMarkup(item.ProductItem().ToStringProductValue(false, false, true));
     chanceText->SetText("%" + QString::number(item.DisplayChance()));
 }

@@ -24,6 +24,12 @@ TeamChestListItem {
     prizeToggle: gift
     contributionDetailText: lockedText
 
+    // A prize note opens under its row, at the box that was tapped, so that the row's own cups stay in sight; near
+    // the foot of the list it opens above the row instead. Each note has a spot of its own, since the row hands the
+    // note itself over to the tab while it shows.
+    readonly property Item scroller: parent ? parent.parent : null
+    readonly property bool notesAbove: scroller && scroller.contentY !== undefined ? y - scroller.contentY + height + 100 > scroller.height : false
+
     RowPanel { anchors.fill: parent; highlighted: root.isMine }
     Divider { objectName: "ContributionDivider"; anchors { left: parent.left; right: parent.right; bottom: parent.top; bottomMargin: 2 } visible: root.isBelowDivider }
     Icon { anchors.centerIn: rank; size: 46; source: root.rankMedalImage; visible: root.rankMedalImage !== "" }
@@ -32,6 +38,7 @@ TeamChestListItem {
     HeadingText { id: name; anchors { left: portrait.right; right: cupRow.left; margins: Theme.gap } height: root.height; fontSize: Theme.bodySize }
     Row {
         id: cupRow
+        objectName: "Cups"
         anchors { right: prize.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
         spacing: 4
         AdaptiveIconPrefab { id: cup; size: 28; anchors.verticalCenter: parent.verticalCenter }
@@ -51,35 +58,44 @@ TeamChestListItem {
         Icon { anchors { right: box.right; bottom: box.bottom; margins: -4 } size: 22; source: "items/lock"; visible: box.visible && root.isLocked }
         CaptionText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
     }
-    Panel {
-        id: prizes
-        objectName: "PrizeList"
-        anchors { right: gift.left; verticalCenter: parent.verticalCenter }
-        width: cells.width + 32
-        height: cells.height + 24
-        visible: false
-        variant: "paper"
-        PrizeCells { id: cells; x: 16; y: 12 }
+    Item {
+        x: root.width - Theme.gapSmall - prizes.width
+        y: root.notesAbove ? -prizes.height - 6 : root.height + 6
+        Panel {
+            id: prizes
+            objectName: "PrizeList"
+            width: cells.width + 32
+            height: cells.height + 24
+            visible: false
+            variant: "paper"
+            PrizeCells { id: cells; x: 16; y: 12 }
+        }
     }
-    Panel {
-        id: lockedNote
-        objectName: "PrizeLocked"
-        anchors { right: gift.left; verticalCenter: parent.verticalCenter }
-        width: 360
-        height: 84
-        visible: false
-        variant: "paper"
-        BodyText { id: lockedText; anchors { fill: parent; margins: 10 } key: "TEAM_CHEST.PRIZE_LOCKED"; wrap: true; shrink: true; color: Theme.ink }
+    Item {
+        x: root.width - Theme.gapSmall - lockedNote.width
+        y: root.notesAbove ? -lockedNote.height - 6 : root.height + 6
+        Panel {
+            id: lockedNote
+            objectName: "PrizeLocked"
+            width: 360
+            height: 84
+            visible: false
+            variant: "paper"
+            BodyText { id: lockedText; anchors { fill: parent; margins: 10 } key: "TEAM_CHEST.PRIZE_LOCKED"; wrap: true; shrink: true; color: Theme.ink }
+        }
     }
-    Panel {
-        id: chaseNote
-        objectName: "PrizeChase"
-        anchors { right: gift.left; verticalCenter: parent.verticalCenter }
-        width: 360
-        height: 84
-        visible: false
-        variant: "paper"
-        BodyText { anchors { fill: parent; margins: 10 } key: "TEAM_CHEST.PRIZE_CHASE"; wrap: true; shrink: true; color: Theme.ink }
+    Item {
+        x: root.width - Theme.gapSmall - chaseNote.width
+        y: root.notesAbove ? -chaseNote.height - 6 : root.height + 6
+        Panel {
+            id: chaseNote
+            objectName: "PrizeChase"
+            width: 360
+            height: 84
+            visible: false
+            variant: "paper"
+            BodyText { anchors { fill: parent; margins: 10 } key: "TEAM_CHEST.PRIZE_CHASE"; wrap: true; shrink: true; color: Theme.ink }
+        }
     }
     Row {
         id: prize

@@ -8,6 +8,7 @@ ScrollView {
 
     default property alias content: viewport.flickableData
     property bool horizontal: false
+    readonly property alias atTop: viewport.atYBeginning
 
     flickable: viewport
 

@@ -1,3 +1,5 @@
+#include <QJSValue>
+
 #include "app/GameManager.h"
 #include "app/timers/Timer.h"
 #include "devserver/Fixtures.h"
@@ -13,6 +15,9 @@ namespace {
 
 class BonusesJourney : public Journey {
 protected:
+    /// How tall the type's figures stand, for each pixel of its size.
+    static constexpr double figureHeight = 0.72;
+
     qint64 Chips() { return server.Player().Number("coin"); }
 
     SFSObject Await(const QString& cmd, size_t count = 1) {
@@ -69,6 +74,19 @@ TEST_F(BonusesJourney, TheLoyaltyBonusAndTheLuckyChestPayAfterSignIn) {
     Await("lucky_chest");
     WaitFor([&] { return Get<Button>("LuckyChest/Claim")->IsInteractable(); }, "the open chest");
     Screenshot("rewards-lucky-chest-open");
+    // The prize reads at arm's length in every shape: figures at least 16 pixels tall in a window 720 high.
+    const QSize usual = Window().size();
+    for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
+        Resize(size);
+        Advance(0.2);
+        QQuickItem* contents = WaitFor("LuckyChest/Contents");
+        QQuickItem* letters = contents->findChild<QQuickItem*>();
+        const double shownScale =
+            contents->mapRectToScene(QRectF(0, 0, 100, 100)).height() / 100 * 720 / Window().height();
+        const double pixels = letters->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+        EXPECT_GE(pixels * shownScale * figureHeight, 16) << size.width();
+        EXPECT_FALSE(letters->property("truncated").toBool()) << size.width();
+    }
     const qint64 withChest = Chips();
     // Leaving an opened chest still collects it, with nothing more sent.
     Tap("LuckyChest/Close");

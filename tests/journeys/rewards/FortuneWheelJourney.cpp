@@ -7,6 +7,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/fortune_wheel/FortuneWheelBtn.h"
 #include "rewards/fortune_wheel/FortuneWheelMoveControl.h"
+#include "rewards/fortune_wheel/WheelChanceInfoItem.h"
 #include "support/Journey.h"
 
 namespace tessel::rewards {
@@ -105,6 +106,16 @@ TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
     Tap("SpecialWheel/Chances");
     WaitFor("Chances/Close");
     EXPECT_TRUE(Sees("%25"));
+    // Each prize wears its slice's icon, so that Tessel money reads apart from chips as it does on the wheel.
+    const QList<WheelChanceInfoItem*> rows = All<WheelChanceInfoItem>();
+    ASSERT_FALSE(rows.empty());
+    for (WheelChanceInfoItem* row : rows) {
+        auto* icon = qobject_cast<Picture*>(Scene::FindByName(row, "PrizeIcon"));
+        ASSERT_TRUE(icon) << "a prize without its icon";
+        const QString prize = Texts(Scene::FindByName(row, "Prize")).join(' ');
+        EXPECT_EQ(icon->GetSprite().Name(), prize.startsWith('$') ? "items/chips_2" : "items/money_2")
+            << prize.toStdString();
+    }
     Screenshot("rewards-wheel-chances");
     Tap("Chances/Close");
 

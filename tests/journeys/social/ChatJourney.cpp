@@ -32,6 +32,30 @@ using devserver::BareClient;
 
 class ChatJourney : public SocialJourney {
 protected:
+    /// In every shape the conversation keeps to a column in the middle of its well, and a row that has scrolled
+    /// under the well's top edge fades there instead of showing a sliced name.
+    void ExpectATidyConversation() {
+        const QSize usual = Window().size();
+        for (const QSize size : {QSize(1600, 720), QSize(960, 720), usual}) {
+            Resize(size);
+            Advance(0.2);
+            QQuickItem* well = WaitFor("Hall/Conversation");
+            const QRectF view = well->mapRectToScene(well->boundingRect());
+            const double unit = well->mapRectToScene(QRectF(0, 0, 100, 100)).width() / 100;
+            const QImage shown = Grab();
+            for (const MessageItem* bubble : All<MessageItem>()) {
+                const QRectF row = bubble->mapRectToScene(bubble->boundingRect());
+                EXPECT_LE(row.width(), 820 * unit + 1) << size.width();
+                EXPECT_NEAR(row.left() - view.left(), view.right() - row.right(), 2) << size.width();
+                if (row.top() >= view.top() || row.bottom() <= view.top() + 4 || bubble->IsSenderMe()) continue;
+                const QPoint edge((row.left() + 90 * unit) * shown.width() / Window().width(),
+                                  (view.top() + 2) * shown.height() / Window().height());
+                EXPECT_LT(QColor(shown.pixel(edge)).lightness(), 128)
+                    << "a bright row cut at the top, " << size.width();
+            }
+        }
+    }
+
     QStringList Bubbles() {
         QStringList texts;
         for (const MessageItem* bubble : All<MessageItem>()) texts.append(bubble->MessageText());
@@ -210,6 +234,7 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     Picture("global-chat-megaphone");
     Advance(3.4);
     EXPECT_FALSE(IsShown("Hall/Banner"));
+    ExpectATidyConversation();
 
     Back();
     WaitForMenu(Menus::MainLobby);
@@ -237,7 +262,9 @@ TEST_F(ChatJourney, TheTeamTabOpensOnRequest) {
     EXPECT_FALSE(IsShown("Hall"));
     Tap("GlobalTab");
     WaitFor("Hall/Footer");
+    WaitFor([&] { return !IsShown("Hall/Waiting"); }, "the first lines");
     Picture("chat-menu");
+    ExpectATidyConversation();
 }
 
 TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {

@@ -18,15 +18,18 @@ using UI_STATES = FBInvitationMenu::UI_STATES;
 
 class InvitationsJourney : public SocialJourney {
 protected:
-    /// Facebook's answer: `count` friends, the first of them named `firstNames`.
-    static QString Friends(int count, const QStringList& firstNames = {}) {
+    /// Facebook's answer: `count` friends, the first of them named `firstNames`. Facebook gives every friend a
+    /// picture address, as the devserver does here.
+    QString Friends(int count, const QStringList& firstNames = {}) {
+        static const QStringList names{"Deniz", "Emre", "Selin", "Murat", "Elif", "Burak", "Zeynep", "Oğuz", "Ece"};
         QJsonArray data;
         for (int index = 0; index < count; ++index) {
-            const QString first = index < firstNames.size() ? firstNames[index] : QString("Kişi%1").arg(index);
+            const QString first = index < firstNames.size() ? firstNames[index] : names[index % names.size()];
+            const QString picture = server.PictureUrl(QString("fb-%1").arg(index));
             data.append(QJsonObject{{"id", QString("fb-%1").arg(index)},
                                     {"first_name", first},
-                                    {"name", first + " Soyad"},
-                                    {"picture", QJsonObject{{"data", QJsonObject{{"url", ""}}}}}});
+                                    {"name", QString("%1 %2").arg(first).arg(index)},
+                                    {"picture", QJsonObject{{"data", QJsonObject{{"url", picture}}}}}});
         }
         return QString::fromUtf8(QJsonDocument(QJsonObject{{"data", data}}).toJson());
     }
@@ -59,6 +62,15 @@ TEST_F(InvitationsJourney, FriendsAreFoundChosenAndInvitedOnce) {
     WaitFor("FBInvitation/Friend");
     WaitForText(Markup::Escape("Hande <b>Nur</b>"));
     WaitForText("50 / 5");
+    // Each friend shows the picture that Facebook named, not the empty portrait.
+    WaitFor(
+        [&] {
+            const QList<FBInvitationItem*> cells = All<FBInvitationItem>();
+            return !cells.empty() && std::ranges::all_of(cells, [](FBInvitationItem* cell) {
+                return !cell->findChild<Photo*>()->CurrentSprite().IsNull();
+            });
+        },
+        "the friends' pictures");
     Picture("invitations");
 
     Type("FBInvitation/Search", "AN");

@@ -31,6 +31,20 @@ TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce)
     Tap("ChestRow/Prizes");
     WaitForText(Text("TEAM_CHEST.PRIZE_LOCKED", {"3", "1"}));
     Picture("chest-uncontributed");
+    // The note opens clear of the row that was asked about, whose cups stay in sight, and inside the screen.
+    const QSize usual = Window().size();
+    for (const QSize size : {QSize(1600, 720), QSize(960, 720), usual}) {
+        Tap("ChestRow/Prizes");
+        WaitUntilGone("PrizeLocked");
+        Resize(size);
+        Advance(0.2);
+        Tap("ChestRow/Prizes");
+        QQuickItem* note = WaitFor("PrizeLocked");
+        QQuickItem* cups = WaitFor("ChestRow/Cups");
+        const QRectF shown = note->mapRectToScene(note->boundingRect());
+        EXPECT_FALSE(shown.intersects(cups->mapRectToScene(cups->boundingRect()))) << size.width();
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(Window().size())).contains(shown)) << size.width();
+    }
     Tap("ClaimChest");
     WaitForText(Text("TEAM_CHEST.NEED_TO_CONTRIBUTE"));
     EXPECT_TRUE(server.Received("tcc").empty());
