@@ -72,6 +72,9 @@ void SetSiblingIndex(QQuickItem* item, int index) {
     const int current = int(siblings.indexOf(item));
     if (wanted < current) item->stackBefore(siblings[wanted]);
     if (wanted > current) item->stackAfter(siblings[wanted]);
+    // A row or column places its children anew on a new order. Left to the window's polish, the places it gives ask
+    // for yet another frame once this one is drawn, which then draws nothing.
+    if (wanted != current) item->parentItem()->ensurePolished();
 }
 
 int SiblingIndex(const QQuickItem* item) {

@@ -106,9 +106,15 @@ TEST_F(HelpersTest, TheTickerPassesOverHiddenLinesAndRestsOnASingleOne) {
         BodyText { id: b; text: "b"; height: 30; visible: false }
         BodyText { id: c; objectName: "C"; text: "c"; height: 30 }
     })");
+    // The line that comes stands in its place within the frame of the turn, without waiting for the window's polish:
+    // places given while a frame is drawn would ask for one more frame, which would draw nothing.
+    double comingLineAt = -1;
+    rotator->OnChange.AddListener(this, [&](QQuickItem* line) { comingLineAt = line->mapToItem(rotator, {0, 0}).y(); });
     Advance(1.6);
     EXPECT_EQ(rotator->CurrentItem()->Item(), Find("C"));
+    EXPECT_EQ(comingLineAt, 0);
     EXPECT_EQ(Find("C")->mapToItem(rotator, {0, 0}).y(), 0);
+    rotator->OnChange.RemoveListeners(this);
     Scene::SetActive(Find("A"), false);
     rotator->OnChange.AddListener(this, [] { ADD_FAILURE() << "A single line turned"; });
     Advance(3);
