@@ -97,7 +97,8 @@ void GifImage::LoadFromCatalogue() {
 QString GifImage::SizedAddress() const {
     if (photoSizeType == SIZE_TYPE::DEFAULT) return assetUrl;
     const int side = photoSizeType == SIZE_TYPE::FIT_RECT_SIZE ? int(photoImage->width() * askedSizeFactor) : photoSize;
-    return assetUrl + QString("?width=%1&height=%1").arg(side);
+    // An address may already carry a query, as photo addresses often do.
+    return assetUrl + (assetUrl.contains('?') ? '&' : '?') + QString("width=%1&height=%1").arg(side);
 }
 
 void GifImage::Download() {

@@ -154,6 +154,14 @@ TEST_F(PicturesTest, DownloadsOnceAtTheShownSizeAndSharesThePicture) {
     EXPECT_TRUE(web.heads[0].startsWith("GET /face?width=180&height=180 "));
 }
 
+TEST_F(PicturesTest, AnAddressWithAQueryAsksForItsSizeAfterIt) {
+    web.answer = Encoded({40, 40}, "PNG");
+    NewImage()->SetAssetUrl(web.Url() + "face?id=7");
+    EXPECT_TRUE(Outcome());
+    ASSERT_EQ(web.heads.size(), 1);
+    EXPECT_TRUE(web.heads[0].startsWith("GET /face?id=7&width=180&height=180 ")) << web.heads[0].toStdString();
+}
+
 TEST_F(PicturesTest, ABadDownloadIsTriedThreeTimesAndThenLooksFailed) {
     const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>";
     const std::pair<int, QByteArray> answers[] = {{404, {}},
