@@ -42,10 +42,11 @@ protected:
         Advance(0.5);
     }
 
-    static Dialogue Question() {
+    /// A guide's line, as a lesson's opening step says it.
+    static Dialogue Welcome() {
         return {.dialogueBoxPos = {0, 65},
                 .dialogueBoxWidthHeight = {300, 75},
-                .dialogueTextKey = "TUTORIAL.INFOBOX.EXIT.QUESTION_MESSAGE",
+                .dialogueTextKey = "TUTORIAL.SOLO.0",
                 .lumoClosenessVec = {70, 100}};
     }
 
@@ -103,9 +104,10 @@ TEST_F(EngineTest, OnlyTheExpectedButtonEndsACheckedStepAndGetsTheTap) {
 
 TEST_F(EngineTest, TheHandFindsTheNextButtonAfterTwoSeconds) {
     Play([this] {
-        tour->AddAction([this] { tour->Overlay().SetDialogue(Question()); });
+        tour->AddAction([this] { tour->Overlay().SetDialogue(Welcome()); });
         tour->AddAction([this] {
-            Dialogue mirrored = Question();
+            Dialogue mirrored = Welcome();
+            mirrored.dialogueTextKey = "TUTORIAL.SOLO.1";
             mirrored.dialogueBoxPos = {400, -100};
             mirrored.isNextButtonActive = false;
             mirrored.lumoScale = {-1, 1};

@@ -1,8 +1,11 @@
 #include "tutorials/overlay/DialogueBox.h"
 
 #include "app/GameManager.h"
+#include "games/batak_pisti/batak/BatakGame.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/Error.h"
+#include "table/cards/CardActor.h"
+#include "table/cards/Deck.h"
 #include "table/game/GamePlayControl.h"
 #include "table/layouts/GameInspectorElements.h"
 #include "table/seats/PlayerActor.h"
@@ -22,6 +25,8 @@ constexpr double sideSeatRoom = 120;
 constexpr double seatGap = 4;
 /// A bubble narrowed to stay between the side seats keeps at least this width.
 constexpr double leastBoxWidth = 300;
+/// How far a bubble keeps above the player's own cards.
+constexpr double handGap = 4;
 
 /// The corner of the box at which the guide stands.
 QVector2D CornerOf(TUTORIAL_GIRL_PLACING lumoPos) {
@@ -169,11 +174,54 @@ QRectF DialogueBox::Whole() const {
     return whole;
 }
 
+std::optional<double> DialogueBox::OwnCardsTop() const {
+    const auto* game = dynamic_cast<const batak::BatakGame*>(GamePlayControl::CurrentGame());
+    if (!game) return std::nullopt;
+    std::optional<double> top;
+    for (const CardActor* card : game->PlayableCards()) {
+        if (!card || !card->isVisible()) continue;
+        // My partner's open hand lies across the table.
+        const QRectF bounds = Scene::CanvasBounds(card);
+        if (bounds.center().y() >= 0) continue;
+        top = std::max(top.value_or(bounds.bottom()), bounds.bottom());
+    }
+    return top;
+}
+
+double DialogueBox::RoomBelowTableCards(const QRectF& bubble) {
+    const TurnBasedGame* game = GamePlayControl::CurrentGame();
+    double room = std::numeric_limits<double>::max();
+    if (!game || !game->GroundCards()) return room;
+    for (const CardActor* card : game->GroundCards()->Items()) {
+        if (!card || !card->isVisible()) continue;
+        const QRectF bounds = Scene::CanvasBounds(card);
+        // The canvas counts upwards: a card wholly below the bubble is out of its way.
+        if (bounds.right() < bubble.left() || bounds.left() > bubble.right() || bounds.bottom() < bubble.top())
+            continue;
+        room = std::min(room, bounds.top() - handGap - bubble.bottom());
+    }
+    return room;
+}
+
+QRectF DialogueBox::Bubble() const {
+    QRectF bubble = Scene::CanvasBounds(this);
+    if (Scene::IsActiveInScene(nextButton)) bubble |= Scene::CanvasBounds(nextButton);
+    return bubble;
+}
+
 void DialogueBox::KeepOnScreen(double left, double right) {
     const QRectF whole = Whole();
     const QVector2D half = Stage::Current().CanvasSize() / 2;
-    const QVector2D shift(ShiftBetween(whole.left(), whole.right(), left, right),
-                          ShiftInto(whole.top(), whole.bottom(), half.y() - screenMargin));
+    float rise = ShiftInto(whole.top(), whole.bottom(), half.y() - screenMargin);
+    // The words are often about one of my cards, so the bubble leaves their corners in sight, as far as the screen's
+    // top and the cards on the table let it: those it must not cover.
+    if (const std::optional<double> cardsTop = OwnCardsTop()) {
+        const QRectF bubble = Bubble().translated(0, rise);
+        const double above = *cardsTop + handGap - bubble.top();
+        const double room = std::min(half.y() - screenMargin - (whole.bottom() + rise), RoomBelowTableCards(bubble));
+        rise += float(std::clamp(above, 0.0, std::max(0.0, room)));
+    }
+    const QVector2D shift(ShiftBetween(whole.left(), whole.right(), left, right), rise);
     SetPosition(Position() + shift);
     // The arrow keeps pointing where it did; the canvas counts upwards, the bubble's own units downwards.
     const double canvasWidth = Scene::CanvasBounds(this).width();

@@ -64,6 +64,12 @@ private:
     void KeepLumoBesideBubble();
     bool FitBetweenSideSeats(const Dialogue& dialogue);
     QRectF Whole() const;
+    /// The bubble with its button, without the guide.
+    QRectF Bubble() const;
+    /// The upper edge of the player's own cards at a card table, or none.
+    std::optional<double> OwnCardsTop() const;
+    /// How far the bubble may rise before it reaches a card on the table above it.
+    static double RoomBelowTableCards(const QRectF& bubble);
     void KeepOnScreen(double left, double right);
 
     bool isLumoLevel = false;

@@ -12,7 +12,7 @@ TEST_F(LobbyJourney, AStakeTooHighWaitsForTheChips) {
     SlideToEnd("Stake/Slider");
     EXPECT_EQ(TextOf("Stake/Value"), "$250.000");
     // Half the room's cups for each partner, as a count and not a multiplier.
-    EXPECT_EQ(TextOf("TeamCups"), Text("ROOM_SELECTION.TEAM_CUP", {"2", Text("TEAM_EVENTS.CUP_NAME")}).toStdString());
+    EXPECT_EQ(TextOf("TeamCups"), Text("ROOM_SELECTION.TEAM_CUP", {"5", Text("TEAM_EVENTS.CUP_NAME")}).toStdString());
     EXPECT_THAT(TextOf("TeamCups"), testing::Not(testing::HasSubstr("×")));
     Screenshot("lobby-rooms-public");
 

@@ -5,6 +5,8 @@
 #include "offline/rules/Card.h"
 #include "protocol/batak/BatakMessages.h"
 #include "table/cards/CardActor.h"
+#include "table/cards/Deck.h"
+#include "table/game/TurnBasedGame.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -272,6 +274,39 @@ TEST_F(BatakTutorialJourney, PairedShowsSidesPartnerAndPilesAndHoldsToTheScript)
     WaitForMenu(Menus::TutorialFinish);
     EXPECT_TRUE(server.Received("playcard").empty());
     EXPECT_TRUE(server.Received("selectbid").empty());
+}
+
+// Where the guide speaks from below, over the player's own cards, his bubble rises to leave their corners in sight (the
+// words are often about one of them), but not over the cards on the table.
+TEST_F(BatakTutorialJourney, PairedBubblesBelowLeaveMyCardsCornersInSight) {
+    OpenTutorial(GAME_TYPES::PAIRED);
+    const std::set<int> mine{26, 36, 35, 13, 23, 0, 12, 10, 5, 4, 3, 39, 47};
+    const auto coveredCorners = [&] {
+        const QRectF bubble = Scene::CanvasBounds(Find("Dialogue"));
+        int covered = 0;
+        for (const int id : me.Hand()) {
+            // The canvas counts upwards, so a card's corner is the top of its bounds.
+            const QRectF card = Scene::CanvasBounds(me.Card(id));
+            const QRectF corner(card.left(), card.bottom() - card.height() / 4, card.width() / 3, card.height() / 4);
+            covered += mine.contains(id) && bubble.intersects(corner);
+        }
+        return covered;
+    };
+    const auto reachesATableCard = [&] {
+        const QRectF bubble = Scene::CanvasBounds(Find("Dialogue")).adjusted(0, 0, 0, 6);
+        return std::ranges::any_of(me.Game().GroundCards()->Items(), [&](const CardActor* card) {
+            return card->isVisible() && bubble.intersects(Scene::CanvasBounds(card));
+        });
+    };
+    for (const int step : {64, 73, 95, 111, 135, 154, 163, 219}) {
+        PlayUntilStep(step - 1);
+        WaitForPlayerStep();
+        ASSERT_TRUE(IsShown("Dialogue")) << "step " << step;
+        EXPECT_TRUE(coveredCorners() == 0 || reachesATableCard())
+            << "the bubble hides " << coveredCorners() << " of my cards' corners at step " << step;
+    }
+    // Where the ace that the words are about is mine.
+    EXPECT_EQ(coveredCorners(), 0);
 }
 
 // Nothing in the lobby offers it, so the test opens its table.

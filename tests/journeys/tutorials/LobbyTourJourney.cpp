@@ -59,6 +59,12 @@ protected:
             if (Showing() != type) break;
             const int step = WaitingStep();
             Screenshot(shots + "-step" + QString::number(step));
+            // A win brings at least one cup wherever the line shows, partners' halves included.
+            if (IsShown("TeamCups")) {
+                EXPECT_NE(TextOf("TeamCups"),
+                          Text("ROOM_SELECTION.TEAM_CUP", {"0", Text("TEAM_EVENTS.CUP_NAME")}).toStdString())
+                    << "step " << step;
+            }
             const auto* hand =
                 qobject_cast<const PointingHand*>(Find("TutorialHand") ? Find("TutorialHand")->parentItem() : nullptr);
             const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();

@@ -89,8 +89,11 @@ protected:
                 EXPECT_TRUE(screen.contains(Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"))))
                     << "the frame of step " << WaitingStep() + 1 << " runs off the screen";
             }
-            if (!shots.isEmpty() && IsShown("Dialogue"))
+            if (!shots.isEmpty() && IsShown("Dialogue")) {
+                // A player reads the step once the last trick has reached its taker, not while it flies over a photo.
+                Advance(settleSeconds);
                 Screenshot(shots + "-step" + QString::number(WaitingStep() + 1));
+            }
             if (atEachStep) atEachStep();
             Act();
         }
@@ -105,6 +108,7 @@ protected:
     CardPlayer me{*this};
     TilePlayer tiles{*this};
     static constexpr int maxTouchesForAStep = 10;
+    static constexpr double settleSeconds = 0.5;
 
 private:
     const PointingHand* Hand() const {
