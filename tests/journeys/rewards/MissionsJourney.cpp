@@ -65,7 +65,9 @@ TEST_F(MissionsJourney, AMissionsGoLeadsToItsGameAndItsRewardIsCollectedOnce) {
 
     Back();
     WaitForMenu(Menus::Missions);
-    Advance(1);
+    // The notice of the mission slides away up through the title bar; the picture shows the screen once it has gone.
+    WaitUntilGone("toast");
+    Advance(0.3);
     Screenshot("rewards-missions-complete");
     const qint64 chips = Chips();
     const QVector2D collect = Scene::CanvasPosition(ButtonOf(5, "Collect"));
