@@ -12,6 +12,8 @@ constexpr char handAnimAnimateTrigger[] = "Animate";
 constexpr float pressedScale = 0.75f;
 /// How far inside its target the fingertip stays.
 constexpr double edgeInset = 18;
+/// How far the glove travels with its tap, beyond where it rests.
+constexpr double tapReach = 17;
 
 double Within(double value, double length) {
     const double inset = std::min(edgeInset, length / 2);
@@ -42,10 +44,20 @@ Routine PointingHand::ShowAfter(float seconds) {
 }
 
 void PointingHand::OnLateFrame() {
-    if (handSequence) return;
+    if (!handSequence) FollowTarget();
+}
+
+void PointingHand::FollowTarget() {
     const bool hasTarget = handLockRect && Scene::IsActiveInScene(handLockRect);
     SetAlpha(hasTarget ? 1 : 0);
     if (hasTarget) SetPosition(NearestPointOn(handLockRect, Scene::CanvasPosition(handLockRect) + handOffset));
+}
+
+QRectF PointingHand::GloveBounds() {
+    if (!handLockRect || !Scene::IsActiveInScene(handLockRect)) return {};
+    // Where the next frame puts it.
+    FollowTarget();
+    return Scene::CanvasBounds(handImg).adjusted(-tapReach, -tapReach, tapReach, tapReach);
 }
 
 Tween PointingHand::Travel(QList<QVector2D> points, float idleDuration, float movingTime, bool presses,
