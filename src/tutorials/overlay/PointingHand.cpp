@@ -50,7 +50,15 @@ void PointingHand::OnLateFrame() {
 void PointingHand::FollowTarget() {
     const bool hasTarget = handLockRect && Scene::IsActiveInScene(handLockRect);
     SetAlpha(hasTarget ? 1 : 0);
-    if (hasTarget) SetPosition(NearestPointOn(handLockRect, Scene::CanvasPosition(handLockRect) + handOffset));
+    if (!hasTarget) return;
+    const QVector2D tip = NearestPointOn(handLockRect, Scene::CanvasPosition(handLockRect) + handOffset);
+    SetPosition(tip);
+    // A target at the screen's edge takes the finger further in, as far as it reaches, so that the glove stays whole.
+    const QRectF glove = Scene::CanvasBounds(handImg);
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    const QVector2D inward(float(std::max(0.0, -half.x() - glove.left()) - std::max(0.0, glove.right() - half.x())),
+                           float(std::max(0.0, -half.y() - glove.top()) - std::max(0.0, glove.bottom() - half.y())));
+    if (!inward.isNull()) SetPosition(NearestPointOn(handLockRect, tip + inward));
 }
 
 QRectF PointingHand::GloveBounds() {
