@@ -56,6 +56,9 @@ Driver::Driver() {
 Driver::~Driver() = default;
 
 void Driver::Resize(QSize size) {
+    // The renderer draws only what changed since its last frame, and draws everything only when the screen's size
+    // changes. A new picture of the same size would keep whatever its memory held: black, or an earlier screen.
+    if (size == frame.size()) return;
     frame = QImage(size, QImage::Format_RGB32);
     window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&frame));
     window.resize(size);

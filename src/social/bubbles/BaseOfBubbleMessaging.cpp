@@ -29,7 +29,14 @@ BubbleMessage BubbleMessage::Own(const QString& message, const QDateTime& date) 
 void BaseOfBubbleMessaging::OnCreated() {
     sendButton->OnClick.AddListener(this, &BaseOfBubbleMessaging::SendMessageBtnClicked);
     messageInputField->OnSubmit.AddListener(this, &BaseOfBubbleMessaging::OnEndTextEdit);
+    // A turned phone or a resized window wraps the bubbles anew, and the player still wants the newest in sight.
+    for (const auto resized : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+        connect(scrollRect, resized, this, &BaseOfBubbleMessaging::OnViewResized);
     CreatePools();
+}
+
+void BaseOfBubbleMessaging::OnViewResized() {
+    if (IsActiveInScene() && !items.isEmpty()) ScrollToEnd();
 }
 
 void BaseOfBubbleMessaging::CreatePools() {

@@ -91,6 +91,7 @@ private:
     bool CanMerge(const MessageItem& last, const BubbleMessage& message) const;
     void Fill(MessageItem& bubble, const BubbleMessage& message, bool isNewSender) const;
     void ScrollToEnd();
+    void OnViewResized();
     Routine UpdateContentCoroutine();
 
     IBubbleMessaging* messageSender = nullptr;

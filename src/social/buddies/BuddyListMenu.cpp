@@ -9,6 +9,7 @@
 #include "net/SFSObserver.h"
 #include "net/facebook/FBBridgeResponses.h"
 #include "net/facebook/FacebookAuthenticator.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/buddies/BuddyRequests.h"
@@ -91,6 +92,18 @@ int BuddyListMenu::Compare(const Entry& a, const Entry& b) {
     }
     if (threadOne || threadOther) return threadOne ? -1 : 1;
     return Later(one.LastSeenUtc(), other.LastSeenUtc());
+}
+
+QList<QRectF> BuddyListMenu::RowsAndControls() const {
+    QList<QRectF> shown;
+    for (const BuddyListItem* row : infinityScrollView->VisibleRows<BuddyListItem>()) {
+        if (Scene::IsActiveInScene(row)) shown.append(Scene::CanvasBounds(row));
+    }
+    const QRectF list = Scene::CanvasBounds(infinityScrollView);
+    const double top = Stage::Current().CanvasSize().y() / 2;
+    // The canvas counts upwards, so the list's upper edge is its bottom.
+    shown.append(QRectF(QPointF(list.left(), list.bottom()), QPointF(list.right(), top)));
+    return shown;
 }
 
 void BuddyListMenu::OnCreated() {

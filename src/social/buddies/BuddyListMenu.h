@@ -79,6 +79,8 @@ public:
     void RemoveFilterAndSearch();
 
     Button* FirstFriendSendChipButton() const { return firstFriendSendChipButton; }
+    /// In canvas units: the rows in view, and the controls above them, from the list's upper edge to the screen's.
+    QList<QRectF> RowsAndControls() const;
     const std::vector<Entry>& SortedItemList() const { return sortedItemList; }
     UI_STATES State() const { return UI_STATES(uiUpdater->State()); }
     INFO_STATES InfoState() const { return INFO_STATES(infoUpdater->State()); }

@@ -27,8 +27,14 @@ void MainMenuAppTutorial::SetSequences() {
                                    .lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_LEFT,
                                    .lumoClosenessVec = {10, 110}});
             QList<QQuickItem*> focused;
-            for (QQuickItem* item : focusingObjects) focused.append(item);
+            QList<QRectF> shown;
+            for (QQuickItem* item : focusingObjects) {
+                focused.append(item);
+                if (item && Scene::IsActiveInScene(item)) shown.append(Scene::CanvasBounds(item));
+            }
             Overlay().SetCutoutObjToRect(focused, {.isRaycastable = true, .cutoutOffset = cutoutOffset});
+            // On a taller screen the games stand lower, and the words keep off them where the lobby leaves room.
+            Overlay().KeepDialogueClearOf(shown);
         },
         {.expectedCheck = [this](QQuickItem* touched) { return CarriesWaitingComponent(touched); }});
 }

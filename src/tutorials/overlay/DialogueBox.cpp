@@ -27,6 +27,8 @@ constexpr double seatGap = 4;
 constexpr double leastBoxWidth = 300;
 /// How far a bubble keeps above the player's own cards.
 constexpr double handGap = 4;
+/// How far the bubble and the guide keep from what they must leave in sight.
+constexpr double clearGap = 6;
 
 /// The corner of the box at which the guide stands.
 QVector2D CornerOf(TUTORIAL_GIRL_PLACING lumoPos) {
@@ -53,6 +55,8 @@ float ShiftInto(double low, double high, double reach) {
 
 void DialogueBox::Show(const Dialogue& dialogue) {
     SetActive(true);
+    keptClear.clear();
+    wordsKeptClear.clear();
     nextButton->SetActive(dialogue.isNextButtonActive);
     Scene::SetActive(lumoRect, !dialogue.deactivateGirl);
     dialogueText->SetProperties(dialogue.dialogueTextKey);
@@ -103,6 +107,45 @@ QList<QRectF> DialogueBox::SeatBounds() const {
 bool DialogueBox::IsGuideOverASeat() const {
     const QRectF guide = Scene::CanvasBounds(tutorialGirl);
     return std::ranges::any_of(SeatBounds(), [&guide](const QRectF& seat) { return seat.intersects(guide); });
+}
+
+bool DialogueBox::KeepClearOf(const QList<QRectF>& things) {
+    return Clear(keptClear + things, wordsKeptClear);
+}
+
+bool DialogueBox::KeepWordsClearOf(const QRectF& thing) {
+    return Clear(keptClear, wordsKeptClear + QList{thing});
+}
+
+bool DialogueBox::Clear(const QList<QRectF>& things, const QList<QRectF>& wordThings) {
+    const QRectF whole = Whole();
+    const QRectF words = Scene::CanvasBounds(dialogueText);
+    const double reach = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    std::vector<double> rises{0};
+    for (const QRectF& thing : things) {
+        rises.push_back(thing.top() - clearGap - whole.bottom());
+        rises.push_back(thing.bottom() + clearGap - whole.top());
+    }
+    for (const QRectF& thing : wordThings) {
+        rises.push_back(thing.top() - clearGap - words.bottom());
+        rises.push_back(thing.bottom() + clearGap - words.top());
+    }
+    std::ranges::stable_sort(rises, {}, [](double rise) { return std::abs(rise); });
+    const auto fits = [&](double rise) {
+        const QRectF moved = whole.translated(0, rise);
+        const QRectF movedWords = words.translated(0, rise);
+        return moved.top() >= -reach && moved.bottom() <= reach &&
+               std::ranges::none_of(things, [&moved](const QRectF& thing) { return thing.intersects(moved); }) &&
+               std::ranges::none_of(wordThings,
+                                    [&movedWords](const QRectF& thing) { return thing.intersects(movedWords); });
+    };
+    const auto found = std::ranges::find_if(rises, fits);
+    if (found == rises.end()) return false;
+    keptClear = things;
+    wordsKeptClear = wordThings;
+    SetPosition(Position() + QVector2D(0, float(*found)));
+    return true;
 }
 
 void DialogueBox::Close() {

@@ -46,6 +46,12 @@ public:
     SCENE_REF(Button, exitButtonOnDialogue);
 
     void Show(const Dialogue& dialogue);
+    /// Moves the bubble and the guide up or down, as little as it takes, off these canvas rectangles and off those
+    /// that an earlier call since `Show` kept them off. Where no place on the screen leaves them all in sight, nothing
+    /// moves and it answers false.
+    bool KeepClearOf(const QList<QRectF>& things);
+    /// The same for what may lie over the bubble but not over its words, such as the hand.
+    bool KeepWordsClearOf(const QRectF& thing);
     void Close();
     void ChangeBubble(DIALOGUE_BUBBLE_TYPE type);
     void ChangeArrow(ARROW_DIRECTION direction, DIALOGUE_BUBBLE_TYPE bubbleType);
@@ -72,7 +78,12 @@ private:
     static double RoomBelowTableCards(const QRectF& bubble);
     void KeepOnScreen(double left, double right);
 
+    /// Finds the least rise that leaves the dialogue off `things` and its words off `wordThings`, and makes it.
+    bool Clear(const QList<QRectF>& things, const QList<QRectF>& wordThings);
+
     bool isLumoLevel = false;
+    QList<QRectF> keptClear;
+    QList<QRectF> wordsKeptClear;
 };
 
 }  // namespace tessel::tutorials

@@ -12,6 +12,8 @@ constexpr char handAnimAnimateTrigger[] = "Animate";
 constexpr float pressedScale = 0.75f;
 /// How far inside its target the fingertip stays.
 constexpr double edgeInset = 18;
+/// How far the glove travels with its tap, beyond where it rests.
+constexpr double tapReach = 17;
 
 double Within(double value, double length) {
     const double inset = std::min(edgeInset, length / 2);
@@ -42,10 +44,28 @@ Routine PointingHand::ShowAfter(float seconds) {
 }
 
 void PointingHand::OnLateFrame() {
-    if (handSequence) return;
+    if (!handSequence) FollowTarget();
+}
+
+void PointingHand::FollowTarget() {
     const bool hasTarget = handLockRect && Scene::IsActiveInScene(handLockRect);
     SetAlpha(hasTarget ? 1 : 0);
-    if (hasTarget) SetPosition(NearestPointOn(handLockRect, Scene::CanvasPosition(handLockRect) + handOffset));
+    if (!hasTarget) return;
+    const QVector2D tip = NearestPointOn(handLockRect, Scene::CanvasPosition(handLockRect) + handOffset);
+    SetPosition(tip);
+    // A target at the screen's edge takes the finger further in, as far as it reaches, so that the glove stays whole.
+    const QRectF glove = Scene::CanvasBounds(handImg);
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    const QVector2D inward(float(std::max(0.0, -half.x() - glove.left()) - std::max(0.0, glove.right() - half.x())),
+                           float(std::max(0.0, -half.y() - glove.top()) - std::max(0.0, glove.bottom() - half.y())));
+    if (!inward.isNull()) SetPosition(NearestPointOn(handLockRect, tip + inward));
+}
+
+QRectF PointingHand::GloveBounds() {
+    if (!handLockRect || !Scene::IsActiveInScene(handLockRect)) return {};
+    // Where the next frame puts it.
+    FollowTarget();
+    return Scene::CanvasBounds(handImg).adjusted(-tapReach, -tapReach, tapReach, tapReach);
 }
 
 Tween PointingHand::Travel(QList<QVector2D> points, float idleDuration, float movingTime, bool presses,

@@ -23,6 +23,9 @@ public:
     void Hide();
 
     QQuickItem* Target() const { return handLockRect; }
+    /// Where the glove is, or will be once it shows, over the whole of its tap, in canvas units; empty while the
+    /// hand points at nothing.
+    QRectF GloveBounds();
     /// The points of the loop that runs, in the parent's units; empty while the hand does not travel.
     const QList<QVector2D>& TravelPoints() const { return travelPoints; }
 
@@ -30,6 +33,7 @@ protected:
     void OnLateFrame() override;
 
 private:
+    void FollowTarget();
     Routine ShowAfter(float seconds);
 
     QPointer<QQuickItem> handLockRect;

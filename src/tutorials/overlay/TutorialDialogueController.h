@@ -60,6 +60,11 @@ public:
     void SetDialogue(const Dialogue& dialogue);
     /// The hand, the pictures and the frame go with it.
     void CloseDialogue(bool disableCutOut = true);
+    /// Moves the dialogue off these canvas rectangles too, where the screen leaves room; see DialogueBox.
+    bool KeepDialogueClearOf(const QList<QRectF>& things) { return dialogueBoxRect->KeepClearOf(things); }
+    bool KeepDialogueWordsClearOf(const QRectF& thing) { return dialogueBoxRect->KeepWordsClearOf(thing); }
+    /// Where the hand's glove will be once it shows, in canvas units; empty while it points at nothing.
+    QRectF HandBounds() { return handRect->GloveBounds(); }
     void ChangeBubble(DIALOGUE_BUBBLE_TYPE type) { dialogueBoxRect->ChangeBubble(type); }
     void ChangeDialogueBubbleArrow(ARROW_DIRECTION direction,
                                    DIALOGUE_BUBBLE_TYPE bubbleType = DIALOGUE_BUBBLE_TYPE::WHITE);

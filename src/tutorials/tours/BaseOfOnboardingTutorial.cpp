@@ -19,6 +19,24 @@ void BaseOfOnboardingTutorial::SetSequences() {
 
 void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition) {
     Overlay().SetHand(Require(rectTransform, "The hand's target"), handPosition, offset, 0);
+    // The glove is drawn over the bubble, which may take it at its edge but not on its words.
+    if (const QRectF glove = Overlay().HandBounds(); !glove.isEmpty()) Overlay().KeepDialogueWordsClearOf(glove);
+}
+
+QList<QRectF> BaseOfOnboardingTutorial::LiftedBounds() const {
+    QList<QRectF> lifted;
+    for (int set = 0; set < allSequenceHighlights.size(); ++set) {
+        const SequenceHighlight* highlight = allSequenceHighlights[set];
+        // The step's own set is lifted once its action has run; the one before it then goes.
+        const bool isLifted = set == Step() || (set != Step() - 1 && highlight && highlight->IsActive());
+        if (!isLifted || !highlight) continue;
+        for (const SortDataOfObjects* entry : highlight->HighlightObjects()) {
+            for (const QQuickItem* item : entry->Objects()) {
+                if (item && Scene::IsActiveInScene(item)) lifted.append(Scene::CanvasBounds(item));
+            }
+        }
+    }
+    return lifted;
 }
 
 void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
@@ -33,6 +51,8 @@ void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
          .isBackgroundVisible = says.isBackgroundVisible,
          .lumoPos = says.corner,
          .lumoClosenessVec = says.closeness.value_or(isTopLeft ? lumoTopLeftCloseness : lumoCloseness)});
+    const QList<QRectF> lifted = LiftedBounds();
+    if (!Overlay().KeepDialogueClearOf(lifted + says.keepClear)) Overlay().KeepDialogueClearOf(lifted);
 }
 
 QQuickItem* BaseOfOnboardingTutorial::SetObject(int set) const {

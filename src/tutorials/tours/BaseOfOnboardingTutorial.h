@@ -25,6 +25,9 @@ public:
         std::optional<QVector2D> closeness;
         QVector2D lumoScale;
         bool isBackgroundVisible = false;
+        /// What the words are about, in canvas units, which they leave in sight where the screen has room, besides
+        /// what the step lifts.
+        QList<QRectF> keepClear;
     };
 
 protected:
@@ -34,6 +37,8 @@ protected:
     void SetSequences() override;
 
     void SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition = HandPosition::BOTTOM_RIGHT);
+    /// The bubble and the guide keep off the controls that the step lifts, which are drawn above them, and off the
+    /// hand, where the screen has room.
     void SetDialogue(const Says& says);
     /// The first object of the first entry of highlight set k.
     QQuickItem* SetObject(int set) const;
@@ -52,6 +57,11 @@ protected:
                        std::function<QQuickItem*()> prepare);
 
     QVector2D lumoCloseness{100, 105};
+
+private:
+    /// The controls that this step lifts above the dark layer, with those still lifted alongside.
+    QList<QRectF> LiftedBounds() const;
+
     QVector2D lumoTopLeftCloseness{110, -255};
 };
 

@@ -144,7 +144,13 @@ void BuddiesTutorial::TeachSendingToTheFirst() {
                 QList<QQuickItem*>{buddies->FirstFriendSendChipButton()}, SortingLayers::TUTORIAL, 0, false));
             allSequenceHighlights.append(first);
             AppendStackOf(buddies, allSequenceHighlights);
-            SetDialogue({"TUTORIAL.BUDDIES.SEND_CHIP", BOTTOM_LEFT, {-65, -35}, {290, 70}});
+            // The friends that the words are about stay in sight, and the list's controls above them, where the list
+            // leaves room below its rows.
+            SetDialogue({.key = "TUTORIAL.BUDDIES.SEND_CHIP",
+                         .corner = BOTTOM_LEFT,
+                         .pos = {-65, -35},
+                         .size = {290, 70},
+                         .keepClear = buddies->RowsAndControls()});
             // A list that has not laid out its rows yet has no such button; the lesson then shows without the hand.
             if (buddies->FirstFriendSendChipButton()) SetHand(SetObject(1), {0.06f, 0});
         },
@@ -152,7 +158,12 @@ void BuddiesTutorial::TeachSendingToTheFirst() {
     AddAction(
         [this] {
             Overlay().CloseDialogue(false);
-            SetDialogue({"TUTORIAL.BUDDIES.ALL_SEND_CHIP", BOTTOM_LEFT, {-60, -35}, {290, 80}});
+            const social::BuddyListMenu* buddies = BuddyListMenu();
+            SetDialogue({.key = "TUTORIAL.BUDDIES.ALL_SEND_CHIP",
+                         .corner = BOTTOM_LEFT,
+                         .pos = {-60, -35},
+                         .size = {290, 80},
+                         .keepClear = buddies ? buddies->RowsAndControls() : QList<QRectF>()});
             const SequenceHighlight* last =
                 Require(allSequenceHighlights.value(allSequenceHighlights.size() - 1).data(), "The last highlight set");
             const SortDataOfObjects* entry =

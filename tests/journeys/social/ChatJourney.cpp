@@ -16,6 +16,7 @@
 #include "protocol/buddies/BuddyRequests.h"
 #include "protocol/chat/EmojiViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "social/bubbles/BaseOfBubbleMessaging.h"
 #include "social/bubbles/MessageItem.h"
 #include "social/chat/ChatMenu.h"
 #include "social/chat/GlobalChatController.h"
@@ -43,6 +44,12 @@ protected:
             const QRectF view = well->mapRectToScene(well->boundingRect());
             const double unit = well->mapRectToScene(QRectF(0, 0, 100, 100)).width() / 100;
             const QImage shown = Grab();
+            // The newest message stays in sight whatever the shape, as it was before the window turned.
+            const QList<BaseOfMessageItem*>& rows = Get<BaseOfBubbleMessaging>("Hall/Bubbles")->Items();
+            ASSERT_FALSE(rows.isEmpty());
+            const QRectF newest = rows.last()->mapRectToScene(rows.last()->boundingRect());
+            EXPECT_LE(newest.bottom(), view.bottom() + 1) << "the newest message is below the well, " << size.width();
+            EXPECT_GE(newest.top(), view.top() - 1) << size.width();
             for (const MessageItem* bubble : All<MessageItem>()) {
                 const QRectF row = bubble->mapRectToScene(bubble->boundingRect());
                 EXPECT_LE(row.width(), 820 * unit + 1) << size.width();

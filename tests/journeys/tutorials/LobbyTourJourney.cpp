@@ -6,6 +6,7 @@
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/bonuses/LoyaltyBonusMenu.h"
+#include "social/buddies/BuddyListItem.h"
 #include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/tabs/UITabManager.h"
@@ -64,6 +65,17 @@ protected:
                 EXPECT_NE(TextOf("TeamCups"),
                           Text("ROOM_SELECTION.TEAM_CUP", {"0", Text("TEAM_EVENTS.CUP_NAME")}).toStdString())
                     << "step " << step;
+            }
+            // The lifted buttons of the games are drawn above the dialogue, which keeps clear of them, its exit too.
+            if (step == 1) {
+                const QRectF said = Scene::CanvasBounds(WaitFor("TutorialOverlay/Dialogue")) |
+                                    Scene::CanvasBounds(Find("TutorialDialogueExit"));
+                const QRectF list = Scene::CanvasBounds(Find("GameList"));
+                for (QQuickItem* button : FindAll("CreateRoom") + FindAll("SelectTable")) {
+                    const QRectF lifted = Scene::CanvasBounds(button);
+                    if (!list.contains(lifted)) continue;
+                    EXPECT_FALSE(said.intersects(lifted)) << "a game's button over the words";
+                }
             }
             const auto* hand =
                 qobject_cast<const PointingHand*>(Find("TutorialHand") ? Find("TutorialHand")->parentItem() : nullptr);
@@ -411,6 +423,15 @@ protected:
             if (Showing() != TUTORIAL_TYPES::BUDDIES || WaitingStep() < 0) continue;
             steps.push_back(WaitingStep());
             Screenshot(shots + "-step" + QString::number(steps.back()));
+            // Inside the list the guide and his words leave the friends they talk of in sight.
+            if (steps.back() > 0) {
+                const QRectF said =
+                    Scene::CanvasBounds(WaitFor("TutorialOverlay/Dialogue")) | Scene::CanvasBounds(Find("Guide"));
+                for (social::BuddyListItem* row : All<social::BuddyListItem>()) {
+                    EXPECT_FALSE(said.intersects(Scene::CanvasBounds(row)))
+                        << "step " << steps.back() << " covers " << Texts(row).join(' ').toStdString();
+                }
+            }
             const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
             if (!hand || !hand->Target()) throw Error("The buddies tour's hand points at nothing");
             TapAt(Scene::CanvasPosition(hand->Target()));

@@ -39,6 +39,25 @@ TEST_F(SpaceAndTouch, TheCanvasGrowsSidewaysOrDownward) {
     EXPECT_THAT(Stage::Current().CanvasSize(), IsNear(960, 720));
 }
 
+// The renderer draws only what changed since its last frame, so a new picture must not start from stale memory.
+TEST_F(SpaceAndTouch, APictureAfterAResizeShowsTheScreenAsItIsNow) {
+    QQuickItem* backdrop = Load(R"(Rectangle { anchors.fill: parent; color: "blue" })");
+    Grab();
+    backdrop->setProperty("color", QColor(Qt::red));
+    // Kept, so that the memory of a new picture cannot be a red one by chance.
+    const QImage before = Grab();
+    for (const QSize size : {QSize(1280, 720), QSize(960, 720), QSize(960, 720), QSize(1280, 720)}) {
+        Resize(size);
+        Step();
+        const QImage shown = Grab();
+        ASSERT_EQ(shown.size(), size);
+        ASSERT_FALSE(before.isNull());
+        for (const QPoint point :
+             {QPoint(1, 1), QPoint(size.width() / 2, size.height() / 2), QPoint(size.width() - 2, size.height() - 2)})
+            EXPECT_EQ(shown.pixelColor(point), QColor(Qt::red)) << size.width() << " at " << point.x();
+    }
+}
+
 TEST_F(SpaceAndTouch, PlacesConvertUnderRotationAndScale) {
     QQuickItem* root = Load(R"(Item { anchors.fill: parent
         SceneNode { objectName: "arm"; width: 200; height: 100; anchoredPosition: Qt.point(100, 50)

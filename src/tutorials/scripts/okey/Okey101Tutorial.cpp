@@ -265,7 +265,27 @@ void Okey101Tutorial::CreateDeck(int midTileNum, int middleTileId) {
 
 void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop backdrop, bool waits) {
     const Dialogue dialogue = Says("TUTORIAL.OKEY101." + QString::number(text), layout, next, backdrop);
-    Do([this, dialogue] { Overlay().SetDialogue(dialogue); }, waits);
+    Do(
+        [this, dialogue] {
+            Overlay().SetDialogue(dialogue);
+            // The words are about the tiles, so they keep off those on the rack and those laid open, where the table
+            // leaves room between them.
+            Overlay().KeepDialogueClearOf(ShownTileBounds());
+        },
+        waits);
+}
+
+QList<QRectF> Okey101Tutorial::ShownTileBounds() const {
+    QList<QRectF> bounds;
+    CardActors shown;
+    if (const SlotController* rack = Elements().boardSlotController) shown = rack->CardActors();
+    if (const auto* opened = Elements().cellControllerGroup) {
+        for (const SlotController* area : opened->ActiveSlotControllers()) shown.append(area->CardActors());
+    }
+    for (const CardActor* actor : shown) {
+        if (actor && Scene::IsActiveInScene(actor)) bounds.append(Scene::CanvasBounds(actor));
+    }
+    return bounds;
 }
 
 void Okey101Tutorial::CloseDialogue() {

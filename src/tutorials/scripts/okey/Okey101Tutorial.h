@@ -45,6 +45,8 @@ private:
 
     /// The tile where the step says it lies; throws when it is not there, so that a step aimed at another tile fails.
     QQuickItem* TileActor(Place place, const QString& tile) const;
+    /// In canvas units: the tiles on the rack and those laid open on the table.
+    QList<QRectF> ShownTileBounds() const;
     QQuickItem* Stack() const;
     /// How far in from the top right corner the exit button stands, so that it leaves the right seat's pile in sight
     /// in the turn view.
