@@ -80,7 +80,7 @@ TEST_F(RealWindowJourney, SignsInByTheMouseLooksAsOffscreenAndRestsInTheLobby) {
     app.Pass(stillSeconds);
     const double lobbyFramesPerSecond = app.FramesPerSecondOver(stillSeconds);
     real["lobby"] = app.Screenshot();
-    // "items N pictures N shown_mb X hidden_mb X"
+    // "items N pictures N shown_mb X hidden_mb X largest_hidden_kb N"
     const QList<QByteArray> weight = app.Weigh().split(' ');
 
     app.Tap("MainLobby/StoreBtn");
@@ -94,7 +94,7 @@ TEST_F(RealWindowJourney, SignsInByTheMouseLooksAsOffscreenAndRestsInTheLobby) {
     real["table"] = app.Screenshot();
 
     EXPECT_LE(lobbyFramesPerSecond, mostLobbyFramesPerSecond) << "a still lobby keeps drawing";
-    ASSERT_EQ(weight.size(), 8) << weight.join(' ').toStdString();
+    ASSERT_EQ(weight.size(), 10) << weight.join(' ').toStdString();
     EXPECT_GT(weight[1].toInt(), 100) << "the lobby's items";
     EXPECT_GT(weight[3].toInt(), 0) << "the lobby's pictures";
     EXPECT_GT(weight[5].toDouble(), 1) << "the pixels of the lobby's pictures";

@@ -15,19 +15,32 @@ namespace {
 
 using namespace okey;
 
-/// A channel may differ by this much where the two renderers blend a gradient or an edge.
-constexpr int pixelTolerance = 48;
-/// Glyphs are drawn by two different rasterizers, so the edges of the text differ; a missing picture, panel or
-/// layer is far more.
-constexpr double mostDifferentPixels = 0.03;
+/// The two renderers draw the pictures from the same pixels, which come out the same within a few levels; what
+/// differs is text, whose glyphs OpenGL draws from distance fields and the software renderer from rasterized glyphs,
+/// so that the edges of every letter differ by anything up to 255 in a channel.
+constexpr int pixelTolerance = 16;
+/// The share of a screen's pixels that differ by more than that, a little above what its letters' edges make: on
+/// llvmpipe (LLVM 15) 3.58 % of the lobby, 1.16 % of the store, 1.13 % of the Batak table and 0.48 % of the Okey 101
+/// table, the same within 0.01 % in each of four runs. A missing picture, panel or layer, or one drawn a shade off, is
+/// more.
+const std::map<QString, double> mostDifferentPixels{
+    {"lobby", 0.045}, {"store", 0.015}, {"batak", 0.014}, {"okey101", 0.006}};
 constexpr double settleSeconds = 3;
 
 using Pictures = std::map<QString, QImage>;
 
+/// What one renderer drew, and what the screens that were left still held for drawing, as the inspector weighs it.
+struct Drawn {
+    QByteArray renderer;
+    Pictures pictures;
+    std::map<QString, QByteArray> leftWeights;
+};
+
 /// The lobby, the store, a Batak table at my bid, and an Okey 101 table on which the others have opened twenty groups,
 /// at my turn. My turn comes first and lasts, so that each table waits for me as it is drawn; the other players come
-/// and the deal goes quicker than usual.
-Pictures DrawTheScreens(const XDisplay& display, const QString& renderer) {
+/// and the deal goes quicker than usual. The store is weighed once it is left for the lobby, and the lobby while the
+/// Batak table is in front.
+Drawn DrawTheScreens(const XDisplay& display, const QString& renderer) {
     devserver::DevServer server{{.loginKey = "journey-key"}};
     devserver::TableScript& script = server.Get<devserver::TablesFeature>().script;
     script.roundCount = 1;
@@ -36,7 +49,8 @@ Pictures DrawTheScreens(const XDisplay& display, const QString& renderer) {
     script.pace = 0.2;
     RealWindow app(display, server, {}, {renderer});
     app.Start();
-    Pictures pictures;
+    Drawn drawn{.renderer = app.Renderer()};
+    Pictures& pictures = drawn.pictures;
     app.SignInAsGuest();
     app.Pass(settleSeconds);
     pictures["lobby"] = app.Screenshot();
@@ -45,11 +59,15 @@ Pictures DrawTheScreens(const XDisplay& display, const QString& renderer) {
     app.Pass(settleSeconds);
     pictures["store"] = app.Screenshot();
     app.Back();
+    app.WaitForLobby();
+    app.Pass(1);
+    drawn.leftWeights["Store"] = app.Weigh("Store");
 
     app.Tap("Game_BIDDING/QuickPlay");
     app.WaitFor([&] { return app.Reach("BidSelection/Bid9").has_value(); }, "my bid");
     app.Pass(settleSeconds);
     pictures["batak"] = app.Screenshot();
+    drawn.leftWeights["MainLobby"] = app.Weigh("MainLobby");
     app.LeaveTable();
 
     Tiles hand;
@@ -71,23 +89,42 @@ Pictures DrawTheScreens(const XDisplay& display, const QString& renderer) {
     app.WaitFor([&] { return !app.Shows("OpeningBanner"); }, "the openings' banner to go");
     app.Pass(settleSeconds);
     pictures["okey101"] = app.Screenshot();
-    return pictures;
+    return drawn;
+}
+
+/// A screen that is left keeps only its small pictures' pixels (under 256 x 256), under either renderer.
+void ExpectTheLargePicturesGiven(const Drawn& drawn) {
+    for (const auto& [screen, weight] : drawn.leftWeights) {
+        // "items N pictures N shown_mb X hidden_mb X largest_hidden_kb N"
+        const QList<QByteArray> fields = weight.split(' ');
+        ASSERT_EQ(fields.size(), 10) << screen.toStdString() << ": " << weight.toStdString();
+        EXPECT_GT(fields[3].toInt(), 10) << screen.toStdString() << "'s pictures";
+        EXPECT_EQ(fields[5].toDouble(), 0) << screen.toStdString() << " still shows";
+        EXPECT_LT(fields[9].toInt(), 256 * 256 * 4 / 1024)
+            << drawn.renderer.toStdString() << ": " << screen.toStdString() << " keeps a large picture, "
+            << weight.toStdString();
+    }
 }
 
 TEST(RenderersJourney, SoftwareAndOpenGlDrawTheLobbyTheTablesAndTheStoreAlike) {
     Clock::UseMachineTime();
     const XDisplay display;
-    const Pictures software = DrawTheScreens(display, "QT_QUICK_BACKEND=software");
-    const Pictures openGl = DrawTheScreens(display, "QSG_RHI_BACKEND=opengl");
+    const Drawn drawnInSoftware = DrawTheScreens(display, "QT_QUICK_BACKEND=software");
+    const Drawn drawnWithOpenGl = DrawTheScreens(display, "QSG_RHI_BACKEND=opengl");
+    ASSERT_EQ(drawnInSoftware.renderer, "software");
+    ASSERT_EQ(drawnWithOpenGl.renderer, "opengl");
+    ExpectTheLargePicturesGiven(drawnInSoftware);
+    ExpectTheLargePicturesGiven(drawnWithOpenGl);
+    const Pictures& openGl = drawnWithOpenGl.pictures;
     const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
-    for (const auto& [name, picture] : software) {
+    for (const auto& [name, picture] : drawnInSoftware.pictures) {
         if (qEnvironmentVariableIsSet("TESSEL_GALLERY") && gallery.mkpath(".")) {
             picture.save(gallery.filePath("renderer-" + name + "-software.png"), "PNG", 70);
             openGl.at(name).save(gallery.filePath("renderer-" + name + "-opengl.png"), "PNG", 70);
         }
         const double share = ShareOfDifferentPixels(picture, openGl.at(name), pixelTolerance);
-        std::fprintf(stderr, "%s: %.4f of the pixels differ\n", qPrintable(name), share);
-        EXPECT_LE(share, mostDifferentPixels) << name.toStdString() << " differs between the renderers";
+        std::fprintf(stderr, "%s: %.5f of the pixels differ\n", qPrintable(name), share);
+        EXPECT_LE(share, mostDifferentPixels.at(name)) << name.toStdString() << " differs between the renderers";
     }
 }
 

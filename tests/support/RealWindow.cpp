@@ -76,7 +76,7 @@ RealWindow::RealWindow(const XDisplay& display, devserver::DevServer& server, QS
                        const QStringList& environment)
     : display(display),
       server(server),
-      program(program.isEmpty() ? QCoreApplication::applicationDirPath() + "/tessel" : std::move(program)),
+      program(program.isEmpty() ? AppUnderTest() : std::move(program)),
       environment(environment) {}
 
 RealWindow::~RealWindow() {
@@ -198,6 +198,11 @@ void RealWindow::LeaveTable() {
     WaitFor([this] { return Reach("InfoBox/Ok") || Reach("MainLobby/StoreBtn"); }, "the way out of the table");
     if (Reach("InfoBox/Ok")) Tap("InfoBox/Ok");
     WaitForLobby();
+}
+
+QString AppUnderTest() {
+    const QString named = qEnvironmentVariable("TESSEL_REAL_WINDOW_APP");
+    return named.isEmpty() ? QCoreApplication::applicationDirPath() + "/tessel" : named;
 }
 
 double ResidentMbOf(qint64 pid) {

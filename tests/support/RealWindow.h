@@ -15,6 +15,10 @@ namespace tessel {
 double ResidentMbOf(qint64 pid);
 double CpuSecondsOf(qint64 pid);
 
+/// The app that a real window starts unless told otherwise: the one that TESSEL_REAL_WINDOW_APP names, where ./check
+/// names its release build, else the one beside this program.
+QString AppUnderTest();
+
 /// A private X display: Xvfb on the first free display number, of one screen's size.
 class XDisplay {
 public:
@@ -50,7 +54,7 @@ public:
 
     static constexpr double usualPatience = 30;
 
-    /// The app beside this program, unless another one is named. `environment` adds to what the app inherits.
+    /// AppUnderTest(), unless another one is named. `environment` adds to what the app inherits.
     RealWindow(const XDisplay& display, devserver::DevServer& server, QString program = {},
                const QStringList& environment = {});
     ~RealWindow();
@@ -67,6 +71,10 @@ public:
     int Frames();
     /// What the app holds, as its inspector weighs it: items, and the pixels of shown and hidden pictures.
     QByteArray Weigh() { return Ask("weigh"); }
+    /// The same for the items under the one of that name, which may be hidden: a screen's pictures once it is left.
+    QByteArray Weigh(const QString& name) { return Ask("weigh " + name); }
+    /// How the window draws, as the app says: "software" or "opengl".
+    QByteArray Renderer() { return Ask("renderer"); }
 
     void WaitFor(const Condition& condition, const QString& what, double patience = usualPatience);
     void WaitFor(const QString& path, double patience = usualPatience);

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/scene/Pointer.h"
@@ -62,33 +63,54 @@ void CollectAll(QQuickItem* item, QList<QQuickItem*>& items) {
     for (QQuickItem* child : item->childItems()) CollectAll(child, items);
 }
 
-/// The items in the window, and the pictures' pixels held for drawing, shown and hidden, in MiB.
-QByteArray Weigh(QQuickWindow& window) {
+/// The items in the window or under the item of that name, shown or not, and the pixels that their pictures hold for
+/// drawing, shown and hidden, in MiB, with the most that one hidden picture holds, in KiB.
+QByteArray Weigh(QQuickWindow& window, const QString& name) {
     QList<QQuickItem*> items;
     CollectAll(window.contentItem(), items);
+    if (!name.isEmpty()) {
+        const auto root =
+            std::ranges::find_if(items, [&](const QQuickItem* item) { return item->objectName() == name; });
+        if (root == items.end()) return "none";
+        QQuickItem* const found = *root;
+        items.clear();
+        CollectAll(found, items);
+    }
     int pictures = 0;
     qint64 shownBytes = 0;
     qint64 hiddenBytes = 0;
+    qint64 largestHiddenBytes = 0;
     for (const QQuickItem* item : std::as_const(items)) {
         const auto* picture = qobject_cast<const Picture*>(item);
         if (!picture) continue;
         ++pictures;
         (picture->isVisible() ? shownBytes : hiddenBytes) += picture->HeldTextureBytes();
+        if (!picture->isVisible()) largestHiddenBytes = std::max(largestHiddenBytes, picture->HeldTextureBytes());
     }
     constexpr double mib = 1 << 20;
-    return QString("items %1 pictures %2 shown_mb %3 hidden_mb %4")
+    return QString("items %1 pictures %2 shown_mb %3 hidden_mb %4 largest_hidden_kb %5")
         .arg(items.size())
         .arg(pictures)
         .arg(double(shownBytes) / mib, 0, 'f', 1)
         .arg(double(hiddenBytes) / mib, 0, 'f', 1)
+        .arg(largestHiddenBytes / 1024)
         .toUtf8();
+}
+
+QByteArray RendererOf(const QQuickWindow& window) {
+    switch (window.rendererInterface()->graphicsApi()) {
+        case QSGRendererInterface::Software: return "software";
+        case QSGRendererInterface::OpenGL: return "opengl";
+        default: return "other";
+    }
 }
 
 QByteArray Answer(QQuickWindow& window, int frames, const QString& question) {
     const QString command = question.section(' ', 0, 0);
     const QString path = question.section(' ', 1);
     if (command == "frames") return QByteArray::number(frames);
-    if (command == "weigh") return Weigh(window);
+    if (command == "weigh") return Weigh(window, path);
+    if (command == "renderer") return RendererOf(window);
     if (command == "shows") return FindAll(window, path).isEmpty() ? "0" : "1";
     if (command == "reach" && Stage::Exists()) {
         for (QQuickItem* control : FindAll(window, path)) {

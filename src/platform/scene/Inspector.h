@@ -11,8 +11,10 @@ namespace tessel {
 ///     reach PATH    "X Y", a point in screen pixels where a press reaches the control, or "none"
 ///     shows PATH    "1" when such a control is visible, else "0"
 ///     frames        how many frames the window has drawn so far
-///     weigh         "items N pictures N shown_mb X hidden_mb X": the items in the window, and the pixels that
-///                   its shown and its hidden pictures hold for drawing
+///     weigh [NAME]  "items N pictures N shown_mb X hidden_mb X largest_hidden_kb N": the items in the window, or
+///                   under the item of that objectName whether it shows or not ("none" without one), the pixels that
+///                   their shown and their hidden pictures hold for drawing, and the most that one hidden picture holds
+///     renderer      how the window draws: "software", "opengl" or "other"
 ///
 /// A PATH names controls by objectName as the journeys do: "Login/Guest" is the "Guest" inside "Login", front-most
 /// first.

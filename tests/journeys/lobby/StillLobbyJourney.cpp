@@ -1,5 +1,6 @@
 #include "journeys/lobby/LobbyJourney.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/Picture.h"
 
 namespace tessel::lobby {
 
@@ -11,6 +12,19 @@ QStringList DrawnTexts(QQuickItem* root) {
     for (const QQuickItem* item : root->findChildren<QQuickItem*>())
         if (item->inherits("QQuickText") && item->isVisible()) texts.append(item->property("text").toString());
     return texts;
+}
+
+/// What each picture of a screen holds for drawing, hidden or not.
+std::map<const Picture*, qint64> HeldBytes(const QQuickItem* screen) {
+    std::map<const Picture*, qint64> held;
+    for (const Picture* picture : screen->findChildren<Picture*>()) held[picture] = picture->HeldTextureBytes();
+    return held;
+}
+
+qint64 Sum(const std::map<const Picture*, qint64>& held) {
+    qint64 sum = 0;
+    for (const auto& [picture, bytes] : held) sum += bytes;
+    return sum;
 }
 
 }  // namespace
@@ -91,6 +105,60 @@ TEST_F(LobbyJourney, TheLobbysCountdownsDrawNothingBeneathAPopupsPanelAndShowThe
         EXPECT_TRUE(DrawnTexts(WaitFor("FortuneWheelBtn_General")).contains(label->property("shownText").toString()))
             << label->Text().toStdString();
     }
+}
+
+// The navigator keeps every screen it has loaded, so a screen that is left gives back the large pixels of its
+// pictures (of 256 x 256 or more; the small ones stay, to show again at once) and draws them again when it shows.
+// The store covers the lobby without leaving it.
+TEST_F(LobbyJourney, AScreenLeftGivesBackItsLargePicturesAndDrawsThemOnReturn) {
+    constexpr qint64 largeBytes = 256 * 256 * 4;
+    const auto large = [](const std::map<const Picture*, qint64>& held) {
+        qint64 sum = 0;
+        for (const auto& [picture, bytes] : held) sum += bytes >= largeBytes ? bytes : 0;
+        return sum;
+    };
+    const auto heldInFront = [&](Menus menu) {
+        Skip(2);
+        Draw();
+        const std::map<const Picture*, qint64> shown = HeldBytes(MenuManager::GetMenu(menu));
+        EXPECT_GT(large(shown), 1 << 20) << EnumName(menu).toStdString() << " shows large pictures";
+        return shown;
+    };
+    const auto expectGivenBack = [&](Menus menu, const std::map<const Picture*, qint64>& shown) {
+        Skip(1);
+        Draw();
+        const std::map<const Picture*, qint64> hidden = HeldBytes(MenuManager::GetMenu(menu));
+        for (const auto& [picture, bytes] : shown) {
+            // A picture that is gone holds nothing.
+            const auto kept = hidden.find(picture);
+            if (bytes >= largeBytes && kept != hidden.end()) {
+                EXPECT_EQ(kept->second, 0)
+                    << EnumName(menu).toStdString() << " keeps " << picture->GetSprite().Name().toStdString();
+            }
+        }
+        EXPECT_LE(Sum(hidden), Sum(shown) - large(shown)) << EnumName(menu).toStdString();
+    };
+
+    EnterLobby();
+    Tap("StoreBtn");
+    WaitForMenu(Menus::Store);
+    const std::map<const Picture*, qint64> store = heldInFront(Menus::Store);
+    Back();
+    WaitForMenu(Menus::MainLobby);
+    expectGivenBack(Menus::Store, store);
+
+    const std::map<const Picture*, qint64> lobby = heldInFront(Menus::MainLobby);
+    Tap("Game_BIDDING/QuickPlay");
+    WaitForMenu(Menus::GameTable);
+    expectGivenBack(Menus::MainLobby, lobby);
+
+    const std::map<const Picture*, qint64> table = heldInFront(Menus::GameTable);
+    Tap("TopPanel/Leave");
+    WaitFor([this] { return IsShown("InfoBox/Ok") || MenuManager::CurrentMenu() == Menus::MainLobby; }, "the way out");
+    if (IsShown("InfoBox/Ok")) Tap("InfoBox/Ok");
+    WaitForMenu(Menus::MainLobby);
+    expectGivenBack(Menus::GameTable, table);
+    EXPECT_EQ(large(HeldBytes(MenuManager::GetMenu(Menus::MainLobby))), large(lobby)) << "the lobby draws them again";
 }
 
 }  // namespace tessel::lobby
