@@ -62,9 +62,10 @@ QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
 }
 
 /// The items that show, without walking into hidden ones: the navigator keeps every screen it has loaded, and the
-/// notice looks four times a second while it shows.
+/// notice looks four times a second while it shows. What has faded out, as a table's top and seats do while a turn's
+/// own panels take the screen, draws nothing and holds no place.
 void CollectShown(QQuickItem* item, QList<QQuickItem*>& shown) {
-    if (!item->isVisible()) return;
+    if (!item->isVisible() || item->opacity() <= 0) return;
     shown.append(item);
     for (QQuickItem* child : item->childItems()) CollectShown(child, shown);
 }
@@ -84,6 +85,34 @@ QRectF DrawnBounds(const QQuickItem* item) {
     return bounds;
 }
 
+/// A page of the groups that lie open on a tile table.
+bool IsOpenedGroupsPage(const QQuickItem* item) {
+    if (item->objectName() != "Page") return false;
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->objectName() == "OpenedAreas") return true;
+    }
+    return false;
+}
+
+/// The tiles laid on those pages: the game itself, which a notice keeps clear of where the top leaves it room. The
+/// pages themselves may lie under it.
+QList<QRectF> LaidTiles(const QList<QQuickItem*>& shown) {
+    QList<QRectF> pages;
+    for (const QQuickItem* item : shown) {
+        if (IsOpenedGroupsPage(item)) pages.append(Scene::CanvasBounds(item));
+    }
+    QList<QRectF> tiles;
+    if (pages.isEmpty()) return tiles;
+    for (const QQuickItem* item : shown) {
+        // Tiles live above this layer, so they are known by their class name.
+        if (!item->inherits("tessel::CardActor")) continue;
+        const QRectF tile = Scene::CanvasBounds(item);
+        if (std::ranges::any_of(pages, [&](const QRectF& page) { return page.contains(tile.center()); }))
+            tiles.append(tile);
+    }
+    return tiles;
+}
+
 /// What must stay readable along the top of the screen, and the front title bar if there is one.
 struct TopHolders {
     QList<QRectF> parts;
@@ -93,8 +122,8 @@ struct TopHolders {
 };
 
 /// The front title bar's texts, buttons and pictures, which may be a popup's header; with a screen's title bar the
-/// tabs of its screen, without one a table's top, and every popup with what rises above it; with a popup's header
-/// the rest of its popup, which hides what lies beneath.
+/// tabs of its screen, without one a table's top and the tiles laid on it, and every popup with what rises above it;
+/// with a popup's header the rest of its popup, which hides what lies beneath.
 TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     TopHolders holders;
     const QQuickItem* bar = nullptr;
@@ -123,6 +152,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
         if (isOwnTabs || isTable || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
     }
+    if (!bar) holders.parts.append(LaidTiles(shown));
     return holders;
 }
 
