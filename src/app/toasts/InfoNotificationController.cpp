@@ -156,6 +156,22 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     return holders;
 }
 
+/// How far down from the screen's upper edge `upper` a panel rests under a popup's header and the tabs that start
+/// right under it, which name what the popup shows; none for a popup without a header.
+std::optional<double> DepthUnderHeader(const QQuickItem* popup, const QList<QQuickItem*>& shown, double upper) {
+    const QList<QQuickItem*> parts = popup->childItems();
+    const auto header = std::ranges::find(parts, QString("PopupHeader"), &QObject::objectName);
+    if (header == parts.end() || !(*header)->isVisible()) return std::nullopt;
+    // Canvas y runs upwards: a bound's top() is its lower edge.
+    double lowest = Scene::CanvasBounds(*header).top();
+    for (const QQuickItem* item : shown) {
+        if (KindOf(item) != TopFixture::Tabs || !popup->isAncestorOf(item)) continue;
+        const QRectF tabs = Scene::CanvasBounds(item);
+        if (tabs.bottom() >= lowest - 3 * clearGap) lowest = std::min(lowest, tabs.top());
+    }
+    return upper - lowest + clearGap;
+}
+
 /// How many lines a text takes as its template lays it out now; none when it is cut short.
 int LinesOf(const QQuickItem* label) {
     for (const QQuickItem* letters : label->childItems()) {
@@ -305,6 +321,7 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
     double tabsDepth = 0;
     double tableDepth = 0;
     std::optional<double> popupDepth;
+    std::optional<double> underHeader;
     QList<QQuickItem*> shown;
     CollectShown(window()->contentItem(), shown);
     for (QQuickItem* item : std::as_const(shown)) {
@@ -315,6 +332,9 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
         if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
         if (kind == TopFixture::Popup) {
             popupDepth = std::min(popupDepth.value_or(screen.height()), upper - bounds.bottom());
+            if (const std::optional<double> below = DepthUnderHeader(item, shown, upper)) {
+                underHeader = std::max(underHeader.value_or(*below), *below);
+            }
             continue;
         }
         // A row of tools starts under the tabs, so a little lower.
@@ -328,7 +348,12 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
     if (barDepth > 0) barDepth = std::max(barDepth, tabsDepth);
     // Under a popup the table's top still counts, where the panel fits between it and the popup.
     double depth = std::max(highest, barDepth > 0 ? barDepth : tableDepth);
-    if (popupDepth) depth = std::max(highest, std::min(depth, *popupDepth - own.height() - clearGap));
+    if (!popupDepth) return depth;
+    const double above = *popupDepth - own.height() - clearGap;
+    depth = std::max(highest, std::min(depth, above));
+    // Where there is no room above a popup, the panel would lie over its title: under the header the title stays
+    // readable, unless the panel finds room in the header beside it.
+    if (above < highest && underHeader) depth = std::max(depth, *underHeader);
     return depth;
 }
 
