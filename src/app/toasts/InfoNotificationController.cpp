@@ -61,11 +61,18 @@ QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     return bounds;
 }
 
+/// Whether a panel is being set aside, as a table's top and seats are while a turn's own panels take the screen: it
+/// fades out and no longer answers touches. One that fades back in answers them at once, and so holds its place from
+/// the start.
+bool IsSetAside(const QQuickItem* item) {
+    const auto* node = qobject_cast<const SceneNode*>(item);
+    return node && !node->IsInteractable() && !node->isEnabled() && node->opacity() < 1;
+}
+
 /// The items that show, without walking into hidden ones: the navigator keeps every screen it has loaded, and the
-/// notice looks four times a second while it shows. What has faded out, as a table's top and seats do while a turn's
-/// own panels take the screen, draws nothing and holds no place.
+/// notice looks four times a second while it shows. What is set aside holds no place.
 void CollectShown(QQuickItem* item, QList<QQuickItem*>& shown) {
-    if (!item->isVisible() || item->opacity() <= 0) return;
+    if (!item->isVisible() || IsSetAside(item)) return;
     shown.append(item);
     for (QQuickItem* child : item->childItems()) CollectShown(child, shown);
 }
