@@ -7,6 +7,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Label.h"
 #include "support/Driver.h"
 
 namespace tessel {
@@ -64,6 +65,33 @@ inline void ExpectReadableInEveryShape(Driver& driver, const QString& path, doub
     }
     driver.Resize(own);
     driver.Advance(0.1);
+}
+
+/// Where a label draws its letters: a title that spans its bar fills only part of it.
+inline QRectF LettersOf(const QQuickItem* label) {
+    const QRectF bounds = Scene::CanvasBounds(label);
+    for (const QQuickItem* letters : label->childItems()) {
+        const QVariant drawn = letters->property("contentWidth");
+        if (!drawn.isValid() || label->width() <= 0) continue;
+        const double width = std::min(bounds.width(), drawn.toDouble() * bounds.width() / label->width());
+        const int align = letters->property("effectiveHorizontalAlignment").toInt();
+        const double share = (align & Qt::AlignRight) ? 1 : (align & Qt::AlignHCenter) ? 0.5 : 0;
+        return {bounds.left() + (bounds.width() - width) * share, bounds.top(), width, bounds.height()};
+    }
+    return bounds;
+}
+
+/// Checks that the notice that shows lies over none of the letters of `text`, which shows inside `path`: a title stays
+/// readable under it.
+inline void ExpectNoticeLeavesReadable(Driver& driver, const QString& path, const QString& text) {
+    const QRectF notice = Scene::CanvasBounds(driver.WaitFor("toast"));
+    int found = 0;
+    for (const Label* label : driver.All<Label>(driver.WaitFor(path))) {
+        if (label->Text() != text) continue;
+        ++found;
+        EXPECT_FALSE(notice.intersects(LettersOf(label))) << text.toStdString();
+    }
+    EXPECT_GT(found, 0) << text.toStdString() << " in " << path.toStdString();
 }
 
 }  // namespace tessel

@@ -73,10 +73,14 @@ TEST_F(AroundTheGame, TheScoreboardFollowsTheRoundsAndMakesWayForTheResult) {
     // A seat that the message leaves out scores nothing.
     Push("finishround", {{"rr", Lines({Line(1, 1, {7, -8}), Line(2, 2, {3, 9}), Line(3, 3, {2, 4})})}});
     EXPECT_EQ(TextOf("Totals"), (Text("GAME_RESULT.TOTAL") + " -1 12 6 -5").toStdString());
+    // The news of the round rests under the board's title.
+    Advance(0.6);
+    ExpectNoticeLeavesReadable(*this, "Scoreboard/PopupHeader", Text("SCOREBOARD.TITLE"));
     Screenshot("table-scoreboard");
     Tap("LeadersTab");
     WaitFor("Places");
     Advance(2);
+    WaitUntilGone("toast");
     Screenshot("table-scoreboard-leaders");
 
     Push("finishgame", {{"scores", Lines({Line(1, 3, {7, -8}), Line(2, 1, {3, 9}).Put("hasPot", true),

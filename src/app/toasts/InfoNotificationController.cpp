@@ -61,10 +61,18 @@ QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     return bounds;
 }
 
+/// Whether a panel is being set aside, as a table's top and seats are while a turn's own panels take the screen: it
+/// fades out and no longer answers touches. One that fades back in answers them at once, and so holds its place from
+/// the start.
+bool IsSetAside(const QQuickItem* item) {
+    const auto* node = qobject_cast<const SceneNode*>(item);
+    return node && !node->IsInteractable() && !node->isEnabled() && node->opacity() < 1;
+}
+
 /// The items that show, without walking into hidden ones: the navigator keeps every screen it has loaded, and the
-/// notice looks four times a second while it shows.
+/// notice looks four times a second while it shows. What is set aside holds no place.
 void CollectShown(QQuickItem* item, QList<QQuickItem*>& shown) {
-    if (!item->isVisible()) return;
+    if (!item->isVisible() || IsSetAside(item)) return;
     shown.append(item);
     for (QQuickItem* child : item->childItems()) CollectShown(child, shown);
 }
@@ -84,6 +92,34 @@ QRectF DrawnBounds(const QQuickItem* item) {
     return bounds;
 }
 
+/// A page of the groups that lie open on a tile table.
+bool IsOpenedGroupsPage(const QQuickItem* item) {
+    if (item->objectName() != "Page") return false;
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->objectName() == "OpenedAreas") return true;
+    }
+    return false;
+}
+
+/// The tiles laid on those pages: the game itself, which a notice keeps clear of where the top leaves it room. The
+/// pages themselves may lie under it.
+QList<QRectF> LaidTiles(const QList<QQuickItem*>& shown) {
+    QList<QRectF> pages;
+    for (const QQuickItem* item : shown) {
+        if (IsOpenedGroupsPage(item)) pages.append(Scene::CanvasBounds(item));
+    }
+    QList<QRectF> tiles;
+    if (pages.isEmpty()) return tiles;
+    for (const QQuickItem* item : shown) {
+        // Tiles live above this layer, so they are known by their class name.
+        if (!item->inherits("tessel::CardActor")) continue;
+        const QRectF tile = Scene::CanvasBounds(item);
+        if (std::ranges::any_of(pages, [&](const QRectF& page) { return page.contains(tile.center()); }))
+            tiles.append(tile);
+    }
+    return tiles;
+}
+
 /// What must stay readable along the top of the screen, and the front title bar if there is one.
 struct TopHolders {
     QList<QRectF> parts;
@@ -93,8 +129,8 @@ struct TopHolders {
 };
 
 /// The front title bar's texts, buttons and pictures, which may be a popup's header; with a screen's title bar the
-/// tabs of its screen, without one a table's top, and every popup with what rises above it; with a popup's header
-/// the rest of its popup, which hides what lies beneath.
+/// tabs of its screen, without one a table's top and the tiles laid on it, and every popup with what rises above it;
+/// with a popup's header the rest of its popup, which hides what lies beneath.
 TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     TopHolders holders;
     const QQuickItem* bar = nullptr;
@@ -123,7 +159,24 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
         if (isOwnTabs || isTable || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
     }
+    if (!bar) holders.parts.append(LaidTiles(shown));
     return holders;
+}
+
+/// How far down from the screen's upper edge `upper` a panel rests under a popup's header and the tabs that start
+/// right under it, which name what the popup shows; none for a popup without a header.
+std::optional<double> DepthUnderHeader(const QQuickItem* popup, const QList<QQuickItem*>& shown, double upper) {
+    const QList<QQuickItem*> parts = popup->childItems();
+    const auto header = std::ranges::find(parts, QString("PopupHeader"), &QObject::objectName);
+    if (header == parts.end() || !(*header)->isVisible()) return std::nullopt;
+    // Canvas y runs upwards: a bound's top() is its lower edge.
+    double lowest = Scene::CanvasBounds(*header).top();
+    for (const QQuickItem* item : shown) {
+        if (KindOf(item) != TopFixture::Tabs || !popup->isAncestorOf(item)) continue;
+        const QRectF tabs = Scene::CanvasBounds(item);
+        if (tabs.bottom() >= lowest - 3 * clearGap) lowest = std::min(lowest, tabs.top());
+    }
+    return upper - lowest + clearGap;
 }
 
 /// How many lines a text takes as its template lays it out now; none when it is cut short.
@@ -275,6 +328,7 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
     double tabsDepth = 0;
     double tableDepth = 0;
     std::optional<double> popupDepth;
+    std::optional<double> underHeader;
     QList<QQuickItem*> shown;
     CollectShown(window()->contentItem(), shown);
     for (QQuickItem* item : std::as_const(shown)) {
@@ -285,6 +339,9 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
         if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
         if (kind == TopFixture::Popup) {
             popupDepth = std::min(popupDepth.value_or(screen.height()), upper - bounds.bottom());
+            if (const std::optional<double> below = DepthUnderHeader(item, shown, upper)) {
+                underHeader = std::max(underHeader.value_or(*below), *below);
+            }
             continue;
         }
         // A row of tools starts under the tabs, so a little lower.
@@ -298,7 +355,12 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
     if (barDepth > 0) barDepth = std::max(barDepth, tabsDepth);
     // Under a popup the table's top still counts, where the panel fits between it and the popup.
     double depth = std::max(highest, barDepth > 0 ? barDepth : tableDepth);
-    if (popupDepth) depth = std::max(highest, std::min(depth, *popupDepth - own.height() - clearGap));
+    if (!popupDepth) return depth;
+    const double above = *popupDepth - own.height() - clearGap;
+    depth = std::max(highest, std::min(depth, above));
+    // Where there is no room above a popup, the panel would lie over its title: under the header the title stays
+    // readable, unless the panel finds room in the header beside it.
+    if (above < highest && underHeader) depth = std::max(depth, *underHeader);
     return depth;
 }
 

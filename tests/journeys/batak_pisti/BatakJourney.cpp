@@ -1,5 +1,6 @@
 #include "journeys/batak_pisti/OnlineTable.h"
 #include "offline/rules/Card.h"
+#include "support/ShownTexts.h"
 #include "table/game/GamePlayControl.h"
 #include "ui/tooltip/UITooltip.h"
 
@@ -232,12 +233,7 @@ TEST_F(BatakJourney, ThreeFiveEightSwapsCardsAndSurvivesALostLine) {
     Skip(1.5);
     Screenshot("batak-358-targets");
     // The news of the last round's winner rests clear of the account's title.
-    const QRectF news = Scene::CanvasBounds(WaitFor("toast"));
-    const auto titles = All<Label>(Find("SwapChange"));
-    const auto title =
-        std::ranges::find_if(titles, [&](const Label* label) { return label->Text() == Text("PICKER.CHANGE_TITLE"); });
-    ASSERT_NE(title, titles.end());
-    EXPECT_FALSE(news.intersects(Scene::CanvasBounds(*title)));
+    ExpectNoticeLeavesReadable(*this, "SwapChange", Text("PICKER.CHANGE_TITLE"));
     me.PlayUntil([&] { return IsShown("SwapSelection"); }, "my swap");
     me.FillPicker();
     Screenshot("batak-358-picking");

@@ -108,6 +108,22 @@ protected:
         }
     }
 
+    /// The notice that shows lies on no opened tile and no control of my turn, and rests at the top of the screen.
+    void ExpectNoticeClearOfTheGame() {
+        Advance(0.6);
+        const QRectF notice = Scene::CanvasBounds(WaitFor("toast"));
+        QList<QRectF> kept;
+        for (const CardActor* tile : OpenedTiles()) kept << Scene::CanvasBounds(tile);
+        for (const QString move : {"OpenRuns", "OpenPairs", "Meld", "MoveBack"}) {
+            if (!IsFaded(Find(move))) kept << Scene::CanvasBounds(Find(move));
+        }
+        EXPECT_FALSE(kept.empty());
+        for (const QRectF& item : kept)
+            EXPECT_FALSE(notice.intersects(item)) << Spelt(item) << " under " << Spelt(notice);
+        const QRectF screen = Scene::CanvasBounds(Find("Cards"));
+        EXPECT_GT(notice.bottom(), screen.bottom() - 40) << Spelt(notice);
+    }
+
     /// No other control that shows lies over any part of that one.
     void ExpectControlClear(const QString& path) {
         QQuickItem* control = Find(path);
@@ -175,6 +191,9 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     Tap("OpenRuns");
     WaitForText(Text("OKEY101.CAN'T_OPEN_HAND_NOTIFICATION"));
     EXPECT_TRUE(server.Received("openhandokey").empty());
+    // The far seat and the top panel have made way for the groups, so the notice rests beside the groups instead.
+    ExpectNoticeClearOfTheGame();
+    Screenshot("okey-101-short-of-the-threshold");
 
     me.Move(Red(13), endOfRun);
     Tap("OpenRuns");

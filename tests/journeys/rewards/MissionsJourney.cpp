@@ -7,6 +7,7 @@
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "rewards/missions/MissionListItem.h"
 #include "support/Journey.h"
+#include "support/ShownTexts.h"
 #include "ui/pictures/AdaptiveIcon.h"
 
 namespace tessel::rewards {
@@ -65,6 +66,14 @@ TEST_F(MissionsJourney, AMissionsGoLeadsToItsGameAndItsRewardIsCollectedOnce) {
 
     Back();
     WaitForMenu(Menus::Missions);
+    // The notice of the mission leaves the title readable, also on the narrowest screen.
+    const QSize own = Window().size();
+    for (const QSize shape : {own, QSize(960, 720)}) {
+        Resize(shape);
+        Advance(0.6);
+        ExpectNoticeLeavesReadable(*this, "Missions/TitleBar", Text("MISSION.TITLE"));
+    }
+    Resize(own);
     // The notice of the mission slides away up through the title bar; the picture shows the screen once it has gone.
     WaitUntilGone("toast");
     Advance(0.3);

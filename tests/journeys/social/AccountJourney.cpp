@@ -3,6 +3,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "social/account_linking/AccountLinkingMenu.h"
 #include "support/Journey.h"
+#include "support/ShownTexts.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::social {
@@ -79,6 +80,8 @@ TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {
     Tap("Other");
     Type("Comment", "Hoşça kal");
     EXPECT_EQ(TextOf("Counter"), "9/250");
+    // The notice of the terms finds no room above the popup, and rests under its title.
+    ExpectNoticeLeavesReadable(*this, "DeleteUser/PopupHeader", Text("DELETE_USER.TITLE"));
     Screenshot("social-delete-reasons");
     Tap("DeleteUser/Send");
 

@@ -9,6 +9,7 @@
 #include "social/avatars/AvatarShelves.h"
 #include "social/block_report/ReportInfoMenu.h"
 #include "social/bubbles/MessageItem.h"
+#include "support/ShownTexts.h"
 #include "ui/utils/UserUtils.h"
 
 namespace tessel::social {
@@ -71,9 +72,7 @@ TEST_F(MiniProfileJourney, OwnPhotoOpensTheProfileWhereAvatarsAndFeaturesAreChos
     WaitFor("Avatar/RentLeft");
     Picture("profile-avatar-rented");
     // The notice of the rent makes way for the title in the middle of the profile's header.
-    const QRectF header = Scene::CanvasBounds(Find("MiniProfile/PopupHeader"));
-    const QRectF title(header.center().x() - 30, header.top(), 60, header.height());
-    EXPECT_FALSE(Scene::CanvasBounds(WaitFor("toast")).intersects(title));
+    ExpectNoticeLeavesReadable(*this, "MiniProfile/PopupHeader", Text("MINI_PROFILE.TITLE"));
 
     Tap("FeaturesTab");
     Tap("Feature/Buy");

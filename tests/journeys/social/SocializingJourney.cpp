@@ -15,6 +15,7 @@
 #include "social/statistics/StatisticsMenu.h"
 #include "social/who_viewed/WhoViewItem.h"
 #include "social/who_viewed/WhoViewMenu.h"
+#include "support/ShownTexts.h"
 #include "ui/badges/UIBadge.h"
 
 namespace tessel::social {
@@ -83,15 +84,7 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     for (const char* part : {"Socilazing/Back", "ChipBalance", "MoneyBalance", "BuddiesTab"}) {
         EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(WaitFor(part)))) << part;
     }
-    for (const Label* title : All<Label>(WaitFor("Socilazing/TitleBar"))) {
-        if (title->Text() != Text("SOCIALIZING.TITLE")) continue;
-        const QRectF bounds = Scene::CanvasBounds(title);
-        const double letters =
-            Require(title->findChild<QQuickItem*>(), "The title's letters")->property("contentWidth").toDouble();
-        if (toast.intersects(bounds)) {
-            EXPECT_GE(toast.left(), bounds.left() + letters) << "the title's letters";
-        }
-    }
+    ExpectNoticeLeavesReadable(*this, "Socilazing/TitleBar", Text("SOCIALIZING.TITLE"));
     WaitFor([&] { return RowOf(zeynep)->Action() == BaseOfSocializingItem::ACTIONS::SEND_CHIP_DISABLE; },
             "the sent gift");
 
