@@ -104,6 +104,8 @@ void TableFixture::Sit(GAME_TYPES type, int others, const SFSObject& roomVariabl
     const int seats = GameUtils::PlayerCountByGame(type);
     SFSObject variables = roomVariables;
     variables.Put("gameType", int(type));
+    // A hall's room always names its target; without one the strip and its tip would offer a race to 0 points.
+    if (!variables.ContainsKey("finishMax")) variables.Put("finishMax", 51);
     room = &server.CreateRoom({.variables = variables, .maxUsers = seats});
     for (int other = 0; other < others; ++other) AddPlayer((std::max(mySeat, 0) + other) % seats + 1);
     room->Join(server.Player(), mySeat);

@@ -32,21 +32,23 @@ def spin(pressed):
 
 
 def _tiling(x0, y0, w, h, size, colour, opacity):
+    """Stars in staggered rows, each whole inside the box: the odd rows' last star would stick out past the card."""
     stars = ""
     for row in range(int(h // size) + 1):
         for column in range(int(w // size) + 1):
-            stars += path(star(x0 + column * size + (size / 2 if row % 2 else 0), y0 + row * size, size * 0.34), colour)
+            x = x0 + column * size + (size / 2 if row % 2 else 0)
+            if x <= x0 + w:
+                stars += path(star(x, y0 + row * size, size * 0.34), colour)
     return tag("g", stars, opacity=opacity)
 
 
 def card(colour):
-    """360 x 500: the printed card, its spots drawn over it."""
+    """360 x 500: the printed card, its spots drawn over it. The top band is left bare for the card's title."""
     body = rect(4, 4, 352, 492, 26, lit(colour), dark(colour, 0.5), 4)
     pattern = _tiling(26, 26, 308, 448, 44, light(colour, 0.4), 0.25)
     frame = rect(16, 16, 328, 468, 18, None, metal(), 5)
     plate = rect(36, 96, 288, 376, 16, linear((0, BLACK, 0.18), (1, BLACK, 0.3)), light(colour, 0.35), 2)
-    crest = path(star(180, 56, 30), metal(), dark(BRASS, 0.5)) + circle(180, 56, 12, light(colour, 0.2))
-    return sprite(360, 500, shadow(180, 494, 170, 10), body, pattern, frame, plate, crest, sparkle(300, 50, 14), sparkle(62, 60, 10))
+    return sprite(360, 500, shadow(180, 494, 170, 10), body, pattern, frame, plate, sparkle(300, 50, 14), sparkle(62, 60, 10))
 
 
 def card_back(colour):

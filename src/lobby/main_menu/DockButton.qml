@@ -14,12 +14,15 @@ Button {
     // A lock laid over the door hides its countdown, whose letters would show through it.
     property bool coversNote: false
     readonly property point badgeSpot: Qt.point(width / 2 + 14, 0)
+    // A countdown on two lines takes the lower half of the door, and the picture draws smaller above it.
+    readonly property bool noteWraps: showsNote && !coversNote && noteText.wrap
 
     height: 86
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
 
-    Picture { id: picture; y: -2; anchors.horizontalCenter: parent.horizontalCenter; width: 80; height: 62; scale: root.pressed ? 0.9 : 1 }
+    Picture { id: picture; objectName: "Art"; y: -2; anchors.horizontalCenter: parent.horizontalCenter; width: 80; height: 62
+        transformOrigin: Item.Top; scale: (root.pressed ? 0.9 : 1) * (root.noteWraps ? 0.6 : 1) }
     Plate {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: picture.bottom }
         visible: root.showsNote && !root.coversNote
@@ -33,14 +36,15 @@ Button {
         CaptionText {
             id: noteText
 
-            readonly property real room: root.width - 24
+            objectName: "Note"
+            readonly property real room: root.width - 16
             readonly property real fullWidth: Math.max(1, Math.ceil(measure.advanceWidth))
 
             anchors.centerIn: parent
             width: Math.min(implicitWidth, room)
-            fontSize: Math.max(14, Math.min(16, Math.floor(16 * room / fullWidth)))
+            fontSize: Math.max(12, Math.min(16, Math.floor(16 * room / fullWidth)))
             color: Theme.textGold
-            wrap: fullWidth * 14 / 16 > room
+            wrap: fullWidth * 12 / 16 > room
             maxLines: 2
             align: Text.AlignHCenter
 

@@ -32,7 +32,9 @@ FortuneWheelMenu {
             anchors { fill: parent; topMargin: root.showsTabs ? Theme.touchSize : 0 }
 
             FortuneWheelTabItemPrefab { id: free; anchors.fill: parent; visible: false; tabManager: tabs }
-            SpecialWheelTabItemPrefab { id: special; anchors.fill: parent; visible: false; tabManager: tabs }
+            SpecialWheelTabItemPrefab { id: special; anchors.fill: parent; visible: false; tabManager: tabs; chancesPopover: chances }
         }
     }
+    // Over the whole screen, so that its veil dims the title bar and the tabs as well.
+    DisplayChancePopoverPrefab { id: chances }
 }

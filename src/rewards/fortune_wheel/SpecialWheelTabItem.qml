@@ -19,7 +19,6 @@ SpecialWheelTabItem {
     priceText: price
     infoBtn: info
     retryBtn: retry
-    chancesPopover: chances
 
     // The rim stays within the left half, clear of the balances and texts beside it.
     WheelParts { id: wheel; objectName: "Wheel"; x: Math.max(Theme.gap, parent.width / 2 - width - 20); anchors.verticalCenter: parent.verticalCenter
@@ -74,5 +73,4 @@ SpecialWheelTabItem {
         }
         CaptionText { id: price; visible: false }
     }
-    DisplayChancePopoverPrefab { id: chances }
 }

@@ -203,8 +203,9 @@ ScratchAndWinMenu {
                 visible: false
 
                 Picture { id: face; anchors.fill: parent; preserveAspect: false }
-                HeadingText { id: goldTitle; y: 58; width: parent.width; key: "SCRATCH_AND_WIN.GOLD"; align: Text.AlignHCenter; color: Theme.ink; visible: false }
-                HeadingText { id: blueTitle; y: 58; width: parent.width; key: "SCRATCH_AND_WIN.BLUE"; align: Text.AlignHCenter; color: Theme.ivory; visible: false }
+                // The title sits in the middle of the art's top band, above the plate of spots.
+                HeadingText { id: goldTitle; y: parent.height * 56 / 500 - height / 2; width: parent.width; key: "SCRATCH_AND_WIN.GOLD"; align: Text.AlignHCenter; color: Theme.ink; visible: false }
+                HeadingText { id: blueTitle; y: parent.height * 56 / 500 - height / 2; width: parent.width; key: "SCRATCH_AND_WIN.BLUE"; align: Text.AlignHCenter; color: Theme.ivory; visible: false }
                 Grid { id: cells; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
                     columns: 3; spacing: 8 }
                 Grid { id: spots; anchors.fill: cells; columns: 3; spacing: 8 }

@@ -42,5 +42,14 @@ PublicChallengeReceiveItem {
     }
     TextButton { id: accept; objectName: "Accept"; anchors { right: reject.left; rightMargin: Theme.gapSmall; verticalCenter: parent.verticalCenter } width: 140; height: Theme.touchSize; key: "CHALLENGE.RECEIVE.ACCEPT"; tone: "green"; fontSize: Theme.bodySize }
     IconButton { id: reject; objectName: "Reject"; anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter; verticalCenterOffset: -10 } icon: "icons/close"; key: "CHALLENGE.RECEIVE.REJECT"; tone: "coral" }
-    CaptionText { id: seconds; objectName: "Countdown"; anchors { horizontalCenter: reject.horizontalCenter; top: reject.bottom } color: Theme.textMuted }
+    // The seconds that are left before the card refuses itself hang on the refusing button as its tag.
+    Plate {
+        objectName: "CountdownTag"
+        anchors { horizontalCenter: reject.horizontalCenter; top: reject.bottom; topMargin: -10 }
+        width: seconds.implicitWidth + 12
+        height: 24
+        radius: 12
+        color: Theme.dim
+        CaptionText { id: seconds; objectName: "Countdown"; anchors.centerIn: parent; fontSize: 18; color: Theme.textGold }
+    }
 }

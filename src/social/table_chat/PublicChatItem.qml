@@ -13,6 +13,8 @@ PublicChatItem {
     property bool leftward: false
     // Or to its right, as at the left edge.
     property bool rightward: false
+    // Or beside its tail, to the left and level with it, for a speaker low at the right edge with nothing to rise over.
+    property bool sideways: false
 
     objectName: "Speech"
     z: 60
@@ -28,12 +30,12 @@ PublicChatItem {
 
         opacity: 0
 
-        Plate { x: -10; y: root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
+        Plate { x: root.sideways ? -24 : -10; y: root.sideways ? -10 : root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
         Plate {
             id: sheet
 
-            x: root.leftward ? 24 - width : root.rightward ? -24 : root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
-            y: root.below ? 12 : -height - 12
+            x: root.sideways ? -12 - width : root.leftward ? 24 - width : root.rightward ? -24 : root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
+            y: root.sideways ? -height / 2 : root.below ? 12 : -height - 12
             width: root.isEmoji ? box.width : words.width + 2 * Theme.gap
             height: root.isEmoji ? box.height : words.height + Theme.gap
             radius: Theme.radiusSmall

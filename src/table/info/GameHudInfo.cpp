@@ -5,6 +5,7 @@
 #include "platform/system/Error.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
+#include "table/screen/GameHUD.h"
 #include "ui/sprites/UICommonSprites.h"
 
 namespace tessel {
@@ -29,11 +30,14 @@ void GameInfo::UpdateDetails() {
     // Online the configuration reads the room; offline it knows the target that the player chose.
     const ITurnBasedGameConfig& config = game->Config();
     SetRoomType(EnumName(config.RoomType()));
-    if (config.GameFinishType() == GAME_FINISH_TYPE::ROUND) {
+    const bool byRounds = config.GameFinishType() == GAME_FINISH_TYPE::ROUND;
+    if (byRounds) {
         targetGameScore->SetKeyAndParams("TARGET_GAME_ROUND", {config.RoundCount()});
     } else {
         targetGameScore->SetKeyAndParams("TARGET_GAME_SCORE", {config.FinishMax()});
     }
+    // Before a game on the device is chosen its target is still 0, which is no goal to offer: the line stays out.
+    targetGameScore->SetActive(byRounds || config.FinishMax() > 0);
     targetPotScore->SetKeyAndParams(PotTargetKey(game->MainGameType()),
                                     {RoomParser::MyCurrentRoomParser().JackpotWinTrickCount()});
 
@@ -50,12 +54,29 @@ void GameHudInfo::OnActivated() {
     listening.Add(rotatorSecondLine->OnChange, this, &GameHudInfo::HideTooltip);
 }
 
-void GameHudInfo::OnGameStateUpdate(GAME_STATES screenState) {
-    GameInfo::OnGameStateUpdate(screenState);
-    const bool isWaiting = screenState == GAME_STATES::START;
-    (isWaiting ? rotatorFirstLine : rotatorSecondLine)->RemoveItem(jackpotRotatorItem);
-    (isWaiting ? rotatorSecondLine : rotatorFirstLine)->AddItem(jackpotRotatorItem);
+void GameHudInfo::UpdateDetails() {
+    GameInfo::UpdateDetails();
+    PlacePotLine(GameManager::GameHud()->CurrentGameStatus());
+}
 
+void GameHudInfo::PlacePotLine(GAME_STATES screenState) {
+    const bool isWaiting = screenState == GAME_STATES::START;
+    InfoRotator* home = isWaiting ? rotatorSecondLine : rotatorFirstLine;
+    (isWaiting ? rotatorFirstLine : rotatorSecondLine)->RemoveItem(jackpotRotatorItem);
+    if (RoomParser::MyCurrentRoomParser().PotReward() > 0) {
+        home->AddItem(jackpotRotatorItem);
+        return;
+    }
+    // A table without a pot offers none as a goal: the line leaves both rotators until a pot is set.
+    home->RemoveItem(jackpotRotatorItem);
+    if (QQuickItem* line = jackpotRotatorItem->Item()) line->setParentItem(nullptr);
+}
+
+void GameHudInfo::OnGameStateUpdate(GAME_STATES screenState) {
+    // The base has redrawn the details, which put the pot on the line of this state.
+    GameInfo::OnGameStateUpdate(screenState);
+
+    const bool isWaiting = screenState == GAME_STATES::START;
     Scene::SetActive(scoresGO, !isWaiting && GameManager::GameStatus() != GAME_STATUSES::OFFLINE);
     Scene::SetActive(bottomSide, screenState != GAME_STATES::FINISH);
 

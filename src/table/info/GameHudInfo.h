@@ -31,11 +31,15 @@ class GameHudInfo : public GameInfo {
     SCENE_REF(InfoRotator, rotatorSecondLine);
     SCENE_REF(RotatorItem, jackpotRotatorItem);
 
+public:
+    void UpdateDetails() override;
+
 protected:
     void OnActivated() override;
     void OnGameStateUpdate(GAME_STATES screenState) override;
 
 private:
+    void PlacePotLine(GAME_STATES screenState);
     void HideTooltip();
 };
 

@@ -149,8 +149,9 @@ TablePanels {
         IconButton { id: chat; objectName: "Chat"; key: "GAMETABLE.CHAT"; icon: "icons/chat"; tone: "turquoise" }
         SpectatorBadge { spectatorBadge: watchers }
         UIBadgePrefab { id: watchers; objectName: "Spectators"; x: -8; y: -6 }
-        // What spectators say, and where their gifts start.
-        PublicChatItemPrefab { id: spectatorSpeech; objectName: "SpectatorSpeech"; x: 8; y: -6; leftward: true }
+        // What spectators say, and where their gifts start. The words open beside the button: above it lie the timed
+        // bonus and its clock.
+        PublicChatItemPrefab { id: spectatorSpeech; objectName: "SpectatorSpeech"; x: -4; y: chat.size / 2; sideways: true }
         GamePlacement { id: spectatorGifts; anchoredPosition: Qt.point(0, 0) }
     }
 

@@ -9,9 +9,16 @@ Loading {
     cancelTextGO: hint
 
     Dimmer { id: cover; objectName: "Cover" }
+    // The words stand on a card of their own, as every box's do, rather than on whatever the veil dims.
+    Panel {
+        objectName: "WaitCard"
+        anchors { horizontalCenter: parent.horizontalCenter; top: spinner.top; topMargin: -Theme.gapLarge; bottom: hint.bottom; bottomMargin: -Theme.gapLarge }
+        width: Math.max(spinner.width, wait.implicitWidth, hint.implicitWidth) + 2 * Theme.gapLarge
+    }
     Spinner { id: spinner; anchors { centerIn: parent; verticalCenterOffset: -30 } size: 96 }
     HeadingText {
         id: wait
+        objectName: "PleaseWait"
         anchors { horizontalCenter: parent.horizontalCenter; top: spinner.bottom; topMargin: Theme.gap }
         key: "LOADING.PLEASE_WAIT"
     }

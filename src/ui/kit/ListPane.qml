@@ -20,6 +20,7 @@ RecyclingList {
         clip: true
         flickableDirection: root.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
     }
+    ScrollShade { view: viewport; horizontal: root.horizontal }
     ScrollMark { view: viewport; horizontal: root.horizontal }
     EmptyNote { id: note; anchors.centerIn: parent; visible: root.count === 0 && !root.loading && key !== "" }
     Spinner { anchors.centerIn: parent; visible: root.loading }

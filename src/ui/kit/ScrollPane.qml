@@ -29,5 +29,6 @@ ScrollView {
             extent = Qt.binding(() => contentItem.childrenRect)
         }
     }
+    ScrollShade { view: viewport; horizontal: root.horizontal }
     ScrollMark { view: viewport; horizontal: root.horizontal }
 }

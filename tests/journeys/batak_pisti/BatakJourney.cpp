@@ -192,6 +192,8 @@ TEST_F(BatakJourney, ASpectatorFollowsTheOpenHandFromEverySide) {
         me.WaitUntil([&] { return IsShown("Trump"); }, "the next trump");
         Skip(1.6);
         EXPECT_GE(All<CardActor>().size(), 13);
+        // This table has no pot, so its strip offers none: no "$0" as a goal.
+        EXPECT_FALSE(IsShown("TableInfo/Pot"));
         // The others play on, so the picture waits for a moment between two cards rather than one in flight.
         WaitForTableAtRest(*this, 0.2);
         Screenshot(QString("batak-paired-watching-%1").arg(round));

@@ -47,6 +47,8 @@ protected:
 
 TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
     WaitForMenu(Menus::OfflineGameSelection);
+    // The table behind the chooser has no game yet, and offers no race to 0 points.
+    EXPECT_FALSE(Sees(Text("TARGET_GAME_SCORE", {"0"})));
     Tap("Bidding");
     // The second of the five targets: a quarter of the way along.
     Advance(0.3);
@@ -58,6 +60,7 @@ TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
     Tap("OfflineGameSelection/Start");
     WaitForMenu(Menus::GameTable);
     EXPECT_EQ(GameManager::OfflineGameController()->FinishScoreMax(), 31);
+    EXPECT_TRUE(Sees(Text("TARGET_GAME_SCORE", {"31"})));
     const double dealt = Clock::GameSeconds();
     me.WaitForMove();
     EXPECT_GT(Clock::GameSeconds() - dealt, 1.5);

@@ -55,6 +55,14 @@ TEST_F(FootballBetsJourney, AConfirmedBetShowsOnItsButtonAndInMyBetsAndItsWinIsC
     EXPECT_EQ(Chips(), start - stake);
     EXPECT_FALSE(PlayerPrefsUtils::GetBool(FootballBetsMenu::dontAskAgainKey, false));
     Picture("football-betted");
+    // The spend flashes under the balance while it counts down, and is gone soon after.
+    const auto flashing = [this] {
+        return std::ranges::count_if(FindAll("BalanceFlash"),
+                                     [](const QQuickItem* flash) { return flash->opacity() > 0; });
+    };
+    EXPECT_GT(flashing(), 0);
+    Advance(2.1);
+    EXPECT_EQ(flashing(), 0);
 
     Tap("FootballBets/MyBets");
     WaitFor([&] { return RowOf(101) != nullptr; }, "the bet in my bets");

@@ -106,6 +106,10 @@ TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
     Tap("SpecialWheel/Chances");
     WaitFor("Chances/Close");
     EXPECT_TRUE(Sees("%25"));
+    // Its veil dims the whole screen, the title bar and the tabs with the rest.
+    const QRectF veil = Scene::CanvasBounds(Find("Chances"));
+    for (const char* part : {"FortuneWheel/TitleBar", "FortuneWheel/SpecialTab"})
+        EXPECT_TRUE(veil.contains(Scene::CanvasBounds(Find(part)))) << part;
     // Each prize wears its slice's icon, so that Tessel money reads apart from chips as it does on the wheel.
     const QList<WheelChanceInfoItem*> rows = All<WheelChanceInfoItem>();
     ASSERT_FALSE(rows.empty());

@@ -133,6 +133,9 @@ TEST_F(ChallengeJourney, APublicCardShowsTheChallengerLiterally) {
     server.RunCommand(stranger, "sendchallenge", {{"dbId", player.DbId()}, {"place", 0}});
     WaitFor("PublicChallenge/Accept");
     EXPECT_TRUE(Sees(stranger.DisplayName()));
+    // Its seconds hang on the button that the countdown presses, not loose under it.
+    EXPECT_TRUE(Scene::CanvasBounds(Find("PublicChallenge/CountdownTag"))
+                    .intersects(Scene::CanvasBounds(Find("PublicChallenge/Reject"))));
     Picture("challenge-public");
     Tap("PublicChallenge/Reject");
     WaitUntilGone("PublicChallenge");

@@ -316,6 +316,10 @@ TEST_F(TableChatJourney, SpectatorsShowInTheStripAndSpeakFromTheirBubble) {
     WaitForMenu(Menus::GameTable);
     room->Say(watcher, "Kolay gelsin");
     WaitFor([&] { return Get<PublicChatItem>("SpectatorSpeech")->IsOn(); }, "the spectators' bubble");
+    // It opens beside the chat button, clear of the timed bonus and its clock above it.
+    const QRectF words = Scene::CanvasBounds(Find("SpectatorSpeech/Words"));
+    for (const char* part : {"TimedBonus", "TimedBonusTime"})
+        EXPECT_FALSE(words.intersects(Scene::CanvasBounds(Find(part)))) << part;
     Picture("table-spectator-speech");
 }
 

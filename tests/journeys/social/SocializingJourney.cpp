@@ -255,6 +255,9 @@ TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
     WaitForMenu(Menus::Statistics);
     EXPECT_EQ(Await("profile_comparison").Get<int>("dbId"), zeynep.DbId());
     WaitFor("Statistics/Ahead");
+    // The rows go on below the edge, which says so by fading; none above it yet.
+    EXPECT_TRUE(IsShown("Statistics/EndShade"));
+    EXPECT_FALSE(IsShown("Statistics/StartShade"));
     Picture("statistics");
     // The shop buttons name what they sell in full, at the size of their neighbours.
     for (const char* shop : {"ChipStore", "MoneyStore", "ProfileStore"}) {

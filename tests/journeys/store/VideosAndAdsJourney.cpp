@@ -150,7 +150,9 @@ TEST_F(InterstitialJourney, OurOwnOfferMayBeAnExchange) {
     Local<LocalAdNetwork>().SetFailure("Load", "no fill");
     ReturnFromATable();
     WaitFor("InHouseAd/Exchange");
-    Advance(0.3);
+    // Its close button is greyed for the first second, as on the product's panel.
+    Advance(1.1);
+    EXPECT_TRUE(Get<Button>("InHouseAd/Close")->IsInteractable());
     Screenshot("store-in-house-exchange");
     Tap("InHouseAd/Exchange");
     WaitFor([] { return GameManager::Account()->CanRemoveAd(); }, "the feature");

@@ -30,6 +30,9 @@ TEST_F(DialogsJourney, TheWaitOverlayHoldsTheLobbyThenLetsGoAndTheQuitQuestionWa
     EXPECT_EQ(MenuManager::CurrentMenu(), Menus::Loading);
     EXPECT_FALSE(IsShown("CancelHint"));
     WaitFor("CancelHint");
+    const QRectF card = Scene::CanvasBounds(Find("Loading/WaitCard"));
+    for (const char* words : {"CancelHint", "Loading/PleaseWait"})
+        EXPECT_TRUE(card.contains(Scene::CanvasBounds(Find(words)))) << words << " stands on the dimmed lobby";
     Screenshot("wait-overlay-lobby");
     Tap("Loading/Cover");
     WaitForMenu(Menus::MainLobby);
