@@ -2,6 +2,8 @@
 
 #include <QMetaProperty>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTextureProvider>
 
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
@@ -30,6 +32,37 @@ QRectF VisiblePart(const QQuickItem* item, QRectF rect) {
 }
 
 }  // namespace
+
+LiftedPicture::LiftedPicture(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+}
+
+QSGNode* LiftedPicture::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+    QSGTextureProvider* provider = source ? source->textureProvider() : nullptr;
+    QSGTexture* texture = provider ? provider->texture() : nullptr;
+    if (!texture || texture->textureSize().isEmpty()) {
+        delete node;
+        // The source makes its texture when it is first synchronised, which may come after this.
+        if (source) update();
+        return nullptr;
+    }
+    auto* picture = static_cast<QSGImageNode*>(node);
+    if (!picture) {
+        picture = window()->createImageNode();
+        picture->setOwnsTexture(false);
+    }
+    picture->setTexture(texture);
+    picture->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    picture->setRect(boundingRect());
+    picture->setSourceRect(QRectF(QPointF(), texture->textureSize()));
+    picture->markDirty(QSGNode::DirtyMaterial);
+    return picture;
+}
+
+void LiftedPicture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) update();
+}
 
 LayerLift* LayerLift::Lift(QQuickItem* item, const QString& layer, int order, bool isClickable) {
     auto* lift = Instantiate<LayerLift>("Scene/LayerLift", Stage::Current().Layer(layer));
@@ -64,15 +97,19 @@ void LayerLift::OnLateFrame() {
     if (!drawnItem) return;
     // What a list has scrolled out of sight stays out of sight, and out of reach, above the dimmer too.
     shownRect = VisiblePart(item, item->boundingRect());
-    const QRectF drawn = VisiblePart(item, item->boundingRect().adjusted(-overhang, -overhang, overhang, overhang));
-    if (drawn != drawnRect) isStale = true;
-    SetDrawnRect(drawn);
+    const QRectF whole = item->boundingRect().adjusted(-overhang, -overhang, overhang, overhang);
+    if (whole != drawnRect) isStale = true;
+    SetDrawnRect(whole);
     const QRectF place = item->mapRectToItem(parentItem(), drawnRect);
     setPosition(place.topLeft());
     setSize(place.size());
+    SetShownPart(mapRectFromItem(item, VisiblePart(item, drawnRect)));
     if (window()) SetPixelScale(Stage::Current().CanvasScale() * window()->effectiveDevicePixelRatio());
     // Asked in the frame that changed the item, so the new copy is drawn in that same frame.
-    if (std::exchange(isStale, false)) QMetaObject::invokeMethod(copy, "scheduleUpdate");
+    if (std::exchange(isStale, false)) {
+        QMetaObject::invokeMethod(copy, "scheduleUpdate");
+        picture->Refresh();
+    }
 }
 
 void LayerLift::Watch(QQuickItem* root) {

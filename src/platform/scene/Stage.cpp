@@ -107,8 +107,11 @@ void Stage::SetCover(QQuickItem* item, double cornerRadius) {
     OnCoverChanged.Execute();
 }
 
-bool Stage::IsCovered(const QQuickItem& item, const QRectF& itemArea) const {
+bool Stage::IsCovered(const QQuickItem& item, const QRectF& area) const {
     if (!cover || !cover->isVisible()) return false;
+    // What lies beyond the window's edges is never drawn.
+    const QRectF itemArea = area & QRectF(QPointF(), window.size());
+    if (itemArea.isEmpty()) return true;
     // Clear of the corners: within the cover's rectangle narrowed by the radius on two opposite sides.
     const QRectF coverArea = cover->mapRectToScene(cover->boundingRect());
     const double corner = coverCornerRadius * cover->mapRectToScene({0, 0, 1, 1}).width();

@@ -68,8 +68,8 @@ public:
     /// that radius, in the cover's units, let what lies beneath them show.
     QQuickItem* Cover() const { return cover; }
     void SetCover(QQuickItem* item, double cornerRadius = 0);
-    /// Whether the cover hides this item: it lies outside the cover, beneath it, and its area (in window points; by
-    /// default its own rectangle) wholly within the cover's opaque part.
+    /// Whether the cover hides this item: it lies outside the cover, beneath it, and the part of its area (in window
+    /// points; by default its own rectangle) that lies within the window wholly within the cover's opaque part.
     bool IsCovered(const QQuickItem& item) const { return IsCovered(item, item.mapRectToScene(item.boundingRect())); }
     bool IsCovered(const QQuickItem& item, const QRectF& area) const;
 

@@ -122,6 +122,8 @@ void TutorialBase::ExitButtonOnClick() {
     question.IsCancelBtnEnable = true;
     question.okBtnColor = InfoBoxArgs::BTN_COLORS::RED;
     question.cancelBtnColor = InfoBoxArgs::BTN_COLORS::GREEN;
+    // The tour waits for the answer, and so do its hand and the pulsing buttons beneath.
+    question.HoldsWhatLiesBeneath = true;
     question.OkBtnClickAction = Guarded(this, [this] {
         // A lost connection may have closed it behind the question.
         if (isTutorialShowing) FinishTutorial(true);

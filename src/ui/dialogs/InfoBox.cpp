@@ -16,6 +16,7 @@ void InfoBox::OnBeforeShow(Answer onComplete, const std::any& param) {
     args = RequireParam<Args>(param, "param must be InfoBox.Args");
     ++showings;
     SetIsSmall(args.panelType == PANEL_TYPE::SMALL);
+    holdsWhatLiesBeneath = args.HoldsWhatLiesBeneath;
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }
 

@@ -32,6 +32,8 @@ struct InfoBoxArgs {
     /// The box fills these when they are empty.
     QString OkBtnText, CancelBtnText;
     bool ReverseButtonPositions = false;
+    /// While the question waits, what lies beneath its dimmer stands still and draws nothing.
+    bool HoldsWhatLiesBeneath = false;
     Sprite Image;
 };
 

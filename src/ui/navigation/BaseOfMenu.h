@@ -30,6 +30,9 @@ public:
     /// The opaque panel of a popup that leaves the window's edges in view, so that what lies wholly beneath it need not
     /// be drawn; its `radius` rounds its corners.
     SCENE_OPTIONAL(QQuickItem, coverPanel);
+    /// A popup that asks for the player's whole attention: what lies beneath its dimmer stands still while it shows,
+    /// as beneath a popup that hides the whole window.
+    SCENE_VALUE(bool, holdsWhatLiesBeneath, false);
     /// Lives inside `parentMenu` and is closed with it.
     SCENE_VALUE(bool, isChildMenu, false);
     SCENE_ENUM(Menus, parentMenu, Menus::Login);

@@ -245,7 +245,7 @@ void MenuManager::UpdateCover() {
     for (const Menus showing : showingScreens) {
         BaseOfMenu* screen = GetMenu(showing);
         if (!screen || !screen->isPopup) continue;
-        if (screen->coversWindow) {
+        if (screen->coversWindow || screen->holdsWhatLiesBeneath) {
             cover = screen;
             break;
         }

@@ -1,6 +1,8 @@
 #include "journeys/lobby/LobbyJourney.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Picture.h"
+#include "platform/system/Clock.h"
+#include "rewards/fortune_wheel/FortuneWheelBtn.h"
 
 namespace tessel::lobby {
 
@@ -159,6 +161,35 @@ TEST_F(LobbyJourney, AScreenLeftGivesBackItsLargePicturesAndDrawsThemOnReturn) {
     WaitForMenu(Menus::MainLobby);
     expectGivenBack(Menus::GameTable, table);
     EXPECT_EQ(large(HeldBytes(MenuManager::GetMenu(Menus::MainLobby))), large(lobby)) << "the lobby draws them again";
+}
+
+TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAndTurnsOnWhereItHasGot) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    EnterLobby();
+    auto* wheel = Require(All<rewards::FortuneWheelBtn>().value(0), "The lobby's wheel button");
+    const ClipAnimator& motion = *qvariant_cast<ClipAnimator*>(wheel->property("spinAnimator"));
+    const QQuickItem& picture = *qvariant_cast<QQuickItem*>(wheel->property("wheelImg"));
+    ASSERT_TRUE(motion.IsInState("Spinning")) << "a spin waits, so the wheel turns";
+    EXPECT_GE(FramesDrawnOver(1), 20) << "the wheel turns in the lobby";
+    // The store hides the whole lobby; the settings' panel lies over the wheel.
+    for (const auto& [button, screen] :
+         {std::pair{"StoreBtn", Menus::Store}, std::pair{"SettingsBtn", Menus::Settings}}) {
+        Tap(button);
+        WaitForMenu(screen);
+        // The store's chips have no countdown of their own.
+        if (screen == Menus::Store) Tap("ChipsTab");
+        Skip(2);
+        const double turnedBefore = picture.rotation();
+        const float timeBefore = motion.NormalizedTime();
+        EXPECT_EQ(FramesDrawnOver(3), 0) << "the wheel turns beneath " << button;
+        EXPECT_EQ(picture.rotation(), turnedBefore);
+        EXPECT_NE(motion.NormalizedTime(), timeBefore) << "the wheel's time stands still beneath " << button;
+        Back();
+        WaitForMenu(Menus::MainLobby);
+        Step();
+        // One turn is a linear 360 degrees over the clip.
+        EXPECT_NEAR(picture.rotation(), 360 * motion.NormalizedTime(), 1) << "back from " << button;
+    }
 }
 
 }  // namespace tessel::lobby

@@ -175,6 +175,21 @@ TEST_F(LobbyTourJourney, LeavingTheOneStepTourReportsItCompletedAndShowsNoClaim)
     EXPECT_TRUE(GameManager::Account()->IsTutorialFinished(TUTORIAL_TYPES::QUICK_PLAY)) << "and is not offered again";
 }
 
+TEST_F(LobbyTourJourney, TheTourStandsStillWhileItsExitQuestionWaits) {
+    SignInAsNewcomer();
+    WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
+    Skip(1);
+    EXPECT_GE(FramesDrawnOver(1), 20) << "the guide's hand and the Play Now buttons move";
+    Tap("TutorialOverlay/TutorialExit");
+    WaitForMenu(Menus::InfoBox);
+    Skip(1);
+    EXPECT_EQ(FramesDrawnOver(3), 0) << "the tour moves beneath its question";
+    Tap("InfoBox/Cancel");
+    WaitFor([] { return !MenuManager::IsMenuShowing(Menus::InfoBox); }, "the question to go");
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
+    EXPECT_GE(FramesDrawnOver(1), 20) << "the tour moves on once the question is answered";
+}
+
 TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
     SignIn();
     auto* tour = qobject_cast<TutorialBase*>(WaitFor("MainMenuAppTutorial"));

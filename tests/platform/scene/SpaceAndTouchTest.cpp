@@ -156,6 +156,30 @@ TEST_F(SpaceAndTouch, ALiftedControlKeepsTheClipOfItsList) {
     EXPECT_TRUE(list);
 }
 
+// A control that pulses within a list that cuts it moves its copy, and is not copied again at each step of the pulse.
+TEST_F(SpaceAndTouch, ALiftedControlThatPulsesHalfOutOfItsListIsNotCopiedAgain) {
+    Load(R"(SceneNode { width: 100; height: 100; anchoredPosition: Qt.point(0, 0); clip: true
+        Button { objectName: "Half"; x: 50; width: 100; height: 100
+            Rectangle { anchors.fill: parent; color: "red" } } })");
+    QQuickItem* dimmer = Load(R"(Rectangle { anchors.fill: parent; color: "blue" })");
+    Scene::SetParent(dimmer, Stage::Current().Layer("Tutorial"));
+    auto* button = Get<Button>("Half");
+    LayerLift* lift = LayerLift::Lift(button, "Tutorial", 1, true);
+    Skip(1);
+    EXPECT_EQ(ColorAt({25, 0}), Qt::red) << "the first copy";
+    QQuickItem* copies = Load(R"(Item { id: counter; property int count: 0; property QtObject copy
+        Connections { target: counter.copy; function onScheduledUpdateCompleted() { counter.count += 1 } } })");
+    copies->setProperty("copy", lift->property("copy"));
+    for (const double scale : {1.02, 1.04, 1.06, 1.04, 1.02, 1.0}) {
+        button->setScale(scale);
+        Step();
+        EXPECT_EQ(ColorAt({25, 0}), Qt::red) << "the copy shows at each step";
+    }
+    EXPECT_EQ(copies->property("count").toInt(), 0);
+    EXPECT_EQ(ColorAt({25, 0}), Qt::red);
+    EXPECT_EQ(ColorAt({75, 0}), Qt::blue) << "the list cuts the copy";
+}
+
 TEST_F(SpaceAndTouch, ALiftedControlIsCopiedAgainOnlyWhenItChanges) {
     auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0)
         Rectangle { objectName: "Face"; anchors.fill: parent; color: "red" } })");

@@ -52,6 +52,14 @@ void AnimationClip::Apply(double share) {
     }
 }
 
+QList<QObject*> AnimationClip::Targets() const {
+    QList<QObject*> targets;
+    for (const QObject* part : parts) {
+        if (const auto* track = qobject_cast<const AnimationTrack*>(part)) targets.append(track->Target());
+    }
+    return targets;
+}
+
 QStringList AnimationClip::CuesBetween(double from, double to) const {
     const double direction = to < from ? -1 : 1;
     QList<const AnimationCue*> passed;

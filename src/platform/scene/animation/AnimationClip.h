@@ -20,6 +20,7 @@ class AnimationTrack : public QObject {
 
 public:
     void Apply(double progress) const;
+    QObject* Target() const { return target; }
 
 private:
     double TimeOf(qsizetype index) const;
@@ -55,6 +56,8 @@ public:
     SCENE_STATE(double, progress, SetProgress, 0);
 
     void Apply(double share);
+    /// What its tracks move, in their order.
+    QList<QObject*> Targets() const;
     /// The names of the cues after `from` up to and including `to`, in the order played.
     QStringList CuesBetween(double from, double to) const;
 };

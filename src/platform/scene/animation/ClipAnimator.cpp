@@ -1,5 +1,6 @@
 #include "platform/scene/animation/ClipAnimator.h"
 
+#include "platform/scene/Stage.h"
 #include "platform/system/Clock.h"
 
 namespace tessel {
@@ -49,7 +50,7 @@ void ClipAnimator::Enter(AnimationClip* clip, double at) {
     time = std::isfinite(at) ? std::clamp(at, 0.0, 1.0) : 0;
     isFresh = true;
     ++entries;
-    clip->Apply(time);
+    Show();
     if (left && left != clip) OnStateExit.Execute(left->name);
 }
 
@@ -64,16 +65,42 @@ void ClipAnimator::OnDeactivated() {
     ++entries;
 }
 
+void ClipAnimator::Show() {
+    isShownLate = IsOutOfSight();
+    if (!isShownLate) current->Apply(time);
+}
+
+bool ClipAnimator::IsOutOfSight() const {
+    if (!Stage::Exists() || !Stage::Current().Cover()) return false;
+    const Stage& stage = Stage::Current();
+    // What the tracks move, or, for a clip that only tells its progress, the part of the template it lives in.
+    const auto isTemplateCovered = [&] {
+        const QQuickItem* shown = parentItem();
+        return shown && stage.IsCovered(*this, shown->mapRectToScene(shown->boundingRect()));
+    };
+    QList<const QQuickItem*> moved;
+    for (const QObject* target : current->Targets()) {
+        const auto* item = qobject_cast<const QQuickItem*>(target);
+        if (!item) return isTemplateCovered();
+        moved.append(item);
+    }
+    if (moved.isEmpty()) return isTemplateCovered();
+    return std::ranges::all_of(moved, [&](const QQuickItem* item) { return stage.IsCovered(*item); });
+}
+
 void ClipAnimator::OnFrame() {
-    if (!current || speed == 0) return;
+    if (!current) return;
     const double end = speed > 0 ? 1 : 0;
-    if (time == end && !isFresh) return;
+    if (speed == 0 || (time == end && !isFresh)) {
+        if (isShownLate) Show();
+        return;
+    }
 
     // A cue on the very first frame counts as passed too.
     const double from = std::exchange(isFresh, false) ? time - std::copysign(1e-9, speed) : time;
     const double unbounded = current->seconds > 0 ? time + speed * Clock::DeltaSeconds() / current->seconds : end;
     time = std::clamp(unbounded, 0.0, 1.0);
-    current->Apply(time);
+    Show();
 
     const int entry = entries;
     for (const QString& cue : current->CuesBetween(from, time)) {

@@ -7,6 +7,9 @@ namespace tessel {
 
 /// Plays one of its template's named Clips at a time. Deactivation forgets the clip; what is asked of an inactive
 /// animator starts when it is activated. Disable the component to freeze it.
+///
+/// Beneath the stage's cover a clip keeps its time and its cues but leaves what it moves alone, so that the window
+/// draws nothing for it; it shows its present moment once the cover goes.
 class ClipAnimator : public SceneNode {
     Q_OBJECT
     QML_ELEMENT
@@ -45,6 +48,9 @@ private:
     AnimationClip* ClipNamed(const QString& name) const;
     AnimationClip* ClipTriggeredBy(const QString& trigger) const;
     void Enter(AnimationClip* clip, double at);
+    /// Applies the clip, or leaves that for later when the cover hides everything that it moves.
+    void Show();
+    bool IsOutOfSight() const;
 
     AnimationClip* current = nullptr;
     QSet<QString> raisedBools;
@@ -52,6 +58,8 @@ private:
     /// Counts entries, to notice that a listener has started another clip.
     int entries = 0;
     bool isFresh = false;
+    /// The clip moved on beneath the cover, and has yet to show where it is.
+    bool isShownLate = false;
 };
 
 }  // namespace tessel
