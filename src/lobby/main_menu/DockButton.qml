@@ -14,7 +14,8 @@ Button {
     // A lock laid over the door hides its countdown, whose letters would show through it.
     property bool coversNote: false
     readonly property point badgeSpot: Qt.point(width / 2 + 14, 0)
-    // A countdown on two lines takes the lower half of the door, and the picture draws smaller above it.
+    // A countdown on two lines takes the lower half of the door, and the picture draws smaller above it. Otherwise the
+    // picture shrinks when pressed and turns, as the wheel does, about its own middle.
     readonly property bool noteWraps: showsNote && !coversNote && noteText.wrap
 
     height: 86
@@ -22,7 +23,7 @@ Button {
     Accessible.name: caption.text
 
     Picture { id: picture; objectName: "Art"; y: -2; anchors.horizontalCenter: parent.horizontalCenter; width: 80; height: 62
-        transformOrigin: Item.Top; scale: (root.pressed ? 0.9 : 1) * (root.noteWraps ? 0.6 : 1) }
+        transformOrigin: root.noteWraps ? Item.Top : Item.Center; scale: (root.pressed ? 0.9 : 1) * (root.noteWraps ? 0.6 : 1) }
     Plate {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: picture.bottom }
         visible: root.showsNote && !root.coversNote

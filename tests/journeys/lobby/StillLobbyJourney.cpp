@@ -189,6 +189,10 @@ TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAnd
         Step();
         // One turn is a linear 360 degrees over the clip.
         EXPECT_NEAR(picture.rotation(), 360 * motion.NormalizedTime(), 1) << "back from " << button;
+        const QPointF middle = picture.mapToScene(QPointF(picture.width() / 2, picture.height() / 2));
+        const QPointF home = picture.parentItem()->mapToScene(
+            QPointF(picture.x() + picture.width() / 2, picture.y() + picture.height() / 2));
+        EXPECT_LT(QLineF(middle, home).length(), 1) << "the wheel turns about its own middle, in its door";
     }
 }
 
