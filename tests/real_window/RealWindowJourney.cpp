@@ -29,10 +29,12 @@ const QStringList screens{"lobby", "store", "table"};
 class RealWindowJourney : public Journey {
 protected:
     RealWindowJourney() {
-        // Each language has its default, and a table whose seats stay empty waits as it is drawn.
-        language.clear();
+        // A table whose seats stay empty waits as it is drawn.
         server.Get<devserver::TablesFeature>().script.fillsSeats = false;
     }
+
+    /// The run's language, which the real window's app takes from its locale as a phone's app would.
+    const QString phoneLanguage = PhoneLanguage(language);
 
     /// The same steps offscreen, on the virtual clock, for the pictures to compare with.
     std::map<QString, QImage> DrawOffscreen() {
@@ -71,7 +73,7 @@ TEST_F(RealWindowJourney, SignsInByTheMouseLooksAsOffscreenAndRestsInTheLobby) {
     peer.Get<devserver::TablesFeature>().script.fillsSeats = false;
     // The shape of the offscreen pictures, which the gallery may choose.
     const XDisplay display(Window().size());
-    RealWindow app(display, peer);
+    RealWindow app(display, peer, {}, {phoneLanguage});
     app.Start();
     std::map<QString, QImage> real;
 
@@ -115,7 +117,7 @@ TEST_F(RealWindowJourney, AStillLobbyWithNoSecondsToShowDrawsNoFrame) {
     devserver::DevServer peer{{.loginKey = "journey-key"}};
     LeaveTheLobbyNoSecondsToCount(peer);
     const XDisplay display;
-    RealWindow app(display, peer);
+    RealWindow app(display, peer, {}, {phoneLanguage});
     app.Start();
     app.SignInAsGuest();
     app.Pass(stillSeconds);

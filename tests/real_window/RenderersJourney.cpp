@@ -47,7 +47,7 @@ Drawn DrawTheScreens(const XDisplay& display, const QString& renderer) {
     script.turnMs = 600'000;
     script.firstStarter = 1;
     script.pace = 0.2;
-    RealWindow app(display, server, {}, {renderer});
+    RealWindow app(display, server, {}, {renderer, PhoneLanguage(qEnvironmentVariable("TESSEL_LANGUAGE", "turkish"))});
     app.Start();
     Drawn drawn{.renderer = app.Renderer()};
     Pictures& pictures = drawn.pictures;

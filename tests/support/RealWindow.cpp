@@ -235,6 +235,10 @@ double RealWindow::FramesPerSecondOver(double seconds) {
     return (Frames() - before) / (double(wall.nsecsElapsed()) / 1e9);
 }
 
+QString PhoneLanguage(const QString& languageCode) {
+    return languageCode == "turkish" ? "LC_ALL=tr_TR.UTF-8" : "LC_ALL=en_US.UTF-8";
+}
+
 void LeaveTheLobbyNoSecondsToCount(devserver::DevServer& server) {
     SFSObject settings = server.fixtures.Get<SFSObject>("settings");
     SFSObject market = settings.Get<SFSObject>("market");

@@ -115,6 +115,10 @@ private:
     QElapsedTimer sinceStart;
 };
 
+/// What to add to the app's environment so that it starts in that language ("turkish", "english"), as on a phone set
+/// to it: its locale.
+QString PhoneLanguage(const QString& languageCode);
+
 /// Takes away the lobby's two countdowns that show seconds, for a lobby that has nothing to draw: the wheel, and the
 /// offer of the lobby's banner. The team events' countdowns stay, since they show days and hours.
 void LeaveTheLobbyNoSecondsToCount(devserver::DevServer& server);

@@ -96,8 +96,12 @@ QString GetTextOrDefault(const QString& key, const QString& defaultKey, const Te
 }
 
 QString GetCountText(const QString& key, qint64 count, const TextParams& parameters) {
+    return GetText(CountKey(key, count), parameters);
+}
+
+QString CountKey(const QString& key, qint64 count) {
     const QString one = key + ".ONE";
-    return GetText(count == 1 && IsKeyExist(one) ? one : key, parameters);
+    return count == 1 && IsKeyExist(one) ? one : key;
 }
 
 bool IsKeyExist(const QString& key) {

@@ -25,6 +25,8 @@ bool IsKeyExist(const QString& key);
 /// The key's text for a count of things. A language whose words for one thing differ from those for any other count
 /// keeps them under the key followed by ".ONE".
 QString GetCountText(const QString& key, qint64 count, const TextParams& parameters = {});
+/// The key that `GetCountText` reads for that count, for whatever takes a key instead of a text.
+QString CountKey(const QString& key, qint64 count);
 /// Fills the placeholders in one pass, so a parameter cannot bring in placeholders of its own.
 QString PrepareText(const QString& text, const TextParams& parameters);
 

@@ -25,19 +25,30 @@ void LocalizationText::SetKeyAndParams(const QString& newKey, const TextParams& 
     parameters = values;
     if (key != newKey) {
         key = newKey;
+        count.reset();
         Q_EMIT keyChanged();
     }
     if (isComponentComplete()) UpdateText();
 }
 
+void LocalizationText::SetCountKeyAndParams(const QString& newKey, qint64 newCount, const TextParams& values) {
+    if (key != newKey) {
+        key = newKey;
+        Q_EMIT keyChanged();
+    }
+    count = newCount;
+    SetKeyAndParams(newKey, values);
+}
+
 void LocalizationText::UpdateText() {
     // The loading scene stands before any table does; the language event redraws it.
-    if (!key.isEmpty() && Localization::IsInited()) SetFormatted(Localization::GetText(key, parameters));
+    if (key.isEmpty() || !Localization::IsInited()) return;
+    SetFormatted(Localization::GetText(count ? Localization::CountKey(key, *count) : key, parameters));
 }
 
 void LocalizationText::SetFormatted(const QString& markup) {
     switch (format) {
-        case FORMATS::DEFAULT: return SetMarkup(markup);
+        case FORMATS::DEFAULT: return SetMarkup(sentence ? StringUtils::UppercaseFirstLetter(markup) : markup);
         case FORMATS::UPPERCASE_FIRST: return SetMarkup(StringUtils::UppercaseFirst(markup));
         case FORMATS::UPPERCASE_WORDS: return SetMarkup(StringUtils::UppercaseWords(markup));
         case FORMATS::UPPERCASE: return SetMarkup(OutsideTags(markup, EngineUtils::ToUpper));

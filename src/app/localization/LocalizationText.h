@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/localization/TextParam.h"
 #include "platform/scene/widgets/Label.h"
 
@@ -25,6 +27,8 @@ public:
     void SetParams(const TextParams& values) override { SetKeyAndParams(key, values); }
     void SetProperties(const QString& newKey) { SetKeyAndParams(newKey, parameters); }
     void SetKeyAndParams(const QString& newKey, const TextParams& values);
+    /// For a text that tells of that many things; the count picks the words as `Localization::GetCountText` does.
+    void SetCountKeyAndParams(const QString& newKey, qint64 newCount, const TextParams& values);
 
 Q_SIGNALS:
     void keyChanged();
@@ -42,7 +46,10 @@ protected:
 
 private:
     SCENE_ENUM(FORMATS, format, FORMATS::DEFAULT);
+    /// A sentence that a parameter may begin, as a lower-case phrase: its first letter is raised.
+    SCENE_VALUE(bool, sentence, false);
     QString key;
+    std::optional<qint64> count;
 };
 
 /// Carries its own texts instead of looking them up: `values: [{localizationKey: "english", text: "Hi"}]`.

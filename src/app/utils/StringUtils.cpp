@@ -118,6 +118,13 @@ QString UppercaseFirst(const QString& text) {
     return EngineUtils::ToUpper(text.left(1)) + EngineUtils::ToLower(text.mid(1));
 }
 
+QString UppercaseFirstLetter(const QString& markup) {
+    static const QRegularExpression leading(R"(^(?:\s|</?[a-z][^<>]*>)*)");
+    const qsizetype first = leading.match(markup).capturedLength();
+    if (first >= markup.size() || !markup[first].isLower()) return markup;
+    return markup.left(first) + EngineUtils::ToUpper(markup.mid(first, 1)) + markup.mid(first + 1);
+}
+
 QString UppercaseWords(const QString& text) {
     QStringList words = text.split(' ');
     for (QString& word : words) word = UppercaseFirst(word);

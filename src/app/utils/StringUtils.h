@@ -47,6 +47,8 @@ QString ConvertStringToPassword(const QString& text);
 
 QString UppercaseFirst(const QString& text);
 QString UppercaseWords(const QString& text);
+/// The first letter read upper-cased and the rest as it is; tags of the app's markup before it are passed over.
+QString UppercaseFirstLetter(const QString& markup);
 
 /// How an element reads in a joined list: an enumeration by name, a pair as "[key, value]".
 template <class T>

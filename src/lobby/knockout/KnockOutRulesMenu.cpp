@@ -21,7 +21,8 @@ void KnockOutRulesMenu::OnAfterShow(Callback onComplete, const std::any& param) 
     rewardRule->SetParams({config.RewardMultiplier()});
     lifeRule->SetParams({config.MaxHealthCount()});
     const bool hasEntry = account && account->IsKnockoutAvailable();
-    missionRule->SetParams({hasEntry ? account->Knockout()->StageCount() : config.StageCount()});
+    const int stages = hasEntry ? account->Knockout()->StageCount() : config.StageCount();
+    missionRule->SetCountKeyAndParams(missionRule->Key(), stages, {stages});
     BaseOfMenu::OnAfterShow(std::move(onComplete), param);
 }
 

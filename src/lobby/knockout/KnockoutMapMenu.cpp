@@ -314,9 +314,9 @@ void KnockoutMapMenu::UpdateInfoText(bool changeText) {
     const KnockoutConfigViewModel& config = KnockoutConfig();
     if (changeText) {
         const QString game = Localization::GetText("GAME_TYPE_" + QString::number(int(config.GameType())));
-        baseInfoText =
-            Localization::GetText("KNOCKOUT_MAP.INFO", {config.StageCount(), config.MaxHealthCount(), Markup{game},
-                                                        "x" + QString::number(config.RewardMultiplier())});
+        baseInfoText = Localization::GetCountText("KNOCKOUT_MAP.INFO", config.StageCount(),
+                                                  {config.StageCount(), config.MaxHealthCount(), Markup{game},
+                                                   "x" + QString::number(config.RewardMultiplier())});
     }
     QString text = baseInfoText;
     if (!timeText.isEmpty()) text += QString("\n<color=%1>%2</color>").arg(timeColour, Markup::Escape(timeText));

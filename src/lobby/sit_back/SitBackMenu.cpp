@@ -38,7 +38,7 @@ void SitBackMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     kickFromSlack = rules.KickFromSlack();
     punishment = RoomParser::MyCurrentRoomParser().PunishmentAmountFormatted();
     const int allowedTurns = kickFromSlack ? rules.NonGamerMoveConstraint() : rules.MaxSlackAllowed();
-    messageText->SetKeyAndParams(MessageKey(rules), {allowedTurns, punishment});
+    messageText->SetCountKeyAndParams(MessageKey(rules), allowedTurns, {allowedTurns, punishment});
     BaseOfMenu::OnAfterShow(std::move(onComplete), param);
 }
 
@@ -48,7 +48,10 @@ void SitBackMenu::OnBeforeHide(Answer onComplete) {
 }
 
 void SitBackMenu::OnAddSlack(const AddSlackViewModel& e) {
-    if (kickFromSlack) messageText->SetParams({e.RemainingSlackCount(), punishment});
+    if (kickFromSlack) {
+        messageText->SetCountKeyAndParams(messageText->Key(), e.RemainingSlackCount(),
+                                          {e.RemainingSlackCount(), punishment});
+    }
 }
 
 void SitBackMenu::OnSitBackBtnClicked() {

@@ -2,6 +2,7 @@
 
 #include "app/localization/Localization.h"
 #include "app/toasts/InGameNotification.h"
+#include "app/utils/StringUtils.h"
 #include "net/SFSUtils.h"
 #include "protocol/settings/ServerClock.h"
 
@@ -19,8 +20,10 @@ bool BaseMission::IsStarted() const {
     return category == MissionCategory::OneTime || startDate <= ServerClock::Now();
 }
 
+// A language may put the count first ("bir kez ... oyna"), and a sentence starts with a capital all the same.
 QString BaseMission::Description() const {
-    return Localization::GetText(DescriptionLocalizationKey(), LocalizationParameters());
+    return StringUtils::UppercaseFirstLetter(
+        Localization::GetText(DescriptionLocalizationKey(), LocalizationParameters()));
 }
 
 void BaseMission::ShowNotification(const QString& notificationKey) {

@@ -60,7 +60,8 @@ void LoyaltyBonusMenu::SetPopupData(const DailyRewardViewModel& record) {
     dailyBonusValueText->SetText(" " + ProductStringUtils::ChipToString(amounts.daily));
     levelMultiplierText->SetParams({record.Level(), record.LevelReward().Value()});
     levelBonusValueText->SetText(" " + ProductStringUtils::ChipToString(amounts.levelPart));
-    friendMultiplierText->SetParams({record.FBBuddyCount(), record.FriendReward().Value()});
+    friendMultiplierText->SetCountKeyAndParams(friendMultiplierText->Key(), record.FBBuddyCount(),
+                                               {record.FBBuddyCount(), record.FriendReward().Value()});
     friendValueText->SetText(" " + ProductStringUtils::ChipToString(amounts.friendPart));
     collectTotalValueText->SetText(ProductStringUtils::ChipToString(amounts.totalBonus));
 }

@@ -139,13 +139,16 @@ void CashoutTab::UpdateUIState() {
             lines.push_back({device->isNewDevice, "CASH_OUT.INVITE_REQUIREMENT_4", {}});
             if (config.NewUserCheckActive()) lines.push_back({device->isNewUser, "CASH_OUT.INVITE_REQUIREMENT_3", {}});
             if (config.TimeRestrictionActive()) {
-                lines.push_back({device->redeemRemainingTime.IsBiggerThenZero(),
-                                 "CASH_OUT.INVITE_REQUIREMENT_2",
-                                 {config.DeviceRedeemExpireDay()}});
+                lines.push_back(
+                    {device->redeemRemainingTime.IsBiggerThenZero(),
+                     Localization::CountKey("CASH_OUT.INVITE_REQUIREMENT_2", config.DeviceRedeemExpireDay()),
+                     {config.DeviceRedeemExpireDay()}});
             }
             if (config.CompleteGameCount() > 0) {
                 const bool played = GameManager::Account()->GamesFinishedCount() >= config.CompleteGameCount();
-                lines.push_back({played, "CASH_OUT.INVITE_REQUIREMENT_1", {config.CompleteGameCount()}});
+                lines.push_back({played,
+                                 Localization::CountKey("CASH_OUT.INVITE_REQUIREMENT_1", config.CompleteGameCount()),
+                                 {config.CompleteGameCount()}});
             }
         }
     } else {

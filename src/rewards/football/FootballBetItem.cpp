@@ -57,8 +57,8 @@ void FootballBetItem::SetData(std::shared_ptr<FootballBetDataModel> match, const
     Scene::SetActive(infoHeaderGO, isTop);
     if (betTab == FOOTBALL_BETS_TAB::TOP_MATCHES) {
         infoHeaderStates->SetState(INFO_HEADER_STATE::MATCHES);
-        infoMatchesText->SetKeyAndParams("FOOTBALL_BETS.INFO_TOTAL_MATCHES",
-                                         {StringUtils::ToDotNumber(matchData->TotalBetCount())});
+        infoMatchesText->SetCountKeyAndParams("FOOTBALL_BETS.INFO_TOTAL_MATCHES", matchData->TotalBetCount(),
+                                              {StringUtils::ToDotNumber(matchData->TotalBetCount())});
     } else {
         infoHeaderStates->SetState(INFO_HEADER_STATE::BETS);
         infoBetsText->SetKeyAndParams("FOOTBALL_BETS.INFO_TOTAL_BET",

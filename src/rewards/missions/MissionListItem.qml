@@ -64,7 +64,7 @@ MissionListItem {
         width: prizes.x - x - Theme.gapSmall
         height: parent.height
 
-        BodyText { id: description; y: 8; width: parent.width; height: 52; wrap: true; shrink: true; maxLines: 2 }
+        BodyText { id: description; objectName: "Description"; y: 8; sentence: true; width: parent.width; height: 52; wrap: true; shrink: true; maxLines: 2 }
         ProgressTrack { id: bar; y: 66; width: parent.width; height: 28; visible: root.showsProgress; tone: root.showsFill ? "green" : "plain" }
         CaptionText { y: 68; visible: !root.showsProgress; key: "MISSION.DONE"; color: Theme.positive; bold: true }
     }

@@ -25,8 +25,10 @@ void DeleteUserMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     commentInputField->SetTextWithoutNotify({});
     OnCommentTextChanged({});
     scrollPaging->changeCurrentPage(0, true);
-    if (const auto settings = GameManager::OnlineGameSettings())
-        confirmationText->SetParams({settings->DeleteUserDay()});
+    if (const auto settings = GameManager::OnlineGameSettings()) {
+        confirmationText->SetCountKeyAndParams(confirmationText->Key(), settings->DeleteUserDay(),
+                                               {settings->DeleteUserDay()});
+    }
     BaseOfMenu::OnAfterShow(std::move(onComplete), param);
 }
 

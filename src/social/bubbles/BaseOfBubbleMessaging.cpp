@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/audio/AudioManager.h"
+#include "app/localization/Localization.h"
 #include "app/toasts/InGameNotification.h"
 #include "app/utils/StringUtils.h"
 #include "platform/system/Clock.h"
@@ -117,8 +118,10 @@ void BaseOfBubbleMessaging::SendMessageBtnClicked() {
     const QString text = StringUtils::GetFilteredInput(StringUtils::RemoveWhiteSpaces(GetInputText()), true);
     if (text.isEmpty()) return ClearInput();
     if (lastSendMessageTime > 0 && Clock::GameSeconds() < lastSendMessageTime + sendMessageSecondInterval) {
+        const int seconds = int(sendMessageSecondInterval);
         return InGameNotification::AddWithLocalizationUnique(
-            "GLOBAL_CHAT.INTERVAL_WARNING", InGameNotification::defaultSound, {int(sendMessageSecondInterval)});
+            Localization::CountKey("GLOBAL_CHAT.INTERVAL_WARNING", seconds), InGameNotification::defaultSound,
+            {seconds});
     }
 
     messageSender->SendMessage(text, int(items.size()));

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "app/GameManager.h"
+#include "app/localization/Localization.h"
 #include "app/settings/UserAppSettings.h"
 #include "app/toasts/InGameNotification.h"
 #include "net/ClientEvents.h"
@@ -395,7 +396,8 @@ void BuddyListMenu::OnCollectSendChipsToAllBtnClicked() {
     if (!SendChipSettings().SendChipActive()) return InGameNotification::AddWithLocalizationUnique(deactivatedKey);
     if (!account->SendChipMinGame()) {
         const int left = SendChipSettings().MinGameCountForSendChip() - account->GamesCompletedToday();
-        return InGameNotification::AddWithLocalizationUnique(gameInfoKey, InGameNotification::defaultSound, {left});
+        return InGameNotification::AddWithLocalizationUnique(Localization::CountKey(gameInfoKey, left),
+                                                             InGameNotification::defaultSound, {left});
     }
     if (!isAnySendChipAvailable) return InGameNotification::AddWithLocalizationUnique(emptyKey);
 

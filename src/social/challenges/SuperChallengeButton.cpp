@@ -24,7 +24,8 @@ void SuperChallengeButton::OnCreated() {
 }
 
 void SuperChallengeButton::OnActivated() {
-    userCount->SetParams({Settings().SuperChallengeUserCount()});
+    userCount->SetCountKeyAndParams(userCount->Key(), Settings().SuperChallengeUserCount(),
+                                    {Settings().SuperChallengeUserCount()});
     UpdateButton();
 }
 

@@ -72,7 +72,8 @@ void FBInvitationMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     Scene::SetActive(clearBtn, false);
     OnSelectedFriendChange(false);
 
-    remainingInvitationCountText->SetParams({InvitationCountForReward()});
+    remainingInvitationCountText->SetCountKeyAndParams(remainingInvitationCountText->Key(), InvitationCountForReward(),
+                                                       {InvitationCountForReward()});
     const auto settings = GameManager::OnlineGameSettings();
     rewardText->SetText("$" + QString::number(settings ? settings->InvitationSettings().FriendReward() : 0));
     Measure();
@@ -263,7 +264,8 @@ void FBInvitationMenu::RemoveInvited(const QString& name) {
 void FBInvitationMenu::InvitationCompleteWithSuccess() {
     MenuManager::Loading(false);
     InGameNotification::AddWithLocalizationUnique("FB_INVITE_SUCCESS");
-    remainingInvitationCountText->SetParams({InvitationCountForReward()});
+    remainingInvitationCountText->SetCountKeyAndParams(remainingInvitationCountText->Key(), InvitationCountForReward(),
+                                                       {InvitationCountForReward()});
     UpdateSelectedCount();
 }
 

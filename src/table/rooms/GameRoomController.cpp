@@ -138,10 +138,13 @@ void GameRoomController::CloseGame() {
 
 void GameRoomController::ExplainLeaving() {
     using enum InfoBoxArgs::PANEL_TYPE;
+    using Localization::GetCountText;
     using Localization::GetText;
     switch (leaveGameReason) {
         case LEAVE_GAME_REASONS::SLACK:
-            return Tell("TIMES_OVER_ALERT_TITLE", GetText("TIMES_OVER_ALERT", {TableSettings().MaxSlackAllowed()}),
+            return Tell("TIMES_OVER_ALERT_TITLE",
+                        GetCountText("TIMES_OVER_ALERT", TableSettings().MaxSlackAllowed(),
+                                     {TableSettings().MaxSlackAllowed()}),
                         SMALL);
         case LEAVE_GAME_REASONS::KICK: return Tell("KICK_USER_FROM_GAME_TITLE", GetText("KICK_USER_FROM_GAME"), SMALL);
         case LEAVE_GAME_REASONS::CREATOR_LEAVED_ROOM:

@@ -126,7 +126,10 @@ void TeamChestListItem::Load(const TeamChestProgressResultModel& response, int i
     const TeamPerson* me = response.Me();
     if (locked) {
         selectedPrizePopoverIndex = 1;
-        if (contributionDetailText) contributionDetailText->SetParams({needed, contributors});
+        if (contributionDetailText) {
+            contributionDetailText->SetCountKeyAndParams(contributionDetailText->Key(), contributors,
+                                                         {needed, contributors});
+        }
     } else {
         const bool isAhead = person.dbId == SignedIn::DbId() || (me && me->cupRank >= person.cupRank);
         selectedPrizePopoverIndex = isAhead ? 0 : 2;

@@ -67,15 +67,65 @@ TEST(Localization, ParametersCannotInjectTagsOrPlaceholders) {
 }
 
 TEST(Localization, ACountOfOneTakesItsOwnWordsWhereTheLanguageHasThem) {
+    struct Case {
+        const char* language;
+        const char* key;
+        qint64 count;
+        TextParams parameters;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"english", "SECONDS_AGO", 1, {1}, "1 second ago"},
+        {"english", "SECONDS_AGO", 0, {0}, "0 seconds ago"},
+        {"english", "TODAY", 1, {}, "Today"},
+        {"english",
+         "TEAM_CHEST.PRIZE_LOCKED",
+         1,
+         {5, 1},
+         "The ranking prizes open once at least 5 members have brought cups. So far 1 has."},
+        {"english",
+         "TEAM_CHEST.PRIZE_LOCKED",
+         3,
+         {5, 3},
+         "The ranking prizes open once at least 5 members have brought cups. So far 3 have."},
+        {"english", "LOYALTY_BONUS.FRIENDS", 1, {1, "$500"}, "1 friend × $500:"},
+        {"english", "FB_INVITE.REMAINING", 1, {1}, "Invite 1 more friend to win the reward!"},
+        {"english",
+         "SOCIALIZING.BUDDY_LIST_NOT_AVAILABLE_SEND_GIFT_GAME_INFO",
+         1,
+         {1},
+         "Finish 1 more game today to send gifts."},
+        {"english", "TIMES_OVER_ALERT", 1, {1}, "You lost your seat because your time ran out."},
+        {"english", "TIMES_OVER_ALERT", 2, {2}, "You lost your seat because your time ran out 2 times."},
+        {"english", "SCRATCH_AND_WIN.REWARD_TIMES", 1, {1}, "Once in 100 cards"},
+        {"english", "CASH_OUT.INVITE_REQUIREMENT_2", 1, {1}, "Redeem within a day of installing"},
+        {"english", "MISSION.PARAMETER.TIMES", 1, {1}, "once"},
+        {"turkish", "DAYS_AGO", 1, {1}, "1 gün önce"},
+        {"turkish",
+         "TEAM_CHEST.PRIZE_LOCKED",
+         1,
+         {5, 1},
+         "Sıralama ödülleri en az 5 üye kupa getirince açılır. Şimdiye kadar 1 üye getirdi."},
+    };
     Start();
-    SetLanguageCode("english");
-    PassPlainFrames();
-    EXPECT_EQ(GetCountText("SECONDS_AGO", 1, {1}), "1 second ago");
-    EXPECT_EQ(GetCountText("SECONDS_AGO", 0, {0}), "0 seconds ago");
-    EXPECT_EQ(GetCountText("TODAY", 1), "Today");
-    SetLanguageCode("turkish");
-    PassPlainFrames();
-    EXPECT_EQ(GetCountText("DAYS_AGO", 1, {1}), "1 gün önce");
+    for (const Case& c : cases) {
+        SetLanguageCode(c.language);
+        PassPlainFrames();
+        EXPECT_EQ(GetCountText(c.key, c.count, c.parameters), c.expected) << c.key << ' ' << c.count;
+    }
+    EXPECT_EQ(CountKey("FB_INVITE.REMAINING", 1), "FB_INVITE.REMAINING.ONE") << "for what takes a key";
+    EXPECT_EQ(CountKey("FB_INVITE.REMAINING", 2), "FB_INVITE.REMAINING");
+}
+
+TEST(Localization, ALessonCallsItsGameAsTheTableDoes) {
+    Start();
+    for (const char* language : {"english", "turkish"}) {
+        SetLanguageCode(language);
+        PassPlainFrames();
+        const QString name = GetText("GAME_TYPE_1");
+        for (const char* key : {"TUTORIAL.SOLO.0", "TUTORIAL.SOLO.2"})
+            EXPECT_TRUE(GetText(key).contains(name)) << language << ' ' << key << ": " << qPrintable(GetText(key));
+    }
 }
 
 TEST(Localization, TheDeviceCopyWinsUnlessItIsDamaged) {

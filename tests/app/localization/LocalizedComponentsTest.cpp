@@ -2,6 +2,7 @@
 #include "app/components/MaxMinValue.h"
 #include "app/localization/Localization.h"
 #include "app/localization/LocalizationImage.h"
+#include "app/localization/LocalizationText.h"
 #include "support/SceneTest.h"
 
 namespace tessel {
@@ -59,6 +60,32 @@ TEST_F(Components, ShowTheirWordsInTheFrameThatShowsThem) {
     root->setProperty("shown", true);
     EXPECT_EQ(Texts(), (QStringList{"Geri", "GERİ"}));
     EXPECT_EQ(FramesDrawnOver(0.5), 0);
+}
+
+// A count picks the words for one thing, in each language, and a sentence starts with a capital whatever phrase a
+// parameter puts first.
+TEST_F(Components, ACountAndASentenceFollowTheLanguage) {
+    Localization::SetLanguageCode("english");
+    Step();
+    Load(R"(Item {
+        LocalizationText { objectName: "count"; key: "FB_INVITE.REMAINING" }
+        LocalizationText { objectName: "mission"; y: 40; key: "MISSION.PLAY_GAME.BODY"; sentence: true } })");
+    auto* count = Get<LocalizationText>("count");
+    auto* mission = Get<LocalizationText>("mission");
+    count->SetCountKeyAndParams(count->Key(), 1, {1});
+    const TextParams once{"", Markup{Localization::GetText("MISSION.PARAMETER.TIMES.ONE")}, "", "Okey 101 "};
+    mission->SetParams(once);
+    EXPECT_EQ(Texts(), (QStringList{"Invite 1 more friend to win the reward!", "Play Okey 101 once"}));
+
+    Localization::SetLanguageCode("turkish");
+    Step();
+    mission->SetParams({"", Markup{Localization::GetText("MISSION.PARAMETER.TIMES.ONE")}, "", "Okey 101 "});
+    EXPECT_EQ(Texts(), (QStringList{"1 arkadaşın daha katılınca ödül senin!", "Bir kez Okey 101 oyna"}));
+
+    Localization::SetLanguageCode("english");
+    Step();
+    count->SetCountKeyAndParams(count->Key(), 2, {2});
+    EXPECT_EQ(Texts().first(), "Invite 2 more friends to win the reward!");
 }
 
 struct Bag : BaseOfCacheable, Tracked {

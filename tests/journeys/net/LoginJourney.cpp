@@ -120,14 +120,14 @@ TEST_F(LoginJourney, EachRefusalHasItsBoxAndTheSecondOffersHelp) {
     EXPECT_THAT(phone.last().toStdString(),
                 testing::MatchesRegex("OpenAddress mailto:support@.*&body=%0A.*Game%3A%20tessel"));
 
-    // The server writes in the player's language, and its emphasis is drawn, not printed.
+    // The server writes what the version brings in the player's language, and its emphasis is drawn, not printed.
     const bool english = Localization::LanguageCode() == "english";
+    const QString whatsNew =
+        english ? "New in this version: <b>Okey 101</b> tables" : "Bu sürümde yeni: <b>Okey 101</b> masaları";
     server.faults.refuseLogin =
-        Refusal::Generic(100, "old",
-                         {{"link", "https://tessel.example/new"},
-                          {"whatsNew", english ? "<b>Okey 101</b> tables" : "<b>Okey 101</b> masaları"}});
+        Refusal::Generic(100, "old", {{"link", "https://tessel.example/new"}, {"whatsNew", whatsNew}});
     Tap("Login/Guest");
-    ExpectBox(english ? "Okey 101 tables" : "Okey 101 masaları");
+    ExpectBox(Markup{whatsNew}.ToPlain());
     Screenshot("login-update");
     Tap("InfoBox/Ok");
     EXPECT_EQ(phone.last(), "OpenAddress https://tessel.example/new");

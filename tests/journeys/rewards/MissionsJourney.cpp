@@ -53,6 +53,13 @@ TEST_F(MissionsJourney, AMissionsGoLeadsToItsGameAndItsRewardIsCollectedOnce) {
     Tap("Missions/BeginnerTab");
     Advance(1);
     Screenshot("rewards-missions-beginner");
+    // A language may put the count first ("bir kez"), and each line still starts with a capital.
+    const QList<MissionListItem*> rows = All<MissionListItem>();
+    ASSERT_FALSE(rows.isEmpty());
+    for (MissionListItem* row : rows) {
+        const QString line = Require(row->findChild<Label*>("Description"), "A description")->Text();
+        EXPECT_TRUE(!line.isEmpty() && !line.front().isLower()) << line.toStdString();
+    }
     Tap(ButtonOf(5, "Go"));
     WaitForMenu(Menus::FortuneWheel);
     Tap("FreeWheel/Spin");

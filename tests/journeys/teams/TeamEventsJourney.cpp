@@ -29,7 +29,8 @@ TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce)
     Tap("ChestTab");
     WaitFor("LadderChest");
     Tap("ChestRow/Prizes");
-    WaitForText(Text("TEAM_CHEST.PRIZE_LOCKED", {"3", "1"}));
+    // One member has brought cups so far, in words for one.
+    WaitForText(Text("TEAM_CHEST.PRIZE_LOCKED.ONE", {"3", "1"}));
     Picture("chest-uncontributed");
     // The note opens clear of the row that was asked about, whose cups stay in sight, and inside the screen.
     const QSize usual = Window().size();

@@ -27,16 +27,16 @@ ScreenFrame {
             lastIndexPlayerPrefKey: "sheet_tab"
             setIndexOnEnable: true
 
-            UITabArgPrefab { text: "Çip"; icon: "items/chip" }
-            UITabArgPrefab { text: "Arkadaşlar"; icon: "icons/buddy" }
-            UITabArgPrefab { objectName: "News"; text: "Haberler" }
+            UITabArgPrefab { key: "PRODUCT.CHIP"; icon: "items/chip" }
+            UITabArgPrefab { key: "LOBBY.BUDDIES"; icon: "icons/buddy" }
+            UITabArgPrefab { objectName: "News"; key: "LOBBY.NEWS" }
         }
         // A narrow screen moves what does not fit onto a second line.
         Flow {
             width: parent.width
             spacing: Theme.gapLarge
 
-            UIDropDownPrefab { objectName: "Drinks" }
+            UIDropDownPrefab { objectName: "Games" }
             LanguageComponentPrefab {}
             Column {
                 ScrollPagingPrefab {

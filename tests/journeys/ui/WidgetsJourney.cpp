@@ -54,10 +54,10 @@ protected:
         return arguments;
     }
 
-    void FillDrinks() {
-        auto* drinks = Get<UIDropDown>("Sheet/Drinks");
-        for (const char* drink : {"Çay", "Kahve", "Ayran"}) drinks->AddItem(drink);
-        drinks->SetSelectedIndex(1);
+    void FillGames() {
+        auto* games = Get<UIDropDown>("Sheet/Games");
+        for (const char* name : {"LOBBY.TAB.BATAK", "LOBBY.TAB.OKEY", "LOBBY.TAB.PISTI"}) games->AddItem(Text(name));
+        games->SetSelectedIndex(1);
     }
 
     static QRectF Place(QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
@@ -82,8 +82,8 @@ TEST_F(WidgetsJourney, TheHeaderFollowsTheServer) {
     Get<Photo>("Sheet/Buddy")->SetArgs(server.PictureUrl("someone"), 2, "RESOURCE_badges/vip");
     Get<GifImage>("Sheet/Broken")->SetAssetUrl(server.PictureUrl("art/nothing"));
     qobject_cast<UIBadge*>(Scene::FindByName(Find("Sheet"), "Unread"))->SetCount(12);
-    FillDrinks();
-    Tap("Sheet/Drinks");
+    FillGames();
+    Tap("Sheet/Games");
     Get<UITooltip>("Sheet/Tip")->Show();
     Advance(0.7);
     EXPECT_FALSE(Sees("$1.000") || Sees("$1.500"));
@@ -98,7 +98,7 @@ TEST_F(WidgetsJourney, TheInvitationAndTheSurveyComeFromTheServer) {
     server.Seed(R"({"links": {"survey": ""}})");
     SignIn();
     ShowSheet();
-    FillDrinks();
+    FillGames();
     Tap("Sheet/ShareLink");
     const QString link = server.HttpUrl() + "/invite/referral/" + QString::number(server.Player().DbId());
     WaitForText(Text("SANDBOX.SHARED", {link}));
@@ -109,7 +109,7 @@ TEST_F(WidgetsJourney, TheInvitationAndTheSurveyComeFromTheServer) {
     for (const QSize size : {QSize(960, 720), usual}) {
         Resize(size);
         Advance(0.1);
-        for (const char* control : {"Sheet/ShareLink", "Sheet/Survey", "Sheet/Drinks"})
+        for (const char* control : {"Sheet/ShareLink", "Sheet/Survey", "Sheet/Games"})
             EXPECT_TRUE(QRectF(QPointF(), size).contains(Place(Find(control)))) << control << " at " << size.width();
         EXPECT_TRUE(Place(Find("Sheet/Survey")).intersects(Place(Find("Sheet/NewTag"))));
     }

@@ -44,6 +44,13 @@ TEST_F(RewardModelsTest, AMissionDescribesItsConditions) {
         describe(
             R"({"type": 4, "progressType": 1, "target": 5000, "multiplier": 2, "expectedProductItem": {"productType": 1, "value2": 100}})"),
         "Win $5.000 in total on the horses (at least $100 on a horse), at odds of 2 or more");
+
+    // Turkish puts the count first, and a sentence starts with a capital whatever word a parameter brings.
+    Localization::SetLanguageCode("turkish");
+    PassPlainFrames();
+    EXPECT_EQ(describe(R"({"type": 1, "target": 1, "gameType": 13})"), "Bir kez Okey 101 oyna");
+    EXPECT_EQ(describe(R"({"type": 2, "target": 3})"), "3 kez kazan");
+    EXPECT_EQ(describe(R"({"type": 11, "target": 1})"), "Şans çarkını bir kez çevir");
 }
 
 TEST_F(RewardModelsTest, AScreensOwnRowComesFirstOnceItsCountdownEnds) {

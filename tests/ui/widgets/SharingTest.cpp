@@ -15,6 +15,12 @@ using testing::IsEmpty;
 
 class SharingTest : public WidgetTest {
 protected:
+    // Its pictures join the journeys' ones, in their language.
+    SharingTest() {
+        Localization::SetLanguageCode(qEnvironmentVariable("TESSEL_LANGUAGE", "turkish"));
+        Advance(0.1);
+    }
+
     static QStringList Shared() {
         QStringList texts;
         for (const QString& call : Local<LocalSystemBridge>().Calls())
