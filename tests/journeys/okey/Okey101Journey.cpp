@@ -3,6 +3,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
+#include "support/ShownTexts.h"
 
 namespace tessel::okey {
 namespace {
@@ -160,6 +161,12 @@ protected:
             }
             for (const QRectF& item : under)
                 EXPECT_FALSE(bounds.intersects(item)) << Spelt(item) << " under " << Spelt(bounds);
+            // An empty list says so on one line beside its close button, in letters that still read.
+            if (QQuickItem* none = Find(pile + "List/NoDiscards")) {
+                for (const ShownText& text : ShownTextsIn(All<QQuickItem>(none), list)) EXPECT_GE(text.pixels, 14);
+                for (const QQuickItem* letters : none->childItems())
+                    EXPECT_EQ(letters->property("lineCount").toInt(), 1) << pile.toStdString();
+            }
         }
         EXPECT_EQ(shown, 4);
     }
