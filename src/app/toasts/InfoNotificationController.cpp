@@ -17,9 +17,9 @@ namespace {
 constexpr float slideSeconds = 0.5f;
 constexpr double clearGap = 8;
 constexpr double longestLine = 700;
-/// A notice moved beside a table's information panel wraps down to this width at the least; with less room there it
-/// keeps to the middle.
-constexpr double leastLine = 180;
+/// A notice moved beside a table's information panel or into a title bar beside its title wraps down to this width at
+/// the least, as two short lines do; with less room there it keeps to the middle.
+constexpr double leastLine = 150;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
 /// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
