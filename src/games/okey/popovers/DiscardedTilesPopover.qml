@@ -33,7 +33,8 @@ DiscardedTilesPopover {
         }
     }
 
-    // One line beside the close button: a narrow list makes its letters smaller instead of breaking the line.
+    // One line beside the close button: a narrow list makes its letters smaller, down to what still reads, and only
+    // a narrower one breaks the line.
     CaptionText {
         id: empty
 
@@ -43,7 +44,8 @@ DiscardedTilesPopover {
         anchors.verticalCenter: parent.verticalCenter
         visible: list.count === 0
         key: "OKEY.NO_DISCARDS"
-        shrink: true
+        wrap: implicitWidth * 14 / fontSize > width
+        shrink: !wrap
         align: Text.AlignHCenter
     }
     IconButton { id: close; objectName: "Close"; x: parent.width - width + 6; y: -6; flat: true; iconSize: 22; key: "OKEY.HIDE_DISCARDS"; icon: "icons/close" }
