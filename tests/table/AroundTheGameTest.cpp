@@ -70,17 +70,19 @@ TEST_F(AroundTheGame, TheScoreboardFollowsTheRoundsAndMakesWayForTheResult) {
     Tap("TopPanel/Scores");
     WaitForMenu(Menus::Scoreboard);
     EXPECT_EQ(FindAll("Rounds/ScoreRow").size(), 2);
+    // The news of the last round rests under the board's title.
+    Advance(0.6);
+    ExpectNoticeLeavesReadable(*this, "Scoreboard/PopupHeader", Text("SCOREBOARD.TITLE"));
+    // It goes long before the new round ends, so no later board or result shows it beside other numbers.
+    WaitUntilGone("toast");
     // A seat that the message leaves out scores nothing.
     Push("finishround", {{"rr", Lines({Line(1, 1, {7, -8}), Line(2, 2, {3, 9}), Line(3, 3, {2, 4})})}});
     EXPECT_EQ(TextOf("Totals"), (Text("GAME_RESULT.TOTAL") + " -1 12 6 -5").toStdString());
-    // The news of the round rests under the board's title.
     Advance(0.6);
-    ExpectNoticeLeavesReadable(*this, "Scoreboard/PopupHeader", Text("SCOREBOARD.TITLE"));
     Screenshot("table-scoreboard");
     Tap("LeadersTab");
     WaitFor("Places");
-    Advance(2);
-    WaitUntilGone("toast");
+    Advance(0.6);
     Screenshot("table-scoreboard-leaders");
 
     Push("finishgame", {{"scores", Lines({Line(1, 3, {7, -8}), Line(2, 1, {3, 9}).Put("hasPot", true),

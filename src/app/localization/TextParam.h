@@ -22,6 +22,9 @@ public:
     /// Written with the current language's decimal mark.
     TextParam(double number);
 
+    /// A player's name inside a sentence that may wrap: its words stay together on one line.
+    static TextParam Name(const QString& plain) { return TextParam(QString(plain).replace(' ', QChar::Nbsp)); }
+
     const std::optional<QString>& AsMarkup() const { return markup; }
     bool operator==(const TextParam&) const = default;
 

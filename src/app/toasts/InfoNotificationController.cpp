@@ -17,9 +17,9 @@ namespace {
 constexpr float slideSeconds = 0.5f;
 constexpr double clearGap = 8;
 constexpr double longestLine = 700;
-/// A notice moved beside a table's information panel wraps down to this width at the least; with less room there it
-/// keeps to the middle.
-constexpr double leastLine = 180;
+/// A notice moved beside a table's information panel or into a title bar beside its title wraps down to this width at
+/// the least, as two short lines do; with less room there it keeps to the middle.
+constexpr double leastLine = 150;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
 /// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
@@ -41,9 +41,15 @@ TopFixture KindOf(const QQuickItem* item) {
 }
 
 /// A fixture with what hangs out of it: a result's title rises above its panel, the table's scores hang under its
-/// information panel.
+/// information panel, the far seat's name stands beside its photo.
 QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     QRectF bounds = Scene::CanvasBounds(item);
+    if (item->objectName() == "SeatFar") {
+        for (const QQuickItem* part : item->childItems()) {
+            if (part->isVisible() && part->objectName() == "NamePlate") bounds |= Scene::CanvasBounds(part);
+        }
+        return bounds;
+    }
     if (item->objectName() != "ResultPanel" && item->objectName() != "TableInfo") return bounds;
     const auto hasSize = [](const QQuickItem* part) { return part->width() > 0 && part->height() > 0; };
     for (const QQuickItem* part : item->childItems()) {
@@ -386,18 +392,34 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
     const double unitsPerCanvasUnit = width() / own.width();
     const double lineRoomThere = room * unitsPerCanvasUnit - (width() - notificationText->width());
     if (lineRoomThere < leastLine) return std::nullopt;
-    if (own.width() > room) {
-        SetLineRoom(lineRoomThere);
+    if (own.width() <= room) return from + own.width() / 2 - screen.center().x();
+    SetLineRoom(lineRoomThere);
+    Scene::ForceLayout(this);
+    // A text that would be cut short there keeps to the middle.
+    if (LinesOf(notificationText) == 0) {
+        SetLineRoom(longestLine);
         Scene::ForceLayout(this);
-        // A text that would be cut short there keeps to the middle.
-        if (LinesOf(notificationText) == 0) {
-            SetLineRoom(longestLine);
-            Scene::ForceLayout(this);
-            BalanceLines();
-            return std::nullopt;
-        }
         BalanceLines();
+        return std::nullopt;
     }
+    BalanceLines();
+    QRectF narrow = Scene::CanvasBounds(this);
+    narrow.moveLeft(from);
+    const double narrowDepth = DepthUnder(narrow, screen);
+    if (narrowDepth < -showPos.y() + 0.5) return from + narrow.width() / 2 - screen.center().x();
+    // Kept from the top there anyway, as under the far seat, it keeps its lines below the top buttons, where it may
+    // reach as far as the screen's edge: a tall narrow panel would reach down over the middle of the table.
+    SetLineRoom(longestLine);
+    Scene::ForceLayout(this);
+    BalanceLines();
+    QRectF wide = Scene::CanvasBounds(this);
+    wide.moveLeft(from);
+    if (wide.right() <= screen.right() - clearGap && DepthUnder(wide, screen) < narrowDepth + 0.5) {
+        return from + wide.width() / 2 - screen.center().x();
+    }
+    SetLineRoom(lineRoomThere);
+    Scene::ForceLayout(this);
+    BalanceLines();
     return from + Scene::CanvasBounds(this).width() / 2 - screen.center().x();
 }
 

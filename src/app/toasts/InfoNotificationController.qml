@@ -16,7 +16,8 @@ InfoNotificationController {
     hidePos: Qt.point(0, 150)
     z: 1000
     width: message.x + message.width + Theme.gapLarge
-    height: Math.max(Theme.touchSize + Theme.gapSmall, message.height + Theme.gapLarge)
+    // Two lines fit the height of one, so that a wrapped notice still finds room in a title bar.
+    height: Math.max(Theme.touchSize + Theme.gapSmall, message.height + Theme.gapSmall + Theme.gapTiny)
 
     Panel { anchors.fill: parent; variant: "paper" }
 

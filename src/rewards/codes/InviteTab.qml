@@ -24,7 +24,7 @@ InviteTab {
             width: parent.width - 300 - Theme.gapLarge
             spacing: Theme.gap
 
-            TitleText { id: headline; width: parent.width; key: "INVITE_CODE.HEADLINE"; color: Theme.textGold }
+            TitleText { id: headline; objectName: "Headline"; width: parent.width; key: "INVITE_CODE.HEADLINE"; color: Theme.textGold }
             BodyText { id: forYou; width: parent.width; key: "INVITE_CODE.INVITE_REWARD"; wrap: true; maxLines: 2; shrink: true }
             BodyText { id: forThem; width: parent.width; key: "INVITE_CODE.REDEEM_REWARD"; wrap: true; maxLines: 2; shrink: true }
             CaptionText { key: "INVITE_CODE.YOUR_CODE"; color: Theme.textMuted }

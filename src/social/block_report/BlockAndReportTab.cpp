@@ -73,7 +73,7 @@ void BlockAndReportTab::OnBlockUnblockUser(const BlockUnblockUserRequest& reques
     if (request.dbId != DbId()) return;
     blockStatusOnStart = request.status;
     if (request.status != REPORT) return UpdateTexts();
-    InGameNotification::AddWithLocalization("REPORT_SUCCESS", {PlayerName()});
+    InGameNotification::AddWithLocalization("REPORT_SUCCESS", {TextParam::Name(PlayerName())});
     miniProfile->ReturnPreviousMenu();
 }
 

@@ -182,8 +182,9 @@ void BaseOfSocializingItem::OnChallengeBtnClicked() {
 
 void BaseOfSocializingItem::OnAlreadyChallengeBtnClicked() {
     const QString name = tesselBuddy ? tesselBuddy->Name() : nameText->Text();
-    InGameNotification::Args toast(Markup{Localization::GetText("SOCIALIZING.ALREADY_CHALLEGED", {Isolated(name)})},
-                                   "SOCIALIZING_CHALLENGE");
+    InGameNotification::Args toast(
+        Markup{Localization::GetText("SOCIALIZING.ALREADY_CHALLEGED", {TextParam::Name(Isolated(name))})},
+        "SOCIALIZING_CHALLENGE");
     InGameNotification::AddNotification(toast);
 }
 

@@ -74,7 +74,7 @@ void TurnBasedGame::AnnounceRoundWinner() const {
     }
     TextParams names;
     for (const PlayerActor* winner : GetWinnersByPlayerId(int(top - round.begin()) + 1)) {
-        names.emplace_back(winner->PlayerName());
+        names.push_back(TextParam::Name(winner->PlayerName()));
     }
     if (names.empty()) return;
     ShowToast(names.size() > 1 ? "GAME.ROUND_FINISH_NOTIFICATION_PAIR" : "GAME.ROUND_FINISH_NOTIFICATION", names,

@@ -92,6 +92,7 @@ PlayerActor {
     Panel {
         id: plate
 
+        objectName: "NamePlate"
         x: seat.isFar ? seat.width - 18 : (seat.width - width) / 2
         y: seat.isFar ? (seat.height - height) / 2 : seat.height + 2
         width: seat.isFar ? 146 : 128

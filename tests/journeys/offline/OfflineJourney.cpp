@@ -6,6 +6,7 @@
 #include "platform/system/Preferences.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
+#include "support/ShownTexts.h"
 #include "table/game/GamePlayControl.h"
 #include "table/scores/ScoreController.h"
 #include "table/seats/PlayerActor.h"
@@ -139,15 +140,17 @@ TEST_F(OfflineJourney, ANewRoundNamesTheLastOnesWinnerAndTheScoreboardKeepsIt) {
     std::vector<int> points;
     for (const RoundScore& side : last) points.push_back(side.score);
     const int top = *std::ranges::max_element(points);
-    const QString expected =
-        std::ranges::count(points, top) > 1
-            ? Text("GAME.ROUND_FINISH_NOTIFICATION_TIE")
-            : Text("GAME.ROUND_FINISH_NOTIFICATION",
-                   {me.Seat(int(std::ranges::find(points, top) - points.begin()) + 1)->PlayerName()});
+    const int winner = int(std::ranges::find(points, top) - points.begin()) + 1;
+    // The name keeps its words together on one line.
+    const QString name = QString(me.Seat(winner)->PlayerName()).replace(' ', QChar::Nbsp);
+    const QString expected = std::ranges::count(points, top) > 1 ? Text("GAME.ROUND_FINISH_NOTIFICATION_TIE")
+                                                                 : Text("GAME.ROUND_FINISH_NOTIFICATION", {name});
     WaitForText(expected);
     EXPECT_TRUE(Sees(Text("ROUND_START", {"2"})));
     EXPECT_FALSE(IsShown("ScoreStrip"));
     Advance(0.6);
+    // It keeps off the far seat's name.
+    ExpectNoticeLeavesReadable(*this, "SeatFar", Get<Label>("SeatFar/Name")->Text());
     Screenshot("offline-bidding-next-round");
 
     // Once the toast has gone, it covers nothing of the scoreboard.

@@ -103,6 +103,8 @@ TEST_F(OkeyClassicJourney, AWrongFinishReturnsTheTileAndARightOneWins) {
     Press("SortRuns/Sort");
     me.Lift(Black(2));
     EXPECT_TRUE(IsShown("FinishNote"));
+    // The notice of the failed finish leaves readable where to drop the tile.
+    ExpectNoticeLeavesReadable(*this, "FinishNote", Text("OKEY.HINT.FINISH"));
     Screenshot("okey-classic-finishing");
     me.DropAt(Scene::CanvasPosition(Find("Stack")));
     EXPECT_EQ(server.Received("tryfinishgame").back().Get<int>("finishedCardId"), Black(2));

@@ -5,6 +5,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/hub/RewardClaimItem.h"
 #include "support/Journey.h"
+#include "support/ShownTexts.h"
 #include "ui/badges/UIBadge.h"
 
 namespace tessel::rewards {
@@ -110,6 +111,14 @@ TEST_F(RewardsHubJourney, APromoCodePaysAndAWrongOneLocksTheButton) {
     Tap("GroupedReward/InviteTab");
     WaitForText("REF7K2M9");
     Tap("Invite/Copy");
+    // The notice of the copy leaves the headline readable, also on the narrowest screen.
+    const QSize own = Window().size();
+    for (const QSize shape : {own, QSize(960, 720)}) {
+        Resize(shape);
+        Advance(0.6);
+        ExpectNoticeLeavesReadable(*this, "Invite", Get<Label>("Invite/Headline")->Text());
+    }
+    Resize(own);
     Picture("invite");
 }
 

@@ -187,7 +187,7 @@ TEST_F(MiniProfileJourney, SwitchesCountOnLeavingAndAReportNeedsAReason) {
     EXPECT_TRUE(server.Received("blockuser").empty());
     Tap("ReportUser/Send");
     // The name stays as it came, so the toast is compared as markup.
-    WaitForText(Localization::GetText("REPORT_SUCCESS", {other.DisplayName()}));
+    WaitForText(Localization::GetText("REPORT_SUCCESS", {TextParam::Name(other.DisplayName())}));
     WaitForMenu(Menus::MainLobby);
     ASSERT_EQ(server.Received("blockuser").size(), 1);
     EXPECT_EQ(Await("blockuser").Get<SFSObject>("report").Get<QString>("checks"), "3,9");

@@ -167,7 +167,8 @@ void OkeyGame101::OnPlayCard(CardActor* card, const BaseOfPlayCardViewModel& pla
     const int penalty = dynamic_cast<const PlayCardViewModel&>(playCardViewModel).penaltytPoint;
     const PlayerActor* seat = GetPlayerByPlayerId(playCardViewModel.currentPlayerId);
     if (penalty != 0 && seat) {
-        InGameNotification::AddWithLocalization("OKEY101.PENALTY_NOTIFICATION", {seat->PlayerName(), penalty});
+        InGameNotification::AddWithLocalization("OKEY101.PENALTY_NOTIFICATION",
+                                                {TextParam::Name(seat->PlayerName()), penalty});
     }
 }
 

@@ -18,7 +18,11 @@ ThrowDeckArgs {
     readonly property alias frame: well
     // At 101 the stack and the buttons stand above the piles, and are wider.
     // Beside the strip of facts a list is lower than both, and needs only to clear its own well.
-    readonly property real clearance: isClassic ? well.width / 2 + 6 : isBesideStrip ? well.width / 2 + 8 : 64
+    // An upper list that stands as a column at its well keeps as close to it, and is the wider for it.
+    readonly property real clearance: isClassic ? well.width / 2 + 6 : isBesideStrip || isStandingAsColumn ? well.width / 2 + 8 : 64
+    // How far from its well's middle a column reaches; the groups keep clear of that.
+    readonly property real columnReach: 64 + 108
+    readonly property bool isStandingAsColumn: !isClassic && isColumn && !list.isMyTurnPlace
     readonly property real tileScale: isClassic ? 1.15 : 0.9
     // At 101 the lists keep below the top panel, or on my turn below the time bar, and above the strip of facts
     // over the rack: how far from the top, and up from which height.
@@ -78,7 +82,7 @@ ThrowDeckArgs {
             objectName: pile.objectName + "List"
             // At 101 a list lies in a band above or below the opened groups, which leave it room: one row there,
             // and wider.
-            width: pile.isClassic ? 186 : pile.isColumn && !isMyTurnPlace ? 108 : pile.isBesideStrip ? Math.min(220, pile.stripRoom) : 220
+            width: pile.isClassic ? 186 : pile.isStandingAsColumn ? pile.columnReach - pile.clearance : pile.isBesideStrip ? Math.min(220, pile.stripRoom) : 220
             columns: pile.isClassic ? 4 : Math.floor((width - 52) / 28)
             rowSize: pile.isClassic ? 44 : 36
             shownRows: pile.isClassic ? 2 : pile.isColumn && !isMyTurnPlace ? 3 : 1

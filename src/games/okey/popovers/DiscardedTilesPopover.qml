@@ -33,16 +33,19 @@ DiscardedTilesPopover {
         }
     }
 
-    // A narrow list takes its caption onto two lines.
+    // One line beside the close button: a narrow list makes its letters smaller, down to what still reads, and only
+    // a narrower one breaks the line.
     CaptionText {
         id: empty
 
+        objectName: "NoDiscards"
         x: Theme.gapSmall
         width: parent.width - Theme.gapSmall - 36
         anchors.verticalCenter: parent.verticalCenter
         visible: list.count === 0
         key: "OKEY.NO_DISCARDS"
-        wrap: true
+        wrap: implicitWidth * 14 / fontSize > width
+        shrink: !wrap
         align: Text.AlignHCenter
     }
     IconButton { id: close; objectName: "Close"; x: parent.width - width + 6; y: -6; flat: true; iconSize: 22; key: "OKEY.HIDE_DISCARDS"; icon: "icons/close" }

@@ -27,7 +27,7 @@ OkeyInspectorElements {
     // On a wide screen the upper lists stand as columns at their wells, beside the groups rather than above them: the
     // groups lose some width there, which such a screen has to spare, instead of height, which it has not.
     readonly property bool listsInColumns: width >= 1080
-    readonly property real columnsRoom: 2 * (sideColumn - 64 - 108 - 8)
+    readonly property real columnsRoom: 2 * (sideColumn - farPile.columnReach - 8)
     readonly property bool columnsShown: farPile.isShownAsColumn || rightPile.isShownAsColumn
     // The lower lists stand beside the strip of facts where it leaves them room; the strip stands half-way between
     // the lower wells, so that both have the same.
