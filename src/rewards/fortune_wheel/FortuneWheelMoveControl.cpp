@@ -84,8 +84,8 @@ int FortuneWheelMoveControl::GetPreviousIndex(int index, int jump) const {
 void FortuneWheelMoveControl::SetLightActive(Picture* light, bool on, bool immediately) {
     if (!light) return;
     Tweens::KillAll(light);
-    if (immediately) return light->setOpacity(on ? 1 : 0);
-    Tweens::Fade(light, on ? 1 : 0, fadeSeconds);
+    // Through a tween, so that it comes after what a fade did beneath a cover.
+    Tweens::Fade(light, on ? 1 : 0, immediately ? 0 : fadeSeconds);
 }
 
 void FortuneWheelMoveControl::StopLights() {

@@ -91,13 +91,31 @@ TEST_F(LobbyJourney, TheLobbysCountdownsDrawNothingBeneathTheStoreAndShowTheirSe
 TEST_F(LobbyJourney, TheLobbysCountdownsDrawNothingBeneathAPopupsPanelAndShowTheirSecondOnReturn) {
     EnterLobby();
     Skip(4);
-    // The settings leave the lobby's edges in view; the countdowns of the offer and the wheel's next spin lie beneath
-    // their panel.
+    // The settings leave the lobby's edges in view. At 16:9 the countdowns of the offer and the wheel's next spin lie
+    // beneath their panel; on other shapes one may lie beside it, and that one goes on drawing its seconds.
     Tap("SettingsBtn");
     WaitForMenu(Menus::Settings);
     Skip(2);
+    std::map<const Label*, QString> before;
+    for (const QString place : {"OfferBanner", "FortuneWheelBtn_General"}) {
+        for (const Label* label : All<Label>(WaitFor(place))) {
+            if (label->isVisible()) before[label] = label->Text();
+        }
+    }
     const QString wheelBefore = QString::fromStdString(TextOf("FortuneWheelBtn_General"));
-    EXPECT_EQ(FramesDrawnOver(6), 0) << "a countdown beneath the panel draws";
+    const int frames = FramesDrawnOver(6);
+    // The countdowns are the texts that changed; each is judged by the part of the window that its text takes.
+    int beneath = 0, beside = 0;
+    for (const auto& [label, text] : before) {
+        if (label->Text() == text) continue;
+        ++(Stage::Current().IsCovered(*label, label->DrawnArea()) ? beneath : beside);
+    }
+    ASSERT_GT(beneath + beside, 0) << "the countdowns count down";
+    if (beside == 0) {
+        EXPECT_EQ(frames, 0) << "a countdown beneath the panel draws";
+    } else {
+        EXPECT_GT(frames, 0) << "a countdown beside the panel shows its seconds";
+    }
     EXPECT_NE(QString::fromStdString(TextOf("FortuneWheelBtn_General")), wheelBefore) << "the wheel counts down";
     Back();
     WaitForMenu(Menus::MainLobby);

@@ -1,5 +1,6 @@
 #include "platform/scene/LayerLift.h"
 #include "platform/scene/Pointer.h"
+#include "platform/scene/animation/Tween.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/InputField.h"
 #include "platform/scene/widgets/Label.h"
@@ -199,6 +200,63 @@ TEST_F(SpaceAndTouch, ALiftedControlIsCopiedAgainOnlyWhenItChanges) {
     Step();
     EXPECT_EQ(ColorAt({40, 0}), Qt::blue);
     EXPECT_EQ(ColorAt({20, 0}), Qt::red);
+}
+
+// Beneath the cover a fade keeps its time and leaves its target alone: what it has reached shows once the cover goes,
+// a loop in its phase and a fade that ended there at its end. A callback still comes on time. What moves or grows may
+// come out from beneath a panel, so it waits only beneath a cover over the whole window.
+TEST_F(SpaceAndTouch, TweensBeneathTheCoverDrawNothingAndShowWhereTheyHaveGotOnceItGoes) {
+    QQuickItem* shown = Load(R"(Item { anchors.fill: parent
+        Rectangle { objectName: "Lamp"; x: 100; y: 100; width: 20; height: 20; color: "red" }
+        Rectangle { objectName: "Blinker"; x: 140; y: 100; width: 20; height: 20; color: "red"; opacity: 0 }
+        Rectangle { objectName: "Card"; x: 300; y: 100; width: 50; height: 70; color: "red" }
+        Rectangle { objectName: "Told"; x: 400; y: 100; width: 20; height: 20; color: "red" } })");
+    QQuickItem* cover = Load(R"(Rectangle { x: 50; y: 50; width: 600; height: 400; color: "blue" })");
+    const auto item = [shown](const char* name) { return shown->findChild<QQuickItem*>(name); };
+    Stage::Current().SetCover(cover);
+    // The same loop beneath the cover and on a twin that lies in no window, so draws nothing and is never covered.
+    QQuickItem twin;
+    twin.setSize({20, 20});
+    for (QQuickItem* lamp : {item("Lamp"), &twin})
+        Tweens::Fade(lamp, 0, 0.35f).SetEase(Ease::Linear).SetLoops(Tween::forever, LoopMode::Yoyo);
+    Tweens::Scale(item("Card"), 2, 0.5f);
+    bool isTold = false;
+    Tweens::Fade(item("Told"), 0.5f, 0.5f).OnComplete([&] { isTold = true; });
+    // A blink of its own: every 0.35 s the running fade is killed and the lamp fades the other way over 0.25 s.
+    for (int blink = 0; blink < 4; ++blink) {
+        Tweens::KillAll(item("Blinker"));
+        Tweens::Fade(item("Blinker"), blink % 2 == 0 ? 1 : 0, 0.25f);
+        Advance(0.35);
+    }
+    Tweens::Fade(item("Blinker"), 1, 0.25f);
+    Skip(1);
+    EXPECT_EQ(item("Lamp")->opacity(), 1) << "the loop draws beneath the cover";
+    EXPECT_EQ(item("Card")->scale(), 2) << "beneath a panel, a card grows on";
+    EXPECT_EQ(item("Blinker")->opacity(), 0) << "the blink draws beneath the cover";
+    EXPECT_TRUE(isTold) << "a callback waits for the cover";
+    EXPECT_EQ(item("Told")->opacity(), 0.5f);
+    EXPECT_NE(twin.opacity(), 1) << "what is not covered moves on";
+    EXPECT_EQ(FramesDrawnOver(2), 0);
+
+    cover->setVisible(false);
+    Step();
+    EXPECT_NE(twin.opacity(), 1);
+    EXPECT_NEAR(item("Lamp")->opacity(), twin.opacity(), 1e-3) << "the loop goes on in its phase";
+    EXPECT_EQ(item("Blinker")->opacity(), 1);
+    // What is set at once after a fade that ended beneath the cover is what stays.
+    cover->setVisible(true);
+    Tweens::Fade(item("Blinker"), 0, 0.25f);
+    Skip(1);
+    Tweens::Fade(item("Blinker"), 0.5f, 0);
+    cover->setSize(shown->size());
+    cover->setPosition({});
+    Tweens::Scale(item("Card"), 1, 0.5f);
+    Skip(1);
+    EXPECT_EQ(item("Card")->scale(), 2) << "a card grows beneath a cover over the whole window";
+    cover->setVisible(false);
+    Step();
+    EXPECT_EQ(item("Blinker")->opacity(), 0.5f);
+    EXPECT_EQ(item("Card")->scale(), 1);
 }
 
 TEST_F(SpaceAndTouch, TheMouseShowsAPointingHandOnlyOverAUsableButton) {

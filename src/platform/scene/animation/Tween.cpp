@@ -82,6 +82,8 @@ void Tween::Complete() const {
     const std::shared_ptr<TweenState> kept = state;
     if (!kept) return;
     if (kept->loops < 0) kept->Kill();
+    TweenState::ShowLate(kept->target);
+    kept->isWaiting = false;
     kept->SeekTo(kept->TotalSeconds());
 }
 
@@ -89,10 +91,13 @@ namespace Tweens {
 namespace {
 
 template <class Value, class Get, class Set>
-Tween Toward(QQuickItem* item, Get get, Set set, Value to, float seconds) {
-    return TweenState::Start(item, seconds, [=]() -> TweenState::Setter {
-        return [=, from = Value(get(item))](float progress) { set(item, from * (1 - progress) + to * progress); };
-    });
+Tween Toward(const char* property, QQuickItem* item, Get get, Set set, Value to, float seconds) {
+    return TweenState::Start(
+        item, seconds,
+        [=]() -> TweenState::Setter {
+            return [=, from = Value(get(item))](float progress) { set(item, from * (1 - progress) + to * progress); };
+        },
+        property);
 }
 
 Tween MoveOnAxis(QQuickItem* item, int axis, float to, float seconds) {
@@ -102,7 +107,7 @@ Tween MoveOnAxis(QQuickItem* item, int axis, float to, float seconds) {
         position[axis] = value;
         Scene::SetPosition(moved, position);
     };
-    return Toward(item, get, set, to, seconds);
+    return Toward(axis == 0 ? "x" : "y", item, get, set, to, seconds);
 }
 
 }  // namespace
@@ -130,7 +135,7 @@ Tween Color(QObject* target, QColor from, QColor to, float seconds, std::functio
 }
 
 Tween Move(QQuickItem* item, QVector2D position, float seconds) {
-    return Toward(item, Scene::Position, Scene::SetPosition, position, seconds);
+    return Toward("position", item, Scene::Position, Scene::SetPosition, position, seconds);
 }
 
 Tween MoveX(QQuickItem* item, float x, float seconds) {
@@ -142,7 +147,7 @@ Tween MoveY(QQuickItem* item, float y, float seconds) {
 }
 
 Tween MoveOnCanvas(QQuickItem* item, QVector2D canvasPoint, float seconds) {
-    return Toward(item, Scene::CanvasPosition, Scene::SetCanvasPosition, canvasPoint, seconds);
+    return Toward("position", item, Scene::CanvasPosition, Scene::SetCanvasPosition, canvasPoint, seconds);
 }
 
 Tween MoveAlong(QQuickItem* item, QList<QVector2D> positions, float seconds) {
@@ -153,11 +158,11 @@ Tween MoveAlong(QQuickItem* item, QList<QVector2D> positions, float seconds) {
 }
 
 Tween Resize(QQuickItem* item, QVector2D size, float seconds) {
-    return Toward(item, Scene::Size, Scene::SetSize, size, seconds);
+    return Toward("size", item, Scene::Size, Scene::SetSize, size, seconds);
 }
 
 Tween Scale(QQuickItem* item, QVector2D scale, float seconds) {
-    return Toward(item, Scene::Scale, Scene::SetScale, scale, seconds);
+    return Toward("scale", item, Scene::Scale, Scene::SetScale, scale, seconds);
 }
 
 Tween Scale(QQuickItem* item, float scale, float seconds) {
@@ -173,11 +178,12 @@ Tween Rotate(QQuickItem* item, QVector3D angles, float seconds, RotateMode mode)
         }
         return from;
     };
-    return Toward(item, start, Scene::SetWorldRotation, angles, seconds);
+    return Toward("rotation", item, start, Scene::SetWorldRotation, angles, seconds);
 }
 
 Tween Fade(QQuickItem* item, float alpha, float seconds) {
-    return Toward(item, std::mem_fn(&QQuickItem::opacity), std::mem_fn(&QQuickItem::setOpacity), alpha, seconds);
+    return Toward("opacity", item, std::mem_fn(&QQuickItem::opacity), std::mem_fn(&QQuickItem::setOpacity), alpha,
+                  seconds);
 }
 
 }  // namespace Tweens

@@ -1,7 +1,9 @@
 #include "platform/scene/animation/TweenState.h"
 
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 
+#include "platform/scene/Stage.h"
 #include "platform/system/Log.h"
 #include "platform/system/PerRun.h"
 
@@ -27,10 +29,34 @@ std::vector<Tween> TweensOf(const QObject* target) {
     return found;
 }
 
+bool IsBeneathCover(const TweenState& tween) {
+    if (!Stage::Exists() || !Stage::Current().Cover()) return false;
+    const auto* item = qobject_cast<const QQuickItem*>(tween.target.data());
+    if (!item || !item->window()) return false;
+    // A fade stays where it is; what moves or grows may come out from beneath a panel, so only a cover over the
+    // whole window holds it.
+    const bool isFade = tween.property && std::string_view(tween.property) == "opacity";
+    return Stage::Current().IsCovered(
+        *item, isFade ? item->mapRectToScene(item->boundingRect()) : QRectF(QPointF(), item->window()->size()));
+}
+
 }  // namespace
 
-Tween TweenState::Start(QObject* target, double seconds, std::function<Setter()> begin) {
+void TweenState::ShowLate(const QObject* target) {
+    for (const auto& tween : std::vector(running->tweens)) {
+        if (tween->target != target || !tween->lateAt) continue;
+        const double at = *std::exchange(tween->lateAt, std::nullopt);
+        const bool wasKilled = std::exchange(tween->isKilled, false);
+        tween->isFinished = tween->isWaiting = false;
+        tween->SeekTo(at);
+        tween->isKilled = wasKilled;
+    }
+}
+
+Tween TweenState::Start(QObject* target, double seconds, std::function<Setter()> begin, const char* property) {
     if (!target) return {};
+    // What it sets at once comes after what earlier tweens did beneath the cover.
+    if (begin && seconds <= 0) ShowLate(target);
     auto tween = std::make_shared<TweenState>();
     tween->target = target;
     tween->duration = std::max(seconds, 0.0);
@@ -38,6 +64,7 @@ Tween TweenState::Start(QObject* target, double seconds, std::function<Setter()>
     if (begin) tween->ease = [](float share) { return Eased(Ease::OutQuad, share); };
     if (begin && seconds <= 0) std::exchange(begin, nullptr)()(1);
     tween->begin = std::move(begin);
+    tween->property = property;
     running->tweens.push_back(tween);
     return Tween(tween);
 }
@@ -50,6 +77,8 @@ void TweenState::AddStep(double at, const std::shared_ptr<TweenState>& step) {
 }
 
 void TweenState::Kill() {
+    // Killed in place beneath the cover: the place it had reached shows once the cover goes.
+    if (isWaiting && !IsOver()) lateAt = elapsed;
     isKilled = true;
     for (const Step& step : steps) step.tween->Kill();
 }
@@ -64,7 +93,10 @@ void TweenState::SeekTo(double time) {
     if (!std::exchange(isStarted, true)) {
         Notify(onStart);
         if (IsOver()) return;
-        if (begin && !set) set = begin();
+        if (begin && !set) {
+            ShowLate(target);
+            set = begin();
+        }
     }
 
     const double played = time + timeSlack - delay;
@@ -101,10 +133,44 @@ void TweenState::Rewind() {
     isStarted = isFinished = false;
 }
 
+namespace {
+
+/// Ends a waiting tween without touching its target. A later end of the same property stands for earlier ones.
+void EndUnseen(const std::shared_ptr<TweenState>& ended) {
+    for (const auto& tween : running->tweens) {
+        if (tween != ended && tween->target == ended->target && tween->lateAt && tween->property && ended->property &&
+            std::string_view(tween->property) == ended->property) {
+            tween->lateAt.reset();
+        }
+    }
+    ended->lateAt = ended->TotalSeconds();
+    ended->isFinished = true;
+}
+
+void Advance(const std::shared_ptr<TweenState>& tween, double seconds) {
+    if (tween->lateAt) {
+        if (!IsBeneathCover(*tween)) TweenState::ShowLate(tween->target);
+        return;
+    }
+    if (tween->IsOver()) return;
+    tween->elapsed += seconds;
+    if (tween->CanWait() && IsBeneathCover(*tween)) {
+        tween->isWaiting = true;
+        if (tween->loops < 0 || tween->elapsed + timeSlack < tween->TotalSeconds()) return;
+        // Only its end tells anyone: it shows once the cover goes, unless someone waits for it.
+        if (!tween->onComplete) return EndUnseen(tween);
+    }
+    if (std::exchange(tween->isWaiting, false)) TweenState::ShowLate(tween->target);
+    tween->SeekTo(tween->elapsed);
+}
+
+}  // namespace
+
 void Tweens::Advance(double seconds) {
-    std::erase_if(running->tweens, [](const auto& tween) { return tween->IsOver() || tween->isStep; });
+    std::erase_if(running->tweens,
+                  [](const auto& tween) { return (tween->IsOver() && !tween->lateAt) || tween->isStep; });
     for (const auto& tween : std::vector(running->tweens)) {
-        if (!tween->isStep) tween->SeekTo(tween->elapsed += seconds);
+        if (!tween->isStep) tessel::Advance(tween, seconds);
     }
 }
 

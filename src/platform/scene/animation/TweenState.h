@@ -13,14 +13,19 @@ struct TweenState {
         std::shared_ptr<TweenState> tween;
     };
 
-    /// Registers a tween. `begin` reads the start value and returns what applies the progress.
-    static Tween Start(QObject* target, double seconds, std::function<Setter()> begin);
+    /// Registers a tween. `begin` reads the start value and returns what applies the progress; `property` names
+    /// what it sets, so that a later tween's end beneath the cover may stand for an earlier one's.
+    static Tween Start(QObject* target, double seconds, std::function<Setter()> begin, const char* property = nullptr);
+    /// Shows what the target's tweens did beneath the cover, in their order.
+    static void ShowLate(const QObject* target);
 
     double TotalSeconds() const { return delay + duration * std::max(loops, 1); }
     bool IsOver() const { return isFinished || isKilled || !target; }
     void SeekTo(double time);
     void AddStep(double at, const std::shared_ptr<TweenState>& step);
     void Kill();
+    /// A lone tween that only sets its target, or tells its end, can wait beneath the cover.
+    bool CanWait() const { return begin && steps.empty() && !onStart && !onUpdate && !isStep; }
 
     QPointer<QObject> target;
     std::function<Setter()> begin;
@@ -34,6 +39,12 @@ struct TweenState {
     int loops = 1;
     LoopMode loopMode = LoopMode::Restart;
     bool isStep = false;
+    const char* property = nullptr;
+    /// Its target lies wholly beneath the stage's cover: time moves on, the target is left alone.
+    bool isWaiting = false;
+    /// Ended or killed beneath the cover at this time, and yet to show it.
+    std::optional<double> lateAt;
+    bool isFinished = false;
 
 private:
     void Apply(float share);
@@ -43,7 +54,6 @@ private:
     Setter set;
     int loop = 0;
     bool isStarted = false;
-    bool isFinished = false;
     bool isKilled = false;
 };
 

@@ -18,6 +18,9 @@ class Label : public SceneNode {
 public:
     explicit Label(QQuickItem* parent = nullptr);
 
+    /// Where its texts draw their letters, in window points, with room for a longer text beside.
+    QRectF DrawnArea() const;
+
     /// What the player reads, without any tags.
     QString Text() const { return isMarkup ? Markup{content}.ToPlain() : content; }
     /// Shown literally, whatever it holds.
@@ -35,8 +38,6 @@ Q_SIGNALS:
 private:
     void Show(const QString& shown, bool asMarkup);
     void ShowWhenUncovered();
-    /// Where its texts draw their letters, in window points, with room for a longer text beside.
-    QRectF DrawnArea() const;
     bool HasTags() const { return isMarkup && Markup{content}.HasTags(); }
     QString ShownText() const { return HasTags() ? Markup{content}.ToHtml(fontSize) : Text(); }
     int ShownFormat() const { return FormatOf(content, isMarkup); }
