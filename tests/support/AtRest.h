@@ -6,6 +6,7 @@
 #include "support/Driver.h"
 #include "table/cards/CardActor.h"
 #include "ui/rotator/InfoRotator.h"
+#include "ui/tooltip/UITooltip.h"
 
 namespace tessel {
 
@@ -21,6 +22,14 @@ inline bool LinesAtRest(const Driver& driver) {
         const auto* animator = qvariant_cast<ClipAnimator*>(lines->property("animator"));
         // The clip stays the current one after its end, where the line has come to rest.
         return animator && animator->IsInState("change") && animator->NormalizedTime() < 1;
+    });
+}
+
+/// Whether no tip is fading in or out.
+inline bool TipsAtRest(const Driver& driver) {
+    return std::ranges::none_of(driver.All<UITooltip>(), [](const UITooltip* tip) {
+        const auto* animator = qvariant_cast<ClipAnimator*>(tip->property("animator"));
+        return animator && !animator->CurrentState().isEmpty() && animator->NormalizedTime() < 1;
     });
 }
 

@@ -1,6 +1,7 @@
 #include "TableFixture.h"
 #include "app/GameManager.h"
 #include "protocol/table/TurnMessages.h"
+#include "support/AtRest.h"
 #include "table/game/GamePlayControl.h"
 #include "table/layouts/PistiInspectorElements.h"
 #include "table/vocabulary/SetActiveForGameType.h"
@@ -152,6 +153,8 @@ TEST_F(TableCards, ThePistiDealCountsItsDeckDownAlsoWhenCutShort) {
     EXPECT_EQ(TextOf("TableDeck"), "40");
     Advance(2);
     EXPECT_EQ(ShownCards().size(), 8);
+    // The table's tips come and go by themselves; the picture shows them shown or gone, not halfway.
+    WaitFor([this] { return TipsAtRest(*this); }, "the tips to rest");
     Screenshot("table-pisti-deal");
 }
 

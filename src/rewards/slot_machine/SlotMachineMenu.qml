@@ -48,10 +48,11 @@ SlotMachineMenu {
 
     SequenceHighlightStack {
         id: tour
-        SequenceHighlight { SortDataOfObjects { objects: [stake] } }
-        SequenceHighlight { SortDataOfObjects { objects: [stake]; isClickable: true } }
-        SequenceHighlight { SortDataOfObjects { objects: [spin] } }
-        SequenceHighlight { SortDataOfObjects { objects: [spin] } }
+        // Each lights what its words name, first, where the hand points: the amount, its buttons, the round button.
+        SequenceHighlight { SortDataOfObjects { objects: [bet.amountLabel] } }
+        SequenceHighlight { SortDataOfObjects { objects: [bet.plusButton, bet.minusButton]; isClickable: true } }
+        SequenceHighlight { SortDataOfObjects { objects: [spin.face] } }
+        SequenceHighlight { SortDataOfObjects { objects: [spin.face] } }
     }
     Backdrop { source: "room/backdrop_wine" }
     Icon { anchors.centerIn: cabinet; size: 900; source: "effects/rays"; color: Theme.brass; opacity: 0.18 }

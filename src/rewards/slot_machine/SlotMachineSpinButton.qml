@@ -7,6 +7,8 @@ import Tessel.Rewards
 SlotMachineSpinButton {
     id: root
 
+    readonly property alias face: face
+
     implicitWidth: 300
     implicitHeight: 120
     btn: press
@@ -23,6 +25,8 @@ SlotMachineSpinButton {
         Accessible.name: caption.text
 
         Picture {
+            id: face
+            objectName: "SpinFace"
             x: 0
             anchors.verticalCenter: parent.verticalCenter
             width: 120

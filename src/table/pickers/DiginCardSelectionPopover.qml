@@ -4,7 +4,7 @@ import Tessel.Ui
 import Tessel.Table
 
 DiginCardSelectionPopover {
-    component Cell: CardCell { width: 76; height: 106 }
+    component Cell: CardCell { objectName: "DigInCell"; width: 76; height: 106 }
 
     objectName: "DigInSelection"
     anchors.fill: parent
@@ -18,6 +18,7 @@ DiginCardSelectionPopover {
 
     ChoicePanel {
         id: panel
+        objectName: "DigInPanel"
         width: 430
         height: 244
         titleKey: "PICKER.DIG_IN_MESSAGE"

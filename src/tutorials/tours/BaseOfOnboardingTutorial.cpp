@@ -104,6 +104,20 @@ void BaseTableTutorial::EndStepOnSlide(QQuickItem* panel) {
     });
 }
 
+void BaseTableTutorial::SlideHandAlong(QQuickItem* panel, QVector2D from, QVector2D to, float idleDuration,
+                                       float movingTime) {
+    const Slider* slider = Require(Require(panel, "The slider's panel")->findChild<Slider*>(), "The panel's slider");
+    const QRectF groove = Scene::CanvasBounds(slider);
+    const QVector2D middle(float(groove.center().x()), float(groove.center().y()));
+    // The finger stays a little inside the groove's ends, on its handle's line.
+    const float inset = float(std::min(groove.width() / 2, 18.0));
+    const auto along = [&](QVector2D point) {
+        const QVector2D spot = middle + point;
+        return QVector2D(std::clamp(spot.x(), float(groove.left()) + inset, float(groove.right()) - inset), middle.y());
+    };
+    Overlay().HandMoveByScreen({along(from), along(to)}, HandPosition::BOTTOM_RIGHT, idleDuration, movingTime);
+}
+
 void BaseTableTutorial::ShowFeatureCard(bool isShown) {
     if (featureCard) Scene::SetActive(featureCard, isShown);
 }

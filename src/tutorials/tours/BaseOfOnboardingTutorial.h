@@ -108,6 +108,10 @@ protected:
     /// Ends the running step when the player lets go of the slider inside `panel`. The panel is lifted with its click,
     /// so a drag on it never reaches the overlay, and a slide is what the step asks for.
     void EndStepOnSlide(QQuickItem* panel);
+    /// The hand's loop from `from` to `to` along the slider inside `panel`. The points are taken from the slider's
+    /// middle, where this screen stands its sliders, and kept on the slider, so that the finger slides what the words
+    /// name on every shape.
+    void SlideHandAlong(QQuickItem* panel, QVector2D from, QVector2D to, float idleDuration, float movingTime);
 
 private:
     GAME_TYPES favoriteGame = GAME_TYPES::PAIRED;

@@ -98,7 +98,15 @@ void GlobalChatTutorial::SetSequences() {
             Overlay().CloseDialogue(false);
             AppendSetsOf(Menus::MegaphoneMessage);
             Overlay().SetTutorialGirlPose(HAND_UP);
-            SetDialogue(Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE_MSG", {-45, -135}, {350, 90}, {230, 110}));
+            // Where the screen is tall enough, the words leave the send button in sight, which the player takes next,
+            // and the pop-up's title too; elsewhere they stand where the lesson puts them.
+            Says says = Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE_MSG", {-45, -135}, {350, 90}, {230, 110});
+            const QQuickItem* megaphone = MenuManager::GetMenu(Menus::MegaphoneMessage);
+            for (const char* name : {"Send", "PopupHeader"}) {
+                if (const auto* part = megaphone->findChild<QQuickItem*>(name))
+                    says.keepClear.append(Scene::CanvasBounds(part));
+            }
+            SetDialogue(says);
             SetHand(SetObject(4), {3.15f, 0.26f});
         },
         {.waitTillTrue = Exists(Menus::MegaphoneMessage)});

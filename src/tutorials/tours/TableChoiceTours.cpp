@@ -72,7 +72,7 @@ void TurboTableTutorial::SetSequences() {
                 allSequenceHighlights.append(set);
             SetDialogue({"TUTORIAL.TURBO_TABLE.BET", BOTTOM_LEFT, {-35, -140}, {270, 65}});
             EndStepOnSlide(SetObject(2));
-            Overlay().HandMoveByScreen({{-200, 0}, {200, 0}}, HandPosition::BOTTOM_RIGHT, 0.3f, 1.5f);
+            SlideHandAlong(SetObject(2), {-200, 0}, {200, 0}, 0.3f, 1.5f);
         },
         {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::RoomSelection) != nullptr; }});
     AddAction([this] {
@@ -140,14 +140,30 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
     Overlay().CloseDialogue(false);
     Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::RIGHT);
     Overlay().SetTutorialGirlPose(pose);
+    QQuickItem* pointed = target ? target : SetObject(set);
+    QList<QRectF> keepClear;
+    // A list that the screen does not show (a guest's buddies) gives way to the note it shows in its place: the hand
+    // points at the note's sign, above its words, and the dialogue leaves the note in sight.
+    if (!Scene::IsActiveInScene(pointed) && pointed->parentItem()) {
+        for (QQuickItem* sibling : pointed->parentItem()->childItems()) {
+            if (!Scene::IsActiveInScene(sibling)) continue;
+            keepClear.append(Scene::CanvasBounds(sibling));
+            QQuickItem* sign = sibling->findChild<QQuickItem*>("NoteSign");
+            pointed = sign ? sign : sibling;
+            // On the sign's top, so that the glove below the finger stays off the words.
+            offset = {0, 1};
+            break;
+        }
+    }
     // Below the invitation screen's tabs, which are lifted above the box.
     SetDialogue({.key = key,
                  .corner = TOP_RIGHT,
                  .pos = {-60, boxHeight},
                  .size = {270, 65},
                  .closeness = QVector2D(222, -250),
-                 .lumoScale = {-1, 1}});
-    SetHand(target ? target : SetObject(set), offset);
+                 .lumoScale = {-1, 1},
+                 .keepClear = keepClear});
+    SetHand(pointed, offset);
 }
 
 QQuickItem* LogeTableTutorial::InvitationTab(int index) {
@@ -182,14 +198,14 @@ void LogeTableTutorial::SetSequences() {
                 allSequenceHighlights.append(set);
             SetDialogue({"TUTORIAL.LOGE_TABLE.BET", BOTTOM_LEFT, {-65, -140}, {270, 65}});
             EndStepOnSlide(SetObject(2));
-            Overlay().HandMoveByScreen({{-190, 0}, {0, 0}}, HandPosition::BOTTOM_RIGHT, 0.2f, 0.7f);
+            SlideHandAlong(SetObject(2), {-190, 0}, {0, 0}, 0.2f, 0.7f);
         },
         {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::RoomSelection) != nullptr; }});
     AddAction([this] {
         Overlay().CloseDialogue(false);
         SetDialogue({"TUTORIAL.LOGE_TABLE.TARGET", BOTTOM_LEFT, {-65, -140}, {270, 65}});
         EndStepOnSlide(SetObject(3));
-        Overlay().HandMoveByScreen({{20, 0}, {200, 0}}, HandPosition::BOTTOM_RIGHT, 0.2f, 0.7f);
+        SlideHandAlong(SetObject(3), {20, 0}, {200, 0}, 0.2f, 0.7f);
     });
     AddAction(
         [this] {

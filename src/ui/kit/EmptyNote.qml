@@ -11,6 +11,6 @@ SceneNode {
     implicitWidth: Math.min(420, parent ? parent.width - 2 * Theme.gap : 420)
     implicitHeight: caption.y + caption.height
 
-    Icon { id: sign; anchors.horizontalCenter: parent.horizontalCenter; size: 76; source: "gifts/tea"; opacity: 0.8 }
+    Icon { id: sign; objectName: "NoteSign"; anchors.horizontalCenter: parent.horizontalCenter; size: 76; source: "gifts/tea"; opacity: 0.8 }
     BodyText { id: caption; y: sign.size + Theme.gapSmall; width: parent.width; wrap: true; align: Text.AlignHCenter; color: Theme.textMuted }
 }

@@ -5,6 +5,10 @@ import Tessel.Ui
 BetController {
     id: root
 
+    readonly property alias amountLabel: amount
+    readonly property alias plusButton: more
+    readonly property alias minusButton: less
+
     implicitWidth: 300
     implicitHeight: Theme.touchSize
     increaseBtn: more

@@ -324,6 +324,16 @@ TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
         if (words->implicitHeight() > 1.6 * words->property("fontSize").toDouble()) return;
         EXPECT_LE(Scene::CanvasBounds(Find("Dialogue")).height(), 75 * Dialogue::canvasUnitsPerScriptUnit + 0.5)
             << "step " << WaitingStep() + 1;
+        // The words on burying stand above the chooser's title, on its frame at most, and the guide off its cards.
+        if (const QQuickItem* chooser = Find("DigInPanel")) {
+            // The canvas counts upwards: a rectangle's top is its lower edge.
+            EXPECT_GT(Scene::CanvasBounds(Find("Dialogue")).top(), Scene::CanvasBounds(chooser).bottom() - 12)
+                << "step " << WaitingStep() + 1;
+            for (const QQuickItem* cell : FindAll("DigInCell")) {
+                EXPECT_FALSE(Scene::CanvasBounds(Find("Guide")).intersects(Scene::CanvasBounds(cell)))
+                    << "step " << WaitingStep() + 1;
+            }
+        }
     };
     // The last two steps speak over the result.
     const int steps = Tutorial()->StepCount();

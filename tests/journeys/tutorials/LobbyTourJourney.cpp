@@ -2,6 +2,7 @@
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
 #include "lobby/promotions/Highlights.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/animation/Tween.h"
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
@@ -31,7 +32,10 @@ protected:
     void WaitForTour(TUTORIAL_TYPES type) {
         WaitFor([&] { return Showing() == type && WaitingStep() >= 0; },
                 "the tour " + EnumName(type) + ", not " + (Showing() ? EnumName(*Showing()) : QString("none")));
-        // The lobby's strip of offers may be sliding its first offer in; the tour's picture waits for it to rest.
+        WaitForOffersToRest();
+    }
+    /// The lobby's strip of offers may be sliding its first offer in; a tour's picture waits for it to rest.
+    void WaitForOffersToRest() {
         WaitFor(
             [&] {
                 return std::ranges::none_of(All<lobby::MainMenuHighlightBase>(),
@@ -85,6 +89,17 @@ protected:
                 ASSERT_TRUE(moved);
                 const float before = moved->Value();
                 const QRectF groove = Scene::CanvasBounds(moved);
+                // The finger slides along the slider that the words name, all through its loop.
+                const auto* glove = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+                ASSERT_TRUE(glove);
+                for (double seconds = 0; seconds < 2.2; seconds += 0.25) {
+                    const QVector2D tip = Scene::CanvasPosition(glove);
+                    EXPECT_TRUE(groove.left() <= tip.x() && tip.x() <= groove.right() &&
+                                std::abs(tip.y() - groove.center().y()) < 10)
+                        << "step " << step << ": the finger at " << tip.x() << ", " << tip.y() << " is off "
+                        << slider.toStdString();
+                    Advance(0.25);
+                }
                 // A notch away and back: the stake that the tour chose stays, so the player can still afford it.
                 const auto y = float(groove.center().y());
                 const float notch = float(groove.width()) / std::max(moved->MaxValue() - moved->MinValue(), 1.0f);
@@ -196,6 +211,7 @@ TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
     ASSERT_TRUE(tour);
     tour->LoadTutorial();
     WaitFor([this] { return Overlay() && Overlay()->AcceptTouch(); }, "the step to wait");
+    WaitForOffersToRest();
     Screenshot("tour-main-menu");
     TapAt(Scene::CanvasPosition(Find("DiscoveryBtn")));
     Skip(0.5);
@@ -496,6 +512,13 @@ TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
         const int step = WaitingStep();
         steps.push_back(step);
         Screenshot("tour-global-chat-step" + QString::number(step));
+        // The words about the message leave its send button and the pop-up's title in sight where the screen is
+        // tall enough, as at 4:3; a wide screen has no room for them between the two.
+        if (step == 4 && Stage::Current().CanvasSize().y() >= 720) {
+            const QRectF said = Scene::CanvasBounds(Find("TutorialOverlay/Dialogue"));
+            for (const char* part : {"MegaphoneMessage/Send", "MegaphoneMessage/PopupHeader"})
+                EXPECT_FALSE(said.intersects(Scene::CanvasBounds(Find(part)))) << "the words cover " << part;
+        }
         if (step >= 2) {
             const QRectF exit = Scene::CanvasBounds(Find("TutorialExit"));
             for (const char* tab : {"TeamTab", "GlobalTab"}) {
@@ -574,6 +597,14 @@ TEST_F(LobbyTourJourney, TheSlotMachineTourGoesOnInsideTheMachine) {
         if (Showing() != TUTORIAL_TYPES::SLOT_MACHINE) break;
         const int step = WaitingStep();
         Screenshot("tour-slot-machine-step" + QString::number(step));
+        // Inside the machine the finger rests on what the words name: the bet, its buttons, the spin button.
+        static const QMap<int, QString> named{{2, "BetAmount"}, {3, "IncreaseBet"}, {4, "SpinFace"}, {5, "SpinFace"}};
+        if (named.contains(step)) {
+            const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+            ASSERT_TRUE(hand);
+            EXPECT_TRUE(Scene::CanvasBounds(Find(named[step])).contains(Scene::CanvasPosition(hand).toPointF()))
+                << "step " << step << " points beside " << named[step].toStdString();
+        }
         TapAt(step == 1 ? Scene::CanvasPosition(Find("SlotMachineBig")) : QVector2D(-440, 280));
         Skip(0.5);
     }
@@ -619,6 +650,15 @@ TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
                 10);
         if (Showing() != TUTORIAL_TYPES::LOGE_TABLE) break;
         Screenshot("tour-loge-step" + QString::number(WaitingStep()));
+        // Each lesson points at something shown: a guest's buddies tab shows a note in place of its list, which the
+        // words leave in sight.
+        const auto* pointing = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+        ASSERT_TRUE(pointing && pointing->Target());
+        EXPECT_TRUE(Scene::IsActiveInScene(pointing->Target())) << "step " << WaitingStep() << " points at nothing";
+        if (const QQuickItem* note = Find("ChallengeSend/LinkAccount")) {
+            EXPECT_FALSE(Scene::CanvasBounds(WaitFor("TutorialOverlay/Dialogue")).intersects(Scene::CanvasBounds(note)))
+                << "step " << WaitingStep() << " covers the note";
+        }
         if (WaitingStep() == 8) {
             // The last lesson lights the invite-all button and points at it.
             const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "platform/scene/Scene.h"
+#include "support/AtRest.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
 #include "support/TilePlayer.h"
@@ -90,8 +91,10 @@ protected:
                     << "the frame of step " << WaitingStep() + 1 << " runs off the screen";
             }
             if (!shots.isEmpty() && IsShown("Dialogue")) {
-                // A player reads the step once the last trick has reached its taker, not while it flies over a photo.
+                // A player reads the step once the last trick has reached its taker, not while it flies over a photo,
+                // and once the seats' lines have rolled.
                 Advance(settleSeconds);
+                WaitFor([this] { return LinesAtRest(*this); }, "the seats' lines to rest");
                 Screenshot(shots + "-step" + QString::number(WaitingStep() + 1));
             }
             if (atEachStep) atEachStep();
