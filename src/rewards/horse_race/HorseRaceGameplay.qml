@@ -41,7 +41,8 @@ HorseRaceGameplay {
     SequenceHighlightStack {
         id: tour
         SequenceHighlight { SortDataOfObjects { objects: [betPanel]; isClickable: true } }
-        SequenceHighlight { SortDataOfObjects { objects: [stakes]; isClickable: true } }
+        // The buttons that raise and lower the stake, where the words about raising it have the hand point.
+        SequenceHighlight { SortDataOfObjects { objects: [stakes.plusButton, stakes.minusButton]; isClickable: true } }
         // The horses, to pick one of them.
         SequenceHighlight { SortDataOfObjects { objects: [bets]; isClickable: true } }
     }

@@ -21,7 +21,8 @@ MegaphoneMessage {
 
         titleKey: "MEGAPHONE_MESSAGE.TITLE"
         panelWidth: 640
-        panelHeight: 380
+        // No taller than its lines need, so that a tour's words about them find room below the send button.
+        panelHeight: 356
 
         SequenceHighlightStack {
             SequenceHighlight { SortDataOfObjects { objects: [line] } }

@@ -14,6 +14,32 @@ constexpr float pressedScale = 0.75f;
 constexpr double edgeInset = 18;
 /// How far the glove travels with its tap, beyond where it rests.
 constexpr double tapReach = 17;
+/// Where the glove rests below the fingertip, in its own units, as PointingHand.qml has it.
+constexpr double restingY = -3;
+
+float AngleOf(HandPosition handPosition) {
+    static const QMap<HandPosition, float> angles{{HandPosition::TOP, 180},         {HandPosition::LEFT, 270},
+                                                  {HandPosition::BOTTOM, 0},        {HandPosition::RIGHT, 90},
+                                                  {HandPosition::BOTTOM_RIGHT, 45}, {HandPosition::BOTTOM_LEFT, -45}};
+    return angles.value(handPosition, 90);
+}
+
+/// The sides to try for the hand, in order: the one asked for, the same from the other side, then from above and
+/// the others.
+QList<HandPosition> SidesFrom(HandPosition asked) {
+    static const QMap<HandPosition, HandPosition> mirrored{{HandPosition::LEFT, HandPosition::RIGHT},
+                                                           {HandPosition::RIGHT, HandPosition::LEFT},
+                                                           {HandPosition::BOTTOM_LEFT, HandPosition::BOTTOM_RIGHT},
+                                                           {HandPosition::BOTTOM_RIGHT, HandPosition::BOTTOM_LEFT}};
+    return {asked,
+            mirrored.value(asked, asked),
+            HandPosition::TOP,
+            HandPosition::BOTTOM,
+            HandPosition::LEFT,
+            HandPosition::RIGHT,
+            HandPosition::BOTTOM_LEFT,
+            HandPosition::BOTTOM_RIGHT};
+}
 
 double Within(double value, double length) {
     const double inset = std::min(edgeInset, length / 2);
@@ -51,14 +77,36 @@ void PointingHand::FollowTarget() {
     const bool hasTarget = handLockRect && Scene::IsActiveInScene(handLockRect);
     SetAlpha(hasTarget ? 1 : 0);
     if (!hasTarget) return;
+    // A target at the screen's edge may leave no room for the glove on the side asked for: the hand then comes from
+    // the first side that keeps it whole.
+    for (const HandPosition turn : SidesFrom(side)) {
+        Turn(turn);
+        if (PlaceFingertip()) return;
+    }
+    Turn(side);
+    PlaceFingertip();
+}
+
+bool PointingHand::PlaceFingertip() {
     const QVector2D tip = NearestPointOn(handLockRect, Scene::CanvasPosition(handLockRect) + handOffset);
     SetPosition(tip);
     // A target at the screen's edge takes the finger further in, as far as it reaches, so that the glove stays whole.
-    const QRectF glove = Scene::CanvasBounds(handImg);
     const QVector2D half = Stage::Current().CanvasSize() / 2;
-    const QVector2D inward(float(std::max(0.0, -half.x() - glove.left()) - std::max(0.0, glove.right() - half.x())),
-                           float(std::max(0.0, -half.y() - glove.top()) - std::max(0.0, glove.bottom() - half.y())));
-    if (!inward.isNull()) SetPosition(NearestPointOn(handLockRect, tip + inward));
+    const auto outside = [&half](const QRectF& glove) {
+        return QVector2D(float(std::max(0.0, -half.x() - glove.left()) - std::max(0.0, glove.right() - half.x())),
+                         float(std::max(0.0, -half.y() - glove.top()) - std::max(0.0, glove.bottom() - half.y())));
+    };
+    const QVector2D inward = outside(TapBounds());
+    if (inward.isNull()) return true;
+    SetPosition(NearestPointOn(handLockRect, tip + inward));
+    return outside(TapBounds()).isNull();
+}
+
+QRectF PointingHand::TapBounds() const {
+    const QRectF rest(handImg->x(), restingY, handImg->width(), handImg->height());
+    const QRectF inWindow = mapRectToScene(rest.united(rest.translated(0, tapReach)));
+    return {Stage::Current().WindowToCanvas(inWindow.bottomLeft()).toPointF(),
+            Stage::Current().WindowToCanvas(inWindow.topRight()).toPointF()};
 }
 
 QRectF PointingHand::GloveBounds() {
@@ -90,10 +138,12 @@ Tween PointingHand::Travel(QList<QVector2D> points, float idleDuration, float mo
 }
 
 void PointingHand::SetDirection(HandPosition handPosition) {
-    static const QMap<HandPosition, float> angles{{HandPosition::TOP, 180},         {HandPosition::LEFT, 270},
-                                                  {HandPosition::BOTTOM, 0},        {HandPosition::RIGHT, 90},
-                                                  {HandPosition::BOTTOM_RIGHT, 45}, {HandPosition::BOTTOM_LEFT, -45}};
-    SetRotation({0, 0, angles.value(handPosition, 90)});
+    side = handPosition;
+    Turn(handPosition);
+}
+
+void PointingHand::Turn(HandPosition handPosition) {
+    SetRotation({0, 0, AngleOf(handPosition)});
 }
 
 void PointingHand::Hide() {

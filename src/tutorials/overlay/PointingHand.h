@@ -19,6 +19,7 @@ public:
     void PointAt(QQuickItem* target, QVector2D offset, float delaySeconds);
     /// Loops along the points. With `presses`, it shrinks while it drags.
     Tween Travel(QList<QVector2D> points, float idleDuration, float movingTime, bool presses, Callback stepAction = {});
+    /// The side from which it points, wherever the glove stays whole on the screen from there; see FollowTarget.
     void SetDirection(HandPosition handPosition);
     void Hide();
 
@@ -34,10 +35,17 @@ protected:
 
 private:
     void FollowTarget();
+    /// Puts the fingertip on the target, as far in from the screen's edges as the target reaches, and tells whether
+    /// the glove then stays whole on the screen all through its tap.
+    bool PlaceFingertip();
+    /// Where the glove goes over the whole of its tap, in canvas units.
+    QRectF TapBounds() const;
+    void Turn(HandPosition handPosition);
     Routine ShowAfter(float seconds);
 
     QPointer<QQuickItem> handLockRect;
     QVector2D handOffset;
+    HandPosition side = HandPosition::BOTTOM;
     RoutineHandle delayedShow;
     Tween handSequence;
     QList<QVector2D> travelPoints;

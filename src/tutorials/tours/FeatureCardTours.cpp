@@ -98,8 +98,7 @@ void GlobalChatTutorial::SetSequences() {
             Overlay().CloseDialogue(false);
             AppendSetsOf(Menus::MegaphoneMessage);
             Overlay().SetTutorialGirlPose(HAND_UP);
-            // Where the screen is tall enough, the words leave the send button in sight, which the player takes next,
-            // and the pop-up's title too; elsewhere they stand where the lesson puts them.
+            // The words leave the send button in sight, which the player takes next, and the pop-up's title too.
             Says says = Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE_MSG", {-45, -135}, {350, 90}, {230, 110});
             const QQuickItem* megaphone = MenuManager::GetMenu(Menus::MegaphoneMessage);
             for (const char* name : {"Send", "PopupHeader"}) {

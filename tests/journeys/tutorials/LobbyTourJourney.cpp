@@ -512,12 +512,24 @@ TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
         const int step = WaitingStep();
         steps.push_back(step);
         Screenshot("tour-global-chat-step" + QString::number(step));
-        // The words about the message leave its send button and the pop-up's title in sight where the screen is
-        // tall enough, as at 4:3; a wide screen has no room for them between the two.
-        if (step == 4 && Stage::Current().CanvasSize().y() >= 720) {
-            const QRectF said = Scene::CanvasBounds(Find("TutorialOverlay/Dialogue"));
-            for (const char* part : {"MegaphoneMessage/Send", "MegaphoneMessage/PopupHeader"})
-                EXPECT_FALSE(said.intersects(Scene::CanvasBounds(Find(part)))) << "the words cover " << part;
+        // The words about the message leave its send button and the pop-up's title in sight, in every shape.
+        if (step == 4) {
+            const QRectF send = Scene::CanvasBounds(Find("MegaphoneMessage/Send"));
+            for (const char* part : {"TutorialOverlay/Dialogue", "Dialogue/Guide", "TutorialDialogueExit"})
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(send)) << part << " covers the send button";
+            EXPECT_FALSE(Scene::CanvasBounds(Find("TutorialOverlay/Dialogue"))
+                             .intersects(Scene::CanvasBounds(Find("MegaphoneMessage/PopupHeader"))))
+                << "the words cover the title";
+        }
+        // The glove stays whole on the screen all through its tap, the megaphone's button in the corner too.
+        if (Find("TutorialHand") && IsShown("TutorialHand")) {
+            const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
+            for (int frame = 0; frame < 10; ++frame) {
+                const QRectF glove = Scene::CanvasBounds(Find("TutorialHand"));
+                EXPECT_TRUE(screen.contains(glove)) << "step " << step << ": the glove reaches " << glove.left() << ", "
+                                                    << glove.top() << " to " << glove.right() << ", " << glove.bottom();
+                Advance(0.1);
+            }
         }
         if (step >= 2) {
             const QRectF exit = Scene::CanvasBounds(Find("TutorialExit"));
@@ -621,6 +633,14 @@ TEST_F(LobbyTourJourney, TheHorseRaceTourGoesOnAtTheRace) {
         if (Showing() != TUTORIAL_TYPES::HORSE_RACE) break;
         const int step = WaitingStep();
         Screenshot("tour-horse-race-step" + QString::number(step));
+        // The words about raising the stake have the finger on the button that raises it.
+        if (step == 3) {
+            const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+            ASSERT_TRUE(hand);
+            EXPECT_TRUE(Scene::CanvasBounds(Find("HorseRace/Stake/IncreaseBet"))
+                            .contains(Scene::CanvasPosition(hand).toPointF()))
+                << "the finger is beside the stake's plus";
+        }
         if (step == 4) {
             // The last step talks of the horses, and points at them.
             const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
