@@ -189,7 +189,8 @@ TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAnd
     const QQuickItem& picture = *qvariant_cast<QQuickItem*>(wheel->property("wheelImg"));
     ASSERT_TRUE(motion.IsInState("Spinning")) << "a spin waits, so the wheel turns";
     EXPECT_GE(FramesDrawnOver(1), 20) << "the wheel turns in the lobby";
-    // The store hides the whole lobby; the settings' panel lies over the wheel.
+    // The store hides the whole lobby. The settings' panel lies over the wheel at 16:9; on other shapes the wheel may
+    // lie beside it, and then it goes on turning in sight.
     for (const auto& [button, screen] :
          {std::pair{"StoreBtn", Menus::Store}, std::pair{"SettingsBtn", Menus::Settings}}) {
         Tap(button);
@@ -197,10 +198,20 @@ TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAnd
         // The store's chips have no countdown of their own.
         if (screen == Menus::Store) Tap("ChipsTab");
         Skip(2);
+        const bool isBeneath = Stage::Current().IsCovered(picture);
+        if (screen == Menus::Store) {
+            EXPECT_TRUE(isBeneath) << "the store hides the wheel";
+        }
         const double turnedBefore = picture.rotation();
         const float timeBefore = motion.NormalizedTime();
-        EXPECT_EQ(FramesDrawnOver(3), 0) << "the wheel turns beneath " << button;
-        EXPECT_EQ(picture.rotation(), turnedBefore);
+        const int frames = FramesDrawnOver(3);
+        if (isBeneath) {
+            EXPECT_EQ(frames, 0) << "the wheel turns beneath " << button;
+            EXPECT_EQ(picture.rotation(), turnedBefore);
+        } else {
+            EXPECT_GE(frames, 20) << "the wheel beside " << button << " turns in sight";
+            EXPECT_NE(picture.rotation(), turnedBefore);
+        }
         EXPECT_NE(motion.NormalizedTime(), timeBefore) << "the wheel's time stands still beneath " << button;
         Back();
         WaitForMenu(Menus::MainLobby);
