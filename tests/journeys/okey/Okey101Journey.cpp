@@ -4,6 +4,7 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
 #include "support/ShownTexts.h"
+#include "ui/tooltip/UITooltip.h"
 
 namespace tessel::okey {
 namespace {
@@ -441,6 +442,17 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     const double usualWidth = Scene::CanvasBounds(Find("RunSetArea")).width();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectTableUncovered();
+    // The pot's tip, which shows by itself once the game runs and at a touch, opens beside the stakes, where it
+    // lies on none of the groups and none of the top panel's controls.
+    Tap("PotTip");
+    Advance(0.3);
+    const QRectF tip = Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect);
+    EXPECT_TRUE(screen.contains(tip)) << Spelt(tip);
+    QList<QRectF> uncovered = OpenedLayout();
+    for (Button* control : All<Button>(Find("TopPanel"))) {
+        if (!IsFaded(control)) uncovered << Scene::CanvasBounds(control);
+    }
+    for (const QRectF& item : uncovered) EXPECT_FALSE(tip.intersects(item)) << Spelt(item) << " under " << Spelt(tip);
     Screenshot("okey-101-full-waiting");
 
     // Only my own seat makes room; the menu, the leave button and the others stay.
