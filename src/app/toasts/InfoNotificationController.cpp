@@ -236,15 +236,22 @@ QPointF InfoNotificationController::RestingPosition() {
         return {x, -depth};
     }
     if (const std::optional<QPointF> along = AlongTheEdge(screen, {x, -depth})) return *along;
+    // Kept from the top, as under a table's far seat, it may still find a stretch there that the laid tiles leave.
+    if (depth > -showPos.y() + 0.5) {
+        if (const std::optional<QPointF> under = AlongTheEdge(screen, {x, -depth}, depth)) return *under;
+    }
     return {x, -depth};
 }
 
-std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& screen, const QPointF& resting) {
+std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& screen, const QPointF& resting,
+                                                                std::optional<double> under) {
     QList<QQuickItem*> shown;
     CollectShown(window()->contentItem(), shown);
     const TopHolders holders = WhatHoldsTheTop(shown);
+    // Only a table's top keeps the panel down where tiles lie; a bar or a popup keeps it where it is.
+    if (under && (holders.bar || holders.hasPopup)) return std::nullopt;
     const double upper = screen.bottom();
-    const double highest = -showPos.y();
+    const double highest = under.value_or(-showPos.y());
     const auto placed = [&](double x, double depth) {
         const QRectF own = Scene::CanvasBounds(this);
         return QRectF(screen.center().x() + x - own.width() / 2, upper - depth - own.height(), own.width(),

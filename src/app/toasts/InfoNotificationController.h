@@ -39,7 +39,9 @@ private:
     std::optional<double> BesideTheTableInfo(const QRectF& screen, const QRectF& own, double depth);
     /// Where along the screen's upper edge the panel fits between what holds the top: in a title bar or a popup's
     /// header beside its title and buttons, or between the parts of a table's top; none where it fits nowhere there.
-    std::optional<QPointF> AlongTheEdge(const QRectF& screen, const QPointF& resting);
+    /// With `under`, along the band that far down instead, as under a table's top, between the tiles laid there.
+    std::optional<QPointF> AlongTheEdge(const QRectF& screen, const QPointF& resting,
+                                        std::optional<double> under = std::nullopt);
     /// Narrows a wrapped text as far as it keeps its number of lines, so that its lines are about as long and none
     /// holds a last word alone.
     void BalanceLines();

@@ -7,6 +7,8 @@ Item {
     id: root
 
     property bool below: false
+    // Beside its tail, to the right of it, for a tail that points at the end of a row with no room below.
+    property bool beside: false
     property real maxWidth: 320
     // Moves the bubble sideways, leaving its tail in place.
     property real shift: 0
@@ -17,12 +19,13 @@ Item {
 
     opacity: 0
 
-    Plate { x: -10; y: root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
+    Plate { x: root.beside ? 4 : -10; y: root.beside ? -10 : root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
     Plate {
         id: sheet
 
-        x: root.shift - width / 2
-        y: root.below ? 12 : -height - 12
+        x: root.beside ? 12 : root.shift - width / 2
+        // Beside, the tail stays near the bubble's top, so that a tall bubble hangs down rather than rising.
+        y: root.beside ? -Math.min(height / 2, 24) : root.below ? 12 : -height - 12
         width: words.width + 2 * Theme.gap
         height: words.height + Theme.gapLarge
         radius: Theme.radiusSmall

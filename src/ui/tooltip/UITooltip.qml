@@ -5,6 +5,7 @@ import Tessel.Ui
 // It has no size: put it where the bubble's tail should point.
 UITooltip {
     property alias below: bubble.below
+    property alias beside: bubble.beside
     property alias maxWidth: bubble.maxWidth
     property alias shift: bubble.shift
     property alias key: bubble.key

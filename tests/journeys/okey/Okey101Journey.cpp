@@ -4,6 +4,7 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
 #include "support/ShownTexts.h"
+#include "ui/tooltip/UITooltip.h"
 
 namespace tessel::okey {
 namespace {
@@ -109,7 +110,8 @@ protected:
         }
     }
 
-    /// The notice that shows lies on no opened tile and no control of my turn, and rests at the top of the screen.
+    /// The notice that shows lies on no opened tile and no control of my turn, and rests at the top of the screen, or
+    /// right under the top panel and the far seat where they show above it.
     void ExpectNoticeClearOfTheGame() {
         Advance(0.6);
         const QRectF notice = Scene::CanvasBounds(WaitFor("toast"));
@@ -121,8 +123,15 @@ protected:
         EXPECT_FALSE(kept.empty());
         for (const QRectF& item : kept)
             EXPECT_FALSE(notice.intersects(item)) << Spelt(item) << " under " << Spelt(notice);
-        const QRectF screen = Scene::CanvasBounds(Find("Cards"));
-        EXPECT_GT(notice.bottom(), screen.bottom() - 40) << Spelt(notice);
+        // Canvas y runs upwards: a bound's top() is its lower edge.
+        double highest = Scene::CanvasBounds(Find("Cards")).bottom();
+        for (const QString top : {"TableInfo", "TopButtons", "SeatFar/Photo", "SeatFar/Name"}) {
+            const QQuickItem* fixture = Find(top);
+            const QRectF bounds = Scene::CanvasBounds(fixture);
+            const bool isAbove = bounds.right() > notice.left() && bounds.left() < notice.right();
+            if (!IsFaded(fixture) && isAbove) highest = std::min(highest, bounds.top());
+        }
+        EXPECT_GT(notice.bottom(), highest - 40) << Spelt(notice);
     }
 
     /// No other control that shows lies over any part of that one.
@@ -134,7 +143,8 @@ protected:
             if (IsFaded(other) || other == control || other->isAncestorOf(control) || control->isAncestorOf(other))
                 continue;
             const QRectF drawn = Scene::CanvasBounds(other).intersected(Scene::CanvasBounds(other->parentItem()));
-            EXPECT_FALSE(drawn.intersects(bounds)) << Name(other) << " over " << path.toStdString();
+            EXPECT_FALSE(drawn.intersects(bounds))
+                << Name(other) << " over " << path.toStdString() << ": " << Spelt(drawn) << " over " << Spelt(bounds);
         }
     }
 
@@ -270,6 +280,8 @@ TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
     me.Discard(okeyTile);
     // The name comes first in Turkish and last in English, so wait for the rest.
     WaitForText(Text("OKEY101.PENALTY_NOTIFICATION", {"", "101"}).section(", ", -1).trimmed());
+    ExpectNoticeClearOfTheGame();
+    Screenshot("okey-101-penalty");
 }
 
 TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
@@ -430,6 +442,17 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     const double usualWidth = Scene::CanvasBounds(Find("RunSetArea")).width();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectTableUncovered();
+    // The pot's tip, which shows by itself once the game runs and at a touch, opens beside the stakes, where it
+    // lies on none of the groups and none of the top panel's controls.
+    Tap("PotTip");
+    Advance(0.3);
+    const QRectF tip = Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect);
+    EXPECT_TRUE(screen.contains(tip)) << Spelt(tip);
+    QList<QRectF> uncovered = OpenedLayout();
+    for (Button* control : All<Button>(Find("TopPanel"))) {
+        if (!IsFaded(control)) uncovered << Scene::CanvasBounds(control);
+    }
+    for (const QRectF& item : uncovered) EXPECT_FALSE(tip.intersects(item)) << Spelt(item) << " under " << Spelt(tip);
     Screenshot("okey-101-full-waiting");
 
     // Only my own seat makes room; the menu, the leave button and the others stay.

@@ -84,7 +84,9 @@ ThrowDeckArgs {
             // and wider.
             width: pile.isClassic ? 186 : pile.isStandingAsColumn ? pile.columnReach - pile.clearance : pile.isBesideStrip ? Math.min(220, pile.stripRoom) : 220
             columns: pile.isClassic ? 4 : Math.floor((width - 52) / 28)
-            rowSize: pile.isClassic ? 44 : 36
+            // A list in a band takes that height from the groups, and so keeps its one row low.
+            rowSize: pile.isClassic ? 44 : pile.isStandingAsColumn ? 36 : 28
+            margin: pile.isClassic || pile.isStandingAsColumn ? Theme.gapSmall : 6
             shownRows: pile.isClassic ? 2 : pile.isColumn && !isMyTurnPlace ? 3 : 1
             // Where the pile stands now, from the middle and upwards.
             readonly property real lidY: pile.overlay.height / 2 - cover.y

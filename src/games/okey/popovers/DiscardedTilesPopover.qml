@@ -4,14 +4,19 @@ import Tessel.Scene
 import Tessel.Ui
 
 DiscardedTilesPopover {
+    id: popover
+
     // Rows that show at once; the others scroll.
     property int shownRows: 2
     property alias columns: list.columns
     property alias rowSize: list.rowSize
+    // Above and below the rows.
+    property real margin: Theme.gapSmall
 
     width: 186
     // An empty list needs only the room of its caption, and so covers less of the table.
-    height: list.count === 0 ? Math.max(44, empty.height + 2 * Theme.gapSmall) : shownRows * (list.rowSize + list.spacing) + 2 * Theme.gapSmall
+    height: list.count === 0 ? Math.max(Math.min(44, shownRows * (list.rowSize + list.spacing) + 2 * margin), empty.height + 2 * margin)
+                             : shownRows * (list.rowSize + list.spacing) + 2 * margin
     visible: false
     touchable: true
     closeButtons: [close]
@@ -22,7 +27,7 @@ DiscardedTilesPopover {
     ListPane {
         id: list
 
-        anchors { fill: parent; margins: Theme.gapSmall; rightMargin: 44 }
+        anchors { fill: parent; margins: Theme.gapSmall; topMargin: popover.margin; bottomMargin: popover.margin; rightMargin: 44 }
         columns: 4
         rowSize: 44
         spacing: 2
@@ -48,5 +53,5 @@ DiscardedTilesPopover {
         shrink: !wrap
         align: Text.AlignHCenter
     }
-    IconButton { id: close; objectName: "Close"; x: parent.width - width + 6; y: -6; flat: true; iconSize: 22; key: "OKEY.HIDE_DISCARDS"; icon: "icons/close" }
+    IconButton { id: close; objectName: "Close"; x: parent.width - width + 6; y: Math.min(-6, parent.height - height + 6); flat: true; iconSize: 22; key: "OKEY.HIDE_DISCARDS"; icon: "icons/close" }
 }

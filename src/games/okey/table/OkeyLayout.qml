@@ -21,8 +21,12 @@ OkeyInspectorElements {
     readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
     // Below the top panel's stakes and the far seat. Where the top buttons take a second row, it stays in the corner.
     readonly property real topPanelClearance: 100
+    // The far seat's photo ends higher than the stakes: the switch of the lists, which stands under it, left of its
+    // microphone, may reach that high.
+    readonly property real farSeatClearance: 86
     // At 101, what stands above the opened groups and below them, and takes that room from them.
-    readonly property real upperBand: Math.max(farPile.listHeight, rightPile.listHeight, pairs.isOnTop ? Theme.touchSize : 0)
+    readonly property real upperBand: Math.max(farPile.listHeight, rightPile.listHeight,
+                                               pairs.isOnTop ? Theme.touchSize + farSeatClearance - topPanelClearance : 0)
     readonly property real lowerBand: Math.max(myPile.listHeight, leftPile.listHeight)
     // On a wide screen the upper lists stand as columns at their wells, beside the groups rather than above them: the
     // groups lose some width there, which such a screen has to spare, instead of height, which it has not.
@@ -243,13 +247,14 @@ OkeyInspectorElements {
         id: pairs
 
         // During my turn it stands under the buttons of my moves. Otherwise the table's timed bonus takes that place,
-        // and it stands between the upper lists, or under the right one where they stand as columns.
+        // and it stands between the upper lists, as high as the far seat lets it, or under the right one where they
+        // stand as columns.
         readonly property bool isOnTop: expand.visible && !table.listsInColumns && (showButton.visible || hideButton.visible)
         readonly property point underRightList: Qt.point(table.sideColumn - 64 - 54, table.halfHeight - table.topPanelClearance - rightPile.shownListHeight - 6 - Theme.touchSize / 2)
 
         classicPlace: Qt.point(0, table.rackTop + 44)
         place101: !expand.visible ? Qt.point(table.sideColumn, 292 - table.halfHeight)
-                                  : table.listsInColumns ? underRightList : Qt.point(0, table.halfHeight - table.topPanelClearance - Theme.touchSize / 2)
+                                  : table.listsInColumns ? underRightList : Qt.point(-66, table.halfHeight - table.farSeatClearance - Theme.touchSize / 2)
         questionPlace101: Qt.point(table.sideColumn - 300, 40)
     }
 
