@@ -1,12 +1,13 @@
 #include "tutorials/overlay/DialogueBox.h"
 
 #include "app/GameManager.h"
-#include "games/batak_pisti/batak/BatakGame.h"
+#include "games/batak_pisti/batak/BatakGamePaired.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/Error.h"
 #include "table/cards/CardActor.h"
 #include "table/cards/Deck.h"
 #include "table/game/GamePlayControl.h"
+#include "table/info/GameHudInfo.h"
 #include "table/layouts/GameInspectorElements.h"
 #include "table/seats/PlayerActor.h"
 #include "ui/navigation/MenuManager.h"
@@ -65,8 +66,10 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     // bubble and he move in between the side seats, and failing that he stands level with it.
     const bool isOverResult = MenuManager::IsMenuShowing(Menus::GameResult);
     Place(dialogue, isOverResult, false);
-    if (dialogue.deactivateGirl || !IsGuideOverASeat()) return;
-    if (!Place(dialogue, isOverResult, true) || IsGuideOverASeat()) Place(dialogue, true, false);
+    if (dialogue.deactivateGirl) return;
+    if (IsGuideOverASeat() && (!Place(dialogue, isOverResult, true) || IsGuideOverASeat()))
+        Place(dialogue, true, false);
+    KeepLumoBelowTableInfo();
 }
 
 bool DialogueBox::Place(const Dialogue& dialogue, bool isGuideLevel, bool isClearOfSeats) {
@@ -217,6 +220,69 @@ QRectF DialogueBox::Whole() const {
     return whole;
 }
 
+QList<QRectF> DialogueBox::TableInfoBounds() const {
+    QList<QRectF> info;
+    const BaseOfMenu* table = MenuManager::GetMenu(Menus::GameTable);
+    if (!table || MenuManager::IsMenuShowing(Menus::GameResult)) return info;
+    for (const GameHudInfo* hud : table->findChildren<GameHudInfo*>()) {
+        if (!Scene::IsActiveInScene(hud)) continue;
+        info.append(Scene::CanvasBounds(hud));
+        const auto* scores = hud->findChild<QQuickItem*>("ScoreStrip");
+        if (scores && Scene::IsActiveInScene(scores)) info.append(Scene::CanvasBounds(scores));
+    }
+    return info;
+}
+
+bool DialogueBox::IsGuideOverACard() const {
+    const TurnBasedGame* game = GamePlayControl::CurrentGame();
+    if (!game) return false;
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    CardActors cards = game->PlayableCards() + PartnerCards();
+    if (game->GroundCards()) cards += game->GroundCards()->Items();
+    return std::ranges::any_of(cards, [&guide](const CardActor* card) {
+        return card && card->isVisible() && guide.intersects(Scene::CanvasBounds(card));
+    });
+}
+
+/// The guide keeps his head below the table's information and its scores, standing lower beside his bubble, where
+/// that leaves the players, the cards and the screen's foot in sight. Not over my partner's open hand, which lies
+/// just below the header and grows when it is the one to play.
+void DialogueBox::KeepLumoBelowTableInfo() {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const auto isBelowGuide = [&guide](const CardActor* card) {
+        const QRectF bounds = Scene::CanvasBounds(card);
+        return card->isVisible() && bounds.right() > guide.left() && bounds.left() < guide.right();
+    };
+    if (std::ranges::any_of(PartnerCards(), isBelowGuide)) return;
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    double drop = 0;
+    for (const QRectF& info : TableInfoBounds()) {
+        if (info.intersects(guide)) drop = std::max(drop, guide.bottom() + clearGap - info.top());
+    }
+    if (drop <= 0) return;
+    const QVector2D place = Scene::Position(lumoRect);
+    Scene::SetPosition(lumoRect, place - QVector2D(0, float(drop)));
+    const double foot = -Stage::Current().CanvasSize().y() / 2 + screenMargin;
+    if (IsGuideOverASeat() || IsGuideOverACard() || Scene::CanvasBounds(tutorialGirl).top() < foot)
+        Scene::SetPosition(lumoRect, place);
+}
+
+CardActors DialogueBox::PartnerCards() {
+    const auto* game = dynamic_cast<const batak::BatakGamePaired*>(GamePlayControl::CurrentGame());
+    return game ? game->OpenHandCards() : CardActors();
+}
+
+std::optional<double> DialogueBox::PartnerCardsTop(const QRectF& bubble) {
+    std::optional<double> top;
+    for (const CardActor* card : PartnerCards()) {
+        if (!card || !card->isVisible()) continue;
+        const QRectF bounds = Scene::CanvasBounds(card);
+        if (bounds.right() < bubble.left() || bounds.left() > bubble.right()) continue;
+        top = std::max(top.value_or(bounds.bottom()), bounds.bottom());
+    }
+    return top;
+}
+
 std::optional<double> DialogueBox::OwnCardsTop() const {
     const auto* game = dynamic_cast<const batak::BatakGame*>(GamePlayControl::CurrentGame());
     if (!game) return std::nullopt;
@@ -264,6 +330,12 @@ void DialogueBox::KeepOnScreen(double left, double right) {
         const double room = std::min(half.y() - screenMargin - (whole.bottom() + rise), RoomBelowTableCards(bubble));
         rise += float(std::clamp(above, 0.0, std::max(0.0, room)));
     }
+    // So does a bubble over the corners of my partner's open hand: it stands as high as the screen's top lets it,
+    // since those cards grow taller when they are the ones to play.
+    const QRectF bubble = Bubble().translated(0, rise);
+    if (const std::optional<double> partnerTop = PartnerCardsTop(bubble);
+        partnerTop && bubble.top() < *partnerTop && bubble.bottom() > *partnerTop)
+        rise += float(std::max(0.0, half.y() - screenMargin - (whole.bottom() + rise)));
     const QVector2D shift(ShiftBetween(whole.left(), whole.right(), left, right), rise);
     SetPosition(Position() + shift);
     // The arrow keeps pointing where it did; the canvas counts upwards, the bubble's own units downwards.

@@ -5,6 +5,10 @@
 #include "platform/scene/widgets/Picture.h"
 #include "tutorials/overlay/Dialogue.h"
 
+namespace tessel {
+class CardActor;
+}
+
 namespace tessel::tutorials {
 
 /// The guide's picture in one pose.
@@ -74,6 +78,14 @@ private:
     QRectF Bubble() const;
     /// The upper edge of the player's own cards at a card table, or none.
     std::optional<double> OwnCardsTop() const;
+    /// My partner's open hand across the table, at a paired table.
+    static QList<CardActor*> PartnerCards();
+    /// The upper edge of those of its cards that lie beside the bubble, or none.
+    static std::optional<double> PartnerCardsTop(const QRectF& bubble);
+    /// The table's information and its scores in the header, while a table shows them.
+    QList<QRectF> TableInfoBounds() const;
+    bool IsGuideOverACard() const;
+    void KeepLumoBelowTableInfo();
     /// How far the bubble may rise before it reaches a card on the table above it.
     static double RoomBelowTableCards(const QRectF& bubble);
     void KeepOnScreen(double left, double right);

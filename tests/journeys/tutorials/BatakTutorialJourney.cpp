@@ -198,22 +198,22 @@ TEST_F(BatakTutorialJourney, BiddingLessonsLeaveTheSeatsInSight) {
     }
 }
 
-// While the player bids and names the trump the guide stands below his bubble, clear of the table's information and of
-// the players, as the lessons' layouts place him; where the screen is too narrow for that he stands beside it, still
-// clear of the players.
+// While the player bids and names the trump the guide stands below his bubble, clear of the table's information, its
+// scores and the players, as the lessons' layouts place him; where the screen is too narrow for that he stands beside
+// it, still clear of them all.
 struct EveryBiddingLesson : BatakTutorialJourney,
                             testing::WithParamInterface<std::pair<GAME_TYPES, std::vector<int>>> {};
 
 TEST_P(EveryBiddingLesson, LeavesTheTableInformationAndThePlayersInSight) {
     const auto& [gameType, steps] = GetParam();
     OpenTutorial(gameType);
-    const bool isWide = Scene::CanvasBounds(Find("TutorialOverlay")).width() >= 1130;
     for (const int step : steps) {
         PlayUntilStep(step - 1);
         WaitForPlayerStep();
         const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
-        if (isWide) {
-            EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find("TableInfo")))) << "step " << step;
+        for (const char* header : {"TableInfo", "ScoreStrip"}) {
+            if (!IsShown(header)) continue;
+            EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find(header)))) << header << " at step " << step;
         }
         for (const char* seat : {"SeatLeft/Photo", "SeatRight/Photo", "SeatFar/Photo"}) {
             if (!IsShown(seat)) continue;
@@ -307,6 +307,31 @@ TEST_F(BatakTutorialJourney, PairedBubblesBelowLeaveMyCardsCornersInSight) {
     }
     // Where the ace that the words are about is mine.
     EXPECT_EQ(coveredCorners(), 0);
+}
+
+// Where the guide speaks from above, over my partner's open hand, his bubble leaves the corners of its cards in sight:
+// the words are about them, and they grow when they are the ones to play.
+TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSight) {
+    OpenTutorial(GAME_TYPES::PAIRED);
+    const std::vector<int> partners{38, 37, 31, 25, 17, 15, 9, 6, 2, 51, 49, 44, 41};
+    for (const int step : {90, 106, 117, 132, 171}) {
+        PlayUntilStep(step - 1);
+        WaitForPlayerStep();
+        // Once the hand has grown, where it is the one to play.
+        Advance(1);
+        ASSERT_TRUE(IsShown("Dialogue")) << "step " << step;
+        const QRectF bubble = Scene::CanvasBounds(Find("Dialogue"));
+        for (const int id : partners) {
+            const CardActor* card = me.Card(id);
+            if (!card || !card->isVisible() || !card->IsOnScreen()) continue;
+            // The canvas counts upwards, so a card's corner is the top of its bounds; the bubble may lie on its rim,
+            // above the figures.
+            const QRectF bounds = Scene::CanvasBounds(card);
+            const QRectF corner(bounds.left(), bounds.bottom() - bounds.height() / 4, bounds.width() / 3,
+                                bounds.height() / 4 - 8);
+            EXPECT_FALSE(bubble.intersects(corner)) << "the bubble hides the corner of " << id << " at step " << step;
+        }
+    }
 }
 
 // Nothing in the lobby offers it, so the test opens its table.

@@ -22,6 +22,8 @@ public:
 
     bool IsMyTurn() const override { return BatakGame::IsMyTurn() || IsPartnerOpenedHandAndPlaying(); }
     CardActors PlayableCards() const override;
+    /// My partner's cards that lie open before me; none while no hand lies open, or while it is my own.
+    CardActors OpenHandCards() const { return openHandCards ? openHandCards->Items() : CardActors(); }
     void Enable() override;
 
 protected:
