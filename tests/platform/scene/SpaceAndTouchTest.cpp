@@ -259,6 +259,24 @@ TEST_F(SpaceAndTouch, TweensBeneathTheCoverDrawNothingAndShowWhereTheyHaveGotOnc
     EXPECT_EQ(item("Card")->scale(), 1);
 }
 
+// A hidden item draws nothing, so what a tween sets on it waits until it shows: a seat's photo fading in beneath its
+// blur asks for no frame.
+TEST_F(SpaceAndTouch, ATweenOfAHiddenItemDrawsNothingAndShowsWhereItHasGotOnceItShows) {
+    QQuickItem* holder = Load(R"(Item { anchors.fill: parent; visible: false
+        Rectangle { objectName: "Photo"; width: 50; height: 50; color: "red"; opacity: 0 } })");
+    QQuickItem* photo = holder->findChild<QQuickItem*>("Photo");
+    Tweens::Fade(photo, 1, 0.7f);
+    Tweens::Move(photo, {100, 0}, 0.7f);
+    EXPECT_EQ(FramesDrawnOver(0.5), 0) << "the hidden photo fades and moves";
+    EXPECT_EQ(photo->opacity(), 0);
+    holder->setVisible(true);
+    Step();
+    EXPECT_GT(photo->opacity(), 0.9) << "it shows where its fade has got";
+    Skip(1);
+    EXPECT_EQ(photo->opacity(), 1);
+    EXPECT_EQ(Scene::Position(photo), QVector2D(100, 0));
+}
+
 TEST_F(SpaceAndTouch, TheMouseShowsAPointingHandOnlyOverAUsableButton) {
     auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0) })");
     float nudge = 0;

@@ -29,10 +29,12 @@ std::vector<Tween> TweensOf(const QObject* target) {
     return found;
 }
 
-bool IsBeneathCover(const TweenState& tween) {
-    if (!Stage::Exists() || !Stage::Current().Cover()) return false;
+bool IsOutOfSight(const TweenState& tween) {
     const auto* item = qobject_cast<const QQuickItem*>(tween.target.data());
     if (!item || !item->window()) return false;
+    // What a tween sets on a hidden item of its own shows only once the item does.
+    if (tween.property && !item->isVisible()) return true;
+    if (!Stage::Exists() || !Stage::Current().Cover()) return false;
     // A fade stays where it is; what moves or grows may come out from beneath a panel, so only a cover over the
     // whole window holds it.
     const bool isFade = tween.property && std::string_view(tween.property) == "opacity";
@@ -149,12 +151,12 @@ void EndUnseen(const std::shared_ptr<TweenState>& ended) {
 
 void Advance(const std::shared_ptr<TweenState>& tween, double seconds) {
     if (tween->lateAt) {
-        if (!IsBeneathCover(*tween)) TweenState::ShowLate(tween->target);
+        if (!IsOutOfSight(*tween)) TweenState::ShowLate(tween->target);
         return;
     }
     if (tween->IsOver()) return;
     tween->elapsed += seconds;
-    if (tween->CanWait() && IsBeneathCover(*tween)) {
+    if (tween->CanWait() && IsOutOfSight(*tween)) {
         tween->isWaiting = true;
         if (tween->loops < 0 || tween->elapsed + timeSlack < tween->TotalSeconds()) return;
         // Only its end tells anyone: it shows once the cover goes, unless someone waits for it.

@@ -40,7 +40,7 @@ struct TweenState {
     LoopMode loopMode = LoopMode::Restart;
     bool isStep = false;
     const char* property = nullptr;
-    /// Its target lies wholly beneath the stage's cover: time moves on, the target is left alone.
+    /// Its target is hidden or lies wholly beneath the stage's cover: time moves on, the target is left alone.
     bool isWaiting = false;
     /// Ended or killed beneath the cover at this time, and yet to show it.
     std::optional<double> lateAt;
