@@ -5,6 +5,7 @@
 
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/animation/Tween.h"
 
 namespace tessel::Scene {
 namespace {
@@ -117,6 +118,7 @@ QVector3D ParentRotation(const QQuickItem* item) {
 }  // namespace
 
 QVector2D Position(const QQuickItem* item) {
+    Tweens::ShowHeld(item);
     return FromAnchor(item, item->position() + Placement::PivotInItem(item));
 }
 
@@ -156,6 +158,7 @@ void SetPivot(QQuickItem* item, QVector2D point) {
 }
 
 QVector2D Scale(const QQuickItem* item) {
+    Tweens::ShowHeld(item);
     const Placement* placement = Placement::Find(item);
     return float(item->scale()) * (placement ? placement->stretch : QVector2D(1, 1));
 }
@@ -170,6 +173,7 @@ void SetScale(QQuickItem* item, QVector2D scale) {
 }
 
 QVector3D Rotation(const QQuickItem* item) {
+    Tweens::ShowHeld(item);
     const Placement* placement = Placement::Find(item);
     return {placement ? placement->tilt : QVector2D(), float(-item->rotation())};
 }
@@ -197,6 +201,7 @@ bool ShowsBack(const QQuickItem* item) {
 }
 
 QVector2D CanvasPosition(const QQuickItem* item) {
+    Tweens::ShowHeld(item);
     const QPointF inParent = item->position() + Placement::PivotInItem(item);
     return Stage::Current().WindowToCanvas(item->parentItem() ? item->parentItem()->mapToScene(inParent) : inParent);
 }

@@ -173,7 +173,8 @@ void GifImage::GiveUp() {
 void GifImage::ShowSprite(const Sprite& sprite) {
     photoImage->SetOverrideSprite(sprite);
     if (useNativeSize) photoImage->SetNativeSize();
-    alphaAnim = Tweens::Value(this, photoImage->Alpha(), 1, fadeSeconds, [this](float alpha) { SetImageAlpha(alpha); });
+    // A fade of the picture itself, so that it waits while the photo is hidden, as a seat's blurred photo is.
+    if (animatePhotoColor) alphaAnim = Tweens::Fade(photoImage, 1, fadeSeconds);
     SetUiState(UI_STATE::READY);
     OnSpriteSet.Execute();
     OnSpriteSet.RemoveAllListeners();

@@ -71,6 +71,48 @@ TEST_F(BatakJourney, QuickPlayFromTheLobbyToTheResultAndBack) {
     WaitForMenu(Menus::MainLobby);
 }
 
+// Beneath the store the others' cards fly on and draw only at the steps of their moves; back at the table every card
+// of the hand lies at rest where the hand lays it, none lost, and the game goes on to its result.
+TEST_F(BatakJourney, CardsThatMoveBeneathTheStoreDrawOnlyAtTheirStepsAndAllLandInPlace) {
+    script.turnMs = 60'000;
+    script.pace = 0.3;
+    SitDown(GAME_TYPES::SOLO);
+    const auto cardsPlayed = [this] {
+        return std::ranges::count(server.Sent(), QString("playcard"), &devserver::SentMessage::name);
+    };
+    int framesBeneath = 0;
+    int cardsPlayedBeneath = 0;
+    for (int visit = 0; visit < 3; ++visit) {
+        me.MakeAnyMove();
+        Tap("TopPanel/Store");
+        WaitForMenu(Menus::Store);
+        // The chips have no countdown of their own, and the store has settled.
+        Tap("ChipsTab");
+        Skip(1);
+        const auto before = cardsPlayed();
+        framesBeneath += FramesDrawnOver(3);
+        cardsPlayedBeneath += int(cardsPlayed() - before);
+        Back();
+        WaitForMenu(Menus::GameTable);
+        Skip(2);
+        const CardActors hand = me.Game().PlayableCards();
+        EXPECT_EQ(hand.size(), 13 - server.Received("playcard").size()) << "visit " << visit;
+        QList<QPointF> places;
+        for (const CardActor* card : hand) {
+            EXPECT_FALSE(card->IsMoving()) << card->Id();
+            EXPECT_TRUE(card->isVisible()) << card->Id();
+            const QPointF middle = card->mapToScene(card->boundingRect().center());
+            EXPECT_TRUE(QRectF(QPointF(), Window().size()).contains(middle)) << card->Id();
+            EXPECT_FALSE(places.contains(middle)) << card->Id() << " lies on another card";
+            places.append(middle);
+        }
+    }
+    EXPECT_GT(cardsPlayedBeneath, 3) << "the others play beneath the store";
+    // Seventeen a card when each frame of a flight was drawn.
+    EXPECT_LE(framesBeneath, 6 * cardsPlayedBeneath) << cardsPlayedBeneath << " cards played";
+    PlayToResult();
+}
+
 TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     server.Seed(R"({"settings": {"gameTableSettings": {"maxSlackAllowed": 2}}})");
     script.turnMs = 4000;

@@ -259,6 +259,83 @@ TEST_F(SpaceAndTouch, TweensBeneathTheCoverDrawNothingAndShowWhereTheyHaveGotOnc
     EXPECT_EQ(item("Card")->scale(), 1);
 }
 
+// Beneath a cover over the whole window a card's move, a sequence of steps with callbacks, leaves the card alone
+// between its callbacks: each callback comes on time and sees every card where it has got, each step starts from
+// where the one before ended, and a move killed there leaves the card where it had got.
+TEST_F(SpaceAndTouch, ASequenceBeneathTheCoverDrawsOnlyForItsCallbacksAndEachSeesItsCardWhereItHasGot) {
+    QQuickItem* shown = Load(R"(Item { anchors.fill: parent
+        Rectangle { objectName: "Card"; width: 50; height: 70; color: "red" } })");
+    QQuickItem* card = shown->findChild<QQuickItem*>("Card");
+    QQuickItem* cover = Load(R"(Rectangle { anchors.fill: parent; color: "blue" })");
+    Stage::Current().SetCover(cover);
+    // The same moves on a twin that lies in no window, so is never covered.
+    QQuickItem twin;
+    twin.setSize(card->size());
+    std::map<const QQuickItem*, QStringList> seen;
+    const auto see = [&](QQuickItem* moved, const QString& when) {
+        const QVector2D at = Scene::Position(moved);
+        seen[moved].append(QString("%1 %2,%3 %4").arg(when).arg(at.x()).arg(at.y()).arg(moved->scale()));
+    };
+    const auto move = [&](QQuickItem* moved) {
+        const Tween rise = Tweens::Sequence(moved).AppendInterval(0.3f).OnStart([&, moved] { see(moved, "rise"); });
+        rise.Join(Tweens::Move(moved, {100, 50}, 0.3f)).Join(Tweens::Scale(moved, 2, 0.3f));
+        rise.OnComplete([&, moved] { see(moved, "risen"); });
+        return Tweens::Sequence(moved)
+            .Append(rise)
+            .AppendInterval(0.2f)
+            .Append(Tweens::Move(moved, {200, 0}, 0.4f).SetEase(Ease::Linear))
+            .AppendCallback([&, moved] { see(moved, "landed"); })
+            .OnComplete([&, moved] { see(moved, "done"); });
+    };
+    for (QQuickItem* moved : {card, static_cast<QQuickItem*>(&twin)}) {
+        Scene::SetPosition(moved, {0, 0});
+        move(moved);
+    }
+    EXPECT_LE(FramesDrawnOver(1.2), 4) << "the card moves beneath the cover";
+    EXPECT_EQ(seen[card], seen[&twin]);
+    EXPECT_EQ(seen[card].size(), 4);
+    EXPECT_EQ(Scene::Position(card), QVector2D(200, 0));
+    EXPECT_EQ(card->scale(), 2);
+
+    // Killed on its way, it stays where it had got.
+    const Tween covered = Tweens::Sequence(card).Append(Tweens::Move(card, {0, 0}, 0.6f));
+    const Tween seenMove = Tweens::Sequence(&twin).Append(Tweens::Move(&twin, {0, 0}, 0.6f));
+    EXPECT_EQ(FramesDrawnOver(0.3), 0);
+    covered.Kill();
+    seenMove.Kill();
+    EXPECT_EQ(Scene::Position(card), Scene::Position(&twin));
+    EXPECT_NE(Scene::Position(card), QVector2D(200, 0));
+    // Once the cover goes, a move on its way shows where it has got.
+    move(card);
+    move(&twin);
+    Advance(0.45);
+    cover->setVisible(false);
+    Step();
+    EXPECT_EQ(Scene::Position(card), Scene::Position(&twin));
+    EXPECT_EQ(card->scale(), twin.scale());
+    Skip(1);
+    EXPECT_EQ(seen[card], seen[&twin]);
+    EXPECT_EQ(Scene::Position(card), QVector2D(200, 0));
+}
+
+// A hidden item draws nothing, so what a tween sets on it waits until it shows: a seat's photo fading in beneath its
+// blur asks for no frame.
+TEST_F(SpaceAndTouch, ATweenOfAHiddenItemDrawsNothingAndShowsWhereItHasGotOnceItShows) {
+    QQuickItem* holder = Load(R"(Item { anchors.fill: parent; visible: false
+        Rectangle { objectName: "Photo"; width: 50; height: 50; color: "red"; opacity: 0 } })");
+    QQuickItem* photo = holder->findChild<QQuickItem*>("Photo");
+    Tweens::Fade(photo, 1, 0.7f);
+    Tweens::Move(photo, {100, 0}, 0.7f);
+    EXPECT_EQ(FramesDrawnOver(0.5), 0) << "the hidden photo fades and moves";
+    EXPECT_EQ(photo->opacity(), 0);
+    holder->setVisible(true);
+    Step();
+    EXPECT_GT(photo->opacity(), 0.9) << "it shows where its fade has got";
+    Skip(1);
+    EXPECT_EQ(photo->opacity(), 1);
+    EXPECT_EQ(Scene::Position(photo), QVector2D(100, 0));
+}
+
 TEST_F(SpaceAndTouch, TheMouseShowsAPointingHandOnlyOverAUsableButton) {
     auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0) })");
     float nudge = 0;

@@ -77,6 +77,10 @@ Tween Scale(QQuickItem* item, float scale, float seconds);
 Tween Rotate(QQuickItem* item, QVector3D angles, float seconds, RotateMode mode = RotateMode::Shortest);
 Tween Fade(QQuickItem* item, float alpha, float seconds);
 
+/// A tween whose targets are all out of sight may keep its progress from them for a while; whatever reads where a
+/// target is asks for it first. The scene's readers of places, sizes and turns do.
+void ShowHeld(const QObject* target);
+
 void KillAll(const QObject* target);
 void CompleteAll(const QObject* target);
 bool IsTweening(const QObject* target);

@@ -5,7 +5,7 @@
 namespace tessel {
 
 /// One tween or sequence. Time only moves forward, and counts from before the delay.
-struct TweenState {
+struct TweenState : std::enable_shared_from_this<TweenState> {
     using Setter = std::function<void(float progress)>;
 
     struct Step {
@@ -40,14 +40,24 @@ struct TweenState {
     LoopMode loopMode = LoopMode::Restart;
     bool isStep = false;
     const char* property = nullptr;
-    /// Its target lies wholly beneath the stage's cover: time moves on, the target is left alone.
+    /// Its target is hidden or lies wholly beneath the stage's cover: time moves on, the target is left alone.
     bool isWaiting = false;
+    /// Set in a sequence or a tween with callbacks, all of whose targets are out of sight: the progress that it
+    /// keeps from its target, until a callback or the next tween of that target may look.
+    std::optional<float> heldProgress;
+    const TweenState* heldBy = nullptr;
     /// Ended or killed beneath the cover at this time, and yet to show it.
     std::optional<double> lateAt;
     bool isFinished = false;
 
+    /// Shows what the held tweens of that sequence or that target, or of all, keep from their targets, in the order
+    /// in which they would have set them.
+    static void ShowHeld(const TweenState* root = nullptr, const QObject* target = nullptr);
+
 private:
     void Apply(float share);
+    void Set(float progress);
+    void ShowOwnHeld();
     void Rewind();
     void Notify(const Callback& callback) const;
 
