@@ -5,6 +5,7 @@
 #include "platform/scene/animation/Tween.h"
 #include "support/Driver.h"
 #include "table/cards/CardActor.h"
+#include "ui/header/IAPBtnFeature.h"
 #include "ui/rotator/InfoRotator.h"
 #include "ui/tooltip/UITooltip.h"
 
@@ -31,6 +32,11 @@ inline bool TipsAtRest(const Driver& driver) {
         const auto* animator = qvariant_cast<ClipAnimator*>(tip->property("animator"));
         return animator && !animator->CurrentState().isEmpty() && animator->NormalizedTime() < 1;
     });
+}
+
+/// Whether every balance shows its amount, rather than one on its way there.
+inline bool BalancesAtRest(const Driver& driver) {
+    return std::ranges::none_of(driver.All<IAPBtnFeature>(), &IAPBtnFeature::IsCounting);
 }
 
 /// Waits until the cards and the ticker lines have been still for a while, which is what a picture of a table should

@@ -14,43 +14,50 @@ Button {
     // A lock laid over the door hides its countdown, whose letters would show through it.
     property bool coversNote: false
     readonly property point badgeSpot: Qt.point(width / 2 + 14, 0)
+    // A door whose countdown runs to days takes a wider share of the dock while it shows, so that its tag keeps
+    // apart from the next one, and draws its picture smaller above the tag, which then lies on its foot only.
+    property bool widensForNote: false
+    readonly property bool noteShown: showsNote && !coversNote
+    readonly property real share: widensForNote && noteShown ? 1.4 : 1
     // A countdown on two lines takes the lower half of the door, and the picture draws smaller above it. Otherwise the
     // picture shrinks when pressed and turns, as the wheel does, about its own middle.
-    readonly property bool noteWraps: showsNote && !coversNote && noteText.wrap
+    readonly property bool noteWraps: noteShown && noteText.wrap
+    readonly property real liftedScale: noteWraps ? 0.6 : widensForNote && noteShown ? 0.8 : 1
 
     height: 86
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
 
     Picture { id: picture; objectName: "Art"; y: -2; anchors.horizontalCenter: parent.horizontalCenter; width: 80; height: 62
-        transformOrigin: root.noteWraps ? Item.Top : Item.Center; scale: (root.pressed ? 0.9 : 1) * (root.noteWraps ? 0.6 : 1) }
+        transformOrigin: root.liftedScale < 1 ? Item.Top : Item.Center; scale: (root.pressed ? 0.9 : 1) * root.liftedScale }
     Plate {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: picture.bottom }
-        visible: root.showsNote && !root.coversNote
+        visible: root.noteShown
         width: noteText.width + 8
         height: noteText.height + 2
         radius: 10
         color: Theme.dim
 
-        // A countdown too long for the door first takes smaller letters, then two lines, so that it is never cut
-        // and never meets its neighbour's.
+        // A countdown too long for the door first takes smaller letters, down to the kit's smallest, then two lines,
+        // so that it is never cut and keeps a gap to its neighbour's.
         CaptionText {
             id: noteText
 
             objectName: "Note"
-            readonly property real room: root.width - 16
+            readonly property real room: root.width - 8 - Theme.gap
             readonly property real fullWidth: Math.max(1, Math.ceil(measure.advanceWidth))
 
             anchors.centerIn: parent
             width: Math.min(implicitWidth, room)
-            fontSize: Math.max(12, Math.min(16, Math.floor(16 * room / fullWidth)))
+            fontSize: Math.max(14, Math.min(16, Math.floor(16 * room / fullWidth)))
             color: Theme.textGold
-            wrap: fullWidth * 12 / 16 > room
+            wrap: fullWidth * 14 / 16 > room
             maxLines: 2
             align: Text.AlignHCenter
 
             TextMetrics { id: measure; text: noteText.shownText; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.DemiBold }
         }
     }
-    CaptionText { id: caption; x: 1; y: 60; width: root.width - 2; align: Text.AlignHCenter; color: Theme.text; shrink: true; raised: true }
+    // Narrow doors take smaller letters rather than let their names run into each other.
+    CaptionText { id: caption; x: Theme.gapTiny; y: 60; width: root.width - 2 * Theme.gapTiny; align: Text.AlignHCenter; color: Theme.text; shrink: true; raised: true }
 }

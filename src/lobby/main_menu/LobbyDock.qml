@@ -24,20 +24,27 @@ Item {
     readonly property alias specialLeaderboardEvent: specialEvent
     readonly property alias battleEvent: battleTime
     readonly property alias chestEvent: chestTime
-    readonly property real pitch: (width - Theme.gap) / 10
+    // A door with a long countdown takes a wider share of the counter, so that its tag keeps apart from the next one.
+    readonly property real pitch: {
+        let shares = 0
+        for (let i = 0; i < doors.children.length; ++i) shares += doors.children[i].share
+        return (width - Theme.gap) / shares
+    }
 
     height: 92
 
     Panel { x: -20; width: root.width + 40; height: root.height + 20; variant: "walnut" }
     RewardedVideoBtn { adPlace: "main_lobby_rewarded_video"; btn: videosButton; parentGO: videosButton; btnRewardText: videosButton.note; loadingObj: videoWait }
     Row {
+        id: doors
+
         x: Theme.gapSmall
         y: 6
 
         DockButton {
             id: storeButton
             objectName: "StoreBtn"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.STORE"
             art: "games/store"
 
@@ -46,7 +53,7 @@ Item {
         DockButton {
             id: wheelButton
             objectName: "FortuneWheelBtn_General"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.WHEEL"
             art: "games/wheel"
             showsNote: wheelDoor.spinState === 0 && note.text !== ""
@@ -63,7 +70,7 @@ Item {
         DockButton {
             id: rewardsButton
             objectName: "RewardsBtn"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.REWARDS"
             art: "games/bonus"
 
@@ -72,7 +79,7 @@ Item {
         DockButton {
             id: missionsButton
             objectName: "Missions"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.MISSIONS"
             art: "games/missions"
 
@@ -81,7 +88,7 @@ Item {
         DockButton {
             id: videosButton
             objectName: "VideoSeriesBtn"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.VIDEOS"
             art: "features/video"
             showsNote: note.text !== ""
@@ -91,7 +98,7 @@ Item {
         DockButton {
             id: buddiesButton
             objectName: "BuddiesBtn"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.BUDDIES"
             art: "games/invite"
 
@@ -100,17 +107,18 @@ Item {
         DockButton {
             id: leaderboardButton
             objectName: "LeaderboardBtn"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.LEADERBOARD"
             art: "games/leaderboard"
             showsNote: specialEvent.isRunning
+            widensForNote: true
 
             TimedEventItem { id: specialEvent; countDownText: leaderboardButton.note }
         }
         TeamDockButton {
             id: teamsButton
             objectName: "TeamsBtn"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.TEAMS"
             art: "games/teams"
 
@@ -119,20 +127,22 @@ Item {
         TeamDockButton {
             id: battleButton
             objectName: "TeamBattle"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.TEAM_BATTLE"
             art: "items/cup"
             showsNote: battleTime.isRunning
+            widensForNote: true
 
             TimedEventItem { id: battleTime; countDownText: battleButton.note }
         }
         TeamDockButton {
             id: chestButton
             objectName: "TeamChest"
-            width: root.pitch
+            width: root.pitch * share
             key: "LOBBY.TEAM_CHEST"
             art: "items/chest_gold"
             showsNote: chestTime.isRunning
+            widensForNote: true
 
             TimedEventItem { id: chestTime; countDownText: chestButton.note }
         }

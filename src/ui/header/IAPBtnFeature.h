@@ -22,6 +22,8 @@ public:
     QString CurrentVariableName() const;
     /// The amount last shown, or being counted to.
     qint64 CurrentBalance() const { return currentBalance; }
+    /// Whether the shown amount still rolls towards the balance.
+    bool IsCounting() const { return counting.IsRunning(); }
     void UpdateUserAmount() { UpdateUserAmount(CurrentAmount(), false); }
     void UpdateUserAmount(qint64 newBalance, bool playAnim);
     QString ToShortString(qint64 value) const;

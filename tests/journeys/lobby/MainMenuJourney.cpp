@@ -25,6 +25,22 @@ TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
         names.append(Texts(row).filter(QRegularExpression("^[GKRN]")).first());
     EXPECT_THAT(names, ElementsAre("Gülşah", "Kemal Usta", "Rıza"));
     Screenshot("lobby-main-first");
+    // The team doors' countdowns lie on the foot of their pictures only and keep apart from each other, in every shape.
+    const QSize usual = Window().size();
+    const auto place = [this](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
+        Resize(size);
+        Advance(0.1);
+        QList<QRectF> tags;
+        for (const QString door : {"TeamBattle", "TeamChest"}) {
+            const QRectF tag = place(WaitFor(door + "/Note")->parentItem());
+            const QRectF art = place(Find(door + "/Art"));
+            EXPECT_LE(art.bottom() - tag.top(), art.height() / 4) << door.toStdString() << " " << size.width();
+            EXPECT_GE(Get<Label>(door + "/Note")->fontSizeValue(), 14) << size.width();
+            tags.append(tag);
+        }
+        EXPECT_GE(tags[1].left() - tags[0].right(), 12) << size.width();
+    }
 
     Reveal("Knockout");
     Screenshot("lobby-main-knockout");
@@ -32,16 +48,11 @@ TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
     EXPECT_FALSE(IsShown("Game_BIDDING"));
     Screenshot("lobby-main-mini");
     // The few mini games spread over the shelf, on a wide screen too, instead of leaving bare felt beside them.
-    const QSize usual = Window().size();
     for (const QSize size : {usual, QSize(1600, 720), usual}) {
         Resize(size);
         Advance(0.1);
-        const auto place = [this](const QString& name) {
-            QQuickItem* item = WaitFor(name);
-            return item->mapRectToScene(item->boundingRect());
-        };
-        const QRectF shelf = place("GameList");
-        const QRectF tiles = place("HorseRace") | place("SlotMachineBig");
+        const QRectF shelf = place(WaitFor("GameList"));
+        const QRectF tiles = place(WaitFor("HorseRace")) | place(WaitFor("SlotMachineBig"));
         EXPECT_LT(tiles.left() - shelf.left() + shelf.right() - tiles.right(), 0.05 * shelf.width()) << size.width();
     }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Preferences.h"
+#include "support/AtRest.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
 #include "support/ShownTexts.h"
@@ -148,7 +149,9 @@ TEST_F(OfflineJourney, ANewRoundNamesTheLastOnesWinnerAndTheScoreboardKeepsIt) {
     WaitForText(expected);
     EXPECT_TRUE(Sees(Text("ROUND_START", {"2"})));
     EXPECT_FALSE(IsShown("ScoreStrip"));
-    Advance(0.6);
+    // The picture waits for the deal to land, while the banner and the notice still show.
+    WaitForTableAtRest(*this, 0.2);
+    ASSERT_TRUE(Sees(expected) && Sees(Text("ROUND_START", {"2"})));
     // It keeps off the far seat's name.
     ExpectNoticeLeavesReadable(*this, "SeatFar", Get<Label>("SeatFar/Name")->Text());
     Screenshot("offline-bidding-next-round");

@@ -128,6 +128,15 @@ TEST_F(OkeyClassicJourney, TheServerRefusesAFinishAndTheTurnGoesOn) {
 TEST_F(OkeyClassicJourney, GoingForPairsRevealsEveryDiscardAndForbidsRuns) {
     Deal(winningHand);
     Press("GoPair");
+    // The round's banner stays above the question, where it would read as its title, in every shape.
+    ASSERT_TRUE(IsShown("RoundBanner"));
+    const QSize usual = Window().size();
+    for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
+        Resize(size);
+        Advance(0.1);
+        const QRectF banner = Scene::CanvasBounds(Find("RoundBanner"));
+        EXPECT_FALSE(banner.intersects(Scene::CanvasBounds(Find("GoPairQuestion")))) << size.width();
+    }
     Screenshot("okey-classic-go-pair");
     Press("GoPairQuestion/Yes");
     EXPECT_TRUE(IsShown("SeatNear/PairMark"));

@@ -2,6 +2,8 @@
 #include "app/utils/PlayerPrefsUtils.h"
 #include "journeys/rewards/MiniGamesJourney.h"
 #include "rewards/football/FootballBetsMenu.h"
+#include "support/AtRest.h"
+#include "ui/utils/ProductStringUtils.h"
 
 namespace tessel::rewards {
 
@@ -54,13 +56,17 @@ TEST_F(FootballBetsJourney, AConfirmedBetShowsOnItsButtonAndInMyBetsAndItsWinIsC
             "the bet on its button");
     EXPECT_EQ(Chips(), start - stake);
     EXPECT_FALSE(PlayerPrefsUtils::GetBool(FootballBetsMenu::dontAskAgainKey, false));
-    Picture("football-betted");
     // The spend flashes under the balance while it counts down, and is gone soon after.
     const auto flashing = [this] {
         return std::ranges::count_if(FindAll("BalanceFlash"),
                                      [](const QQuickItem* flash) { return flash->opacity() > 0; });
     };
     EXPECT_GT(flashing(), 0);
+    // The picture shows the balance that the spend leaves, not one on its way there.
+    WaitFor([this] { return BalancesAtRest(*this); }, "the balance to settle", 3);
+    EXPECT_THAT(TextOf("ChipBalance"),
+                testing::StartsWith(ProductStringUtils::ChipToString(start - stake).toStdString()));
+    Screenshot("mini-games-football-betted");
     Advance(2.1);
     EXPECT_EQ(flashing(), 0);
 

@@ -32,6 +32,7 @@ protected:
     /// Lets pictures and animations settle first.
     void Picture(const QString& name) {
         Advance(0.6);
+        WaitFor([this] { return BalancesAtRest(*this); }, "the balances to settle", 3);
         Screenshot("social-" + name);
     }
 };

@@ -9,6 +9,7 @@ GoPairUIUpdater {
 
     property point classicPlace
     property point place101
+    property point questionPlaceClassic
     property point questionPlace101
     readonly property alias question: popover
     readonly property alias goButton: go
@@ -48,7 +49,7 @@ GoPairUIUpdater {
     }
     Holder { id: holder101; anchoredPosition: controls.place101 }
 
-    SceneNode { id: classicFrame; width: 460; height: 230; anchoredPosition: Qt.point(0, 60) }
+    SceneNode { id: classicFrame; width: 460; height: 210; anchoredPosition: controls.questionPlaceClassic }
     SceneNode { id: frame101; width: 460; height: 230; anchoredPosition: controls.questionPlace101 }
 
     SceneNode {
@@ -80,7 +81,8 @@ GoPairUIUpdater {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
                 spacing: Theme.gap
 
-                TextButton { id: no; objectName: "No"; key: "OKEY.GO_PAIR_NO"; tone: "plain"; clickSound: false }
+                // As in every question, the answer that changes nothing stands on coral at the left.
+                TextButton { id: no; objectName: "No"; key: "OKEY.GO_PAIR_NO"; tone: "coral"; clickSound: false }
                 TextButton { id: yes; objectName: "Yes"; key: "OKEY.GO_PAIR"; tone: "green"; clickSound: false }
             }
         }

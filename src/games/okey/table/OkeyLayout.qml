@@ -253,6 +253,8 @@ OkeyInspectorElements {
         readonly property point underRightList: Qt.point(table.sideColumn - 64 - 54, table.halfHeight - table.topPanelClearance - rightPile.shownListHeight - 6 - Theme.touchSize / 2)
 
         classicPlace: Qt.point(0, table.rackTop + 44)
+        // Below the round's banner, which hangs from 112 to 162 below the top, over the middle stack.
+        questionPlaceClassic: Qt.point(0, Math.min(60, table.halfHeight - 178 - 105))
         place101: !expand.visible ? Qt.point(table.sideColumn, 292 - table.halfHeight)
                                   : table.listsInColumns ? underRightList : Qt.point(-66, table.halfHeight - table.farSeatClearance - Theme.touchSize / 2)
         questionPlace101: Qt.point(table.sideColumn - 300, 40)
