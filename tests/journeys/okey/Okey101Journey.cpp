@@ -110,6 +110,22 @@ protected:
         }
     }
 
+    /// My own opened points show, and no tile and no well of discards lies over them.
+    void ExpectMyOpenedPointsUncovered() {
+        const QQuickItem* points = Find("SeatNear/OpenedPoints");
+        ASSERT_TRUE(points && points->isVisible());
+        const QRectF bounds = Scene::CanvasBounds(points);
+        QList<QRectF> over;
+        for (const CardActor* tile : All<CardActor>()) {
+            if (tile->isVisible() && !IsFaded(tile)) over << Scene::CanvasBounds(tile);
+        }
+        for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"}) {
+            over << Scene::CanvasBounds(Find(pile + "/Well"));
+        }
+        for (const QRectF& item : over)
+            EXPECT_FALSE(item.intersects(bounds)) << Spelt(item) << " over " << Spelt(bounds);
+    }
+
     /// The notice that shows lies on no opened tile and no control of my turn, and rests at the top of the screen, or
     /// right under the top panel and the far seat where they show above it.
     void ExpectNoticeClearOfTheGame() {
@@ -234,6 +250,7 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
 
     me.Discard(Red(4));
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "1 0 3");
+    ExpectMyOpenedPointsUncovered();
     Screenshot("okey-101-others-turn");
     me.PassUntil(IsResultShown, "the end of the hand");
     WaitForMenu(Menus::GameResult);
@@ -281,6 +298,7 @@ TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
     // The name comes first in Turkish and last in English, so wait for the rest.
     WaitForText(Text("OKEY101.PENALTY_NOTIFICATION", {"", "101"}).section(", ", -1).trimmed());
     ExpectNoticeClearOfTheGame();
+    ExpectMyOpenedPointsUncovered();
     Screenshot("okey-101-penalty");
 }
 
