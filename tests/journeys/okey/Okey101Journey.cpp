@@ -187,17 +187,15 @@ protected:
             }
             for (const QRectF& item : under)
                 EXPECT_FALSE(bounds.intersects(item)) << Spelt(item) << " under " << Spelt(bounds);
-            // An empty list says so in letters that still read, whole, and an upper one on one line beside its close
-            // button.
+            // An empty list says so in letters that still read, whole, on one line beside its close button.
             if (QQuickItem* none = Find(pile + "List/NoDiscards")) {
                 for (const ShownText& text : ShownTextsIn(All<QQuickItem>(none), list)) {
                     EXPECT_GE(text.pixels, 13.9) << pile.toStdString();
                     EXPECT_FALSE(text.isCut) << pile.toStdString();
                 }
-                const bool isUpper = pile == "FarPile" || pile == "RightPile";
                 for (const QQuickItem* letters : none->childItems()) {
                     const int lines = letters->property("lineCount").toInt();
-                    EXPECT_TRUE(!isUpper || lines == 1) << pile.toStdString() << " takes " << lines << " lines";
+                    EXPECT_EQ(lines, 1) << pile.toStdString();
                 }
             }
         }
