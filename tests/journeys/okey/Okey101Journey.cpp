@@ -126,6 +126,21 @@ protected:
             EXPECT_FALSE(item.intersects(bounds)) << Spelt(item) << " over " << Spelt(bounds);
     }
 
+    /// The tip that a touch on the stakes opens lies on the screen, on none of the groups and none of the top panel's
+    /// controls.
+    void ExpectTipClear(const QString& tap) {
+        Tap(tap);
+        Advance(0.3);
+        const QRectF tip = Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect);
+        EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(tip)) << Spelt(tip);
+        QList<QRectF> uncovered = OpenedLayout();
+        for (Button* control : All<Button>(Find("TopPanel"))) {
+            if (!IsFaded(control)) uncovered << Scene::CanvasBounds(control);
+        }
+        for (const QRectF& item : uncovered)
+            EXPECT_FALSE(tip.intersects(item)) << tap.toStdString() << ": " << Spelt(item) << " under " << Spelt(tip);
+    }
+
     /// The notice that shows lies on no opened tile and no control of my turn, and rests at the top of the screen, or
     /// right under the top panel and the far seat where they show above it.
     void ExpectNoticeClearOfTheGame() {
@@ -458,17 +473,13 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     const double usualWidth = Scene::CanvasBounds(Find("RunSetArea")).width();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectTableUncovered();
-    // The pot's tip, which shows by itself once the game runs and at a touch, opens beside the stakes, where it
-    // lies on none of the groups and none of the top panel's controls.
-    Tap("PotTip");
-    Advance(0.3);
-    const QRectF tip = Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect);
-    EXPECT_TRUE(screen.contains(tip)) << Spelt(tip);
-    QList<QRectF> uncovered = OpenedLayout();
-    for (Button* control : All<Button>(Find("TopPanel"))) {
-        if (!IsFaded(control)) uncovered << Scene::CanvasBounds(control);
-    }
-    for (const QRectF& item : uncovered) EXPECT_FALSE(tip.intersects(item)) << Spelt(item) << " under " << Spelt(tip);
+    // The prize's and the pot's tips, which show by themselves once the game runs and at a touch, open beside the
+    // stakes, where they lie on none of the groups and none of the top panel's controls, the cups included.
+    ASSERT_TRUE(IsShown("TeamCups"));
+    ExpectTipClear("PrizeTip");
+    Screenshot("okey-101-full-prize-tip");
+    Advance(3);
+    ExpectTipClear("PotTip");
     Screenshot("okey-101-full-waiting");
 
     // Only my own seat makes room; the menu, the leave button and the others stay.
