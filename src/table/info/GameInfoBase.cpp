@@ -82,7 +82,6 @@ void GameInfoBase::ShowTooltip(int line) {
 
 void GameHudOkey101Info::ShowTooltip(int line) {
     if (tooltip && line != CUP_TIP) {
-        SetIsPotTipShown(line == TARGET_TIP);
         tooltip->tooltip->QQuickItem::setPosition(line == REWARD_TIP ? rewardTooltipPos : potTooltipPos);
     }
     GameInfoBase::ShowTooltip(line);

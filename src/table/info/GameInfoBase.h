@@ -56,8 +56,6 @@ class GameHudOkey101Info : public GameInfoBase {
     // Where the tooltip points for each of them.
     SCENE_VALUE(QPointF, rewardTooltipPos);
     SCENE_VALUE(QPointF, potTooltipPos);
-    /// Which of them the tooltip explains now, for a template that opens it another way for each.
-    SCENE_STATE(bool, isPotTipShown, SetIsPotTipShown, false);
 
 public:
     void ShowTooltip(int line) override;

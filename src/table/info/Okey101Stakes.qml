@@ -14,9 +14,9 @@ GameHudOkey101Info {
     teamEventItem: cups
     tooltip: TooltipControlUnit { tooltip: tip; otherTooltips: [cups.note] }
     tipButtons: [prizeTap, potTap, cups.button]
-    rewardTooltipPos: Qt.point(width * 0.35, 56)
-    // The pot's tip opens beside the panel, by the pot's end: below it, the groups that lie open reach up to the top
-    // panel.
+    // Both tips open beside the panel, by the pot's end: below it the cups stand, and the groups that lie open reach
+    // up to the top panel.
+    rewardTooltipPos: potTooltipPos
     potTooltipPos: Qt.point(potTap.x + potTap.width + 4, potTap.height / 2)
 
     Panel { width: info.width; height: info.height + (info.hasCupReward && cups.visible ? 28 : 0); radius: 14; variant: "glass" }
@@ -42,5 +42,5 @@ GameHudOkey101Info {
         StakeLabel { id: pot; objectName: "Pot"; anchors.centerIn: parent; sign.source: "items/chest_gold" }
     }
     TeamCups { id: cups; x: (info.width - width) / 2; y: 50 }
-    UITooltipPrefab { id: tip; objectName: "InfoTip"; below: !info.isPotTipShown; beside: info.isPotTipShown; maxWidth: 260 }
+    UITooltipPrefab { id: tip; objectName: "InfoTip"; beside: true; maxWidth: 260 }
 }

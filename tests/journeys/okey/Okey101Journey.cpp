@@ -110,6 +110,37 @@ protected:
         }
     }
 
+    /// My own opened points show, and no tile and no well of discards lies over them.
+    void ExpectMyOpenedPointsUncovered() {
+        const QQuickItem* points = Find("SeatNear/OpenedPoints");
+        ASSERT_TRUE(points && points->isVisible());
+        const QRectF bounds = Scene::CanvasBounds(points);
+        QList<QRectF> over;
+        for (const CardActor* tile : All<CardActor>()) {
+            if (tile->isVisible() && !IsFaded(tile)) over << Scene::CanvasBounds(tile);
+        }
+        for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"}) {
+            over << Scene::CanvasBounds(Find(pile + "/Well"));
+        }
+        for (const QRectF& item : over)
+            EXPECT_FALSE(item.intersects(bounds)) << Spelt(item) << " over " << Spelt(bounds);
+    }
+
+    /// The tip that a touch on the stakes opens lies on the screen, on none of the groups and none of the top panel's
+    /// controls.
+    void ExpectTipClear(const QString& tap) {
+        Tap(tap);
+        Advance(0.3);
+        const QRectF tip = Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect);
+        EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(tip)) << Spelt(tip);
+        QList<QRectF> uncovered = OpenedLayout();
+        for (Button* control : All<Button>(Find("TopPanel"))) {
+            if (!IsFaded(control)) uncovered << Scene::CanvasBounds(control);
+        }
+        for (const QRectF& item : uncovered)
+            EXPECT_FALSE(tip.intersects(item)) << tap.toStdString() << ": " << Spelt(item) << " under " << Spelt(tip);
+    }
+
     /// The notice that shows lies on no opened tile and no control of my turn, and rests at the top of the screen, or
     /// right under the top panel and the far seat where they show above it.
     void ExpectNoticeClearOfTheGame() {
@@ -171,17 +202,15 @@ protected:
             }
             for (const QRectF& item : under)
                 EXPECT_FALSE(bounds.intersects(item)) << Spelt(item) << " under " << Spelt(bounds);
-            // An empty list says so in letters that still read, whole, and an upper one on one line beside its close
-            // button.
+            // An empty list says so in letters that still read, whole, on one line beside its close button.
             if (QQuickItem* none = Find(pile + "List/NoDiscards")) {
                 for (const ShownText& text : ShownTextsIn(All<QQuickItem>(none), list)) {
                     EXPECT_GE(text.pixels, 13.9) << pile.toStdString();
                     EXPECT_FALSE(text.isCut) << pile.toStdString();
                 }
-                const bool isUpper = pile == "FarPile" || pile == "RightPile";
                 for (const QQuickItem* letters : none->childItems()) {
                     const int lines = letters->property("lineCount").toInt();
-                    EXPECT_TRUE(!isUpper || lines == 1) << pile.toStdString() << " takes " << lines << " lines";
+                    EXPECT_EQ(lines, 1) << pile.toStdString();
                 }
             }
         }
@@ -234,6 +263,7 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
 
     me.Discard(Red(4));
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "1 0 3");
+    ExpectMyOpenedPointsUncovered();
     Screenshot("okey-101-others-turn");
     me.PassUntil(IsResultShown, "the end of the hand");
     WaitForMenu(Menus::GameResult);
@@ -281,6 +311,7 @@ TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
     // The name comes first in Turkish and last in English, so wait for the rest.
     WaitForText(Text("OKEY101.PENALTY_NOTIFICATION", {"", "101"}).section(", ", -1).trimmed());
     ExpectNoticeClearOfTheGame();
+    ExpectMyOpenedPointsUncovered();
     Screenshot("okey-101-penalty");
 }
 
@@ -442,17 +473,13 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     const double usualWidth = Scene::CanvasBounds(Find("RunSetArea")).width();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectTableUncovered();
-    // The pot's tip, which shows by itself once the game runs and at a touch, opens beside the stakes, where it
-    // lies on none of the groups and none of the top panel's controls.
-    Tap("PotTip");
-    Advance(0.3);
-    const QRectF tip = Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect);
-    EXPECT_TRUE(screen.contains(tip)) << Spelt(tip);
-    QList<QRectF> uncovered = OpenedLayout();
-    for (Button* control : All<Button>(Find("TopPanel"))) {
-        if (!IsFaded(control)) uncovered << Scene::CanvasBounds(control);
-    }
-    for (const QRectF& item : uncovered) EXPECT_FALSE(tip.intersects(item)) << Spelt(item) << " under " << Spelt(tip);
+    // The prize's and the pot's tips, which show by themselves once the game runs and at a touch, open beside the
+    // stakes, where they lie on none of the groups and none of the top panel's controls, the cups included.
+    ASSERT_TRUE(IsShown("TeamCups"));
+    ExpectTipClear("PrizeTip");
+    Screenshot("okey-101-full-prize-tip");
+    Advance(3);
+    ExpectTipClear("PotTip");
     Screenshot("okey-101-full-waiting");
 
     // Only my own seat makes room; the menu, the leave button and the others stay.

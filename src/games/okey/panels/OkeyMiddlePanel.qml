@@ -11,6 +11,8 @@ OkeyMiddlePanel {
     readonly property alias indicator: shownTile
     readonly property alias counter: count
     readonly property alias drawGlow: glow
+    // Raises what it shows above where the game puts it, for a table that moves it with its neighbours.
+    property real lift: 0
 
     component TileFace: CardFace { y: 5; width: 50; height: 68; resolution: 1.4 }
 
@@ -22,7 +24,9 @@ OkeyMiddlePanel {
         id: well
 
         objectName: "Stack"
-        anchors.fill: parent
+        y: -parent.lift / parent.scale
+        width: parent.width
+        height: parent.height
         touchable: true
         tag: "Stack"
         radius: Theme.radiusSmall

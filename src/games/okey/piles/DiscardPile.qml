@@ -39,6 +39,8 @@ ThrowDeckArgs {
     // During my turn the upper piles stand in the corners, where a list lies in the band above the groups again.
     readonly property bool isShownAsColumn: list.visible && isColumn && !list.isMyTurnPlace
     readonly property real shownListHeight: list.visible ? list.height : 0
+    // Where the pile stands now, from the middle and upwards, also on its way between its places.
+    readonly property real currentY: list.lidY
     // How much of the band above or below the groups the list of discards takes, while it shows.
     readonly property real listHeight: !list.visible || isShownAsColumn ? 0 : isBesideStrip ? Math.max(0, rackTop + 2 + list.height - floor) : list.height
 
@@ -95,7 +97,8 @@ ThrowDeckArgs {
 
             x: pile.place.x < 0 ? pile.clearance : -pile.clearance - width
             y: pile.isClassic ? (pile.place.y > 0 ? -well.height / 2 : well.height / 2 - height)
-                              : pile.place.y > 0 ? (pile.isColumn && !isMyTurnPlace ? Math.max(-well.height / 2, highest) : highest) : Math.min(well.height / 2, lidY - (pile.isBesideStrip ? pile.rackTop + 2 : pile.floor)) - height
+                              : pile.place.y > 0 ? (pile.isColumn && !isMyTurnPlace ? Math.max(-well.height / 2, highest) : highest)
+                              : pile.isBesideStrip ? lidY - pile.rackTop - 2 - height : Math.min(well.height / 2, lidY - pile.floor) - height
         }
     }
 }

@@ -44,8 +44,8 @@ DiscardedTilesPopover {
         id: empty
 
         objectName: "NoDiscards"
-        x: Theme.gapSmall
-        width: parent.width - Theme.gapSmall - 36
+        x: Theme.gapTiny
+        width: parent.width - Theme.gapTiny - 36
         anchors.verticalCenter: parent.verticalCenter
         visible: list.count === 0
         key: "OKEY.NO_DISCARDS"

@@ -17,6 +17,14 @@ OkeyInspectorElements {
     // During my turn at 101 the upper piles stand in the screen's corners, also where the table stops short of them.
     readonly property real cornerColumn: halfWidth - 66
     readonly property real rackTop: rack.rackHeight - halfHeight
+    // At 101 my seat's opened points stand on its photo's upper edge, 49 above its middle, which is 112 above the
+    // bottom. Where the rack is low, as on a narrow screen, the left pile's well stands higher, clear of them, while
+    // the seats show; during my turn they make way, and it comes back down by the rack. The stack above it moves with
+    // it.
+    readonly property real nearPointsTop: 112 + 49 - halfHeight
+    readonly property real leftPileY: rackTop + 34
+    readonly property real lowerLeftLift: Math.max(0, nearPointsTop + 4 + leftPile.frame.height / 2 - leftPileY)
+    readonly property real stackLift: isClassic ? 0 : leftPile.currentY - leftPileY
     readonly property real classicPileX: Math.min(rim - 130, 340)
     readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
     // Below the top panel's stakes and the far seat. Where the top buttons take a second row, it stays in the corner.
@@ -96,11 +104,12 @@ OkeyInspectorElements {
 
         classicOkeyRect: classicMiddle
         okey101Rect: middle101
+        lift: table.stackLift
     }
     SceneNode { id: classicMiddle; anchoredPosition: Qt.point(0, table.classicMiddleY); scale: 1.4 }
     SceneNode { id: middle101; anchoredPosition: Qt.point(-table.sideColumn, table.rackTop + 110); scale: 0.9 }
     GamePlacement { id: classicFinish; anchoredPosition: Qt.point(42, table.classicMiddleY); scale: 1.4; rotation: 12 }
-    GamePlacement { id: finish101; anchoredPosition: Qt.point(27 - table.sideColumn, table.rackTop + 110); scale: 0.9; rotation: 12 }
+    GamePlacement { id: finish101; anchoredPosition: Qt.point(27 - table.sideColumn, table.rackTop + 110 + table.stackLift); scale: 0.9; rotation: 12 }
 
     // Each seat discards into the corner between itself and the next.
     Item {
@@ -161,7 +170,8 @@ OkeyInspectorElements {
             floor: table.rackTop + 35
             rackTop: table.rackTop
             stripRoom: table.stripRoom
-            place: table.isClassic ? Qt.point(-table.classicPileX, table.rackTop + 70) : Qt.point(-table.sideColumn, table.rackTop + 34)
+            place: table.isClassic ? Qt.point(-table.classicPileX, table.rackTop + 70) : Qt.point(-table.sideColumn, table.leftPileY + table.lowerLeftLift)
+            myTurnPlace: table.isClassic ? place : Qt.point(-table.sideColumn, table.leftPileY)
 
             HintGlow { id: takeGlow }
         }
