@@ -16,9 +16,14 @@ DisplayChancePopover {
     Dimmer { id: dim }
     Panel {
         id: panel
+
+        readonly property real rows: Math.max(list.count, 1) * (list.rowSize + list.spacing) - list.spacing
+
         anchors.centerIn: parent
         width: 460
-        height: Math.min(520, root.height - 40)
+        // As tall as its prizes need, so that every row shows where the screen has room; a shorter screen scrolls
+        // the list, with its shades and mark showing that more lies beyond.
+        height: Math.min(list.anchors.topMargin + rows + Theme.gap, root.height - 40)
         variant: "walnut"
 
         HeadingText { x: Theme.gap; y: Theme.gap; width: parent.width - 100; key: "WHEEL.CHANCES"; color: Theme.textGold }

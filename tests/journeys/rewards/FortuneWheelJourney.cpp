@@ -3,6 +3,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/RecyclingList.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/fortune_wheel/FortuneWheelBtn.h"
@@ -121,6 +122,19 @@ TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
             << prize.toStdString();
     }
     Screenshot("rewards-wheel-chances");
+    // Every prize of the eight shows whole, uncut by the panel's foot, in each shape of a landscape phone.
+    const QSize usual = Window().size();
+    for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
+        Resize(size);
+        Advance(0.3);
+        auto* list = Require(All<RecyclingList>(Find("Chances")).value(0), "the list of chances");
+        const QRectF view = Scene::CanvasBounds(list);
+        QStringList whole;
+        for (WheelChanceInfoItem* row : All<WheelChanceInfoItem>(list))
+            if (view.contains(Scene::CanvasBounds(row))) whole.append(Texts(row).join(' '));
+        EXPECT_EQ(whole.size(), 8) << size.width() << ": " << whole.join(", ").toStdString();
+        EXPECT_FALSE(IsShown("Chances/EndShade")) << size.width();
+    }
     Tap("Chances/Close");
 
     Tap("SpecialWheel/Spin");

@@ -63,6 +63,20 @@ protected:
         }
     }
 
+    /// What a text of a bubble draws now, which may lag behind what its label holds; nothing for a bare one.
+    static QString Drawn(MessageItem* bubble, const QString& part) {
+        const QQuickItem* label = Scene::FindByName(bubble, part);
+        const QQuickItem* letters = label ? label->findChild<QQuickItem*>() : nullptr;
+        const bool isDrawn = letters && letters->isVisible() && letters->width() > 0;
+        return isDrawn ? letters->property("text").toString() : QString();
+    }
+
+    QStringList DrawnBubbles() {
+        QStringList texts;
+        for (MessageItem* bubble : All<MessageItem>()) texts.append(Drawn(bubble, "Text"));
+        return texts;
+    }
+
     QStringList Bubbles() {
         QStringList texts;
         for (const MessageItem* bubble : All<MessageItem>()) texts.append(bubble->MessageText());
@@ -212,7 +226,10 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     EXPECT_EQ(NextLine(other), "Çok hızlı");
 
     other.Send("gm", {{"m", QString("<i>Merhaba</i>\u202e!")}});
-    WaitFor([&] { return Bubbles().contains("<i>Merhaba</i>\u202e!"); }, "the other's line");
+    // The bubble draws the line as typed, and its sender's name, before the picture is taken.
+    WaitFor([&] { return DrawnBubbles().contains("<i>Merhaba</i>\u202e!"); }, "the other's line drawn");
+    EXPECT_EQ(DrawnBubbles(), Bubbles());
+    EXPECT_EQ(Drawn(All<MessageItem>().last(), "Name"), other.Self().DisplayName());
     Picture("global-chat-lines");
     Tap(All<MessageItem>().last()->findChild<QQuickItem*>("Report"));
     Tap("InfoBox/Ok");
@@ -238,6 +255,9 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     WaitFor("Hall/Banner");
     EXPECT_EQ(TextOf("Hall/BannerText"), broadcast.Get<QString>("m").toStdString());
     EXPECT_EQ(GameManager::Account()->Megaphone(), 1);
+    WaitFor([&] { return DrawnBubbles().join(' ').replace('\n', ' ').endsWith(broadcast.Get<QString>("m")); },
+            "the broadcast's bubble drawn");
+    EXPECT_EQ(DrawnBubbles(), Bubbles());
     Picture("global-chat-megaphone");
     Advance(3.4);
     EXPECT_FALSE(IsShown("Hall/Banner"));

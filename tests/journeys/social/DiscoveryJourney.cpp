@@ -79,9 +79,13 @@ TEST_F(DiscoveryJourney, SwipesMatchRunOutAndAFilterThatStays) {
     WaitForMenu(Menus::DiscoveryOutOfFree);
     WaitForText(Markup::Escape(TopCard().ShownPerson().name));
     Picture("discovery-out-of-free");
+    const qint64 money = GameManager::Account()->TesselMoney();
     Tap("DiscoveryOutOfFree/Exchange");
     WaitForMenu(Menus::Socilazing);
     EXPECT_TRUE(GameManager::Account()->CanDiscoveryDisplay());
+    // The header has counted the price off before the next picture.
+    WaitForBalances();
+    EXPECT_LT(GameManager::Account()->TesselMoney(), money);
 
     Tap("DiscoveryFilterBtn");
     Tap("Women");

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "journeys/batak_pisti/OnlineTable.h"
+#include "platform/scene/Scene.h"
 #include "social/mini_profile/MiniProfile.h"
+#include "ui/header/IAPBtnFeature.h"
 
 namespace tessel::social {
 
@@ -27,6 +29,18 @@ protected:
 
     void Ignore(const QString& cmd) {
         server.ReplaceCommand(cmd, [](auto&&...) {});
+    }
+
+    /// Waits until each balance on screen has counted up or down to what it holds and its flash has faded.
+    void WaitForBalances() {
+        const auto isSettled = [this](IAPBtnFeature* balance) {
+            const QQuickItem* flash = Scene::FindByName(balance, "BalanceFlash");
+            const qint64 amount = balance->CurrentBalance();
+            const QStringList shown = Texts(balance);
+            return (!flash || flash->opacity() == 0) && amount == balance->CurrentAmount() &&
+                   (shown.contains(balance->ToLongString(amount)) || shown.contains(balance->ToShortString(amount)));
+        };
+        WaitFor([&] { return std::ranges::all_of(All<IAPBtnFeature>(), isSettled); }, "the balances to settle");
     }
 
     /// Lets pictures and animations settle first.

@@ -336,6 +336,29 @@ TEST_F(SpaceAndTouch, ATweenOfAHiddenItemDrawsNothingAndShowsWhereItHasGotOnceIt
     EXPECT_EQ(Scene::Position(photo), QVector2D(100, 0));
 }
 
+// A text beneath the cover waits for it to go; one beyond the window's edges, as a new row below a list's end, shows
+// at once, since nothing but a change of cover would show it later.
+TEST_F(SpaceAndTouch, ATextBeyondTheWindowShowsAtOnceAndOneBeneathTheCoverOnceItGoes) {
+    QQuickItem* shown = Load(R"(Item { anchors.fill: parent
+        BodyText { objectName: "Under"; x: 100; y: 100; text: "old" }
+        BodyText { objectName: "Below"; x: 100; y: 900; text: "old" } })");
+    QQuickItem* cover = Load(R"(Rectangle { anchors.fill: parent; color: "blue" })");
+    Stage::Current().SetCover(cover);
+    const auto drawn = [&](const char* name) {
+        return shown->findChild<QQuickItem*>(name)->findChild<QQuickItem*>()->property("text").toString();
+    };
+    for (const char* name : {"Under", "Below"}) shown->findChild<Label*>(name)->SetText("new");
+    Step();
+    EXPECT_EQ(drawn("Under"), "old");
+    EXPECT_EQ(drawn("Below"), "new");
+    shown->findChild<QQuickItem*>("Below")->setY(200);
+    Step();
+    EXPECT_EQ(drawn("Below"), "new") << "scrolled into the window";
+    Stage::Current().SetCover(nullptr);
+    Step();
+    EXPECT_EQ(drawn("Under"), "new");
+}
+
 TEST_F(SpaceAndTouch, TheMouseShowsAPointingHandOnlyOverAUsableButton) {
     auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0) })");
     float nudge = 0;

@@ -1,5 +1,7 @@
 #include "platform/scene/widgets/Label.h"
 
+#include <QQuickWindow>
+
 #include "platform/scene/Stage.h"
 
 namespace tessel {
@@ -14,8 +16,7 @@ void Label::Show(const QString& shown, bool asMarkup) {
     if (shown == content && asMarkup == isMarkup) return;
     // A countdown under a screen that hides the whole window would draw a frame a second that nobody sees. Only a
     // text that keeps its format waits, so that a format never meets a text it was not made for.
-    if (FormatOf(shown, asMarkup) == ShownFormat() && Stage::Exists() &&
-        Stage::Current().IsCovered(*this, DrawnArea())) {
+    if (FormatOf(shown, asMarkup) == ShownFormat() && IsBeneathCover()) {
         content = shown;
         isMarkup = asMarkup;
         isShownLate = true;
@@ -36,10 +37,18 @@ void Label::Show(const QString& shown, bool asMarkup) {
 }
 
 void Label::ShowWhenUncovered() {
-    if (!isShownLate || Stage::Current().IsCovered(*this, DrawnArea())) return;
+    if (!isShownLate || IsBeneathCover()) return;
     isShownLate = false;
     Stage::Current().OnCoverChanged.RemoveListener(this, &Label::ShowWhenUncovered);
     Q_EMIT shownChanged();
+}
+
+bool Label::IsBeneathCover() const {
+    if (!Stage::Exists() || !window()) return false;
+    // Only a change of cover would show a held text again, so a text beyond the window's edges, which a list may
+    // scroll in or a panel slide in at any frame, is shown at once.
+    const QRectF area = DrawnArea();
+    return area.intersects(QRectF(QPointF(), window()->size())) && Stage::Current().IsCovered(*this, area);
 }
 
 QRectF Label::DrawnArea() const {

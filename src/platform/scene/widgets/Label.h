@@ -38,6 +38,7 @@ Q_SIGNALS:
 private:
     void Show(const QString& shown, bool asMarkup);
     void ShowWhenUncovered();
+    bool IsBeneathCover() const;
     bool HasTags() const { return isMarkup && Markup{content}.HasTags(); }
     QString ShownText() const { return HasTags() ? Markup{content}.ToHtml(fontSize) : Text(); }
     int ShownFormat() const { return FormatOf(content, isMarkup); }
