@@ -307,5 +307,20 @@ TEST_F(BatakJourney, ThreeFiveEightSwapsCardsAndSurvivesALostLine) {
     PlayToResult();
 }
 
+TEST_F(BatakJourney, TheHandFollowsTheScreensShapeAndLeavesMyNamePlateReadable) {
+    SitDown(GAME_TYPES::BIDDING);
+    me.WaitForMove();
+    // From shape to shape as a window is resized, the odd ones too.
+    for (const QSize shape :
+         {QSize(1100, 777), QSize(1600, 720), QSize(960, 720), QSize(1280, 720), QSize(1080, 720), QSize(1100, 777)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+        Resize(shape);
+        Advance(1);
+        const QRectF plate = Scene::CanvasBounds(Find("SeatNear/NamePlate"));
+        ASSERT_EQ(me.Hand().size(), 13u);
+        for (const int id : me.Hand()) EXPECT_FALSE(Scene::CanvasBounds(me.Card(id)).intersects(plate)) << id;
+    }
+}
+
 }  // namespace
 }  // namespace tessel
