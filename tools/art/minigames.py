@@ -42,12 +42,13 @@ def _tiling(x0, y0, w, h, size, colour, opacity):
     return tag("g", stars, opacity=opacity)
 
 
-def card(colour):
-    """360 x 500: the printed card, its spots drawn over it. The top band is left bare for the card's title."""
+def card(colour, plated=True):
+    """360 x 500: the printed card. The top band is left bare for the card's title. On offer it shows the plate that
+    its spots lie on; dealt, the card draws its plate under the spots itself, as wide and tall as their rows."""
     body = rect(4, 4, 352, 492, 26, lit(colour), dark(colour, 0.5), 4)
     pattern = _tiling(26, 26, 308, 448, 44, light(colour, 0.4), 0.25)
     frame = rect(16, 16, 328, 468, 18, None, metal(), 5)
-    plate = rect(36, 96, 288, 376, 16, linear((0, BLACK, 0.18), (1, BLACK, 0.3)), light(colour, 0.35), 2)
+    plate = rect(36, 96, 288, 376, 16, linear((0, BLACK, 0.18), (1, BLACK, 0.3)), light(colour, 0.35), 2) if plated else ""
     return sprite(360, 500, shadow(180, 494, 170, 10), body, pattern, frame, plate, sparkle(300, 50, 14), sparkle(62, 60, 10))
 
 
@@ -125,6 +126,7 @@ def sprites():
     yield "slot/spin_pressed", spin(True)
     for name, colour in (("blue", COBALT), ("gold", AMBER)):
         yield f"scratch/card_{name}", card(colour)
+        yield f"scratch/face_{name}", card(colour, plated=False)
         yield f"scratch/back_{name}", card_back(colour)
         yield f"scratch/foil_{name}", foil(colour)
     yield "scratch/spot", spot()

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace tessel {
@@ -98,6 +99,15 @@ QRectF DrawnBounds(const QQuickItem* item) {
     return bounds;
 }
 
+/// Whether a part of a bar draws nothing, wholly faded out with what holds it up to the bar: a balance's flash between
+/// two changes, or a button's caption that shows only under a finger.
+bool IsFadedOut(const QQuickItem* item, const QQuickItem* bar) {
+    for (const QQuickItem* step = item; step && step != bar; step = step->parentItem()) {
+        if (step->opacity() <= 0) return true;
+    }
+    return false;
+}
+
 /// A page of the groups that lie open on a tile table.
 bool IsOpenedGroupsPage(const QQuickItem* item) {
     if (item->objectName() != "Page") return false;
@@ -132,6 +142,10 @@ struct TopHolders {
     std::optional<QRectF> bar;
     bool hasPopup = false;
     bool isPopupHeader = false;
+    /// The screen's own tab strip right under its title bar, and the buttons of the screen outside the bar, which the
+    /// row of the tabs may hold beside them.
+    std::optional<QRectF> tabs;
+    QList<QRectF> controls;
 };
 
 /// The front title bar's texts, buttons and pictures, which may be a popup's header; with a screen's title bar the
@@ -150,7 +164,8 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         const TopFixture kind = KindOf(item);
         const bool isBarPart = bar && bar->isAncestorOf(item) &&
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
-                                qobject_cast<const Picture*>(item));
+                                qobject_cast<const Picture*>(item)) &&
+                               !IsFadedOut(item, bar);
         if (isBarPart) holders.parts.append(DrawnBounds(item));
         if (holders.isPopupHeader) {
             if (item != bar->parentItem()) continue;
@@ -161,6 +176,15 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
             continue;
         }
         const bool isOwnTabs = kind == TopFixture::Tabs && bar && bar->parentItem()->isAncestorOf(item);
+        if (isOwnTabs && item->inherits("tessel::UITabManager") && !holders.tabs) {
+            // Canvas y runs upwards: a bound's top() is its lower edge.
+            const QRectF tabs = Scene::CanvasBounds(item);
+            const double below = holders.bar->top() - tabs.bottom();
+            if (below >= -clearGap && below <= 3 * clearGap) holders.tabs = tabs;
+        }
+        const bool isScreenControl = bar && qobject_cast<const Button*>(item) &&
+                                     bar->parentItem()->isAncestorOf(item) && !bar->isAncestorOf(item);
+        if (isScreenControl) holders.controls.append(Scene::CanvasBounds(item));
         // The table's information panel with the scores under it holds its corner as well.
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
         if (isOwnTabs || isTable || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
@@ -273,14 +297,46 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
     };
     if (std::abs(-resting.y() - highest) < 1 && isClear(placed(resting.x(), highest))) return std::nullopt;
 
-    // The stretches of the edge that nothing holds, nearest the middle first.
+    // A popup's header keeps the panel within it, over its own face rather than the dimmed screen beside it.
+    const QRectF along = holders.isPopupHeader ? *holders.bar : screen.adjusted(clearGap, 0, -clearGap, 0);
+    if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, false)) {
+        return inTheBar;
+    }
+    // Too long for the bar, the panel may rest in the row of the screen's tabs beside them, from a gap under the bar
+    // down to a gap under the tabs. It covers less there than over the first lines of the page below: at most what
+    // else the row tells, such as a countdown, which it covers whole at the row's far end rather than cut in two.
+    if (!holders.tabs || holders.hasPopup) return std::nullopt;
+    const auto depthInTheTabRow = [&]() -> std::optional<double> {
+        const double height = Scene::CanvasBounds(this).height();
+        const double rowUpper = holders.bar->top() - clearGap;
+        const double room = holders.bar->top() - holders.tabs->top();
+        if (height > room + 0.5) return std::nullopt;
+        return upper - rowUpper + (room - height) / 2;
+    };
+    return InAFreeStretch(screen, along, holders.parts + holders.controls, depthInTheTabRow, true);
+}
+
+std::optional<QPointF> InfoNotificationController::InAFreeStretch(
+    const QRectF& screen, const QRectF& along, const QList<QRectF>& parts,
+    const std::function<std::optional<double>()>& depthThere, bool leansOut) {
+    const double upper = screen.bottom();
+    const auto placed = [&](double x, double depth) {
+        const QRectF own = Scene::CanvasBounds(this);
+        return QRectF(screen.center().x() + x - own.width() / 2, upper - depth - own.height(), own.width(),
+                      own.height());
+    };
+    const auto isClear = [&](const QRectF& own) {
+        // A hair inside the gap, since the stretches already keep it.
+        const double gap = clearGap - 0.5;
+        const QRectF around = own.adjusted(-gap, -gap, gap, gap);
+        return std::ranges::none_of(parts, [&](const QRectF& part) { return around.intersects(part); });
+    };
+    // The stretches of the band that nothing holds, nearest the middle first.
     std::optional<double> depth = depthThere();
     if (!depth) return std::nullopt;
     const QRectF band = placed(0, *depth).adjusted(0, -clearGap, 0, clearGap);
-    // A popup's header keeps the panel within it, over its own face rather than the dimmed screen beside it.
-    const QRectF along = holders.isPopupHeader ? *holders.bar : screen.adjusted(clearGap, 0, -clearGap, 0);
     std::vector<std::pair<double, double>> free{{along.left(), along.right()}};
-    for (const QRectF& part : holders.parts) {
+    for (const QRectF& part : parts) {
         if (part.bottom() <= band.top() || part.top() >= band.bottom()) continue;
         std::vector<std::pair<double, double>> rest;
         for (const auto& [from, to] : free) {
@@ -308,7 +364,9 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
         }
         const bool isWhole = LinesOf(notificationText) > 0;
         const double half = Scene::CanvasBounds(this).width() / 2;
-        const double x = std::clamp(middle, from + half, std::max(from + half, to - half)) - middle;
+        const double nearest = std::clamp(middle, from + half, std::max(from + half, to - half));
+        const double outmost = (from + to) / 2 < middle ? from + half : std::max(from + half, to - half);
+        const double x = (leansOut ? outmost : nearest) - middle;
         depth = depthThere();
         if (isWhole && depth && isClear(placed(x, *depth))) return QPointF(x, -*depth);
         SetLineRoom(longestLine);

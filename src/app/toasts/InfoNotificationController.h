@@ -2,6 +2,7 @@
 
 #include "platform/scene/widgets/Label.h"
 
+#include <functional>
 #include <optional>
 
 namespace tessel {
@@ -38,10 +39,16 @@ private:
     /// wrapped to fit before the top buttons; none where it stays.
     std::optional<double> BesideTheTableInfo(const QRectF& screen, const QRectF& own, double depth);
     /// Where along the screen's upper edge the panel fits between what holds the top: in a title bar or a popup's
-    /// header beside its title and buttons, or between the parts of a table's top; none where it fits nowhere there.
-    /// With `under`, along the band that far down instead, as under a table's top, between the tiles laid there.
+    /// header beside its title and buttons, else in the row of the screen's tabs beside them, or between the parts of
+    /// a table's top; none where it fits nowhere there. With `under`, along the band that far down instead, as under a
+    /// table's top, between the tiles laid there.
     std::optional<QPointF> AlongTheEdge(const QRectF& screen, const QPointF& resting,
                                         std::optional<double> under = std::nullopt);
+    /// Where in a band across the screen the panel fits between `parts`, in the stretch nearest the middle that holds
+    /// it, narrowed where it must: as near the middle as it goes, or with `leansOut` at the stretch's far end.
+    /// `depthThere` gives how far down the band holds the panel as it is now, none where it is too tall for it.
+    std::optional<QPointF> InAFreeStretch(const QRectF& screen, const QRectF& along, const QList<QRectF>& parts,
+                                          const std::function<std::optional<double>()>& depthThere, bool leansOut);
     /// Narrows a wrapped text as far as it keeps its number of lines, so that its lines are about as long and none
     /// holds a last word alone.
     void BalanceLines();

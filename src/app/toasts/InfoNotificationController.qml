@@ -4,7 +4,8 @@ import Tessel.Scene
 import Tessel.Ui
 
 // A notice that slides down from its parent's upper edge. It rests in a title bar beside its title and balances where
-// it fits there, else just below the bar, or a table's far seat and top buttons, so that they stay readable under it.
+// it fits there, else beside the tabs under the bar, else just below them, or a table's far seat and top buttons, so
+// that they stay readable under it.
 // It never takes a touch.
 InfoNotificationController {
     id: root

@@ -216,6 +216,9 @@ void ScratchAndWinMenu::ReturnPreviousMenu() {
     if (scratchCardState == CARD_STATE::BUY_CARD) return BaseOfMiniGameMenu::ReturnPreviousMenu();
     SetButtonStatus(true, true);
     SetScratchCardState(CARD_STATE::BUY_CARD);
+    // The cards on offer were put away while the card was scratched, and their panels forgot their cards with them:
+    // they take them again, or the next card could not be bought.
+    if (Config()) SetupBuyableCards();
     for (BuyableScratchCard* panel : buyableScratchCards)
         if (panel->IsActiveSelf()) panel->UpdateButtons();
 }

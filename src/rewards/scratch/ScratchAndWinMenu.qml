@@ -178,8 +178,9 @@ ScratchAndWinMenu {
             id: card
             objectName: "Card"
             anchors.centerIn: parent
-            // The grid of spots with the card's rim around it.
-            width: 3 * slotSize + 2 * 8 + 72
+            // The grid of spots with the card's rim around it, wide enough for the plate under the spots to keep
+            // clear of the card's frame.
+            width: 3 * slotSize + 2 * 8 + 104
             height: card.cardHeight
             slotSize: 136
             slotsGroup: cells
@@ -188,8 +189,8 @@ ScratchAndWinMenu {
             itemTemplate: ScratchItemPrefab {}
             cardBackground: face
             scratchCardArgs: [
-                ScratchCardArgsByType { type: "GOLD_SCRATCHER"; cardBackgroundSprite: "scratch/card_gold"; backSprite: "scratch/back_gold"; surfaceSprite: "scratch/foil_gold"; slotBackground: "scratch/spot"; title: goldTitle },
-                ScratchCardArgsByType { type: "BLUE_SCRATCHER"; cardBackgroundSprite: "scratch/card_blue"; backSprite: "scratch/back_blue"; surfaceSprite: "scratch/foil_blue"; slotBackground: "scratch/spot"; title: blueTitle }
+                ScratchCardArgsByType { type: "GOLD_SCRATCHER"; cardBackgroundSprite: "scratch/face_gold"; backSprite: "scratch/back_gold"; surfaceSprite: "scratch/foil_gold"; slotBackground: "scratch/spot"; title: goldTitle },
+                ScratchCardArgsByType { type: "BLUE_SCRATCHER"; cardBackgroundSprite: "scratch/face_blue"; backSprite: "scratch/back_blue"; surfaceSprite: "scratch/foil_blue"; slotBackground: "scratch/spot"; title: blueTitle }
             ]
             selectableScratchCards: fanCards.children
             selectScratchCardController: picking
@@ -206,6 +207,8 @@ ScratchAndWinMenu {
                 // The title sits in the middle of the art's top band, above the plate of spots.
                 HeadingText { id: goldTitle; y: parent.height * 56 / 500 - height / 2; width: parent.width; key: "SCRATCH_AND_WIN.GOLD"; align: Text.AlignHCenter; color: Theme.ink; visible: false }
                 HeadingText { id: blueTitle; y: parent.height * 56 / 500 - height / 2; width: parent.width; key: "SCRATCH_AND_WIN.BLUE"; align: Text.AlignHCenter; color: Theme.ivory; visible: false }
+                // The plate follows the rows of spots, however many the card has.
+                Inset { objectName: "Plate"; anchors { fill: cells; margins: -Theme.gapSmall } }
                 Grid { id: cells; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
                     columns: 3; spacing: 8 }
                 Grid { id: spots; anchors.fill: cells; columns: 3; spacing: 8 }

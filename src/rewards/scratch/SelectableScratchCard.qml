@@ -7,18 +7,20 @@ import Tessel.Rewards
 SelectableScratchCard {
     id: root
 
-    width: 3 * root.slotSize + 2 * root.spacing + 72
+    width: 3 * root.slotSize + 2 * root.spacing + 104
     height: root.cardHeight
 
     Picture { anchors.fill: parent; source: root.cardSprite; preserveAspect: false }
+    Inset { objectName: "Plate"; anchors { fill: spots; margins: -Theme.gapSmall } }
     Grid {
+        id: spots
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
         columns: 3
         spacing: root.spacing
 
         Repeater {
             model: root.spotCount
-            Picture { width: root.slotSize; height: root.slotSize; source: root.surfaceSprite }
+            Picture { objectName: "Spot"; width: root.slotSize; height: root.slotSize; source: root.surfaceSprite }
         }
     }
 }

@@ -36,9 +36,10 @@ EllipseCardSorter::EllipseCardSorter(float maxDistance, float radiusMultiplier, 
 }
 
 void EllipseCardSorter::Sort(const CardActors& cards, float animTime, bool isDeactiveAfterSort, bool isImmediately) {
+    const QVector2D start = StartPlacement ? StartPlacement->Position() : StartPosition;
     const MathUtils::Fan fan =
         MathUtils::CalculateEllipse(int(cards.size()), MaxDistance, 0, MaxOneLineCardCount, CenterOffsetY,
-                                    RadiusMultiplier, QVector3D(StartPosition), SortRect->size());
+                                    RadiusMultiplier, QVector3D(start), SortRect->size());
     for (qsizetype i = 0; i < cards.size(); ++i) {
         const QVector3D lean = fan.rotations[i];
         // A flipped card is mirrored, and so is its lean.

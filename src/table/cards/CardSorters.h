@@ -45,6 +45,9 @@ public:
     float CenterOffsetY;
     QVector2D StartPosition;
     QPointer<QQuickItem> SortRect;
+    /// Where set, the hand starts where this spot is at each layout rather than at `StartPosition`, so that it follows
+    /// the screen's shape.
+    QPointer<GamePlacement> StartPlacement;
 };
 
 /// Rows that are centred on a point.

@@ -7,6 +7,7 @@
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "net/ServerGameCmds.h"
+#include "platform/scene/Stage.h"
 #include "protocol/table/BaseOfSyncGameStateViewModel.h"
 #include "protocol/table/FinishMessages.h"
 #include "protocol/table/TableMessages.h"
@@ -58,6 +59,7 @@ void TurnBasedGame::Enable() {
     RegisterModelTypes();
     ListenToPlay();
     listening.Add(GameHud()->OnGameStateUpdate, this, &TurnBasedGame::OnGameStateChange);
+    listening.Add(Stage::Current().OnResized, this, &TurnBasedGame::OnScreenResized);
     Logger::SetCustomKey("game_mode", EnumName(GameMode()));
 }
 
@@ -165,6 +167,12 @@ void TurnBasedGame::LockUnlockCard(const std::vector<int>& cardNumbers, bool eff
 
 void TurnBasedGame::SortMyHand(const CardActors& excludeHands, const CardActors& includeHands) {
     dealCards->Sort(excludeHands, includeHands, false);
+}
+
+void TurnBasedGame::OnScreenResized() {
+    // The room for the hand and the spot it starts from follow the screen, but cards that were laid out keep their
+    // places until they are laid out again.
+    if (dealCards) SortMyHand(CardActors(), CardActors());
 }
 
 void TurnBasedGame::SortMyHand(const std::vector<int>& excludeHands, const std::vector<int>& includeHands) {

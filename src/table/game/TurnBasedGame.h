@@ -157,6 +157,8 @@ protected:
     PlayerActor* SeatNamedBy(const QString& message, int playerId) const;
 
     virtual void OnGameStateChange(GAME_STATES state);
+    /// Lays the hand out again in the room that the new shape of the screen gives it.
+    virtual void OnScreenResized();
     virtual void OnPrepareGameRoom() { ResetGame(); }
     virtual void OnStartNewGame();
     virtual void OnStartNewRound(const StartNewRoundViewModel& e);

@@ -53,6 +53,9 @@ void InfoRotator::OnTimeOver() {
 }
 
 void InfoRotator::OnAnimReady() {
+    // The change ends back in the idle clip, which holds the stack in place: an animator that catches up on its last
+    // clip once a cover over it has gone then shows the line that has come into view, not the one after it.
+    animator->SetTrigger("idle");
     stack->setY(0);
     if (!CurrentItem()) return;
     SendCurrentToBack();

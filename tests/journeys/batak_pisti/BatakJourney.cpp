@@ -2,6 +2,7 @@
 #include "offline/rules/Card.h"
 #include "support/ShownTexts.h"
 #include "table/game/GamePlayControl.h"
+#include "ui/rotator/InfoRotator.h"
 #include "ui/tooltip/UITooltip.h"
 
 namespace tessel {
@@ -305,6 +306,45 @@ TEST_F(BatakJourney, ThreeFiveEightSwapsCardsAndSurvivesALostLine) {
     EXPECT_TRUE(IsShown("Trump"));
     Screenshot("batak-358-resumed");
     PlayToResult();
+}
+
+TEST_F(BatakJourney, TheHandFollowsTheScreensShapeAndLeavesMyNamePlateReadable) {
+    SitDown(GAME_TYPES::BIDDING);
+    me.WaitForMove();
+    // From shape to shape as a window is resized, the odd ones too.
+    for (const QSize shape :
+         {QSize(1100, 777), QSize(1600, 720), QSize(960, 720), QSize(1280, 720), QSize(1080, 720), QSize(1100, 777)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+        Resize(shape);
+        Advance(1);
+        const QRectF plate = Scene::CanvasBounds(Find("SeatNear/NamePlate"));
+        ASSERT_EQ(me.Hand().size(), 13u);
+        for (const int id : me.Hand()) EXPECT_FALSE(Scene::CanvasBounds(me.Card(id)).intersects(plate)) << id;
+    }
+}
+
+TEST_F(BatakJourney, TheLinesThatTurnedBeneathTheStoreShowTheCurrentOneOnTheReturn) {
+    SitDown(GAME_TYPES::BIDDING);
+    me.WaitForMove();
+    Tap("Store");
+    WaitForMenu(Menus::Store);
+    // Past the turn of every seat's line, and of the table's own.
+    Advance(10);
+    Back();
+    WaitForMenu(Menus::GameTable);
+    Advance(0.1);
+    int turning = 0;
+    for (InfoRotator* rotator : All<InfoRotator>()) {
+        const RotatorItem* current = rotator->CurrentItem();
+        if (!current || rotator->Items().size() < 2) continue;
+        ++turning;
+        // The line in view fills the rotator's window: no part of the one before it or after it shows.
+        const QRectF window = Scene::CanvasBounds(rotator);
+        const QRectF line = Scene::CanvasBounds(current->Item());
+        EXPECT_NEAR(line.top(), window.top(), 0.5) << current->Item()->property("text").toString().toStdString();
+        EXPECT_NEAR(line.bottom(), window.bottom(), 0.5) << current->Item()->property("text").toString().toStdString();
+    }
+    EXPECT_GE(turning, 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 #include "devserver/features/RewardsFeature.h"
+#include "devserver/games/TablesFeature.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
@@ -8,6 +9,7 @@
 #include "rewards/missions/MissionListItem.h"
 #include "support/Journey.h"
 #include "support/ShownTexts.h"
+#include "ui/navigation/MenuManager.h"
 #include "ui/pictures/AdaptiveIcon.h"
 
 namespace tessel::rewards {
@@ -28,6 +30,30 @@ protected:
     QQuickItem* ButtonOf(int id, const char* name) {
         WaitFor([&] { return Row(id) != nullptr; }, "the mission's row");
         return Row(id)->findChild<QQuickItem*>(name);
+    }
+
+    /// The Go of the first listed mission of that kind.
+    QQuickItem* GoOf(MissionType kind) {
+        WaitFor(
+            [&] {
+                return std::ranges::any_of(All<MissionListItem>(), [&](MissionListItem* row) {
+                    return row->Mission() && row->Mission()->Type() == kind;
+                });
+            },
+            "the mission's row");
+        for (MissionListItem* row : All<MissionListItem>()) {
+            if (row->Mission() && row->Mission()->Type() == kind) return row->findChild<QQuickItem*>("Go");
+        }
+        return nullptr;
+    }
+
+    void SitAtATable() {
+        SignIn();
+        const auto stake = server.fixtures.Get<SFSObject>("settings").Get<SFSArray>("publicRooms").Get<SFSObject>(0);
+        server.Get<devserver::TablesFeature>()
+            .Open(devserver::TableSetup::FromGroup(stake, ROOM_TYPE::PUBLIC))
+            .Admit(server.Player());
+        WaitForMenu(Menus::GameTable);
     }
 
     void OpenMissions(const QString& tab) {
@@ -95,6 +121,36 @@ TEST_F(MissionsJourney, AMissionsGoLeadsToItsGameAndItsRewardIsCollectedOnce) {
     EXPECT_EQ(server.Received("claim_reward").size(), 1u);
     EXPECT_EQ(Chips(), chips + 500);
     WaitFor([&] { return Row(5) && Row(5)->Completion() == MissionCompletion::RewardCollected; }, "the mark");
+}
+
+TEST_F(MissionsJourney, AShortcutsNoticeAtATableLeavesTheTabsAndTheMissionsReadableOnANarrowScreen) {
+    SitAtATable();
+    Tap("GameTable/Missions");
+    WaitForMenu(Menus::Missions);
+    Tap("Missions/DailyTab");
+    Advance(1);
+    // The gift is sent from the table: a notice too long for the title bar of a narrow screen says so, and moves as
+    // the screen takes another shape.
+    const QSize own = Window().size();
+    Resize({960, 720});
+    Advance(0.5);
+    Tap(GoOf(MissionType::SendGift));
+    WaitForText(Text("MISSION.GAME_TABLE_NOTIFICATION.ALREADY_IN_GAME"));
+    for (const QSize shape : {QSize(960, 720), QSize(1080, 720), own}) {
+        SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+        Resize(shape);
+        Advance(0.6);
+        ExpectNoticeLeavesReadable(*this, "Missions/TitleBar", Text("MISSION.TITLE"));
+        for (const char* tab : {"MISSION.TAB.DAILY", "MISSION.TAB.BEGINNER"}) {
+            ExpectNoticeLeavesReadable(*this, "Missions", Text(tab));
+        }
+        for (MissionListItem* row : All<MissionListItem>()) {
+            const Label* line = Require(row->findChild<Label*>("Description"), "A description");
+            if (line->isVisible()) ExpectNoticeLeavesReadable(*this, "Missions", line->Text());
+        }
+    }
+    Screenshot("rewards-missions-gift-at-a-table");
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::Missions);
 }
 
 }  // namespace

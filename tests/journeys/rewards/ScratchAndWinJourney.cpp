@@ -4,6 +4,7 @@
 #include "journeys/rewards/MiniGamesJourney.h"
 #include "platform/scene/Scene.h"
 #include "rewards/scratch/ScratchAndWinMenu.h"
+#include "support/ShownTexts.h"
 #include "ui/utils/ProductStringUtils.h"
 
 namespace tessel::rewards {
@@ -59,6 +60,22 @@ protected:
             smallest = std::min(smallest, size);
         }
         return smallest;
+    }
+
+    /// Checks that every spot of a card lies on the plate under them, and the plate inside the card's metal frame,
+    /// which its art draws 21 of 360 units in from the sides and 21 of 500 from the top and bottom.
+    static void ExpectSpotsOnThePlate(QQuickItem* card, const QList<QQuickItem*>& spots) {
+        const QQuickItem* plate = Scene::FindByName(card, "Plate");
+        ASSERT_NE(plate, nullptr);
+        const QRectF onCard = plate->mapRectToItem(card, plate->boundingRect());
+        const QRectF frame = card->boundingRect().adjusted(card->width() * 21 / 360, card->height() * 21 / 500,
+                                                           -card->width() * 21 / 360, -card->height() * 21 / 500);
+        EXPECT_TRUE(frame.contains(onCard)) << card->objectName().toStdString();
+        ASSERT_FALSE(spots.isEmpty());
+        for (const QQuickItem* spot : spots) {
+            EXPECT_TRUE(onCard.contains(spot->mapRectToItem(card, spot->boundingRect())))
+                << card->objectName().toStdString();
+        }
     }
 
     std::vector<int> SpotsOf(int prize) {
@@ -149,6 +166,55 @@ TEST_F(ScratchAndWinJourney, ACardWithAllItsSpotsOpenResolvesThoughNoPrizeShowsT
     WaitFor("ScratchAndWin/LoseFilter");
     for (const ScratchableAreaParent* spot : Card().ActiveAreas()) EXPECT_FALSE(spot->Area().CanScratch());
     WaitFor("ScratchAndWin/BuyGold", 10);
+}
+
+TEST_F(ScratchAndWinJourney, TheSpotsLieOnTheirPlateInTheFanAndOnTheDealtCardOfEveryShape) {
+    // Rich enough for the dearest gold card, of $50.000, which has three rows of spots; the one of $10.000 has two.
+    server.Player().SetVariables({{"coin", 2'000'000.0}});
+    OpenGame();
+    const QSize own = Window().size();
+    for (const int rows : {3, 2}) {
+        SCOPED_TRACE(rows);
+        // Back from a card, the next one is bought at another price.
+        if (rows == 2) Tap("GoldCard/DecreaseBet");
+        ASSERT_EQ(TextOf("ScratchAndWin/BuyGold"), rows == 2 ? "$10.000" : "$50.000");
+        Script().scratchRewards.push_back(-1);
+        Tap("ScratchAndWin/BuyGold");
+        WaitFor("ScratchAndWin/FanCard3");
+        Advance(1.2);
+        for (const QSize shape : everyShape) {
+            SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+            Resize(shape);
+            Advance(0.2);
+            for (int i = 0; i < 7; ++i) {
+                QQuickItem* fanCard = Find(QString("ScratchAndWin/FanCard%1").arg(i));
+                QList<QQuickItem*> spots;
+                for (QQuickItem* item : All<QQuickItem>(fanCard)) {
+                    if (item->objectName() == "Spot" && item->isVisible()) spots.append(item);
+                }
+                EXPECT_EQ(spots.size(), 3 * rows);
+                ExpectSpotsOnThePlate(fanCard, spots);
+            }
+        }
+        Resize(own);
+        Advance(0.2);
+        PickCard();
+        for (const QSize shape : everyShape) {
+            SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+            Resize(shape);
+            Advance(0.2);
+            QList<QQuickItem*> spots;
+            for (ScratchableAreaParent* spot : Card().ActiveAreas()) spots.append(spot);
+            EXPECT_EQ(spots.size(), 3 * rows);
+            ExpectSpotsOnThePlate(&Card(), spots);
+            // The card stands whole on the screen, under its title bar.
+            EXPECT_TRUE(Scene::CanvasBounds(Find("ScratchAndWin/Dealing")).contains(Scene::CanvasBounds(&Card())));
+        }
+        Resize(own);
+        if (rows == 3) Picture("scratch-nine-spots");
+        Skip(20);
+        WaitFor("ScratchAndWin/BuyGold", 10);
+    }
 }
 
 }  // namespace

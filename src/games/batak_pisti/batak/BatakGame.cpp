@@ -9,6 +9,7 @@
 #include "table/config/LocalGameConfig.h"
 #include "table/config/OnlineGameConfig.h"
 #include "table/game/GamePlayControl.h"
+#include "table/input/BatakInputControl.h"
 #include "table/layouts/BatakInspectorElements.h"
 
 namespace tessel::batak {
@@ -44,9 +45,18 @@ std::shared_ptr<EllipseCardSorter> BatakGame::NewHandSorter(bool isBack) const {
     auto fan =
         std::make_shared<EllipseCardSorter>(args.maxDistance, args.radiusMultiplier, args.centerOffsetY,
                                             elements->dealCardCreatePivot->Position(), elements->sortRect, isBack);
+    fan->StartPlacement = elements->dealCardCreatePivot;
     fan->MaxOneLineCardCount = args.maxCardCountInRow;
     fan->CardScale = {args.dealCardSize, args.dealCardSize};
     return fan;
+}
+
+void BatakGame::OnScreenResized() {
+    // The cards that a picker holds stay in it.
+    auto* input = qobject_cast<BatakInputControl*>(GameInputControl());
+    const bool isPicking = IsMoveAllowed(BatakGameMoves::DIG_IN) || IsMoveAllowed(BatakGameMoves::SWAP);
+    if (input && isPicking) return input->SortHand();
+    TurnBasedGame::OnScreenResized();
 }
 
 void BatakGame::BuildDecks() {

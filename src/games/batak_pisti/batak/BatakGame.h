@@ -70,6 +70,7 @@ protected:
 
     void ClearCards() override;
     void ResetRound() override;
+    void OnScreenResized() override;
     void OnStartNewRound(const StartNewRoundViewModel& e) override;
     void OnDealCards(const BaseOfDealCardsViewModel& e) override;
     void OnAvailableMoves(const AvailableMovesPtr& e) override;

@@ -26,7 +26,7 @@ void PistiGame::Enable() {
     elements->groundBlast->Stop();
     elements->groundBlast->Clear();
 
-    dealCards = std::make_unique<Deck>(CardsDefaultParent(), NewFan(DealPosition()));
+    dealCards = std::make_unique<Deck>(CardsDefaultParent(), NewFan(elements->dealCardCreatePivot));
     dealCards->IsRaycastable = true;
     dealCards->UseSuitOrdering = true;
     dealCards->AnimTime = elements->cardAnimationTime;
@@ -34,7 +34,7 @@ void PistiGame::Enable() {
     pile->UseRotation = false;
     groundCards = std::make_unique<Deck>(CardsDefaultParent(), pile);
     groundCards->AnimTime = elements->groundCardDurationTime;
-    openCardSorter = NewFan(elements->openCardPlacement->Position());
+    openCardSorter = NewFan(elements->openCardPlacement);
 
     TurnBasedGame::Enable();
     listening.Add(SFSObserver::Instance().OnCollectCards, this, &PistiGame::OnCollectCards);
@@ -45,10 +45,12 @@ void PistiGame::Enable() {
     OnCardDeckUpdated(true);
 }
 
-std::shared_ptr<EllipseCardSorter> PistiGame::NewFan(QVector2D start) const {
+std::shared_ptr<EllipseCardSorter> PistiGame::NewFan(GamePlacement* start) const {
     const CardArgs& args = *elements->cardArgs;
-    return std::make_shared<EllipseCardSorter>(args.maxDistance, args.radiusMultiplier, args.centerOffsetY, start,
-                                               elements->sortRect, false);
+    auto fan = std::make_shared<EllipseCardSorter>(args.maxDistance, args.radiusMultiplier, args.centerOffsetY,
+                                                   start->Position(), elements->sortRect, false);
+    fan->StartPlacement = start;
+    return fan;
 }
 
 void PistiGame::OnCardDeckUpdated(bool isChanged) {

@@ -70,7 +70,7 @@ private:
         std::vector<int> closedCards;
     };
 
-    std::shared_ptr<EllipseCardSorter> NewFan(QVector2D start) const;
+    std::shared_ptr<EllipseCardSorter> NewFan(GamePlacement* start) const;
     PistiCardDealer& Dealer() const { return static_cast<PistiCardDealer&>(*cardDealer); }
     bool IsPisti(int cardId) const;
     bool IsBluff(int cardId) const;
