@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QThread>
+#include <string_view>
+#include <vector>
 
 #include "AppRig.h"
 #include "devserver/games/TablesFeature.h"
@@ -23,7 +25,8 @@ using namespace tessel::bench;
 
 constexpr double stillSeconds = 10;
 constexpr int warmUpRounds = 2;
-constexpr int rounds = 8;
+/// TESSEL_ROUNDS sets another number, for a longer stretch.
+constexpr int usualRounds = 8;
 /// Whole games, shortened: one round each, a second for each move, and the others' pauses at half their length.
 constexpr int roundsOfAGame = 1;
 constexpr int turnMs = 1000;
@@ -58,6 +61,60 @@ void PlayRound(RealWindow& app) {
     for (const auto& [game, tab] : wholeGames) PlayWholeGame(app, game, tab);
 }
 
+int Rounds() {
+    const int asked = qEnvironmentVariableIntValue("TESSEL_ROUNDS");
+    return asked > warmUpRounds ? asked : usualRounds;
+}
+
+/// The least-squares slope of the values against their places.
+double Slope(const std::vector<double>& values) {
+    const double count = double(values.size());
+    double sumX = 0, sumY = 0, sumXY = 0, sumXX = 0;
+    for (size_t at = 0; at < values.size(); ++at) {
+        sumX += double(at);
+        sumY += values[at];
+        sumXY += double(at) * values[at];
+        sumXX += double(at) * double(at);
+    }
+    const double spread = count * sumXX - sumX * sumX;
+    return spread > 0 ? (count * sumXY - sumX * sumY) / spread : 0;
+}
+
+/// Plays the rounds and prints how much more memory the last one left than the warm-up, and by how much it rose a
+/// round after the warm-up, which tells a level from a rise; TESSEL_VERBOSE adds each round's weight: resident and
+/// private written memory, the heap and the caches of pictures, items and pictures.
+void MeasureGrowth(RealWindow& app, devserver::DevServer& server) {
+    devserver::TableScript& script = server.Get<devserver::TablesFeature>().script;
+    script.roundCount = roundsOfAGame;
+    script.turnMs = turnMs;
+    script.pace = pace;
+    // Time-outs never stand the player up, so that the player stays at the table to the game's end.
+    server.Seed(R"({"settings": {"gameTableSettings": {"maxSlackAllowed": 1000000}}})");
+    double warmMb = 0;
+    std::vector<double> afterWarmUpMb;
+    const int rounds = Rounds();
+    for (int round = 1; round <= rounds; ++round) {
+        PlayRound(app);
+        if (round == warmUpRounds) warmMb = app.ResidentMb();
+        if (round > warmUpRounds) afterWarmUpMb.push_back(app.ResidentMb());
+        if (qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
+            std::fprintf(stderr, "round %d: %.1f MB, private_dirty_mb %.1f, %s, %s\n", round, app.ResidentMb(),
+                         app.PrivateDirtyMb(), app.WeighHeap().constData(), app.Weigh().constData());
+        }
+    }
+    Print("hour_growth_mb", app.ResidentMb() - warmMb, "MB");
+    Print("round_growth_mb", Slope(afterWarmUpMb), "MB");
+}
+
+/// Only the stretch of rounds, signed in as soon as the lobby comes.
+void MeasureGrowthAlone(const XDisplay& display) {
+    devserver::DevServer server{{.loginKey = "bench-key"}};
+    RealWindow app(display, server);
+    app.Start();
+    app.SignInAsGuest();
+    MeasureGrowth(app, server);
+}
+
 void MeasureTessel(const XDisplay& display) {
     devserver::DevServer server{{.loginKey = "bench-key"}};
     std::vector<double> windowMs;
@@ -87,22 +144,7 @@ void MeasureTessel(const XDisplay& display) {
     app.Pass(5);
     Print("table_wait_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
     app.LeaveTable();
-
-    devserver::TableScript& script = server.Get<devserver::TablesFeature>().script;
-    script.roundCount = roundsOfAGame;
-    script.turnMs = turnMs;
-    script.pace = pace;
-    // Time-outs never stand the player up, so that the player stays at the table to the game's end.
-    server.Seed(R"({"settings": {"gameTableSettings": {"maxSlackAllowed": 1000000}}})");
-    double warmMb = 0;
-    for (int round = 1; round <= rounds; ++round) {
-        PlayRound(app);
-        if (round == warmUpRounds) warmMb = app.ResidentMb();
-        if (qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
-            std::fprintf(stderr, "round %d: %.1f MB, %s\n", round, app.ResidentMb(), app.Weigh().constData());
-        }
-    }
-    Print("hour_growth_mb", app.ResidentMb() - warmMb, "MB");
+    MeasureGrowth(app, server);
 }
 
 /// A lobby with nothing to count in seconds, which should draw nothing at all.
@@ -170,6 +212,11 @@ int main(int argc, char** argv) {
     Clock::UseMachineTime();
     try {
         const XDisplay display;
+        // "growth" runs only the stretch of rounds.
+        if (argc > 1 && std::string_view(argv[1]) == "growth") {
+            MeasureGrowthAlone(display);
+            std::_Exit(0);
+        }
         MeasureTessel(display);
         MeasureStillLobby(display);
         QString kpat = QStandardPaths::findExecutable("kpat");

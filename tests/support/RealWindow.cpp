@@ -28,9 +28,13 @@ QByteArray ReadProcFile(qint64 pid, const char* name) {
 }  // namespace
 
 XDisplay::XDisplay(QSize size) : size(size) {
-    // Xvfb takes the first free number itself and writes it on the descriptor that -displayfd names.
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(size.width()).arg(size.height()),
-                          "-nolisten", "tcp", "-noreset"});
+    // Xvfb takes the first free number itself and writes it on the descriptor that -displayfd names; a named display
+    // is written there too.
+    const QString named = qEnvironmentVariable("TESSEL_X_DISPLAY");
+    const QStringList display = named.isEmpty() ? QStringList() : QStringList{named};
+    server.start("Xvfb", display + QStringList{"-displayfd", "1", "-screen", "0",
+                                               QString("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten",
+                                               "tcp", "-noreset"});
     const QDeadlineTimer deadline(toolMs);
     while (!server.canReadLine() && server.state() != QProcess::NotRunning && !deadline.hasExpired())
         server.waitForReadyRead(100);
@@ -208,6 +212,13 @@ QString AppUnderTest() {
 double ResidentMbOf(qint64 pid) {
     for (const QByteArray& line : ReadProcFile(pid, "status").split('\n')) {
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+double PrivateDirtyMbOf(qint64 pid) {
+    for (const QByteArray& line : ReadProcFile(pid, "smaps_rollup").split('\n')) {
+        if (line.startsWith("Private_Dirty:")) return line.mid(14).trimmed().split(' ').value(0).toDouble() / 1024;
     }
     return 0;
 }

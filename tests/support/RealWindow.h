@@ -13,13 +13,16 @@ namespace tessel {
 
 /// A process's resident memory in MiB and its processor time in seconds, from /proc.
 double ResidentMbOf(qint64 pid);
+/// Its resident pages that are its own and written to (the heap's among them, and no file's), in MiB.
+double PrivateDirtyMbOf(qint64 pid);
 double CpuSecondsOf(qint64 pid);
 
 /// The app that a real window starts unless told otherwise: the one that TESSEL_REAL_WINDOW_APP names, where ./check
 /// names its release build, else the one beside this program.
 QString AppUnderTest();
 
-/// A private X display: Xvfb on the first free display number, of one screen's size.
+/// A private X display: Xvfb on the display that TESSEL_X_DISPLAY names (":61"), else on the first free number, of one
+/// screen's size.
 class XDisplay {
 public:
     explicit XDisplay(QSize size = {1280, 720});
@@ -95,6 +98,9 @@ public:
 
     // Weighing, from /proc.
     double ResidentMb() const { return ResidentMbOf(Pid()); }
+    double PrivateDirtyMb() const { return PrivateDirtyMbOf(Pid()); }
+    /// What the app's heap and its caches of pictures hold, as its inspector says.
+    QByteArray WeighHeap() { return Ask("heap"); }
     double CpuSeconds() const { return CpuSecondsOf(Pid()); }
     /// The share of one core that the app used over that many seconds, in per cent.
     double CpuPercentOver(double seconds);

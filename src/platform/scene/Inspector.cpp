@@ -14,6 +14,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Picture.h"
+#include "platform/system/Heap.h"
 
 namespace tessel::Inspector {
 namespace {
@@ -111,6 +112,7 @@ QByteArray Answer(QQuickWindow& window, int frames, const QString& question) {
     if (command == "frames") return QByteArray::number(frames);
     if (command == "weigh") return Weigh(window, path);
     if (command == "renderer") return RendererOf(window);
+    if (command == "heap") return Heap::Weigh();
     if (command == "shows") return FindAll(window, path).isEmpty() ? "0" : "1";
     if (command == "reach" && Stage::Exists()) {
         for (QQuickItem* control : FindAll(window, path)) {

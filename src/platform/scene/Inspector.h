@@ -15,6 +15,7 @@ namespace tessel {
 ///                   under the item of that objectName whether it shows or not ("none" without one), the pixels that
 ///                   their shown and their hidden pictures hold for drawing, and the most that one hidden picture holds
 ///     renderer      how the window draws: "software", "opengl" or "other"
+///     heap          "in_use_mb X held_mb X" and what each cache of pictures holds (Heap::Weigh)
 ///
 /// A PATH names controls by objectName as the journeys do: "Login/Guest" is the "Guest" inside "Login", front-most
 /// first.

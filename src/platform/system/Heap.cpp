@@ -1,5 +1,7 @@
 #include "platform/system/Heap.h"
 
+#include <QList>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -11,6 +13,20 @@ namespace {
 constexpr int ownPagesFrom = 256 << 10;
 
 int givenBack = 0;
+
+struct NamedCache {
+    const char* name;
+    std::function<CacheWeight()> weigh;
+};
+
+QList<NamedCache>& NamedCaches() {
+    static QList<NamedCache> caches;
+    return caches;
+}
+
+QByteArray Megabytes(qint64 bytes) {
+    return QByteArray::number(double(bytes) / (1 << 20), 'f', 1);
+}
 
 }  // namespace
 
@@ -34,6 +50,31 @@ void GiveBackFreePages() {
 
 int GivenBackCount() {
     return givenBack;
+}
+
+void NameCache(const char* name, std::function<CacheWeight()> weigh) {
+    NamedCaches().append({name, std::move(weigh)});
+}
+
+CacheWeight WeightOf(const char* name) {
+    for (const NamedCache& cache : std::as_const(NamedCaches()))
+        if (qstrcmp(cache.name, name) == 0) return cache.weigh();
+    return {};
+}
+
+QByteArray Weigh() {
+    QByteArray answer;
+#if defined(__GLIBC__)
+    const struct mallinfo2 heap = mallinfo2();
+    answer = "in_use_mb " + Megabytes(qint64(heap.uordblks + heap.hblkhd)) + " held_mb " +
+             Megabytes(qint64(heap.arena + heap.hblkhd));
+#endif
+    for (const NamedCache& cache : std::as_const(NamedCaches())) {
+        const CacheWeight weight = cache.weigh();
+        answer += ' ' + QByteArray(cache.name) + "_mb " + Megabytes(weight.bytes) + ' ' + cache.name + ' ' +
+                  QByteArray::number(weight.entries);
+    }
+    return answer.trimmed();
 }
 
 }  // namespace tessel::Heap

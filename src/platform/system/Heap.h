@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QCache>
+#include <QtGlobal>
+#include <functional>
+
 namespace tessel::Heap {
 
 /// Where the allocator is glibc's, sets it up for a program that draws pictures of every size and lets them go again.
@@ -12,5 +17,30 @@ void GiveBackFreePages();
 
 /// How often GiveBackFreePages ran in this process, for the tests.
 int GivenBackCount();
+
+/// What a cache holds: its bytes and its entries.
+struct CacheWeight {
+    qint64 bytes = 0;
+    int entries = 0;
+};
+
+/// Names a cache that lives for the whole run, so that Weigh reports what it holds.
+void NameCache(const char* name, std::function<CacheWeight()> weigh);
+
+/// A QCache that lives for the whole run and is named to Weigh, its cost counted in bytes.
+template <class Key, class T>
+class Cache : public QCache<Key, T> {
+public:
+    Cache(const char* name, qsizetype maxBytes) : QCache<Key, T>(maxBytes) {
+        NameCache(name, [this] { return CacheWeight{this->totalCost(), int(this->count())}; });
+    }
+};
+
+/// What the cache of that name holds now; nothing for a name that no cache has.
+CacheWeight WeightOf(const char* name);
+
+/// "in_use_mb X held_mb X", the heap's blocks in use and what it holds from the system (glibc's count, which takes
+/// the blocks in its per-thread caches as in use), then "NAME_mb X NAME N" for each named cache.
+QByteArray Weigh();
 
 }  // namespace tessel::Heap

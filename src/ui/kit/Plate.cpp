@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/system/Heap.h"
+
 namespace tessel {
 namespace {
 
@@ -39,7 +41,7 @@ QImage Plate::Render(QRectF& area) const {
     const double shownWidth = cap > 0 ? pixels.width() / density - 2 * shadowSize : width();
 
     // Rows and buttons come in many equal copies, which share one image.
-    static QCache<QByteArray, QImage> images(cachedBytes);
+    static Heap::Cache<QByteArray, QImage> images("plates", cachedBytes);
     const QByteArray key = LookKey(pixels, shownWidth);
     if (const QImage* cached = images.object(key)) return *cached;
 

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "platform/system/AssetCatalogue.h"
+#include "platform/system/Heap.h"
 #include "support/TinyWebServer.h"
 #include "ui/kit/Plate.h"
 #include "ui/pictures/Photo.h"
@@ -96,6 +97,30 @@ TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
     backdrop->setVisible(true);
     Draw();
     EXPECT_EQ(Difference(before, Shown(backdrop)), 0);
+}
+
+TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {
+    // A tinted picture keeps its tinted drawing alone: the plain one it was made from never shows.
+    const int sprites = Heap::WeightOf("sprites").entries;
+    auto* glow = Load<Picture>("Picture { width: 313; height: 313; source: 'effects/rays'; color: Theme.brass }");
+    Draw();
+    EXPECT_EQ(Heap::WeightOf("sprites").entries, sprites + 1);
+
+    // A rounded picture whose drawing the sprites' cache let go, and drew anew, finds its cut-out again.
+    auto* rounded = Load<Picture>(
+        "Picture { x: 320; width: 300; height: 360; source: 'room/backdrop_walnut'; crop: true; cornerRadius: 24 }");
+    Draw();
+    const QImage before = Shown(rounded);
+    const int cuts = Heap::WeightOf("cuts").entries;
+    rounded->setVisible(false);
+    glow->setVisible(false);
+    Draw();
+    // Drawings of 10 MB each, which push out everything that the 32 MB held before.
+    for (int wider = 0; wider < 4; ++wider) Sprite("room/backdrop_night").Render(QSize(1600 + wider, 1600));
+    rounded->setVisible(true);
+    Draw();
+    EXPECT_EQ(Heap::WeightOf("cuts").entries, cuts);
+    EXPECT_EQ(Difference(before, Shown(rounded)), 0);
 }
 
 TEST_F(PicturesTest, ARadialFillDrawsAFrameOnlyWhenItsRimMovesByAPixel) {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/scene/Stage.h"
+#include "platform/system/Heap.h"
 
 namespace tessel {
 namespace {
@@ -139,7 +140,8 @@ QImage Picture::Render(QRectF& area) const {
 
     if (preserveAspect && !crop) area = Centred(shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatio), area);
     const QSizeF whole = crop ? shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatioByExpanding) : area.size();
-    const QImage image = shown.Render(PixelsFor(whole), color);
+    const QSize wholePixels = PixelsFor(whole);
+    const QImage image = shown.Render(wholePixels, color);
     const bool isRadial = fill == Fill::Radial && fillAmount < 1;
     drawnFill = std::clamp(fillAmount, 0.f, 1.f);
     if (crop && cornerRadius <= 0 && !isRadial) {
@@ -150,10 +152,11 @@ QImage Picture::Render(QRectF& area) const {
     if (!crop && cornerRadius <= 0 && !isRadial) return image;
     const QSize pixels = PixelsFor(area.size());
     if (isRadial) return CutToShape(image, pixels);
-    // Rounded photos and rows come in equal copies, which share the cut-out. A radial fill changes too often.
-    static QCache<QString, QImage> cuts(cachedCutBytes);
-    const QString key =
-        QString("%1 %2 %3 %4").arg(image.cacheKey()).arg(pixels.width()).arg(pixels.height()).arg(cornerRadius);
+    // Rounded photos and rows come in equal copies, which share the cut-out. A radial fill changes too often. The key
+    // names what was drawn rather than the drawn image, which the sprites' cache may let go and draw anew.
+    static Heap::Cache<QString, QImage> cuts("cuts", cachedCutBytes);
+    const QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(RadiusPixels()) +
+                        shown.RenderKey(wholePixels, color);
     if (const QImage* cached = cuts.object(key)) return *cached;
     const QImage cut = CutToShape(image, pixels);
     cuts.insert(key, new QImage(cut), cut.sizeInBytes());
@@ -174,10 +177,13 @@ QImage Picture::CutToShape(const QImage& image, QSize size) const {
         painter.drawPie(Centred(bounds.size() * 1.5, bounds), 90 * degree,
                         int(-360 * degree * std::max(fillAmount, 0.f)));
     } else {
-        const double radius = cornerRadius * PixelsFor({1000, 1000}).width() / 1000;
-        painter.drawRoundedRect(bounds, radius, radius);
+        painter.drawRoundedRect(bounds, RadiusPixels(), RadiusPixels());
     }
     return cut;
+}
+
+double Picture::RadiusPixels() const {
+    return cornerRadius * PixelsFor({1000, 1000}).width() / 1000;
 }
 
 QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {

@@ -74,6 +74,7 @@ private:
     bool HasSprite() const { return !ShownSprite().IsNull(); }
     void Replace(Sprite& held, const Sprite& shown);
     QImage CutToShape(const QImage& image, QSize size) const;
+    double RadiusPixels() const;
     /// Whether a radial fill's new share moves the drawn rim by a pixel or more, or reaches empty or full.
     bool RadialRimMoves() const;
     QList<Patch> Patches(const QRectF& area, QSize pixels) const;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "platform/system/Heap.h"
+
 namespace tessel {
 namespace {
 
@@ -63,16 +65,26 @@ QImage Sprite::Draw(QSize size) const {
     return image;
 }
 
+QString Sprite::RenderKey(QSize size, QColor tint) const {
+    return QString("%1 %2 %3 %4 ").arg(pixels.cacheKey()).arg(size.width()).arg(size.height()).arg(tint.rgba()) + name;
+}
+
 QImage Sprite::Render(QSize size, QColor tint) const {
     if (IsNull() || size.isEmpty()) return {};
-    static QCache<QString, QImage> images(cachedImageBytes);
-    const QString key =
-        QString("%1 %2 %3 %4 ").arg(pixels.cacheKey()).arg(size.width()).arg(size.height()).arg(tint.rgba()) + name;
+    static Heap::Cache<QString, QImage> images("sprites", cachedImageBytes);
+    const QString key = RenderKey(size, tint);
     if (const QImage* cached = images.object(key)) return *cached;
 
-    const bool isTinted = tint != Qt::white;
-    QImage image = isTinted ? Render(size) : Draw(size);
-    if (isTinted) Multiply(image, tint);
+    // A tinted picture starts from the plain one where that is kept, but does not keep it: most are only ever shown
+    // tinted, and the plain copy of a large glow would push out a picture that shows.
+    QImage image;
+    if (tint == Qt::white) {
+        image = Draw(size);
+    } else {
+        const QImage* plain = images.object(RenderKey(size));
+        image = plain ? *plain : Draw(size);
+        Multiply(image, tint);
+    }
     images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

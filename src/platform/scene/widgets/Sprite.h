@@ -27,6 +27,8 @@ public:
     QSizeF NativeSize() const;
     /// Drawn at exactly that size and multiplied by `tint`. Recent results are cached.
     QImage Render(QSize size, QColor tint = Qt::white) const;
+    /// What Render draws for these, the same for every drawing of them: a key for what is made from it.
+    QString RenderKey(QSize size, QColor tint = Qt::white) const;
 
 private:
     QImage Draw(QSize size) const;
