@@ -146,6 +146,16 @@ GameHudInfo {
         ScoreStrip { id: scores; width: info.width; visible: false }
         TeamCups { id: cups }
     }
-    // It hangs below the scores and cups, which stay readable while it explains the stakes above them.
-    UITooltipPrefab { id: tip; objectName: "InfoTip"; x: info.width / 2; y: hanging.y + hanging.height; below: true; maxWidth: 300 }
+    // It hangs below the scores and cups, which stay readable while it explains the stakes above them, and stands
+    // right of the left seat, whose photo and badges reach this far under the panel.
+    readonly property real leftSeatReach: 72
+    UITooltipPrefab {
+        id: tip
+        objectName: "InfoTip"
+        x: info.width / 2
+        y: hanging.y + hanging.height
+        below: true
+        maxWidth: 300
+        shift: Math.max(0, info.leftSeatReach + bubbleWidth / 2 - x)
+    }
 }

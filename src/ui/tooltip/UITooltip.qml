@@ -9,6 +9,7 @@ UITooltip {
     property alias maxWidth: bubble.maxWidth
     property alias shift: bubble.shift
     property alias key: bubble.key
+    readonly property real bubbleWidth: bubble.paper.width
 
     z: 50
     animator: bubble.animator
