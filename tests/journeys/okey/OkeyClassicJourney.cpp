@@ -90,6 +90,9 @@ TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     EXPECT_TRUE(RackHoldsWholeHand());
     WaitForTableAtRest(*this);
+    // The reminder keeps a gap to the chat button beside it.
+    const QRectF chat = Scene::CanvasBounds(Find("Chat")).adjusted(-12, -12, 12, 12);
+    EXPECT_FALSE(Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect).intersects(chat));
     Screenshot("okey-classic-fake-okey");
 }
 
