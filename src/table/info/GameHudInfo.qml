@@ -147,8 +147,9 @@ GameHudInfo {
         TeamCups { id: cups }
     }
     // It hangs below the scores and cups, which stay readable while it explains the stakes above them, and stands
-    // right of the left seat, whose photo and badges reach this far under the panel.
-    readonly property real leftSeatReach: 72
+    // right of the left seat, where it would reach down to the seat's top, as long as its tail stays on it.
+    property real leftSeatReach: 80
+    property real leftSeatTop: 0
     UITooltipPrefab {
         id: tip
         objectName: "InfoTip"
@@ -156,6 +157,6 @@ GameHudInfo {
         y: hanging.y + hanging.height
         below: true
         maxWidth: 300
-        shift: Math.max(0, info.leftSeatReach + bubbleWidth / 2 - x)
+        shift: y + 12 + bubbleHeight < info.leftSeatTop ? 0 : Math.min(bubbleWidth / 2 - 30, Math.max(0, info.leftSeatReach + bubbleWidth / 2 - x))
     }
 }

@@ -10,6 +10,7 @@ UITooltip {
     property alias shift: bubble.shift
     property alias key: bubble.key
     readonly property real bubbleWidth: bubble.paper.width
+    readonly property real bubbleHeight: bubble.paper.height
 
     z: 50
     animator: bubble.animator

@@ -1,4 +1,5 @@
 #include "games/okey/popovers/DiscardedTilesPopover.h"
+#include "games/okey/popovers/GoPairPopover.h"
 #include "journeys/okey/OkeyTable.h"
 #include "platform/system/Preferences.h"
 #include "support/ShownTexts.h"
@@ -136,6 +137,8 @@ TEST_F(OkeyClassicJourney, GoingForPairsRevealsEveryDiscardAndForbidsRuns) {
     const QSize usual = Window().size();
     for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
         Resize(size);
+        // As a table opened in that shape would place them.
+        for (GoPairUIUpdater* pairs : All<GoPairUIUpdater>()) pairs->SetOkeyVersion(true);
         Advance(0.1);
         const QRectF banner = Scene::CanvasBounds(Find("RoundBanner"));
         EXPECT_FALSE(banner.intersects(Scene::CanvasBounds(Find("GoPairQuestion")))) << size.width();
