@@ -146,6 +146,17 @@ GameHudInfo {
         ScoreStrip { id: scores; width: info.width; visible: false }
         TeamCups { id: cups }
     }
-    // It hangs below the scores and cups, which stay readable while it explains the stakes above them.
-    UITooltipPrefab { id: tip; objectName: "InfoTip"; x: info.width / 2; y: hanging.y + hanging.height; below: true; maxWidth: 300 }
+    // It hangs below the scores and cups, which stay readable while it explains the stakes above them, and stands
+    // right of the left seat, where it would reach down to the seat's top, as long as its tail stays on it.
+    property real leftSeatReach: 80
+    property real leftSeatTop: 0
+    UITooltipPrefab {
+        id: tip
+        objectName: "InfoTip"
+        x: info.width / 2
+        y: hanging.y + hanging.height
+        below: true
+        maxWidth: 300
+        shift: y + 12 + bubbleHeight < info.leftSeatTop ? 0 : Math.min(bubbleWidth / 2 - 30, Math.max(0, info.leftSeatReach + bubbleWidth / 2 - x))
+    }
 }

@@ -50,7 +50,13 @@ TablePanels {
             GameFeatureArgs {
                 gameTypes: ["SOLO", "BIDDING", "PAIRED", "DISCARD", "GAME358", "SPADES", "OKEY_CLASSIC",
                             "PISTI_SOLO_CLASSIC", "PISTI_SOLO_BLUFF", "PISTI_PAIRED_CLASSIC", "PISTI_PAIRED_BLUFF"]
-                GameHudInfoPrefab { width: stakes.width }
+                // The left seat's middle stands as far in as the seats' rim and 70 above the middle, and its photo
+                // and badges reach 72 beyond it and 58 above; the panel's own margin from the edge makes the gap.
+                GameHudInfoPrefab {
+                    width: stakes.width
+                    leftSeatReach: Math.max(70, panels.width / 2 - 600) + 72 - stakes.x
+                    leftSeatTop: panels.height / 2 - 70 - 58 - Theme.gapSmall
+                }
             }
             GameFeatureArgs {
                 gameTypes: ["OKEY_101"]

@@ -9,6 +9,8 @@ UITooltip {
     property alias maxWidth: bubble.maxWidth
     property alias shift: bubble.shift
     property alias key: bubble.key
+    readonly property real bubbleWidth: bubble.paper.width
+    readonly property real bubbleHeight: bubble.paper.height
 
     z: 50
     animator: bubble.animator

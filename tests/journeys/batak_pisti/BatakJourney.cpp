@@ -212,6 +212,10 @@ TEST_F(BatakJourney, ARestartedAppRejoinsItsRound) {
     Rejoin();
     EXPECT_EQ(seen(), before);
     EXPECT_LT(me.Game().GetPlayableTime(60'000), 40'000);
+    // The stakes' tip that greets the table again leaves the left seat's photo and badges uncovered.
+    ASSERT_TRUE(Get<UITooltip>("InfoTip")->IsOn());
+    EXPECT_FALSE(
+        Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect).intersects(Scene::CanvasBounds(Find("SeatLeft"))));
     Screenshot("batak-table-rejoined");
     me.MakeAnyMove();
     me.WaitUntil([&] { return me.Hand().size() == 9; }, "the server's echo", 1);

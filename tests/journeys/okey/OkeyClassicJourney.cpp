@@ -1,4 +1,5 @@
 #include "games/okey/popovers/DiscardedTilesPopover.h"
+#include "games/okey/popovers/GoPairPopover.h"
 #include "journeys/okey/OkeyTable.h"
 #include "platform/system/Preferences.h"
 #include "support/ShownTexts.h"
@@ -90,6 +91,9 @@ TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     EXPECT_TRUE(RackHoldsWholeHand());
     WaitForTableAtRest(*this);
+    // The reminder keeps a gap to the chat button beside it.
+    const QRectF chat = Scene::CanvasBounds(Find("Chat")).adjusted(-12, -12, 12, 12);
+    EXPECT_FALSE(Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect).intersects(chat));
     Screenshot("okey-classic-fake-okey");
 }
 
@@ -133,6 +137,8 @@ TEST_F(OkeyClassicJourney, GoingForPairsRevealsEveryDiscardAndForbidsRuns) {
     const QSize usual = Window().size();
     for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
         Resize(size);
+        // As a table opened in that shape would place them.
+        for (GoPairUIUpdater* pairs : All<GoPairUIUpdater>()) pairs->SetOkeyVersion(true);
         Advance(0.1);
         const QRectF banner = Scene::CanvasBounds(Find("RoundBanner"));
         EXPECT_FALSE(banner.intersects(Scene::CanvasBounds(Find("GoPairQuestion")))) << size.width();

@@ -7,8 +7,8 @@ namespace {
 
 constexpr float fakeOkeyReminderSecs = 3;
 constexpr int maxShowCount = 5;
-/// The chat button and the seats have the edges.
-constexpr float sideMargin = 72;
+/// The chat button and the seats have the edges: the chat button reaches 68 in from the right one.
+constexpr float sideMargin = 88;
 const QString shownCountKey = "fake_okey_reminder_shown_count";
 
 }  // namespace
