@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QQuickItem>
 
+#include <optional>
+
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Label.h"
@@ -81,10 +83,27 @@ inline QRectF LettersOf(const QQuickItem* label) {
     return bounds;
 }
 
-/// Checks that the notice that shows lies over none of the letters of `text`, which shows inside `path`: a title stays
-/// readable under it.
+/// What the notice that shows says, when its plate shows without it: its letters have no room there, or still draw
+/// an older text. None while no notice shows, or while it reads whole.
+inline std::optional<QString> BareNotice(const Driver& driver) {
+    const auto* label = qobject_cast<const Label*>(driver.Find("toast/toastText"));
+    if (!label) return std::nullopt;
+    const QRectF plate = Scene::CanvasBounds(driver.Find("toast"));
+    for (const QQuickItem* letters : label->childItems()) {
+        if (!letters->inherits("QQuickText")) continue;
+        const bool isDrawn = !label->Text().isEmpty() && letters->property("contentWidth").toDouble() > 0 &&
+                             letters->property("text") == label->property("shownText") &&
+                             (LettersOf(label) & plate).width() > 0;
+        return isDrawn ? std::nullopt : std::optional(label->Text());
+    }
+    return label->Text();
+}
+
+/// Checks that the notice that shows draws its text and lies over none of the letters of `text`, which shows inside
+/// `path`: a title stays readable under it.
 inline void ExpectNoticeLeavesReadable(Driver& driver, const QString& path, const QString& text) {
     const QRectF notice = Scene::CanvasBounds(driver.WaitFor("toast"));
+    EXPECT_EQ(BareNotice(driver), std::nullopt) << "a bare notice over " << path.toStdString();
     int found = 0;
     for (const Label* label : driver.All<Label>(driver.WaitFor(path))) {
         if (label->Text() != text) continue;
