@@ -113,4 +113,11 @@ inline void ExpectNoticeLeavesReadable(Driver& driver, const QString& path, cons
     EXPECT_GT(found, 0) << text.toStdString() << " in " << path.toStdString();
 }
 
+/// Checks that the notice that shows lies clear of the control at `path`, as of a popup's close button beside the
+/// title that the notice rests by.
+inline void ExpectNoticeClearOf(Driver& driver, const QString& path) {
+    const QRectF notice = Scene::CanvasBounds(driver.WaitFor("toast"));
+    EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(driver.WaitFor(path)))) << path.toStdString();
+}
+
 }  // namespace tessel

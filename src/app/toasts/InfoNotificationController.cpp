@@ -148,9 +148,9 @@ struct TopHolders {
     QList<QRectF> controls;
 };
 
-/// The front title bar's texts, buttons and pictures, which may be a popup's header; with a screen's title bar the
-/// tabs of its screen, without one a table's top and the tiles laid on it, and every popup with what rises above it;
-/// with a popup's header the rest of its popup, which hides what lies beneath.
+/// The texts, buttons and pictures in the front title bar or drawn over it, which may be a popup's header; with a
+/// screen's title bar the tabs of its screen, without one a table's top and the tiles laid on it, and every popup with
+/// what rises above it; with a popup's header the rest of its popup, which hides what lies beneath.
 TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     TopHolders holders;
     const QQuickItem* bar = nullptr;
@@ -160,9 +160,15 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     }
     if (bar) holders.bar = Scene::CanvasBounds(bar);
     holders.isPopupHeader = bar && bar->objectName() == "PopupHeader";
+    bool isPastTheBar = false;
     for (const QQuickItem* item : shown) {
         const TopFixture kind = KindOf(item);
-        const bool isBarPart = bar && bar->isAncestorOf(item) &&
+        // What is drawn over the bar after it belongs to it too, as a popup's close button beside its header.
+        const bool isOverTheBar =
+            bar && (bar->isAncestorOf(item) || (isPastTheBar && bar->parentItem()->isAncestorOf(item) &&
+                                                holders.bar->contains(Scene::CanvasBounds(item).center())));
+        isPastTheBar = isPastTheBar || item == bar;
+        const bool isBarPart = isOverTheBar &&
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
                                 qobject_cast<const Picture*>(item)) &&
                                !IsFadedOut(item, bar);
