@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -118,6 +120,39 @@ inline void ExpectNoticeLeavesReadable(Driver& driver, const QString& path, cons
 inline void ExpectNoticeClearOf(Driver& driver, const QString& path) {
     const QRectF notice = Scene::CanvasBounds(driver.WaitFor("toast"));
     EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(driver.WaitFor(path)))) << path.toStdString();
+}
+
+/// The lines into which a plain text's letters break at their width now.
+inline QStringList WrappedLines(const QQuickItem* label) {
+    const QQuickItem* letters = label->findChild<QQuickItem*>();
+    if (!letters) return {};
+    const QString text = letters->property("text").toString();
+    QTextLayout layout(text, letters->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(letters->width());
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+/// Checks that the notice that shows breaks its lines only between words, so that a name joined by no-break spaces
+/// stays on one line.
+inline void ExpectNoticeKeepsItsWords(Driver& driver) {
+    const QQuickItem* label = driver.WaitFor("toast/toastText");
+    const QStringList lines = WrappedLines(label);
+    EXPECT_FALSE(lines.isEmpty());
+    const QString text = label->findChild<QQuickItem*>()->property("text").toString();
+    for (const QString& word : text.split(QRegularExpression("[ \\n]"), Qt::SkipEmptyParts)) {
+        const auto holds = [&](const QString& line) { return line.split(' ').contains(word); };
+        EXPECT_TRUE(std::ranges::any_of(lines, holds))
+            << word.toStdString() << " in " << lines.join(" / ").toStdString();
+    }
 }
 
 }  // namespace tessel

@@ -6,7 +6,9 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Picture.h"
 
+#include <QFontMetricsF>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -225,6 +227,26 @@ int LinesOf(const QQuickItem* label) {
     return 1;
 }
 
+/// How wide the longest run of a text is that may not break, a word or a name joined by no-break spaces, in the
+/// label's units.
+double LongestRunOf(const Label* label) {
+    for (const QQuickItem* letters : label->childItems()) {
+        const QVariant font = letters->property("font");
+        if (!font.isValid()) continue;
+        // Bold or not, whichever is wider: a run may be marked up.
+        QFont heavy = font.value<QFont>();
+        heavy.setWeight(QFont::Black);
+        const QFontMetricsF plainMetrics(font.value<QFont>());
+        const QFontMetricsF heavyMetrics(heavy);
+        double longest = 0;
+        for (const QString& run : label->Text().split(QRegularExpression("[ \\t\\n]"), Qt::SkipEmptyParts)) {
+            longest = std::max({longest, plainMetrics.horizontalAdvance(run), heavyMetrics.horizontalAdvance(run)});
+        }
+        return std::ceil(longest);
+    }
+    return 0;
+}
+
 }  // namespace
 
 void InfoNotificationController::OnCreated() {
@@ -363,7 +385,7 @@ std::optional<QPointF> InfoNotificationController::InAFreeStretch(
         const double room = to - from;
         if (Scene::CanvasBounds(this).width() > room) {
             const double lineRoomThere = room * unitsPerCanvasUnit - padding;
-            if (lineRoomThere < leastLine) continue;
+            if (lineRoomThere < std::max(leastLine, LongestRunOf(notificationText))) continue;
             SetLineRoom(lineRoomThere);
             Scene::ForceLayout(this);
             BalanceLines();
@@ -385,9 +407,10 @@ std::optional<QPointF> InfoNotificationController::InAFreeStretch(
 void InfoNotificationController::BalanceLines() {
     const int lines = LinesOf(notificationText);
     if (lines < 2) return;
-    // The narrowest room that keeps as many lines, found to a few units.
+    // The narrowest room that keeps as many lines, found to a few units, and never narrower than a run that may not
+    // break, which would break anywhere.
     double fits = lineRoom;
-    double wraps = lineRoom / lines;
+    double wraps = std::max(lineRoom / lines, LongestRunOf(notificationText));
     while (fits - wraps > 4) {
         const double middle = (fits + wraps) / 2;
         SetLineRoom(middle);
@@ -462,7 +485,7 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
     const double room = *buttonsLeft - clearGap - from;
     const double unitsPerCanvasUnit = width() / own.width();
     const double lineRoomThere = room * unitsPerCanvasUnit - (width() - notificationText->width());
-    if (lineRoomThere < leastLine) return std::nullopt;
+    if (lineRoomThere < std::max(leastLine, LongestRunOf(notificationText))) return std::nullopt;
     if (own.width() <= room) return from + own.width() / 2 - screen.center().x();
     SetLineRoom(lineRoomThere);
     Scene::ForceLayout(this);
