@@ -14,6 +14,7 @@
 #include "platform/scene/widgets/ScrollView.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Tasks.h"
+#include "support/ShownTexts.h"
 
 namespace tessel {
 namespace {
@@ -308,6 +309,9 @@ void Driver::Draw() {
 
 void Driver::Screenshot(const QString& name) {
     const QImage picture = Grab();
+    // A notice's plate that the picture shows without its text is one that the player cannot read either.
+    if (const std::optional<QString> bare = BareNotice(*this))
+        problems.append(QString("The notice \"%1\" shows without its text in %2").arg(*bare, name));
     const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
     if (qEnvironmentVariableIsSet("TESSEL_GALLERY") && gallery.mkpath("."))
         picture.save(gallery.filePath(name + ".png"), "PNG", 70);

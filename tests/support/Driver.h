@@ -91,7 +91,8 @@ public:
     QImage Grab();
     /// Draws the screen once, as the app does after a frame that changed it.
     void Draw();
-    /// Draws the screen, and saves it as NAME.png when TESSEL_GALLERY names a folder. No time passes.
+    /// Draws the screen, and saves it as NAME.png when TESSEL_GALLERY names a folder. No time passes. A notice that
+    /// it shows without its text is a problem.
     void Screenshot(const QString& name);
 
     /// Lets lines that contain `part` pass. Any other error, template warning or missing text is a problem.

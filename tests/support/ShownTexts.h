@@ -4,6 +4,10 @@
 
 #include <QFont>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <optional>
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
@@ -81,10 +85,27 @@ inline QRectF LettersOf(const QQuickItem* label) {
     return bounds;
 }
 
-/// Checks that the notice that shows lies over none of the letters of `text`, which shows inside `path`: a title stays
-/// readable under it.
+/// What the notice that shows says, when its plate shows without it: its letters have no room there, or still draw
+/// an older text. None while no notice shows, or while it reads whole.
+inline std::optional<QString> BareNotice(const Driver& driver) {
+    const auto* label = qobject_cast<const Label*>(driver.Find("toast/toastText"));
+    if (!label) return std::nullopt;
+    const QRectF plate = Scene::CanvasBounds(driver.Find("toast"));
+    for (const QQuickItem* letters : label->childItems()) {
+        if (!letters->inherits("QQuickText")) continue;
+        const bool isDrawn = !label->Text().isEmpty() && letters->property("contentWidth").toDouble() > 0 &&
+                             letters->property("text") == label->property("shownText") &&
+                             (LettersOf(label) & plate).width() > 0;
+        return isDrawn ? std::nullopt : std::optional(label->Text());
+    }
+    return label->Text();
+}
+
+/// Checks that the notice that shows draws its text and lies over none of the letters of `text`, which shows inside
+/// `path`: a title stays readable under it.
 inline void ExpectNoticeLeavesReadable(Driver& driver, const QString& path, const QString& text) {
     const QRectF notice = Scene::CanvasBounds(driver.WaitFor("toast"));
+    EXPECT_EQ(BareNotice(driver), std::nullopt) << "a bare notice over " << path.toStdString();
     int found = 0;
     for (const Label* label : driver.All<Label>(driver.WaitFor(path))) {
         if (label->Text() != text) continue;
@@ -92,6 +113,46 @@ inline void ExpectNoticeLeavesReadable(Driver& driver, const QString& path, cons
         EXPECT_FALSE(notice.intersects(LettersOf(label))) << text.toStdString();
     }
     EXPECT_GT(found, 0) << text.toStdString() << " in " << path.toStdString();
+}
+
+/// Checks that the notice that shows lies clear of the control at `path`, as of a popup's close button beside the
+/// title that the notice rests by.
+inline void ExpectNoticeClearOf(Driver& driver, const QString& path) {
+    const QRectF notice = Scene::CanvasBounds(driver.WaitFor("toast"));
+    EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(driver.WaitFor(path)))) << path.toStdString();
+}
+
+/// The lines into which a plain text's letters break at their width now.
+inline QStringList WrappedLines(const QQuickItem* label) {
+    const QQuickItem* letters = label->findChild<QQuickItem*>();
+    if (!letters) return {};
+    const QString text = letters->property("text").toString();
+    QTextLayout layout(text, letters->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(letters->width());
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+/// Checks that the notice that shows breaks its lines only between words, so that a name joined by no-break spaces
+/// stays on one line.
+inline void ExpectNoticeKeepsItsWords(Driver& driver) {
+    const QQuickItem* label = driver.WaitFor("toast/toastText");
+    const QStringList lines = WrappedLines(label);
+    EXPECT_FALSE(lines.isEmpty());
+    const QString text = label->findChild<QQuickItem*>()->property("text").toString();
+    for (const QString& word : text.split(QRegularExpression("[ \\n]"), Qt::SkipEmptyParts)) {
+        const auto holds = [&](const QString& line) { return line.split(' ').contains(word); };
+        EXPECT_TRUE(std::ranges::any_of(lines, holds))
+            << word.toStdString() << " in " << lines.join(" / ").toStdString();
+    }
 }
 
 }  // namespace tessel

@@ -6,7 +6,9 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Picture.h"
 
+#include <QFontMetricsF>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <functional>
@@ -148,9 +150,9 @@ struct TopHolders {
     QList<QRectF> controls;
 };
 
-/// The front title bar's texts, buttons and pictures, which may be a popup's header; with a screen's title bar the
-/// tabs of its screen, without one a table's top and the tiles laid on it, and every popup with what rises above it;
-/// with a popup's header the rest of its popup, which hides what lies beneath.
+/// The texts, buttons and pictures in the front title bar or drawn over it, which may be a popup's header; with a
+/// screen's title bar the tabs of its screen, without one a table's top and the tiles laid on it, and every popup with
+/// what rises above it; with a popup's header the rest of its popup, which hides what lies beneath.
 TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     TopHolders holders;
     const QQuickItem* bar = nullptr;
@@ -160,9 +162,15 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     }
     if (bar) holders.bar = Scene::CanvasBounds(bar);
     holders.isPopupHeader = bar && bar->objectName() == "PopupHeader";
+    bool isPastTheBar = false;
     for (const QQuickItem* item : shown) {
         const TopFixture kind = KindOf(item);
-        const bool isBarPart = bar && bar->isAncestorOf(item) &&
+        // What is drawn over the bar after it belongs to it too, as a popup's close button beside its header.
+        const bool isOverTheBar =
+            bar && (bar->isAncestorOf(item) || (isPastTheBar && bar->parentItem()->isAncestorOf(item) &&
+                                                holders.bar->contains(Scene::CanvasBounds(item).center())));
+        isPastTheBar = isPastTheBar || item == bar;
+        const bool isBarPart = isOverTheBar &&
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
                                 qobject_cast<const Picture*>(item)) &&
                                !IsFadedOut(item, bar);
@@ -217,6 +225,26 @@ int LinesOf(const QQuickItem* label) {
         return letters->property("truncated").toBool() ? 0 : lines.toInt();
     }
     return 1;
+}
+
+/// How wide the longest run of a text is that may not break, a word or a name joined by no-break spaces, in the
+/// label's units.
+double LongestRunOf(const Label* label) {
+    for (const QQuickItem* letters : label->childItems()) {
+        const QVariant font = letters->property("font");
+        if (!font.isValid()) continue;
+        // Bold or not, whichever is wider: a run may be marked up.
+        QFont heavy = font.value<QFont>();
+        heavy.setWeight(QFont::Black);
+        const QFontMetricsF plainMetrics(font.value<QFont>());
+        const QFontMetricsF heavyMetrics(heavy);
+        double longest = 0;
+        for (const QString& run : label->Text().split(QRegularExpression("[ \\t\\n]"), Qt::SkipEmptyParts)) {
+            longest = std::max({longest, plainMetrics.horizontalAdvance(run), heavyMetrics.horizontalAdvance(run)});
+        }
+        return std::ceil(longest);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -357,7 +385,7 @@ std::optional<QPointF> InfoNotificationController::InAFreeStretch(
         const double room = to - from;
         if (Scene::CanvasBounds(this).width() > room) {
             const double lineRoomThere = room * unitsPerCanvasUnit - padding;
-            if (lineRoomThere < leastLine) continue;
+            if (lineRoomThere < std::max(leastLine, LongestRunOf(notificationText))) continue;
             SetLineRoom(lineRoomThere);
             Scene::ForceLayout(this);
             BalanceLines();
@@ -379,9 +407,10 @@ std::optional<QPointF> InfoNotificationController::InAFreeStretch(
 void InfoNotificationController::BalanceLines() {
     const int lines = LinesOf(notificationText);
     if (lines < 2) return;
-    // The narrowest room that keeps as many lines, found to a few units.
+    // The narrowest room that keeps as many lines, found to a few units, and never narrower than a run that may not
+    // break, which would break anywhere.
     double fits = lineRoom;
-    double wraps = lineRoom / lines;
+    double wraps = std::max(lineRoom / lines, LongestRunOf(notificationText));
     while (fits - wraps > 4) {
         const double middle = (fits + wraps) / 2;
         SetLineRoom(middle);
@@ -456,7 +485,7 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
     const double room = *buttonsLeft - clearGap - from;
     const double unitsPerCanvasUnit = width() / own.width();
     const double lineRoomThere = room * unitsPerCanvasUnit - (width() - notificationText->width());
-    if (lineRoomThere < leastLine) return std::nullopt;
+    if (lineRoomThere < std::max(leastLine, LongestRunOf(notificationText))) return std::nullopt;
     if (own.width() <= room) return from + own.width() / 2 - screen.center().x();
     SetLineRoom(lineRoomThere);
     Scene::ForceLayout(this);

@@ -283,6 +283,8 @@ TEST_F(BatakJourney, ThreeFiveEightSwapsCardsAndSurvivesALostLine) {
     Screenshot("batak-358-targets");
     // The news of the last round's winner rests clear of the account's title.
     ExpectNoticeLeavesReadable(*this, "SwapChange", Text("PICKER.CHANGE_TITLE"));
+    // However narrow it gets beside the table's information, the winner's name stays on one line.
+    ExpectNoticeKeepsItsWords(*this);
     me.PlayUntil([&] { return IsShown("SwapSelection"); }, "my swap");
     me.FillPicker();
     Screenshot("batak-358-picking");

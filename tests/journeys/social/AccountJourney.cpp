@@ -82,6 +82,7 @@ TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {
     EXPECT_EQ(TextOf("Counter"), "9/250");
     // The notice of the terms finds no room above the popup, and rests under its title.
     ExpectNoticeLeavesReadable(*this, "DeleteUser/PopupHeader", Text("DELETE_USER.TITLE"));
+    ExpectNoticeClearOf(*this, "DeleteUser/Close");
     Screenshot("social-delete-reasons");
     Tap("DeleteUser/Send");
 

@@ -73,6 +73,7 @@ TEST_F(MiniProfileJourney, OwnPhotoOpensTheProfileWhereAvatarsAndFeaturesAreChos
     Picture("profile-avatar-rented");
     // The notice of the rent makes way for the title in the middle of the profile's header.
     ExpectNoticeLeavesReadable(*this, "MiniProfile/PopupHeader", Text("MINI_PROFILE.TITLE"));
+    ExpectNoticeClearOf(*this, "MiniProfile/Close");
 
     Tap("FeaturesTab");
     Tap("Feature/Buy");
