@@ -381,21 +381,6 @@ TEST_F(AroundTheGame, TheSideMenuSendsItsChangesWhenItCloses) {
     EXPECT_EQ(server.Received("setusersettings").back().Get<QStringList>("settingName").size(), 2);
 }
 
-TEST_F(AroundTheGame, TheOfflineFinishScreenGivesThePlaceAndIgnoresTheBackKey) {
-    SitAndStart(GAME_TYPES::SOLO);
-    const PlayerScores lines{std::make_shared<PlayerScore>(1, false, -1, 3, std::vector<RoundScore>()),
-                             std::make_shared<PlayerScore>(2, false, -1, 1, std::vector<RoundScore>())};
-    const std::shared_ptr<BaseOfFinishGameViewModel> result = std::make_shared<batak::FinishGameViewModel>(-1, lines);
-    MenuManager::NavigateTo(Menus::GameFinishOffline, result);
-    Back();
-    WaitForMenu(Menus::GameFinishOffline);
-    EXPECT_EQ(TextOf("Lost/Place"), "3");
-    Screenshot("lobby-offline-finish");
-    Tap("GameFinishOffline/NewGame");
-    WaitForMenu(Menus::OfflineGameSelection);
-    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::GameFinishOffline));
-}
-
 TEST_F(AroundTheGame, ARaceSeatHoldsAWinBackUntilTheResult) {
     SitAndStart(GAME_TYPES::SOLO);
     auto* seat = Instantiate<HorseRacePlayer>("Prefabs/Table/HorseRaceSeat", Find("GameTable"));

@@ -106,6 +106,9 @@ void TableFixture::Sit(GAME_TYPES type, int others, const SFSObject& roomVariabl
     variables.Put("gameType", int(type));
     // A hall's room always names its target; without one the strip and its tip would offer a race to 0 points.
     if (!variables.ContainsKey("finishMax")) variables.Put("finishMax", 51);
+    // And what its winner takes: nine tenths of each side's stake of 500, as the hall's own tables give.
+    if (!variables.ContainsKey("roomReward"))
+        variables.Put("roomReward", 450 * (GameUtils::IsGamePaired(type) ? 2 : seats));
     room = &server.CreateRoom({.variables = variables, .maxUsers = seats});
     for (int other = 0; other < others; ++other) AddPlayer((std::max(mySeat, 0) + other) % seats + 1);
     room->Join(server.Player(), mySeat);

@@ -64,8 +64,10 @@ void NewsFeedMenu::AddToggle(const NewsEntry& entry) {
     toggle->shortSubject->SetText(entry->ShortSubject());
     toggle->SetIsNew(!entry->DidRead());
     toggle->OnValueChanged.RemoveAllListeners();
-    toggle->OnValueChanged.AddListener(this, [this, entry](bool isOn) {
-        if (isOn) OnToggleValueChanged(entry);
+    toggle->OnValueChanged.AddListener(this, [this, entry, toggle](bool isOn) {
+        if (!isOn) return;
+        OnToggleValueChanged(entry);
+        StartCoroutine(BringIntoView(toggle));
     });
     newsFeedToggles.insert(entry->Id(), toggle);
 }
@@ -79,6 +81,13 @@ void NewsFeedMenu::OnToggleValueChanged(const NewsEntry& entry) {
         content->SetNewsFeed(entry);
         content->animator->SetTrigger("play");
     }
+}
+
+Routine NewsFeedMenu::BringIntoView(QPointer<NewsFeedToggleItem> toggle) {
+    co_await EndOfFrame();
+    if (!toggle) co_return;
+    const double least = toggle->y() + toggle->height() - toggleScrollView->ViewportSize().height();
+    toggleScrollView->SetOffset({0, std::min(std::max(toggleScrollView->Offset().y(), least), toggle->y())});
 }
 
 void NewsFeedMenu::OnReadNewsFeed(const ReadNewsFeedsRequest& request) {

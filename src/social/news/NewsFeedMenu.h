@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pools/ObjectPool.h"
+#include "platform/scene/widgets/ScrollView.h"
 #include "platform/scene/widgets/Toggle.h"
 #include "social/news/NewsFeedContents.h"
 #include "ui/features/DelayedButton.h"
@@ -33,6 +34,7 @@ class NewsFeedMenu : public BaseOfMenu {
     SCENE_REF(UIUpdaterByState, uiUpdater);
     SCENE_TEMPLATE(toggleTemplate);
     SCENE_REF(QQuickItem, toggleParent);
+    SCENE_REF(ScrollView, toggleScrollView);
     SCENE_LIST(tessel::social::BaseOfNewsFeedContent, contents);
     SCENE_REF(DelayedButton, delayedObjects);
 
@@ -47,6 +49,8 @@ private:
     void UpdateUIState();
     void AddToggle(const NewsEntry& entry);
     void OnToggleValueChanged(const NewsEntry& entry);
+    /// Scrolls the strip so that the chosen subject shows whole, once the strip has placed it.
+    Routine BringIntoView(QPointer<NewsFeedToggleItem> toggle);
     void OnReadNewsFeed(const ReadNewsFeedsRequest& request);
     void OnMenuChange(const MenuChangeArgs& change);
 

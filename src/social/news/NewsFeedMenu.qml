@@ -9,6 +9,7 @@ NewsFeedMenu {
     backButtons: [frame.closeButton]
     uiUpdater: UIUpdaterByState { states: [empty, loading, ready] }
     toggleParent: strip
+    toggleScrollView: stripPane
     contents: [textContent, bundleContent]
     delayedObjects: hold
 

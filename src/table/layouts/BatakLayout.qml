@@ -11,6 +11,8 @@ BatakInspectorElements {
     readonly property real besideTheChoices: Math.max(table.width * 0.235, 318)
 
     anchors.fill: parent
+    // Beneath the seats, so that what a seat says stays readable above an open choice panel.
+    z: -1
     cardsDefaultParent: cards
     cardParentTopOfPopover: raisedCards
     digInCardBottomParent: buriedCards

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Preferences.h"
+#include "protocol/batak/BatakResults.h"
 #include "support/AtRest.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
@@ -233,6 +234,23 @@ TEST_F(OfflineJourney, SoloHasSpadesForTrumpFromTheStart) {
     EXPECT_FALSE(me.LitCards().empty());
 
     EXPECT_THROW(GameManager::OfflineGameController()->StartGame(GAME_TYPES::GAME358, 21, -21), Error);
+}
+
+// The offline finish screen, over the offline table whose game it closes.
+TEST_F(OfflineJourney, TheFinishScreenGivesThePlaceAndIgnoresTheBackKey) {
+    Choose("Solo");
+    me.WaitForMove();
+    const PlayerScores lines{std::make_shared<PlayerScore>(1, false, -1, 3, std::vector<RoundScore>()),
+                             std::make_shared<PlayerScore>(2, false, -1, 1, std::vector<RoundScore>())};
+    const std::shared_ptr<BaseOfFinishGameViewModel> result = std::make_shared<batak::FinishGameViewModel>(-1, lines);
+    MenuManager::NavigateTo(Menus::GameFinishOffline, result);
+    Back();
+    WaitForMenu(Menus::GameFinishOffline);
+    EXPECT_EQ(TextOf("Lost/Place"), "3");
+    Screenshot("lobby-offline-finish");
+    Tap("GameFinishOffline/NewGame");
+    WaitForMenu(Menus::OfflineGameSelection);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::GameFinishOffline));
 }
 
 }  // namespace

@@ -105,6 +105,24 @@ protected:
         neighbour = Require(room->AtSeat(2), "A neighbour");
     }
 
+    // Whether `upper` is painted after `lower`: the two differ first in a pair of siblings, which paint in the order
+    // of their z and then of their place among the siblings.
+    static bool IsPaintedAbove(const QQuickItem* upper, const QQuickItem* lower) {
+        const auto chain = [](const QQuickItem* item) {
+            QList<const QQuickItem*> items;
+            for (; item; item = item->parentItem()) items.prepend(item);
+            return items;
+        };
+        const QList<const QQuickItem*> ups = chain(upper), lows = chain(lower);
+        qsizetype shared = 0;
+        while (shared < ups.size() && shared < lows.size() && ups[shared] == lows[shared]) ++shared;
+        if (shared == 0 || shared == ups.size() || shared == lows.size()) return shared == lows.size();
+        const QQuickItem *up = ups[shared], *low = lows[shared];
+        if (up->z() != low->z()) return up->z() > low->z();
+        const QList<QQuickItem*> siblings = up->parentItem()->childItems();
+        return siblings.indexOf(up) > siblings.indexOf(low);
+    }
+
     PublicChatItem& BubbleOf(const devserver::Account& speaker) {
         const PlayerActor* seat = Require(GamePlayControl::CurrentGame()->GetPlayerByDbId(speaker.DbId()), "The seat");
         return *Require(qobject_cast<PublicChatItem*>(seat->publicChatItem), "The bubble");
@@ -125,6 +143,9 @@ TEST_F(TableChatJourney, WordsEmojiAndGiftsReachTheSeats) {
     room->Say(*neighbour, typed);
     WaitFor([&] { return BubbleOf(*neighbour).IsOn(); }, "the neighbour's bubble");
     EXPECT_FALSE(BubbleOf(*neighbour).IsEmoji());
+    // My bidding turn is open beside the neighbour, and a narrow screen brings the two together.
+    EXPECT_TRUE(IsPaintedAbove(&BubbleOf(*neighbour), Require(WaitFor("BidSelection"), "The bid chooser")))
+        << "what a seat says is drawn above the bid chooser";
     Picture("table-speech");
     room->Broadcast("send_emoji", {{"senderDbId", neighbour->DbId()}, {"bundleName", QString("emoji/laugh.bundle")}});
     WaitFor([&] { return BubbleOf(*neighbour).IsEmoji() && BubbleOf(*neighbour).IsOn(); }, "the neighbour's emoji");

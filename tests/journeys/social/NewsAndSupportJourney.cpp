@@ -1,7 +1,8 @@
-#include "app/localization/Localization.h"
 #include "devserver/Fixtures.h"
 #include "platform/scene/widgets/InputField.h"
+#include "platform/scene/widgets/ScrollView.h"
 #include "platform/services/SystemBridge.h"
+#include "social/news/NewsFeedMenu.h"
 #include "social/support/ContactUs.h"
 #include "social/support/SupportMenu.h"
 #include "support/Journey.h"
@@ -20,12 +21,29 @@ protected:
     void Read(const QString& shortSubject, const QString& screenshot) {
         TapText(shortSubject);
         Advance(0.4);
+        ExpectChosenSubjectWhole(shortSubject);
         Screenshot("social-news-" + screenshot);
     }
 
-    /// The server answers in the language that the sign-in names.
+    // A short screen holds fewer subjects than the strip has: the chosen one is scrolled wholly into sight.
+    void ExpectChosenSubjectWhole(const QString& shortSubject) {
+        QQuickItem* strip = WaitFor("Strip");
+        const ScrollView* view = Require(Scene::FindInParents<ScrollView>(strip->parentItem()), "The strip's list");
+        for (QQuickItem* child : strip->childItems()) {
+            const auto* toggle = qobject_cast<NewsFeedToggleItem*>(child);
+            if (!toggle || !toggle->isVisible() || !toggle->IsOn()) continue;
+            EXPECT_EQ(toggle->shortSubject->Text(), shortSubject);
+            const QRectF shown = toggle->mapRectToItem(view, toggle->boundingRect());
+            EXPECT_TRUE(view->boundingRect().contains(shown))
+                << shortSubject.toStdString() << " lies partly out of sight";
+            return;
+        }
+        ADD_FAILURE() << "no subject is chosen";
+    }
+
+    /// The server answers in the language that the sign-in names: the run's own, known before the app starts.
     QString InLanguage(const QString& turkish, const QString& english) const {
-        return Localization::LanguageCode() == "english" ? english : turkish;
+        return qEnvironmentVariable("TESSEL_LANGUAGE", "turkish") == "english" ? english : turkish;
     }
 
     void Choose(const QString& dropDown, int index) {
@@ -68,6 +86,10 @@ TEST_F(NewsJourney, EachKindOfEntryShowsAndIsReportedOnce) {
               (SFSObject{{"star", 4}, {"description", "Güzel"}}));
 
     PushNews(R"({"id": 8, "didRead": false, "contentType": 1, "bundle": "news_rate_on_store", "subject": "Store"})");
+    // The new entry comes first, above the chosen one that the strip keeps in sight: a swipe brings it down.
+    const QVector2D strip = ReachablePoint(WaitFor("Strip")).value();
+    Drag(strip, strip - QVector2D(0, 400));
+    Advance(0.5);
     Read("Store", "store-rating");
     Tap("NewsFeed/Action");
     EXPECT_FALSE(Local<LocalSystemBridge>().Calls().filter("OpenAddress").isEmpty());
@@ -90,8 +112,12 @@ TEST_F(NewsJourney, UrgentEntriesComeOneAfterAnother) {
 }
 
 TEST_F(NewsJourney, SupportRowsExpandAndTheFormChecksItself) {
-    server.Seed(
-        R"({"notifications": {"announcements2": [{"id": 5, "didRead": false, "place": 3, "subject": "Çip iadesi", "message": "Tamamlandı."}]}})");
+    // An answer that the support team wrote in the player's language.
+    const QString answers =
+        R"({"notifications": {"announcements2": [{"id": 5, "didRead": false, "place": 3, "subject": "%1", "message": "%2"}]}})";
+    server.Seed(answers.arg(InLanguage("Çip iadesi", "Chips refunded"), InLanguage("Tamamlandı.", "Done."))
+                    .toUtf8()
+                    .constData());
     SignIn();
     MenuManager::NavigateTo(Menus::Support, SupportMenu::TABS::SUPPORT);
     WaitForMenu(Menus::Support);

@@ -4,6 +4,7 @@
 
 #include "devserver/games/TablesFeature.h"
 #include "journeys/sturdy/CutSweep.h"
+#include "support/AtRest.h"
 
 namespace tessel {
 
@@ -114,7 +115,11 @@ private:
         leftRoomId = table->TheRoom().Id();
         Tap("TopPanel/Leave");
         WaitForMenu(Menus::InfoBox);
-        if (++leaves == 1) Screenshot("sturdy-" + EnumName(game).toLower() + "-leaving");
+        if (++leaves == 1) {
+            // The others play on behind the question: the picture waits for their tiles to land.
+            WaitForTableAtRest(*this);
+            Screenshot("sturdy-" + EnumName(game).toLower() + "-leaving");
+        }
         Tap("InfoBox/Ok");
     }
 
