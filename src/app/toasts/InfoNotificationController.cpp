@@ -295,6 +295,19 @@ QPointF InfoNotificationController::RestingPosition() {
     return {x, -depth};
 }
 
+QRectF InfoNotificationController::PlacedAt(const QRectF& screen, double x, double depth) const {
+    const QRectF own = Scene::CanvasBounds(this);
+    return QRectF(screen.center().x() + x - own.width() / 2, screen.bottom() - depth - own.height(), own.width(),
+                  own.height());
+}
+
+bool InfoNotificationController::ClearOf(const QRectF& own, const QList<QRectF>& parts) const {
+    // A hair inside the gap, since the stretches already keep it.
+    const double gap = clearGap - 0.5;
+    const QRectF around = own.adjusted(-gap, -gap, gap, gap);
+    return std::ranges::none_of(parts, [&](const QRectF& part) { return around.intersects(part); });
+}
+
 std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& screen, const QPointF& resting,
                                                                 std::optional<double> under) {
     QList<QQuickItem*> shown;
@@ -304,17 +317,8 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
     if (under && (holders.bar || holders.hasPopup)) return std::nullopt;
     const double upper = screen.bottom();
     const double highest = under.value_or(-showPos.y());
-    const auto placed = [&](double x, double depth) {
-        const QRectF own = Scene::CanvasBounds(this);
-        return QRectF(screen.center().x() + x - own.width() / 2, upper - depth - own.height(), own.width(),
-                      own.height());
-    };
-    const auto isClear = [&](const QRectF& own) {
-        // A hair inside the gap, since the stretches already keep it.
-        const double gap = clearGap - 0.5;
-        const QRectF around = own.adjusted(-gap, -gap, gap, gap);
-        return std::ranges::none_of(holders.parts, [&](const QRectF& part) { return around.intersects(part); });
-    };
+    const auto placed = [&](double x, double depth) { return PlacedAt(screen, x, depth); };
+    const auto isClear = [&](const QRectF& own) { return ClearOf(own, holders.parts); };
     // In a title bar or a popup's header the panel rests on its middle line, so that it covers nothing below it;
     // elsewhere at its usual place under the edge.
     const auto depthThere = [&]() -> std::optional<double> {
@@ -347,18 +351,8 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
 std::optional<QPointF> InfoNotificationController::InAFreeStretch(
     const QRectF& screen, const QRectF& along, const QList<QRectF>& parts,
     const std::function<std::optional<double>()>& depthThere, bool leansOut) {
-    const double upper = screen.bottom();
-    const auto placed = [&](double x, double depth) {
-        const QRectF own = Scene::CanvasBounds(this);
-        return QRectF(screen.center().x() + x - own.width() / 2, upper - depth - own.height(), own.width(),
-                      own.height());
-    };
-    const auto isClear = [&](const QRectF& own) {
-        // A hair inside the gap, since the stretches already keep it.
-        const double gap = clearGap - 0.5;
-        const QRectF around = own.adjusted(-gap, -gap, gap, gap);
-        return std::ranges::none_of(parts, [&](const QRectF& part) { return around.intersects(part); });
-    };
+    const auto placed = [&](double x, double depth) { return PlacedAt(screen, x, depth); };
+    const auto isClear = [&](const QRectF& own) { return ClearOf(own, parts); };
     // The stretches of the band that nothing holds, nearest the middle first.
     std::optional<double> depth = depthThere();
     if (!depth) return std::nullopt;

@@ -52,6 +52,10 @@ private:
     /// Narrows a wrapped text as far as it keeps its number of lines, so that its lines are about as long and none
     /// holds a last word alone.
     void BalanceLines();
+    /// The panel's rectangle with its middle `x` right of the screen's and its top `depth` below the upper edge.
+    QRectF PlacedAt(const QRectF& screen, double x, double depth) const;
+    /// Whether the panel at `own` keeps its gap to every one of `parts`.
+    bool ClearOf(const QRectF& own, const QList<QRectF>& parts) const;
     /// Moves the shown panel on when what lies under it changes, as when a popup opens.
     Routine FollowRestingPosition();
 
