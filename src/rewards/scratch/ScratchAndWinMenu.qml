@@ -212,8 +212,54 @@ ScratchAndWinMenu {
                 Grid { id: cells; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
                     columns: 3; spacing: 8 }
                 Grid { id: spots; anchors.fill: cells; columns: 3; spacing: 8 }
-                CaptionText { id: hint; objectName: "Hint"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: Theme.gapSmall }
-                    key: "SCRATCH_AND_WIN.HELP"; opacity: 0 }
+                // Under the card where the screen leaves a line of room below it, else beside it on its right: a card
+                // of three rows fills a wide screen's height.
+                CaptionText {
+                    id: hint
+
+                    readonly property bool isBelow: (dealing.height - parent.height) / 2 >= Theme.gapSmall + Math.ceil(fontSize * 1.5)
+                    readonly property real sideRoom: Math.min(240, (dealing.width - parent.width) / 2 - 2 * Theme.gap)
+                    // As many lines as that room needs, but as narrow as they stay that many, so that they are about as
+                    // long and no word is left alone on the last.
+                    readonly property real sideWidth: {
+                        const words = shownText.split(" ");
+                        const space = wordMetrics.advanceWidth(" ");
+                        const linesAt = room => {
+                            let lines = 1;
+                            let line = -space;
+                            for (const word of words) {
+                                const width = wordMetrics.advanceWidth(word);
+                                if (line + space + width > room && line > 0) {
+                                    ++lines;
+                                    line = width;
+                                } else {
+                                    line += space + width;
+                                }
+                            }
+                            return lines;
+                        };
+                        const lines = linesAt(sideRoom - 2);
+                        let fits = sideRoom - 2;
+                        let wraps = fits / lines;
+                        while (fits - wraps > 2) {
+                            const middle = (fits + wraps) / 2;
+                            if (linesAt(middle) === lines) fits = middle;
+                            else wraps = middle;
+                        }
+                        return Math.ceil(fits) + 2;
+                    }
+
+                    objectName: "Hint"
+                    x: isBelow ? (parent.width - width) / 2 : parent.width + Theme.gap
+                    y: isBelow ? parent.height + Theme.gapSmall : (parent.height - height) / 2
+                    width: isBelow ? implicitWidth : sideWidth
+                    wrap: !isBelow
+                    align: Text.AlignHCenter
+                    key: "SCRATCH_AND_WIN.HELP"
+                    opacity: 0
+
+                    FontMetrics { id: wordMetrics; font { family: Theme.fontFamily; pixelSize: hint.fontSize; weight: hint.weight } }
+                }
             }
             ParticleEmitter {
                 id: dust

@@ -207,8 +207,21 @@ TEST_F(ScratchAndWinJourney, TheSpotsLieOnTheirPlateInTheFanAndOnTheDealtCardOfE
             for (ScratchableAreaParent* spot : Card().ActiveAreas()) spots.append(spot);
             EXPECT_EQ(spots.size(), 3 * rows);
             ExpectSpotsOnThePlate(&Card(), spots);
-            // The card stands whole on the screen, under its title bar.
-            EXPECT_TRUE(Scene::CanvasBounds(Find("ScratchAndWin/Dealing")).contains(Scene::CanvasBounds(&Card())));
+            // The card stands whole on the screen, under its title bar, and so does the hint to rub it, off the card.
+            const QRectF room = Scene::CanvasBounds(Find("ScratchAndWin/Dealing"));
+            EXPECT_TRUE(room.contains(Scene::CanvasBounds(&Card())));
+            const QQuickItem* hint = Find("ScratchAndWin/Hint");
+            ASSERT_GT(hint->opacity(), 0) << "the help shows until the first scratch";
+            const QRectF letters = LettersOf(hint);
+            const std::string spelt = QString("%1,%2 %3x%4")
+                                          .arg(letters.x())
+                                          .arg(letters.y())
+                                          .arg(letters.width())
+                                          .arg(letters.height())
+                                          .toStdString();
+            EXPECT_TRUE(room.contains(letters)) << spelt;
+            EXPECT_FALSE(letters.intersects(Scene::CanvasBounds(&Card()))) << spelt;
+            EXPECT_FALSE(hint->findChild<QQuickItem*>()->property("truncated").toBool());
         }
         Resize(own);
         if (rows == 3) Picture("scratch-nine-spots");
