@@ -4,9 +4,11 @@
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/hub/RewardClaimItem.h"
+#include "support/AtRest.h"
 #include "support/Journey.h"
 #include "support/ShownTexts.h"
 #include "ui/badges/UIBadge.h"
+#include "ui/utils/ProductStringUtils.h"
 
 namespace tessel::rewards {
 namespace {
@@ -66,7 +68,13 @@ TEST_F(RewardsHubJourney, AGrantedRewardRaisesTheBadgeAndIsCollectedOnce) {
     const qint64 chips = Chips();
     Tap(row->findChild<QQuickItem*>("Collect"));
     Tap(row->findChild<QQuickItem*>("Collect"));
-    Advance(0.5);
+    // The picture shows the balance that the reward leaves, with the gain still bright under it.
+    WaitFor([this] { return BalancesAtRest(*this); }, "the balance to settle", 3);
+    EXPECT_TRUE(std::ranges::any_of(FindAll("BalanceFlash"), [](const QQuickItem* flash) {
+        return flash->opacity() > 0.9;
+    })) << "the gain under the balance";
+    EXPECT_THAT(TextOf("ChipBalance"),
+                testing::StartsWith(ProductStringUtils::ChipToString(chips + 7500).toStdString()));
     Screenshot("rewards-hub-claim");
     WaitUntilGone("RewardClaim");
     WaitForMenu(Menus::GroupedReward);

@@ -144,7 +144,12 @@ TEST_F(ScratchAndWinJourney, AnUntouchedFreeCardThatLosesResolvesByItselfAndFade
     EXPECT_EQ(Await("run_scratch_n_win").Get<int>("i"), 4) << "the video pays for the free card";
     PickCard();
     Skip(20);  // the card's own patience
-    WaitFor("ScratchAndWin/LoseFilter");
+    // The filter comes on clear and fades in once the card has been shown open for a while; the picture shows it
+    // whole, with its words over the card.
+    QQuickItem* lose = WaitFor("ScratchAndWin/LoseFilter");
+    WaitFor([&] { return lose->opacity() >= 1; }, "the lose filter to fade in", 4);
+    EXPECT_THAT(ShownTextsIn(All<QQuickItem>(lose), lose),
+                testing::Contains(testing::Field(&ShownText::text, testing::Eq(Text("SCRATCH_AND_WIN.LOSE")))));
     Picture("scratch-lost");
     WaitFor("ScratchAndWin/BuyGold", 10);
     EXPECT_EQ(Game().ScratchCardState(), CARD_STATE::BUY_CARD);
