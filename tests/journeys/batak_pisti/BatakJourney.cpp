@@ -1,7 +1,9 @@
 #include "journeys/batak_pisti/OnlineTable.h"
 #include "offline/rules/Card.h"
+#include "support/PaintProbe.h"
 #include "support/ShownTexts.h"
 #include "table/game/GamePlayControl.h"
+#include "ui/navigation/MenuManager.h"
 #include "ui/rotator/InfoRotator.h"
 #include "ui/tooltip/UITooltip.h"
 
@@ -82,6 +84,7 @@ TEST_F(BatakJourney, CardsThatMoveBeneathTheStoreDrawOnlyAtTheirStepsAndAllLandI
         return std::ranges::count(server.Sent(), QString("playcard"), &devserver::SentMessage::name);
     };
     int framesBeneath = 0;
+    int paintsBeneath = 0;
     int cardsPlayedBeneath = 0;
     for (int visit = 0; visit < 3; ++visit) {
         me.MakeAnyMove();
@@ -90,9 +93,15 @@ TEST_F(BatakJourney, CardsThatMoveBeneathTheStoreDrawOnlyAtTheirStepsAndAllLandI
         // The chips have no countdown of their own, and the store has settled.
         Tap("ChipsTab");
         Skip(1);
+        // Over the whole table, beneath the store: painted whenever anything of the table is painted again.
+        auto probe = std::make_unique<PaintProbe>(MenuManager::GetMenu(Menus::GameTable));
+        FramesDrawnOver(0);
+        probe->Reset();
         const auto before = cardsPlayed();
         framesBeneath += FramesDrawnOver(3);
+        paintsBeneath += probe->Paints();
         cardsPlayedBeneath += int(cardsPlayed() - before);
+        probe.reset();
         Back();
         WaitForMenu(Menus::GameTable);
         Skip(2);
@@ -111,6 +120,8 @@ TEST_F(BatakJourney, CardsThatMoveBeneathTheStoreDrawOnlyAtTheirStepsAndAllLandI
     EXPECT_GT(cardsPlayedBeneath, 3) << "the others play beneath the store";
     // Seventeen a card when each frame of a flight was drawn.
     EXPECT_LE(framesBeneath, 6 * cardsPlayedBeneath) << cardsPlayedBeneath << " cards played";
+    // The store's backdrop hides the table from the renderer, so the frames of the moves paint nothing of it.
+    EXPECT_EQ(paintsBeneath, 0) << framesBeneath << " frames";
     PlayToResult();
 }
 

@@ -42,6 +42,19 @@ QSet<Picture*>& DrawnPictures() {
     return pictures;
 }
 
+/// A drawing without a see-through pixel, as one without an alpha channel: the software renderer then knows that it
+/// hides what lies beneath it, and leaves what moves there unpainted.
+QImage AsOpaqueWherePossible(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32) return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return image;
+    }
+    // Both keep an opaque pixel as 0xffRRGGBB.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
 QRectF Centred(QSizeF size, const QRectF& in) {
     return {in.center() - QPointF(size.width(), size.height()) / 2, size};
 }
@@ -244,7 +257,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         if (image.isNull()) return nullptr;
         if (!node) node = std::make_unique<PictureNode>();
         node->SetPatchCount(0, window());
-        node->texture.reset(window()->createTextureFromImage(image));
+        node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
     }
 
     const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());
