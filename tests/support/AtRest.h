@@ -6,6 +6,8 @@
 #include "support/Driver.h"
 #include "table/cards/CardActor.h"
 #include "ui/header/IAPBtnFeature.h"
+#include "ui/leaderboards/LeaderBoardComponent.h"
+#include "ui/pictures/GifImage.h"
 #include "ui/rotator/InfoRotator.h"
 #include "ui/tooltip/UITooltip.h"
 
@@ -37,6 +39,23 @@ inline bool TipsAtRest(const Driver& driver) {
 /// Whether every balance shows its amount, rather than one on its way there.
 inline bool BalancesAtRest(const Driver& driver) {
     return std::ranges::none_of(driver.All<IAPBtnFeature>(), &IAPBtnFeature::IsCounting);
+}
+
+/// Whether every photo shows its picture whole, rather than fading it in.
+inline bool PhotosAtRest(const Driver& driver) {
+    return std::ranges::none_of(driver.All<GifImage>(), [](const GifImage* photo) {
+        return photo->PhotoImage() && Tweens::IsTweening(photo->PhotoImage());
+    });
+}
+
+/// Whether every leaderboard has all its places on the podium at their full size, with their photos.
+inline bool LeaderboardsAtRest(const Driver& driver) {
+    const bool filling =
+        std::ranges::any_of(driver.All<LeaderBoardComponent>(), &LeaderBoardComponent::IsFillingPodium);
+    const bool rising = std::ranges::any_of(
+        driver.All<BaseOfLeaderboardItem>(),
+        [](const BaseOfLeaderboardItem* place) { return place->isVisible() && place->scale() < 1; });
+    return !filling && !rising && PhotosAtRest(driver);
 }
 
 /// Waits until the cards and the ticker lines have been still for a while, which is what a picture of a table should

@@ -82,7 +82,9 @@ TEST_F(AroundTheGame, TheScoreboardFollowsTheRoundsAndMakesWayForTheResult) {
     Screenshot("table-scoreboard");
     Tap("LeadersTab");
     WaitFor("Places");
-    Advance(0.6);
+    // The picture shows the podium once every place has risen with its photo, not halfway.
+    WaitFor([this] { return LeaderboardsAtRest(*this); }, "the podium to fill");
+    EXPECT_TRUE(IsShown("Podium2"));
     Screenshot("table-scoreboard-leaders");
 
     Push("finishgame", {{"scores", Lines({Line(1, 3, {7, -8}), Line(2, 1, {3, 9}).Put("hasPot", true),

@@ -52,6 +52,7 @@ LeaderBoardComponent {
             rowSize: 66
             spacing: 6
             rowTemplate: LeaderboardItemPrefab {}
+            settled: !root.isFillingPodium
             emptyKey: "LEADERBOARD.ONLY_PODIUM"
             emptyIcon: "icons/leaderboard"
         }

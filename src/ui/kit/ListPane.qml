@@ -7,6 +7,8 @@ RecyclingList {
     id: root
 
     property bool loading: false
+    // False while the entries are still on their way, so that the empty look does not show before them.
+    property bool settled: true
     property alias emptyKey: note.key
     property alias emptyIcon: note.icon
 
@@ -22,6 +24,6 @@ RecyclingList {
     }
     ScrollShade { view: viewport; horizontal: root.horizontal }
     ScrollMark { view: viewport; horizontal: root.horizontal }
-    EmptyNote { id: note; anchors.centerIn: parent; visible: root.count === 0 && !root.loading && key !== "" }
+    EmptyNote { id: note; anchors.centerIn: parent; visible: root.count === 0 && !root.loading && root.settled && key !== "" }
     Spinner { anchors.centerIn: parent; visible: root.loading }
 }

@@ -69,6 +69,7 @@ void LeaderBoardComponent::UpdateLeaderboard(int index) {
 
 void LeaderBoardComponent::ClearList() {
     podiumFill.Stop();
+    SetIsFillingPodium(false);
     scrollList->Clear();
 }
 
@@ -115,6 +116,7 @@ void LeaderBoardComponent::ShowPeriod(const SetLeaderBoardViewModel& board) {
 }
 
 Routine LeaderBoardComponent::FillPodium(Board board) {
+    SetIsFillingPodium(true);
     for (BaseOfLeaderboardItem* place : podiumItems) place->SetActive(false);
     const int taken = std::min(int(podiumItems.size()), int(board->people.size()));
     for (int index = 0; index < taken; ++index) {
@@ -122,6 +124,7 @@ Routine LeaderBoardComponent::FillPodium(Board board) {
         podiumItems[index]->LoadItem(*board, index);
         co_await WaitSeconds(podiumStepSeconds);
     }
+    SetIsFillingPodium(false);
     FillList(board);
 }
 

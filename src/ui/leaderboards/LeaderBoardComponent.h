@@ -27,6 +27,9 @@ class LeaderBoardComponent : public SceneNode {
     SCENE_REF(UIUpdaterByState, uiUpdater);
     SCENE_LIST(SceneNode, closableItemsWhenRequest);
     SCENE_VALUE(bool, isPlayProfileSounds, true);
+    /// While the podium takes its places one by one, the list below it is not filled yet and says nothing of who
+    /// else is on the board.
+    SCENE_STATE(bool, isFillingPodium, SetIsFillingPodium, false);
 
 public:
     enum class UI_STATES { LOADING, READY, LIST_EMPTY, NO_BUDDY, LINK_ACCOUNT };
@@ -42,6 +45,7 @@ public:
     void UpdateList();
 
     int CurrentIndex() const { return currentIndex; }
+    bool IsFillingPodium() const { return isFillingPodium; }
     int LeaderboardCount() const { return int(leaderboardTypes.size()); }
     LEADERBOARD_TYPES CurrentLeaderboard();
     /// -1 for a board without a tab.

@@ -1,6 +1,7 @@
 #include "journeys/lobby/LobbyJourney.h"
 #include "lobby/search/SearchBuddy.h"
 #include "lobby/search/SearchTeam.h"
+#include "support/AtRest.h"
 #include "ui/utils/UserUtils.h"
 
 namespace tessel::lobby {
@@ -50,7 +51,7 @@ TEST_F(LobbyJourney, TheFriendsBoardCallsAndJoinsBuddies) {
     devserver::Room& table = server.CreateRoom();
     table.Join(here);
     WaitFor("Leaderboard/Join");
-    Advance(0.4);
+    WaitFor([this] { return LeaderboardsAtRest(*this); }, "the podium to fill");
     // Three buddies all stand on the podium, and the places below say that nobody else is there.
     EXPECT_TRUE(Sees(Text("LEADERBOARD.ONLY_PODIUM")));
     Screenshot("lobby-leaderboard-friends");

@@ -1,5 +1,6 @@
 #include "journeys/rewards/MiniGamesJourney.h"
 #include "rewards/mini_games/MiniGamesLeaderboardMenu.h"
+#include "support/AtRest.h"
 
 namespace tessel::rewards {
 
@@ -18,6 +19,7 @@ TEST_F(MiniGamesLeaderboardJourney, EachGameShowsItsOwnBoardWithItsTimeOrDay) {
     WaitFor("MiniGamesLeaderboard/TimeLeft");
     EXPECT_TRUE(Heads("LOBBY.SLOT_MACHINE"));
     EXPECT_FALSE(IsShown("MiniGamesLeaderboard/Day"));
+    WaitFor([this] { return LeaderboardsAtRest(*this); }, "the podium to fill");
     Picture("leaderboard-slots");
     Back();
     WaitForMenu(Menus::MainLobby);
@@ -28,6 +30,7 @@ TEST_F(MiniGamesLeaderboardJourney, EachGameShowsItsOwnBoardWithItsTimeOrDay) {
     WaitFor("MiniGamesLeaderboard/Day");
     EXPECT_TRUE(Heads("LOBBY.FOOTBALL"));
     EXPECT_FALSE(Heads("LOBBY.SLOT_MACHINE"));
+    WaitFor([this] { return LeaderboardsAtRest(*this); }, "the podium to fill");
     Picture("leaderboard-football");
     Tap("MiniGamesLeaderboard/Close");
     WaitForMenu(Menus::MainLobby);

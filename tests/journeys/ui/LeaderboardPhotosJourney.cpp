@@ -23,6 +23,8 @@ TEST_F(LeaderboardPhotosJourney, ThePodiumFillsWithDownloadedPhotosAndAPhotoOpen
     WaitFor("Podium1");
     Advance(0.3);
     EXPECT_FALSE(IsShown("Podium2"));
+    // The places below are filled once the podium stands, and until then they do not say that nobody is there.
+    EXPECT_FALSE(Sees(Text("LEADERBOARD.ONLY_PODIUM")));
     Advance(0.4);
     EXPECT_TRUE(IsShown("Podium2") && !IsShown("Podium3"));
     Advance(0.5);
