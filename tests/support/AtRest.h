@@ -6,6 +6,7 @@
 #include "support/Driver.h"
 #include "table/cards/CardActor.h"
 #include "ui/header/IAPBtnFeature.h"
+#include "ui/pictures/GifImage.h"
 #include "ui/rotator/InfoRotator.h"
 #include "ui/tooltip/UITooltip.h"
 
@@ -37,6 +38,13 @@ inline bool TipsAtRest(const Driver& driver) {
 /// Whether every balance shows its amount, rather than one on its way there.
 inline bool BalancesAtRest(const Driver& driver) {
     return std::ranges::none_of(driver.All<IAPBtnFeature>(), &IAPBtnFeature::IsCounting);
+}
+
+/// Whether no picture that has arrived is still fading in.
+inline bool PicturesAtRest(const Driver& driver) {
+    return std::ranges::none_of(driver.All<GifImage>(), [](const GifImage* image) {
+        return image->PhotoImage() && Tweens::IsTweening(image->PhotoImage());
+    });
 }
 
 /// Waits until the cards and the ticker lines have been still for a while, which is what a picture of a table should
