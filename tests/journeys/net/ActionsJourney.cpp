@@ -8,6 +8,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/AutoLbConfig.h"
 #include "store/store_menu/StoreMenu.h"
+#include "support/AtRest.h"
 #include "support/Journey.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/utils/UserUtils.h"
@@ -31,6 +32,8 @@ TEST_F(ActionsJourney, ActionsCheckWhomTheyAreForAndWhereThePlayerSits) {
                                   QUrl::toPercentEncoding(R"({"evt": "store", "tab": 1})"));
     WaitForMenu(Menus::Store);
     EXPECT_EQ(Get<store::StoreMenu>("Store")->CurrentTab(), store::StoreMenu::TABS::TESSEL_MONEY);
+    // The piles fade in as they arrive; the picture shows them as the player does a moment later.
+    WaitFor([this] { return PhotosAtRest(*this); }, "the piles of coins");
     Screenshot("action-store-tab");
     MenuManager::CloseAllMenus(Menus::MainLobby);
     WaitForMenu(Menus::MainLobby);

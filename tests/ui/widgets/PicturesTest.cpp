@@ -81,6 +81,21 @@ TEST_F(PicturesTest, AWidePlateDrawnFromItsEndsLooksAsIfDrawnWhole) {
     EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2), background);
 }
 
+TEST_F(PicturesTest, APlateWhoseEndMeetsItsMiddleHalfwayIntoAPixelLeavesNoColumnOfItUndrawn) {
+    // A whole-pixel start and a width that ends halfway into a pixel, as the lobby's game chooser has at 4:3: its
+    // right end then begins halfway into a pixel too. There a unit is a pixel, which draws an end without scaling it.
+    Resize({960, 720});
+    auto* plate = Load<Plate>("Panel { x: 14; y: 146; height: 452 / 3; variant: \"coral\"; shadowed: false }");
+    plate->setWidth(225.5);
+    Draw();
+    // Across the middle of the plate, between its edges, every pixel has the plate's colour.
+    const QImage shown = Shown(plate);
+    const QRgb body = shown.pixel(shown.width() / 2, shown.height() / 2);
+    int undrawn = 0;
+    for (int x = 4; x < shown.width() - 4; ++x) undrawn += shown.pixel(x, shown.height() / 2) != body;
+    EXPECT_EQ(undrawn, 0);
+}
+
 TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
     // The cropped backdrop shows the middle of its drawing, as a cut-out with the slightest rounding does, but for
     // the cut-out's rounding to whole pixels.

@@ -204,7 +204,9 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {
     if (cap > 0 && tileSize.isEmpty() && fillAmount >= 1) {
         // Both caps at their own size, and the middle column stretched between them.
         const double capUnits = cap / Density();
-        const QRectF middle = area.adjusted(capUnits, 0, -capUnits, 0);
+        QRectF middle = area.adjusted(capUnits, 0, -capUnits, 0);
+        middle.setLeft(OnWholePixel(middle.left()));
+        middle.setRight(OnWholePixel(middle.right()));
         const double height = pixels.height();
         return {{{area.topLeft(), QPointF(middle.left(), area.bottom())}, {0, 0, double(cap), height}},
                 {middle, {cap + 1.0, 0, pixels.width() - 2 * cap - 2.0, height}},
@@ -231,6 +233,14 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {
         }
     }
     return patches;
+}
+
+double Picture::OnWholePixel(double x) const {
+    // Where an end meets the middle halfway into a pixel, the software renderer rounds the stretched middle and the
+    // unstretched end apart and leaves that column undrawn. So they meet where a pixel of the window begins.
+    const double pixel = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QPointF shown = mapToScene({x, 0});
+    return mapFromScene({std::round(shown.x() * pixel) / pixel, shown.y()}).x();
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -78,6 +78,8 @@ private:
     /// Whether a radial fill's new share moves the drawn rim by a pixel or more, or reaches empty or full.
     bool RadialRimMoves() const;
     QList<Patch> Patches(const QRectF& area, QSize pixels) const;
+    /// The local x nearest to `x` at which a pixel of the window begins.
+    double OnWholePixel(double x) const;
 
     Sprite sprite;
     Sprite overrideSprite;
