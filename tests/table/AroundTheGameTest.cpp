@@ -466,12 +466,25 @@ TEST_F(AroundTheGame, TheChoosersFitAboveTheHand) {
     Batak().swapCardChangeAmountPopover->Hide();
 
     Batak().swapCardSelectionPopover->Show({{2, 5}, {3, 2}}, 0, 15'000);
-    for (const int card : {0, 2, 5, 9, 13, 15}) {
+    // The hand closes up behind the picked cards, as a tap on them does. The plain game of these tests keeps its
+    // hand under the choosers, so the picked cards are raised after it.
+    const std::vector<int> picked = {0, 2, 5, 9, 13, 15};
+    Game().SortMyHand(picked, std::vector<int>());
+    for (const int card : picked) {
         Game().GetCard(card)->SetParent(Batak().cardParentTopOfPopover);
         Batak().swapCardSelectionPopover->SlotControllerGroup()->PutFirstEmptyCell(Game().GetCard(card));
     }
     EXPECT_FALSE(Get<Button>("Swap")->IsUsable());
     WaitForTableAtRest(*this);
+    std::vector<double> lefts;
+    for (const CardActor* card : Game().PlayableCards()) {
+        if (std::ranges::count(picked, card->Id()) == 0) lefts.push_back(Scene::CanvasBounds(card).left());
+    }
+    ASSERT_EQ(lefts.size(), 7u);
+    std::ranges::sort(lefts);
+    std::vector<double> steps;
+    for (size_t i = 1; i < lefts.size(); ++i) steps.push_back(lefts[i] - lefts[i - 1]);
+    EXPECT_LT(std::ranges::max(steps), 1.5 * std::ranges::min(steps)) << "a gap in the hand where picked cards were";
     Screenshot("table-choice-swap");
     Batak().cardParentTopOfPopover->setVisible(false);
     Batak().swapCardSelectionPopover->Hide();

@@ -37,9 +37,12 @@ TEST_F(PistiJourney, PistisBluffsAndTheirAnswers) {
     Advance(0.3);
     WaitForTableAtRest(*this);
     Screenshot("pisti-table-pisti");
-    // Each cry stands clear of the counters that it is about.
+    // Each cry stands clear of the counters that it is about, on one line.
     for (const char* seat : {"SeatNear", "SeatFar"}) {
         const QRectF cry = Scene::CanvasBounds(WaitFor(QString(seat) + "/Words"));
+        for (const QQuickItem* letters : Find(QString(seat) + "/Words")->childItems()) {
+            EXPECT_EQ(letters->property("lineCount").toInt(), 1) << seat;
+        }
         for (const char* counter : {"/Points", "/Pistis"}) {
             EXPECT_FALSE(cry.intersects(Scene::CanvasBounds(WaitFor(seat + QString(counter))))) << seat << counter;
         }

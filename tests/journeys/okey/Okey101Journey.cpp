@@ -3,6 +3,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/RecyclingList.h"
 #include "support/ShownTexts.h"
 #include "ui/tooltip/UITooltip.h"
 
@@ -211,6 +212,16 @@ protected:
                 for (const QQuickItem* letters : none->childItems()) {
                     const int lines = letters->property("lineCount").toInt();
                     EXPECT_EQ(lines, 1) << pile.toStdString();
+                }
+            }
+            // Tiles that fill no more than a row show bright, with no shade or scroll mark as if more lay beyond.
+            const RecyclingList* rows = All<RecyclingList>(list).value(0);
+            ASSERT_TRUE(rows);
+            if (rows->countValue() > 0 && rows->countValue() <= rows->columnsValue()) {
+                for (const QQuickItem* shade : All<QQuickItem>(list)) {
+                    if (shade->objectName() == "StartShade" || shade->objectName() == "EndShade") {
+                        EXPECT_FALSE(shade->isVisible()) << pile.toStdString() << " shaded";
+                    }
                 }
             }
         }

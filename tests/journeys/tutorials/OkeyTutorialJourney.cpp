@@ -23,6 +23,19 @@ protected:
         WaitForMenu(Menus::GameTable);
         WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     }
+
+    /// The guide and his words leave the strip of the round and the rack's score readable.
+    void ExpectFactsUncovered() {
+        if (!IsShown("Dialogue")) return;
+        for (const char* facts : {"RoundInfo", "RackScore"}) {
+            if (!IsShown(facts)) continue;
+            const QRectF shown = Scene::CanvasBounds(Find(facts));
+            for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(shown))
+                    << part << " over " << facts << " at step " << WaitingStep() + 1;
+            }
+        }
+    }
 };
 
 int TileOf(const QString& name) {
@@ -40,24 +53,24 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     EXPECT_EQ(tiles.Rack().GetSlotPos({1, 15}), tiles.PlaceOf(TileOf("O13")));
     EXPECT_EQ(tiles.Game().SpecialId(), TileOf("R3"));
 
-    PlayUntilStep(52, "tutorial-okey101");
+    PlayUntilStep(52, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
     EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "the left player's discard is on the rack";
-    PlayUntilStep(70, "tutorial-okey101");
+    PlayUntilStep(70, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
     EXPECT_FALSE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "and went back";
     // In the turn view the right seat's pile stands in the top right corner, beside the lesson's own buttons.
-    PlayUntilStep(124, "tutorial-okey101");
+    PlayUntilStep(124, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
     tiles.Settle();
     for (const char* button : {"TutorialExit", "TutorialMenu"}) {
         EXPECT_FALSE(Scene::CanvasBounds(Find(button)).intersects(Scene::CanvasBounds(Find("RightPile/Well"))))
             << button;
     }
     // O13 goes onto seat 3's pair in place of the okey, which comes to the rack's one open slot.
-    PlayUntilStep(161, "tutorial-okey101");
+    PlayUntilStep(161, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
     tiles.Settle();
     EXPECT_FALSE(std::ranges::count(tiles.Hand(), TileOf("O13")));
     ASSERT_TRUE(std::ranges::count(tiles.Hand(), TileOf("R3"))) << "the okey was taken";
     EXPECT_EQ(tiles.Rack().GetSlotPos({1, 5}), tiles.PlaceOf(TileOf("R3")));
-    PlayToTheEnd("tutorial-okey101");
+    PlayToTheEnd("tutorial-okey101", [this] { ExpectFactsUncovered(); });
     WaitForMenu(Menus::RewardClaim);
     Tap("RewardClaim/Collect");
     WaitForMenu(Menus::TutorialFinish);

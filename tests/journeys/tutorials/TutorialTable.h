@@ -102,8 +102,8 @@ protected:
         }
     }
 
-    void PlayToTheEnd(const QString& shots = {}) {
-        PlayUntilStep(std::numeric_limits<int>::max(), shots);
+    void PlayToTheEnd(const QString& shots = {}, const std::function<void()>& atEachStep = {}) {
+        PlayUntilStep(std::numeric_limits<int>::max(), shots, atEachStep);
         EXPECT_FALSE(Tutorial()->IsTutorialShowing());
         EXPECT_FALSE(WasLogged("Tutorial exception step"));
     }

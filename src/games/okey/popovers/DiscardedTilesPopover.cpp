@@ -25,6 +25,16 @@ void DiscardedTilesPopover::SetDiscardedCards(std::vector<int> ids) {
     if (IsOnScreen()) SetupScroll();
 }
 
+void DiscardedTilesPopover::OnCreated() {
+    // At 101 a shown list changes its rows when its pile moves between its places.
+    connect(infinityScrollView, &RecyclingList::rowSizeChanged, this, &DiscardedTilesPopover::OnRowsChanged);
+    connect(infinityScrollView, &RecyclingList::columnsChanged, this, &DiscardedTilesPopover::OnRowsChanged);
+}
+
+void DiscardedTilesPopover::OnRowsChanged() {
+    if (IsOnScreen()) SetupScroll();
+}
+
 void DiscardedTilesPopover::SetupScroll() {
     infinityScrollView->Setup<DiscardedTilesItem>(std::ssize(discardedCards),
                                                   std::bind_front(&DiscardedTilesPopover::Reload, this));

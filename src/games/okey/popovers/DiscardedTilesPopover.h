@@ -37,10 +37,12 @@ public:
     void SetDiscardedCards(std::vector<int> ids);
 
 protected:
+    void OnCreated() override;
     void OnShow() override { SetupScroll(); }
 
 private:
     void SetupScroll();
+    void OnRowsChanged();
     void Reload(int index, DiscardedTilesItem& item) const;
 
     std::vector<int> discardedCards;

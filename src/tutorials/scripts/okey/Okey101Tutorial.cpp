@@ -269,8 +269,9 @@ void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop b
         [this, dialogue] {
             Overlay().SetDialogue(dialogue);
             // The words are about the tiles, so they keep off those on the rack and those laid open, where the table
-            // leaves room between them.
-            Overlay().KeepDialogueClearOf(ShownTileBounds());
+            // leaves room between them, and off the strip of the round and the rack's score where they can.
+            const QList<QRectF> tiles = ShownTileBounds();
+            if (!Overlay().KeepDialogueClearOf(tiles + ShownFactBounds())) Overlay().KeepDialogueClearOf(tiles);
         },
         waits);
 }
@@ -284,6 +285,15 @@ QList<QRectF> Okey101Tutorial::ShownTileBounds() const {
     }
     for (const CardActor* actor : shown) {
         if (actor && Scene::IsActiveInScene(actor)) bounds.append(Scene::CanvasBounds(actor));
+    }
+    return bounds;
+}
+
+QList<QRectF> Okey101Tutorial::ShownFactBounds() const {
+    QList<QRectF> bounds;
+    const QQuickItem* const shown[] = {Elements().okey101MiddleInfoPanel, Elements().okey101ScorePanel};
+    for (const QQuickItem* facts : shown) {
+        if (facts && Scene::IsActiveInScene(facts)) bounds.append(Scene::CanvasBounds(facts));
     }
     return bounds;
 }

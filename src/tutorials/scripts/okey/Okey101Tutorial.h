@@ -47,6 +47,8 @@ private:
     QQuickItem* TileActor(Place place, const QString& tile) const;
     /// In canvas units: the tiles on the rack and those laid open on the table.
     QList<QRectF> ShownTileBounds() const;
+    /// The strip of the round and the rack's score, where they show.
+    QList<QRectF> ShownFactBounds() const;
     QQuickItem* Stack() const;
     /// How far in from the top right corner the exit button stands, so that it leaves the right seat's pile in sight
     /// in the turn view.
