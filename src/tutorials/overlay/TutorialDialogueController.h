@@ -42,8 +42,10 @@ class TutorialDialogueController : public Button {
 
 public:
     /// How far the exit button stands in from the top-right corner, in canvas units, where a screen keeps something of
-    /// its own there. The menu button stands on the table's own, at the top left.
+    /// its own there. The menu button stands on the table's own, at the top left, unless `menuButtonInset` moves it in
+    /// from there.
     SCENE_STATE(QPointF, cornerButtonsInset, SetCornerButtonsInset);
+    SCENE_STATE(QPointF, menuButtonInset, SetMenuButtonInset);
 
     /// A fresh overlay on the "Tutorial" layer.
     static TutorialDialogueController* Create(QQuickItem* parent = nullptr);

@@ -87,7 +87,12 @@ TutorialDialogueController {
         id: tableMenu
 
         objectName: "TutorialMenu"
-        anchors { left: parent.left; top: parent.top; margins: Theme.gapSmall }
+        anchors {
+            left: parent.left
+            top: parent.top
+            leftMargin: Theme.gapSmall + overlay.menuButtonInset.x
+            topMargin: Theme.gapSmall + overlay.menuButtonInset.y
+        }
         visible: false
         icon: "icons/menu"
         key: "TUTORIAL.GENERAL.MENU"

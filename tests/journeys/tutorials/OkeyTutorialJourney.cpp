@@ -52,17 +52,21 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     EXPECT_EQ(tiles.Rack().GetSlotPos({0, 12}), tiles.PlaceOf(TileOf("R9")));
     EXPECT_EQ(tiles.Rack().GetSlotPos({1, 15}), tiles.PlaceOf(TileOf("O13")));
     EXPECT_EQ(tiles.Game().SpecialId(), TileOf("R3"));
+    // Before the turn view the lesson's menu button lies on the table's own, so that one shows.
+    EXPECT_EQ(Scene::CanvasBounds(Find("TutorialMenu")), Scene::CanvasBounds(Find("SideMenu")));
 
     PlayUntilStep(52, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
     EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "the left player's discard is on the rack";
     PlayUntilStep(70, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
     EXPECT_FALSE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "and went back";
-    // In the turn view the right seat's pile stands in the top right corner, beside the lesson's own buttons.
+    // In the turn view the right and far seats' piles stand in the top corners, beside the lesson's own buttons.
     PlayUntilStep(124, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
     tiles.Settle();
     for (const char* button : {"TutorialExit", "TutorialMenu"}) {
-        EXPECT_FALSE(Scene::CanvasBounds(Find(button)).intersects(Scene::CanvasBounds(Find("RightPile/Well"))))
-            << button;
+        for (const char* pile : {"RightPile/Well", "FarPile/Well"}) {
+            EXPECT_FALSE(Scene::CanvasBounds(Find(button)).intersects(Scene::CanvasBounds(Find(pile))))
+                << button << " over " << pile;
+        }
     }
     // O13 goes onto seat 3's pair in place of the okey, which comes to the rack's one open slot.
     PlayUntilStep(161, "tutorial-okey101", [this] { ExpectFactsUncovered(); });

@@ -12,6 +12,8 @@
 #include "protocol/okey/OkeyResults.h"
 #include "table/cards/CardActor.h"
 #include "table/game/TurnBasedGame.h"
+#include "table/screen/GameHUD.h"
+#include "table/screen/TablePanels.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 
 namespace tessel::tutorials {
@@ -69,6 +71,12 @@ void Okey101Tutorial::SetSequences() {
     using enum Place;
     OkeyMainTutorial::SetSequences();
     Overlay().SetCornerButtonsInset(BesideRightPile());
+    // The lesson's menu button stands on the table's own, until the turn view hides that with the top panel and puts
+    // the far seat's pile in its corner.
+    if (GameHUD* hud = TurnBasedGame::GameHud()) {
+        topPanel = hud->Panels().topPanelCanvasGroup;
+        connect(topPanel, &QQuickItem::opacityChanged, this, &Okey101Tutorial::FollowTopPanel);
+    }
     const int midTileNum = okey::Tile::GetTileId(TileColor::RED, true, 2);
     CreateDeck(midTileNum, midTileNum);
 
@@ -379,6 +387,21 @@ QPointF Okey101Tutorial::BesideRightPile() const {
         Require(pile.stateAnchors.value(int(okey::ThrowDeck::STATE::MyTurn)), "The turn place");
     const double pileLeft = Scene::CanvasPosition(turnPlace).x() - Scene::CanvasBounds(pile.rect).width() / 2;
     return {Stage::Current().CanvasSize().x() / 2 - pileLeft + pileGap, 0};
+}
+
+void Okey101Tutorial::FollowTopPanel() {
+    const bool isHidden = topPanel && topPanel->opacity() < 0.5;
+    Overlay().SetMenuButtonInset(isHidden ? BesideFarPile() : QPointF());
+}
+
+QPointF Okey101Tutorial::BesideFarPile() const {
+    // In the turn view the far seat's pile stands in the top left corner, where the lesson's menu button would lie on
+    // its tile.
+    const okey::ThrowDeckArgs& pile = GetThrowDeck(2);
+    const QQuickItem* turnPlace =
+        Require(pile.stateAnchors.value(int(okey::ThrowDeck::STATE::MyTurn)), "The turn place");
+    const double pileRight = Scene::CanvasPosition(turnPlace).x() + Scene::CanvasBounds(pile.rect).width() / 2;
+    return {Stage::Current().CanvasSize().x() / 2 + pileRight + pileGap, 0};
 }
 
 QQuickItem* Okey101Tutorial::TileActor(Place place, const QString& tile) const {

@@ -53,6 +53,11 @@ private:
     /// How far in from the top right corner the exit button stands, so that it leaves the right seat's pile in sight
     /// in the turn view.
     QPointF BesideRightPile() const;
+    /// Moves the lesson's menu button beside the far seat's pile while the top panel is hidden.
+    void FollowTopPanel();
+    QPointF BesideFarPile() const;
+
+    QPointer<QQuickItem> topPanel;
 };
 
 }  // namespace tessel::tutorials
