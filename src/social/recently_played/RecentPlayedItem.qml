@@ -38,7 +38,7 @@ RecentPlayedItem {
         Plate { id: offline; x: 2; y: 50; width: 16; height: 16; radius: 8; visible: false; color: Theme.inkMuted; edgeWidth: 2; edgeColor: Theme.feltDark }
         UIBadgePrefab { id: none; visible: false }
     }
-    BodyText { id: name; objectName: "Name"; anchors { left: person.right; leftMargin: 10 } y: 8; width: stats.x - x - Theme.gapSmall; height: 28; maxLines: 1; shrink: true }
+    BodyText { id: name; objectName: "Name"; anchors { left: person.right; leftMargin: 10 } y: 8; width: stats.x - x - Theme.gapSmall; height: 28; maxLines: 1 }
     Row {
         anchors { left: person.right; leftMargin: 10 }
         y: 42

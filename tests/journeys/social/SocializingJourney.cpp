@@ -237,6 +237,14 @@ TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
     WaitFor("RecentPlayer");
     WaitForText(Text("HOURS_AGO", {"3"}));
     Picture("recently-played");
+    // A long name is cut short at the size of the others, as in the buddy list, rather than drawn in small letters.
+    std::vector<ShownText> names;
+    for (RecentPlayedItem* row : All<RecentPlayedItem>()) {
+        QQuickItem* name = Scene::FindByName(row, "Name");
+        for (const ShownText& text : ShownTextsIn(All<QQuickItem>(name), name)) names.push_back(text);
+    }
+    ASSERT_EQ(names.size(), 3u);
+    for (const ShownText& name : names) EXPECT_NEAR(name.pixels, names.front().pixels, 0.1) << name.text.toStdString();
 
     RecentPlayedItem* stranger = nullptr;
     for (RecentPlayedItem* row : All<RecentPlayedItem>()) {
