@@ -106,12 +106,14 @@ void MeasureGrowth(RealWindow& app, devserver::DevServer& server) {
     Print("round_growth_mb", Slope(afterWarmUpMb), "MB");
 }
 
-/// Only the stretch of rounds, signed in as soon as the lobby comes.
+/// Only the stretch of rounds, from a lobby at rest.
 void MeasureGrowthAlone(const XDisplay& display) {
     devserver::DevServer server{{.loginKey = "bench-key"}};
     RealWindow app(display, server);
     app.Start();
     app.SignInAsGuest();
+    // The shelf's scroll hint and the wheel button's rock play once after the lobby comes, as in the other figures.
+    app.Pass(4);
     MeasureGrowth(app, server);
 }
 

@@ -127,10 +127,9 @@ TEST_F(LobbyJourney, TheLobbysCountdownsDrawNothingBeneathAPopupsPanelAndShowThe
     }
 }
 
-// The navigator keeps every screen it has loaded, so a screen that is left gives back the large pixels of its
-// pictures (of 256 x 256 or more; the small ones stay, to show again at once) and draws them again when it shows.
-// The store covers the lobby without leaving it.
-TEST_F(LobbyJourney, AScreenLeftGivesBackItsLargePicturesAndDrawsThemOnReturn) {
+// The navigator keeps every screen it has loaded, so a screen that is left gives back the pixels of its pictures,
+// large and small, and draws them again when it shows. The store covers the lobby without leaving it.
+TEST_F(LobbyJourney, AScreenLeftGivesBackItsPicturesAndDrawsThemOnReturn) {
     constexpr qint64 largeBytes = 256 * 256 * 4;
     const auto large = [](const std::map<const Picture*, qint64>& held) {
         qint64 sum = 0;
@@ -148,15 +147,11 @@ TEST_F(LobbyJourney, AScreenLeftGivesBackItsLargePicturesAndDrawsThemOnReturn) {
         Skip(1);
         Draw();
         const std::map<const Picture*, qint64> hidden = HeldBytes(MenuManager::GetMenu(menu));
-        for (const auto& [picture, bytes] : shown) {
-            // A picture that is gone holds nothing.
-            const auto kept = hidden.find(picture);
-            if (bytes >= largeBytes && kept != hidden.end()) {
-                EXPECT_EQ(kept->second, 0)
-                    << EnumName(menu).toStdString() << " keeps " << picture->GetSprite().Name().toStdString();
-            }
+        for (const auto& [picture, bytes] : hidden) {
+            EXPECT_EQ(bytes, 0) << EnumName(menu).toStdString() << " keeps "
+                                << picture->GetSprite().Name().toStdString() << " of " << bytes << " bytes";
         }
-        EXPECT_LE(Sum(hidden), Sum(shown) - large(shown)) << EnumName(menu).toStdString();
+        EXPECT_GT(Sum(shown), large(shown)) << EnumName(menu).toStdString() << " shows small pictures too";
     };
 
     EnterLobby();
@@ -178,7 +173,7 @@ TEST_F(LobbyJourney, AScreenLeftGivesBackItsLargePicturesAndDrawsThemOnReturn) {
     if (IsShown("InfoBox/Ok")) Tap("InfoBox/Ok");
     WaitForMenu(Menus::MainLobby);
     expectGivenBack(Menus::GameTable, table);
-    EXPECT_EQ(large(HeldBytes(MenuManager::GetMenu(Menus::MainLobby))), large(lobby)) << "the lobby draws them again";
+    EXPECT_EQ(Sum(HeldBytes(MenuManager::GetMenu(Menus::MainLobby))), Sum(lobby)) << "the lobby draws them all again";
 }
 
 TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAndTurnsOnWhereItHasGot) {

@@ -109,9 +109,23 @@ TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
     backdrop->setVisible(false);
     Draw();
     EXPECT_GT(Difference(before, Shown(backdrop)), 16);
+    EXPECT_EQ(backdrop->HeldTextureBytes(), 0);
     backdrop->setVisible(true);
     Draw();
     EXPECT_EQ(Difference(before, Shown(backdrop)), 0);
+
+    // A small one too, and one hidden with the item that holds it, as a kept screen's pictures are.
+    auto* screen = Load<QQuickItem>("Item { y: 520; Picture { width: 48; height: 48; source: 'icons/bell' } }");
+    auto* icon = screen->findChild<Picture*>();
+    Draw();
+    const QImage iconBefore = Shown(icon);
+    ASSERT_GT(icon->HeldTextureBytes(), 0);
+    screen->setVisible(false);
+    Draw();
+    EXPECT_EQ(icon->HeldTextureBytes(), 0) << "a hidden screen's small picture keeps its pixels";
+    screen->setVisible(true);
+    Draw();
+    EXPECT_EQ(Difference(iconBefore, Shown(icon)), 0);
 }
 
 TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {

@@ -15,8 +15,6 @@ namespace tessel {
 namespace {
 
 constexpr int cachedCutBytes = 8 << 20;
-/// A hidden picture of at least this many pixels lets them go: screen-sized backdrops, panels and glows.
-constexpr int heavyPixels = 256 * 256;
 
 /// Patches that share one texture.
 /// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
@@ -250,12 +248,10 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
     if (!isVisible()) {
-        // A kept screen holds its pictures while it is hidden: the large ones give their pixels back, and none is
-        // drawn afresh, until it shows again.
-        const bool isHeavy =
-            node && node->texture &&
-            node->texture->textureSize().width() * node->texture->textureSize().height() >= heavyPixels;
-        if (!isStale && !isHeavy) return node.release();
+        // The navigator keeps every screen it has loaded: a hidden picture gives its pixels back, whatever their
+        // size, and draws them again when it shows, mostly from the sprites' cache. A texture keeps its drawing alive
+        // after that cache has let it go (or, under OpenGL, holds a copy), so the small pictures of kept screens
+        // would otherwise hold more of the drawings that the cache turned over with every round of play.
         isReleased = true;
         heldTextureBytes = 0;
         return nullptr;
