@@ -148,7 +148,7 @@ KnockoutMapMenu {
                 visible: opacity > 0
 
                 Panel { anchors.fill: parent; variant: "paper" }
-                CaptionText { id: feeNote; x: Theme.gap; y: 8; width: parent.width - 2 * x; height: 48; key: "KNOCKOUT_MAP.CHOOSE_FEE"; color: Theme.ink; align: Text.AlignHCenter
+                CaptionText { id: feeNote; objectName: "FeeNote"; x: Theme.gap; y: 8; width: parent.width - 2 * x; height: 48; key: "KNOCKOUT_MAP.CHOOSE_FEE"; color: Theme.ink; align: Text.AlignHCenter
                     wrap: true; maxLines: 2; shrink: true }
                 UIToggleGroupControl {
                     id: feeGroup
