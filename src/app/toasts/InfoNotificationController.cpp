@@ -170,7 +170,9 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
             bar && (bar->isAncestorOf(item) || (isPastTheBar && bar->parentItem()->isAncestorOf(item) &&
                                                 holders.bar->contains(Scene::CanvasBounds(item).center())));
         isPastTheBar = isPastTheBar || item == bar;
-        const bool isBarPart = isOverTheBar &&
+        // A header's emblems only adorn it, as the notice's own does.
+        const bool isOrnament = item->objectName() == "Emblem";
+        const bool isBarPart = isOverTheBar && !isOrnament &&
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
                                 qobject_cast<const Picture*>(item)) &&
                                !IsFadedOut(item, bar);
@@ -327,11 +329,15 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
         if (height > holders.bar->height() + 0.5) return std::nullopt;
         return upper - holders.bar->bottom() + (holders.bar->height() - height) / 2;
     };
-    if (std::abs(-resting.y() - highest) < 1 && isClear(placed(resting.x(), highest))) return std::nullopt;
+    // A popup's header holds the panel before the dimmed screen above the popup does, whose bar would lie under it.
+    const bool isAtTheTop = std::abs(-resting.y() - highest) < 1 && isClear(placed(resting.x(), highest));
+    if (isAtTheTop && !holders.isPopupHeader) return std::nullopt;
 
-    // A popup's header keeps the panel within it, over its own face rather than the dimmed screen beside it.
+    // A popup's header keeps the panel within it, over its own face rather than the dimmed screen beside it, and at
+    // the far end of its stretch, where it covers the emblem there whole instead of resting half over it.
     const QRectF along = holders.isPopupHeader ? *holders.bar : screen.adjusted(clearGap, 0, -clearGap, 0);
-    if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, false)) {
+    const bool leansOut = holders.isPopupHeader;
+    if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, leansOut)) {
         return inTheBar;
     }
     // Too long for the bar, the panel may rest in the row of the screen's tabs beside them, from a gap under the bar
