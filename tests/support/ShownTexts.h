@@ -122,6 +122,24 @@ inline void ExpectNoticeClearOf(Driver& driver, const QString& path) {
     EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(driver.WaitFor(path)))) << path.toStdString();
 }
 
+/// Checks that the notice that shows rests within the control at `path`, as on a popup's own face rather than on the
+/// dimmed screen around it, and lies over none of the letters that show there.
+inline void ExpectNoticeWithinAndOverNoTextOf(Driver& driver, const QString& path) {
+    const QRectF notice = Scene::CanvasBounds(driver.WaitFor("toast"));
+    QQuickItem* area = driver.WaitFor(path);
+    EXPECT_TRUE(Scene::CanvasBounds(area).contains(notice)) << path.toStdString();
+    const auto isShown = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem()) {
+            if (!item->isVisible() || item->opacity() <= 0) return false;
+        }
+        return true;
+    };
+    for (const Label* label : driver.All<Label>(area)) {
+        if (!isShown(label) || label->Text().trimmed().isEmpty()) continue;
+        EXPECT_FALSE(notice.intersects(LettersOf(label))) << label->Text().toStdString();
+    }
+}
+
 /// The lines into which a plain text's letters break at their width now.
 inline QStringList WrappedLines(const QQuickItem* label) {
     const QQuickItem* letters = label->findChild<QQuickItem*>();

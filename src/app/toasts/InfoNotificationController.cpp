@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/animation/Tween.h"
 #include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/InputField.h"
 #include "platform/scene/widgets/Picture.h"
 
 #include <QFontMetricsF>
@@ -148,7 +149,43 @@ struct TopHolders {
     /// row of the tabs may hold beside them.
     std::optional<QRectF> tabs;
     QList<QRectF> controls;
+    /// A page's row of tools right under the tabs, with what it draws, and those of its buttons that are not part of a
+    /// search box in it.
+    std::optional<QRectF> toolRow;
+    QList<QRectF> toolRowParts;
+    QList<QRectF> toolRowButtons;
 };
+
+/// Whether a part of a row of tools belongs to a search box there: its field says nothing while a notice shows, and its
+/// button only starts the search.
+bool IsInASearchBox(const QQuickItem* item, const QQuickItem* row) {
+    for (const QQuickItem* step = item; step && step != row; step = step->parentItem()) {
+        // Search boxes live above this layer, so they are known by their class name.
+        if (step->inherits("tessel::lobby::SearchBase")) return true;
+    }
+    return false;
+}
+
+/// The row of tools that starts right under the tabs, and what it draws.
+void FindToolRow(const QList<QQuickItem*>& shown, TopHolders& holders) {
+    const QQuickItem* row = nullptr;
+    for (const QQuickItem* item : shown) {
+        if (item->objectName() != "ToolRow" || !holders.tabs) continue;
+        // Canvas y runs upwards: a bound's top() is its lower edge.
+        const double below = holders.tabs->top() - Scene::CanvasBounds(item).bottom();
+        if (below >= -clearGap && below <= 3 * clearGap) row = item;
+    }
+    if (!row) return;
+    holders.toolRow = Scene::CanvasBounds(row);
+    for (const QQuickItem* item : shown) {
+        if (!row->isAncestorOf(item) || IsFadedOut(item, row)) continue;
+        const bool isButton = qobject_cast<const Button*>(item);
+        const bool isDrawn = isButton || qobject_cast<const Label*>(item) || qobject_cast<const Picture*>(item) ||
+                             qobject_cast<const InputField*>(item);
+        if (isDrawn) holders.toolRowParts.append(DrawnBounds(item));
+        if (isButton && !IsInASearchBox(item, row)) holders.toolRowButtons.append(Scene::CanvasBounds(item));
+    }
+}
 
 /// The texts, buttons and pictures in the front title bar or drawn over it, which may be a popup's header; with a
 /// screen's title bar the tabs of its screen, without one a table's top and the tiles laid on it, and every popup with
@@ -170,7 +207,9 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
             bar && (bar->isAncestorOf(item) || (isPastTheBar && bar->parentItem()->isAncestorOf(item) &&
                                                 holders.bar->contains(Scene::CanvasBounds(item).center())));
         isPastTheBar = isPastTheBar || item == bar;
-        const bool isBarPart = isOverTheBar &&
+        // A header's emblems only adorn it, as the notice's own does.
+        const bool isOrnament = item->objectName() == "Emblem";
+        const bool isBarPart = isOverTheBar && !isOrnament &&
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
                                 qobject_cast<const Picture*>(item)) &&
                                !IsFadedOut(item, bar);
@@ -198,6 +237,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         if (isOwnTabs || isTable || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
     }
     if (!bar) holders.parts.append(LaidTiles(shown));
+    FindToolRow(shown, holders);
     return holders;
 }
 
@@ -327,11 +367,15 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
         if (height > holders.bar->height() + 0.5) return std::nullopt;
         return upper - holders.bar->bottom() + (holders.bar->height() - height) / 2;
     };
-    if (std::abs(-resting.y() - highest) < 1 && isClear(placed(resting.x(), highest))) return std::nullopt;
+    // A popup's header holds the panel before the dimmed screen above the popup does, whose bar would lie under it.
+    const bool isAtTheTop = std::abs(-resting.y() - highest) < 1 && isClear(placed(resting.x(), highest));
+    if (isAtTheTop && !holders.isPopupHeader) return std::nullopt;
 
-    // A popup's header keeps the panel within it, over its own face rather than the dimmed screen beside it.
+    // A popup's header keeps the panel within it, over its own face rather than the dimmed screen beside it, and at
+    // the far end of its stretch, where it covers the emblem there whole instead of resting half over it.
     const QRectF along = holders.isPopupHeader ? *holders.bar : screen.adjusted(clearGap, 0, -clearGap, 0);
-    if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, false)) {
+    const bool leansOut = holders.isPopupHeader;
+    if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, leansOut)) {
         return inTheBar;
     }
     // Too long for the bar, the panel may rest in the row of the screen's tabs beside them, from a gap under the bar
@@ -345,7 +389,29 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
         if (height > room + 0.5) return std::nullopt;
         return upper - rowUpper + (room - height) / 2;
     };
-    return InAFreeStretch(screen, along, holders.parts + holders.controls, depthInTheTabRow, true);
+    if (const std::optional<QPointF> inTheTabRow =
+            InAFreeStretch(screen, along, holders.parts + holders.controls, depthInTheTabRow, true)) {
+        return inTheTabRow;
+    }
+    // Where the tabs fill their row, a row of tools under them holds the panel rather than the first lines of the page
+    // below it: between its tools where they leave it room, else over its search box, beside its buttons.
+    if (!holders.toolRow) return std::nullopt;
+    const auto depthInTheToolRow = [&]() -> std::optional<double> {
+        const double height = Scene::CanvasBounds(this).height();
+        const double rowUpper = holders.tabs->top() - clearGap;
+        const double room = rowUpper - holders.toolRow->top();
+        if (height > room + 0.5) return std::nullopt;
+        return upper - rowUpper + (room - height) / 2;
+    };
+    QList<QRectF> aboveTheRow = holders.parts;
+    aboveTheRow.removeAll(*holders.toolRow);
+    for (const QList<QRectF>& kept : {holders.toolRowParts, holders.toolRowButtons}) {
+        if (const std::optional<QPointF> inTheToolRow =
+                InAFreeStretch(screen, along, aboveTheRow + kept, depthInTheToolRow, false)) {
+            return inTheToolRow;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<QPointF> InfoNotificationController::InAFreeStretch(

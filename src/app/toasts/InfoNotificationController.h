@@ -39,9 +39,9 @@ private:
     /// wrapped to fit before the top buttons; none where it stays.
     std::optional<double> BesideTheTableInfo(const QRectF& screen, const QRectF& own, double depth);
     /// Where along the screen's upper edge the panel fits between what holds the top: in a title bar or a popup's
-    /// header beside its title and buttons, else in the row of the screen's tabs beside them, or between the parts of
-    /// a table's top; none where it fits nowhere there. With `under`, along the band that far down instead, as under a
-    /// table's top, between the tiles laid there.
+    /// header beside its title and buttons, else in the row of the screen's tabs beside them, else in a row of tools
+    /// under the tabs, or between the parts of a table's top; none where it fits nowhere there. With `under`, along the
+    /// band that far down instead, as under a table's top, between the tiles laid there.
     std::optional<QPointF> AlongTheEdge(const QRectF& screen, const QPointF& resting,
                                         std::optional<double> under = std::nullopt);
     /// Where in a band across the screen the panel fits between `parts`, in the stretch nearest the middle that holds

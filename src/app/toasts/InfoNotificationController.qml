@@ -4,8 +4,8 @@ import Tessel.Scene
 import Tessel.Ui
 
 // A notice that slides down from its parent's upper edge. It rests in a title bar beside its title and balances where
-// it fits there, else beside the tabs under the bar, else just below them, or a table's far seat and top buttons, so
-// that they stay readable under it.
+// it fits there, else beside the tabs under the bar, else in a row of tools under them, else just below them, or a
+// table's far seat and top buttons, so that they stay readable under it.
 // It never takes a touch.
 InfoNotificationController {
     id: root
@@ -41,5 +41,11 @@ InfoNotificationController {
         wrap: true
         maxLines: 4
         color: Theme.ink
+        // Every line as tall as one of the text's own font, also where it names a player, whose name is kept within
+        // marks of its direction: so two lines still fit a title bar.
+        lineHeightMode: Text.FixedHeight
+        lineHeight: (lineMetrics.ascent + lineMetrics.descent) * 1.2
+
+        FontMetrics { id: lineMetrics; font { family: Theme.fontFamily; pixelSize: message.fontSize; weight: message.weight } }
     }
 }

@@ -72,7 +72,8 @@ BuddyListMenu {
     Item {
         id: tools
 
-        // Under the tabs, these tools hold the top of the page with them, and a notice rests below them.
+        // Under the tabs, these tools hold the top of the page with them: a notice that finds no room beside the tabs
+        // rests in their row, over the search box if it must, rather than on the lines of the page below.
         objectName: "ToolRow"
         width: parent.width
         height: Theme.touchSize

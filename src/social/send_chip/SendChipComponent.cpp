@@ -120,8 +120,9 @@ bool SendChipComponent::OnCollectAndSendBtnClicked() {
 }
 
 void SendChipComponent::ToastSentGift() const {
-    InGameNotification::AddWithLocalizationUnique(SENT_GIFT, InGameNotification::defaultSound,
-                                                  {StringUtils::ToDotNumber(GiftAmount()), Isolated(buddyName)});
+    InGameNotification::AddWithLocalizationUnique(
+        SENT_GIFT, InGameNotification::defaultSound,
+        {StringUtils::ToDotNumber(GiftAmount()), TextParam::Name(Isolated(buddyName))});
 }
 
 std::optional<std::pair<QString, TextParams>> SendChipComponent::TooltipText() const {

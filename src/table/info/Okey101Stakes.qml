@@ -14,8 +14,8 @@ GameHudOkey101Info {
     teamEventItem: cups
     tooltip: TooltipControlUnit { tooltip: tip; otherTooltips: [cups.note] }
     tipButtons: [prizeTap, potTap, cups.button]
-    // Both tips open beside the panel, by the pot's end: below it the cups stand, and the groups that lie open reach
-    // up to the top panel.
+    // The tips open beside the panel, by the pot's end: below it the cups stand, and the groups that lie open reach up
+    // to the top panel.
     rewardTooltipPos: potTooltipPos
     potTooltipPos: Qt.point(potTap.x + potTap.width + 4, potTap.height / 2)
 
@@ -41,6 +41,17 @@ GameHudOkey101Info {
 
         StakeLabel { id: pot; objectName: "Pot"; anchors.centerIn: parent; sign.source: "items/chest_gold" }
     }
-    TeamCups { id: cups; x: (info.width - width) / 2; y: 50 }
+    // Its own tip opens where the other two do: below the cups the groups reach up to the panel.
+    TeamCups {
+        id: cups
+
+        x: (info.width - width) / 2
+        y: 50
+        note.x: info.potTooltipPos.x - x
+        note.y: info.potTooltipPos.y - y
+        note.below: false
+        note.beside: true
+        note.shift: 0
+    }
     UITooltipPrefab { id: tip; objectName: "InfoTip"; beside: true; maxWidth: 260 }
 }

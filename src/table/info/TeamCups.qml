@@ -19,5 +19,5 @@ TeamEventRewardItem {
     AdaptiveIconPrefab { id: cup; x: 6; y: 1; size: 26 }
     CaptionText { id: amount; x: 36; height: parent.height; key: "TEAM_EVENTS.GAME_TABLE.CUP_INFO.TEXT"; color: Theme.text }
     Button { id: tapArea; anchors { fill: parent; bottomMargin: -28 } Accessible.name: amount.text }
-    UITooltipPrefab { id: tip; x: 40; y: parent.height; below: true; shift: 70; maxWidth: 260 }
+    UITooltipPrefab { id: tip; objectName: "CupsTip"; x: 40; y: parent.height; below: true; shift: 70; maxWidth: 260 }
 }

@@ -17,6 +17,10 @@ LocalizationText {
     property int align: Text.AlignLeft
     property int verticalAlign: Text.AlignVCenter
     readonly property bool fillsBox: wrap && shrink
+    // By default a line is as tall as the tallest font in it, which may be a fallback font for a sign that the text's
+    // own font lacks, such as the marks that keep a name's direction.
+    property alias lineHeightMode: letters.lineHeightMode
+    property alias lineHeight: letters.lineHeight
 
     color: Theme.text
     fontSize: Theme.bodySize

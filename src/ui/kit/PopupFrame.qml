@@ -45,8 +45,10 @@ SceneNode {
             variant: "walnut"
             shadowed: false
 
-            Icon { x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; source: "room/emblem"; size: 36 }
+            // The emblems only adorn the header: a notice may rest over them, beside the title.
+            Icon { objectName: "Emblem"; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; source: "room/emblem"; size: 36 }
             Icon {
+                objectName: "Emblem"
                 anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
                 visible: !closeIcon.visible
                 source: "room/emblem"

@@ -127,12 +127,13 @@ protected:
             EXPECT_FALSE(item.intersects(bounds)) << Spelt(item) << " over " << Spelt(bounds);
     }
 
-    /// The tip that a touch on the stakes opens lies on the screen, on none of the groups and none of the top panel's
-    /// controls.
-    void ExpectTipClear(const QString& tap) {
+    /// The tip that a touch on the stakes or the cups opens lies on the screen, on none of the groups and none of the
+    /// top panel's controls.
+    void ExpectTipClear(const QString& tap, const QString& shown = "InfoTip") {
         Tap(tap);
         Advance(0.3);
-        const QRectF tip = Scene::CanvasBounds(Get<UITooltip>("InfoTip")->rect);
+        ASSERT_TRUE(Get<UITooltip>(shown)->IsOn()) << shown.toStdString();
+        const QRectF tip = Scene::CanvasBounds(Get<UITooltip>(shown)->rect);
         EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(tip)) << Spelt(tip);
         QList<QRectF> uncovered = OpenedLayout();
         for (Button* control : All<Button>(Find("TopPanel"))) {
@@ -492,6 +493,10 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     Advance(3);
     ExpectTipClear("PotTip");
     Screenshot("okey-101-full-waiting");
+    // So does the cups' own tip, which shows by itself the first time the table names them.
+    Advance(3);
+    ExpectTipClear("TeamCups", "TeamCups/CupsTip");
+    Screenshot("okey-101-full-cups-tip");
 
     // Only my own seat makes room; the menu, the leave button and the others stay.
     Press("Expand");

@@ -91,9 +91,14 @@ TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     EXPECT_TRUE(RackHoldsWholeHand());
     WaitForTableAtRest(*this);
-    // The reminder keeps a gap to the chat button beside it.
+    // The reminder lies on the screen, keeps a gap to the chat button beside it, and leaves every well in sight, the
+    // one that the tile goes to next above all.
+    const QRectF reminder = Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect);
     const QRectF chat = Scene::CanvasBounds(Find("Chat")).adjusted(-12, -12, 12, 12);
-    EXPECT_FALSE(Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect).intersects(chat));
+    EXPECT_FALSE(reminder.intersects(chat));
+    EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
+    for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"})
+        EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(pile + "/Well")))) << pile.toStdString();
     Screenshot("okey-classic-fake-okey");
 }
 

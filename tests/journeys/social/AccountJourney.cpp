@@ -73,6 +73,8 @@ TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {
     Screenshot("social-delete-terms");
     Tap("Accept");
     WaitForText(Text("DELETE_USER.AGREEMENT_WARNING"));
+    Advance(0.6);
+    ExpectNoticeWithinAndOverNoTextOf(*this, "DeleteUser/PopupPanel");
     Tap("Agree");
     Tap("Accept");
     Advance(0.6);
@@ -80,9 +82,11 @@ TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {
     Tap("Other");
     Type("Comment", "Hoşça kal");
     EXPECT_EQ(TextOf("Counter"), "9/250");
-    // The notice of the terms finds no room above the popup, and rests under its title.
+    // The notice of the terms rests in the popup's header beside its title, over its emblem, clear of the close
+    // button and of every line of the page below.
     ExpectNoticeLeavesReadable(*this, "DeleteUser/PopupHeader", Text("DELETE_USER.TITLE"));
     ExpectNoticeClearOf(*this, "DeleteUser/Close");
+    ExpectNoticeWithinAndOverNoTextOf(*this, "DeleteUser/PopupPanel");
     Screenshot("social-delete-reasons");
     Tap("DeleteUser/Send");
 

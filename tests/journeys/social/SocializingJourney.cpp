@@ -44,6 +44,27 @@ protected:
         throw Error("That person has no row");
     }
 
+    /// The notice that shows lies over none of the title's and the tabs' texts, the balances, the line above the list
+    /// and its rows, nor over the row's tools of `tools` beside the search box: it may cover only that box.
+    void ExpectNoticeClearOfThePage(const QStringList& tools) {
+        const QRectF toast = Scene::CanvasBounds(WaitFor("toast"));
+        ExpectNoticeLeavesReadable(*this, "Socilazing/TitleBar", Text("SOCIALIZING.TITLE"));
+        QList<const QQuickItem*> kept;
+        for (const QString& part : QStringList{"Socilazing/Back", "ChipBalance", "MoneyBalance", "InfoLine"} + tools)
+            kept << WaitFor(part);
+        for (const BuddyListItem* row : All<BuddyListItem>()) {
+            if (row->isVisible()) kept << row;
+        }
+        for (const QQuickItem* part : kept) {
+            EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(part))) << part->objectName().toStdString();
+        }
+        for (const char* tab : {"BuddiesTab", "WhoViewTab", "DiscoveryTab", "RecentPlayedToggle"}) {
+            for (const Label* label : All<Label>(WaitFor(tab))) {
+                EXPECT_FALSE(toast.intersects(LettersOf(label))) << tab;
+            }
+        }
+    }
+
     Account& player = server.Player();
     Account& deniz = server.AddBot("Deniz", {{"level", 31}});
     Account& zeynep = server.AddBot("<b>Zeynep</b> <img src=x>", {{"level", 8}});
@@ -76,15 +97,13 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
 
     Tap(Scene::FindByName(RowOf(zeynep), "SendChip"));
     EXPECT_EQ(Await("sendchip").Get<int>("tid"), zeynep.DbId());
-    WaitForText(Localization::GetText("SOCIALIZING.SENT_GIFT", {"250", Isolated(zeynep.DisplayName())}));
+    WaitForText(
+        Localization::GetText("SOCIALIZING.SENT_GIFT", {"250", TextParam::Name(Isolated(zeynep.DisplayName()))}));
     Advance(0.6);
-    // The notice rests beside the screen's title in its bar, or below the bar, where the title, the balances and the
-    // tabs stay readable.
-    const QRectF toast = Scene::CanvasBounds(Find("toast"));
-    for (const char* part : {"Socilazing/Back", "ChipBalance", "MoneyBalance", "BuddiesTab"}) {
-        EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(WaitFor(part)))) << part;
-    }
-    ExpectNoticeLeavesReadable(*this, "Socilazing/TitleBar", Text("SOCIALIZING.TITLE"));
+    // The notice rests beside the screen's title in its bar, or beside the tabs, or in the row of tools under them,
+    // where the title, the balances, the tabs, the line about the list and the rows stay readable.
+    ExpectNoticeClearOfThePage({"InviteFriends", "SendChipsToAll"});
+    Picture("buddies-gift");
     WaitFor([&] { return RowOf(zeynep)->Action() == BaseOfSocializingItem::ACTIONS::SEND_CHIP_DISABLE; },
             "the sent gift");
 
@@ -98,10 +117,8 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
     WaitFor("InfoLine");
     Tap(Scene::FindByName(RowOf(deniz), "DeleteToggle"));
     Picture("buddies-edit");
-    // The notice of the gift rests below the editing tools, which stay readable.
-    for (const char* tool : {"Delete", "DoneEditing"}) {
-        EXPECT_FALSE(Scene::CanvasBounds(WaitFor("toast")).intersects(Scene::CanvasBounds(Find(tool)))) << tool;
-    }
+    // The notice of the gift rests beside the editing tools, which stay readable.
+    ExpectNoticeClearOfThePage({"Delete", "DoneEditing"});
     // The longest name is shortened before its new mark, which stays clear of the buttons.
     const QRectF mark = Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Badge"));
     EXPECT_LE(Scene::CanvasBounds(Scene::FindByName(RowOf(asker), "Name")).right(), mark.left());

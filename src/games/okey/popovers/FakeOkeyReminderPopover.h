@@ -10,6 +10,10 @@ class FakeOkeyReminderPopover : public UITooltip {
     QML_ELEMENT
     /// How far the bubble moves sideways to stay on the screen.
     SCENE_STATE(float, shift, SetShift, 0);
+    /// Whether the bubble hangs below the tile, where above it would lie over one of `keptClear`.
+    SCENE_STATE(bool, isBelow, SetIsBelow, false);
+    /// What the bubble leaves in sight where it can: the wells that the tiles are discarded into.
+    SCENE_LIST(QQuickItem, keptClear);
 
 public:
     /// Shows above the tile and follows it.

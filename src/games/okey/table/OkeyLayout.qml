@@ -278,8 +278,9 @@ OkeyInspectorElements {
         animator: bubble.animator
         tmProComp: bubble.label
         rect: bubble.paper
+        keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame]
 
-        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift }
+        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow }
     }
 
     OpenHandAnimPanelPrefab { id: banner }
