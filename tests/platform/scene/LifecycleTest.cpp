@@ -1,3 +1,5 @@
+#include <QQmlProperty>
+
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/SingletonComponent.h"
 #include "platform/scene/animation/ClipAnimator.h"
@@ -210,6 +212,40 @@ TEST_F(Lifecycles, ClipsSeekRunBackwardAndRaiseCues) {
     Advance(0.2);
     EXPECT_NEAR(animator->width(), 20, 0.01);
     EXPECT_EQ(Story(), "");
+}
+
+TEST_F(Lifecycles, AClipThatLoopsDrawsTheComposedItemThatItScalesFlatUntilAnotherComes) {
+    QQuickItem* root = Load(R"(Item { width: 300; height: 200
+        Rectangle { id: face; objectName: "face"; x: 10; y: 10; width: 100; height: 40; radius: 8; Text { text: "Play" } }
+        Rectangle { id: plain; objectName: "plain"; width: 10; height: 10 }
+        ClipAnimator { objectName: "pulse"
+            Clip { name: "stop"; Track { target: face; name: "scale"; values: [1] } }
+            Clip { name: "once"; seconds: 1; Track { target: face; name: "scale"; values: [1, 1.2, 1] } }
+            Clip { name: "start"; seconds: 1; loop: true
+                Track { target: face; name: "scale"; values: [1, 1.2, 1] }
+                Track { target: plain; name: "rotation"; values: [0, 360] } } } })");
+    auto* pulse = root->findChild<ClipAnimator*>("pulse");
+    auto* face = root->findChild<QQuickItem*>("face");
+    auto* plain = root->findChild<QQuickItem*>("plain");
+    const auto isFlat = [](QQuickItem* item) { return QQmlProperty(item, "layer.enabled").read().toBool(); };
+    pulse->SetTrigger("once");
+    Advance(0.5);
+    EXPECT_FALSE(isFlat(face)) << "a clip that ends draws as it goes";
+
+    pulse->SetTrigger("start");
+    Advance(0.5);
+    EXPECT_TRUE(isFlat(face));
+    EXPECT_FALSE(isFlat(plain)) << "an item of no parts is one picture already";
+    // Sharp at its largest: the window's pixels of its place, times the largest scale.
+    const double pixels = face->parentItem()->mapRectToScene({0, 0, 100, 40}).width() * 1.2;
+    EXPECT_GE(QQmlProperty(face, "layer.textureSize").read().toSize().width(), std::floor(pixels));
+    EXPECT_LT(face->opacity(), 1) << "the software backend would take the picture for opaque";
+
+    pulse->SetTrigger("stop");
+    Advance(0.1);
+    EXPECT_FALSE(isFlat(face));
+    EXPECT_EQ(face->opacity(), 1);
+    EXPECT_EQ(face->scale(), 1);
 }
 
 TEST_F(Lifecycles, QmlAnimationsRunOnTheVirtualClock) {

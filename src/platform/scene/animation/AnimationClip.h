@@ -58,6 +58,7 @@ public:
     void Apply(double share);
     /// What its tracks move, in their order.
     QList<QObject*> Targets() const;
+    const QList<QObject*>& Parts() const { return parts; }
     /// The names of the cues after `from` up to and including `to`, in the order played.
     QStringList CuesBetween(double from, double to) const;
 };

@@ -1,5 +1,9 @@
 #include "platform/scene/animation/ClipAnimator.h"
 
+#include <QLineF>
+#include <QQmlProperty>
+#include <QQuickWindow>
+
 #include "platform/scene/Stage.h"
 #include "platform/system/Clock.h"
 
@@ -50,8 +54,63 @@ void ClipAnimator::Enter(AnimationClip* clip, double at) {
     time = std::isfinite(at) ? std::clamp(at, 0.0, 1.0) : 0;
     isFresh = true;
     ++entries;
+    if (left != clip) {
+        DrawWhole();
+        if (clip->loop) DrawFlat(clip);
+    }
     Show();
     if (left && left != clip) OnStateExit.Execute(left->name);
+}
+
+void ClipAnimator::DrawFlat(const AnimationClip* clip) {
+    for (QObject* part : clip->Parts()) {
+        const auto* track = qobject_cast<const AnimationTrack*>(part);
+        const QString moved = track ? track->property("name").toString() : QString();
+        if (moved != "scale" && moved != "rotation") continue;
+        auto* item = qobject_cast<QQuickItem*>(track->Target());
+        if (!item || item->childItems().isEmpty() ||
+            std::ranges::any_of(flat, [&](const Flat& drawn) { return drawn.item == item; }))
+            continue;
+        Flat drawn{item};
+        if (moved == "scale") {
+            for (const QVariant& value : track->property("values").toList())
+                drawn.largestScale = std::max(drawn.largestScale, value.toDouble());
+        }
+        // The software backend would take the picture for opaque, and not draw what shows between its rounded corners.
+        drawn.isOpacityLowered = item->opacity() == 1;
+        if (drawn.isOpacityLowered) item->setOpacity(0.999);
+        QQmlProperty(item, "layer.smooth").write(true);
+        QQmlProperty(item, "layer.enabled").write(true);
+        flat.append(drawn);
+        for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            flatSizes.append(connect(item, changed, this, &ClipAnimator::SizeFlatPictures));
+    }
+    if (flat.isEmpty()) return;
+    SizeFlatPictures();
+    Stage::Current().OnResized.AddListener(this, &ClipAnimator::SizeFlatPictures);
+}
+
+void ClipAnimator::SizeFlatPictures() {
+    for (const Flat& drawn : std::as_const(flat)) {
+        const QQuickItem* item = drawn.item;
+        if (!item || !item->parentItem() || !item->window()) continue;
+        const QQuickItem* holder = item->parentItem();
+        const double pixels = QLineF(holder->mapToScene({0, 0}), holder->mapToScene({1, 0})).length() *
+                              item->window()->effectiveDevicePixelRatio() * drawn.largestScale;
+        const QSize size(int(std::ceil(item->width() * pixels)), int(std::ceil(item->height() * pixels)));
+        if (!size.isEmpty()) QQmlProperty(drawn.item, "layer.textureSize").write(size);
+    }
+}
+
+void ClipAnimator::DrawWhole() {
+    if (flat.isEmpty()) return;
+    for (const QMetaObject::Connection& connection : std::exchange(flatSizes, {})) disconnect(connection);
+    if (Stage::Exists()) Stage::Current().OnResized.RemoveListener(this, &ClipAnimator::SizeFlatPictures);
+    for (const Flat& drawn : std::exchange(flat, {})) {
+        if (!drawn.item) continue;
+        QQmlProperty(drawn.item, "layer.enabled").write(false);
+        if (drawn.isOpacityLowered) drawn.item->setOpacity(1);
+    }
 }
 
 void ClipAnimator::OnActivated() {
@@ -60,6 +119,7 @@ void ClipAnimator::OnActivated() {
 
 void ClipAnimator::OnDeactivated() {
     if (IsActiveInScene()) return;
+    DrawWhole();
     current = nullptr;
     raisedBools.clear();
     ++entries;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/animation/AnimationClip.h"
 
@@ -51,6 +53,12 @@ private:
     /// Applies the clip, or leaves that for later when the cover hides everything that it moves.
     void Show();
     bool IsOutOfSight() const;
+    /// While a clip loops, each item of several parts that it scales or turns is drawn once into a picture of the
+    /// window's pixels, and only that picture is scaled or turned at each frame: its texts and faces are not drawn
+    /// again at every new size.
+    void DrawFlat(const AnimationClip* clip);
+    void SizeFlatPictures();
+    void DrawWhole();
 
     AnimationClip* current = nullptr;
     QSet<QString> raisedBools;
@@ -60,6 +68,13 @@ private:
     bool isFresh = false;
     /// The clip moved on beneath the cover, and has yet to show where it is.
     bool isShownLate = false;
+    struct Flat {
+        QPointer<QQuickItem> item;
+        double largestScale = 1;
+        bool isOpacityLowered = false;
+    };
+    QList<Flat> flat;
+    QList<QMetaObject::Connection> flatSizes;
 };
 
 }  // namespace tessel
