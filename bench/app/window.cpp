@@ -213,17 +213,18 @@ int main(int argc, char** argv) {
     PrepareApp();
     Clock::UseMachineTime();
     try {
+        // Closed before the exit below, which runs no destructor: the display's server would stay behind.
         const XDisplay display;
         // "growth" runs only the stretch of rounds.
         if (argc > 1 && std::string_view(argv[1]) == "growth") {
             MeasureGrowthAlone(display);
-            std::_Exit(0);
+        } else {
+            MeasureTessel(display);
+            MeasureStillLobby(display);
+            QString kpat = QStandardPaths::findExecutable("kpat");
+            if (kpat.isEmpty() && QFileInfo::exists("/usr/games/kpat")) kpat = "/usr/games/kpat";
+            if (!kpat.isEmpty()) MeasureKPat(display, kpat);
         }
-        MeasureTessel(display);
-        MeasureStillLobby(display);
-        QString kpat = QStandardPaths::findExecutable("kpat");
-        if (kpat.isEmpty() && QFileInfo::exists("/usr/games/kpat")) kpat = "/usr/games/kpat";
-        if (!kpat.isEmpty()) MeasureKPat(display, kpat);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window: %s\n", error.what());
         std::_Exit(1);
