@@ -20,11 +20,11 @@ using namespace okey;
 /// so that the edges of every letter differ by anything up to 255 in a channel.
 constexpr int pixelTolerance = 16;
 /// The share of a screen's pixels that differ by more than that, a little above what its letters' edges make: on
-/// llvmpipe (LLVM 15) 3.58 % of the lobby, 1.16 % of the store, 1.13 % of the Batak table and 0.48 % of the Okey 101
-/// table, the same within 0.01 % in each of four runs. A missing picture, panel or layer, or one drawn a shade off, is
-/// more.
+/// llvmpipe (LLVM 15) 3.45 % of the lobby, 1.31-1.32 % of the store and 1.09 % of the Batak table, the same in each of
+/// five runs, and 0.52-0.63 % of the Okey 101 table, where the two renderers also round the edges of some rack tiles
+/// to neighbouring columns of pixels. A missing picture, panel or layer, or one drawn a shade off, is more.
 const std::map<QString, double> mostDifferentPixels{
-    {"lobby", 0.045}, {"store", 0.015}, {"batak", 0.014}, {"okey101", 0.006}};
+    {"lobby", 0.045}, {"store", 0.015}, {"batak", 0.014}, {"okey101", 0.008}};
 constexpr double settleSeconds = 3;
 
 using Pictures = std::map<QString, QImage>;
