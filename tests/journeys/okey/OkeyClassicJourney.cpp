@@ -92,13 +92,20 @@ TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     EXPECT_TRUE(RackHoldsWholeHand());
     WaitForTableAtRest(*this);
     // The reminder lies on the screen, keeps a gap to the chat button beside it, and leaves every well in sight, the
-    // one that the tile goes to next above all.
+    // one that the tile goes to next above all, and the other tiles and the seats' photos: on a narrow screen the
+    // tile lands in the rack's lower row, under the upper one's tiles.
     const QRectF reminder = Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect);
     const QRectF chat = Scene::CanvasBounds(Find("Chat")).adjusted(-12, -12, 12, 12);
     EXPECT_FALSE(reminder.intersects(chat));
     EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
     for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"})
         EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(pile + "/Well")))) << pile.toStdString();
+    for (const int tile : me.Hand()) {
+        if (tile == Card::FakeOkey) continue;
+        EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
+    }
+    for (const QString seat : {"SeatNear", "SeatRight", "SeatFar", "SeatLeft"})
+        EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(seat + "/Photo")))) << seat.toStdString();
     Screenshot("okey-classic-fake-okey");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/system/Preferences.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tessel::okey {
 namespace {
@@ -14,6 +15,8 @@ constexpr int maxShowCount = 5;
 constexpr float sideMargin = 88;
 /// How far the bubble stands from the point of its tail, as its template draws it.
 constexpr double tailLength = 12;
+/// How far below the bubble's top its tail stands when the bubble stands beside the tile, as its template draws it.
+constexpr double besideTailDrop = 24;
 const QString shownCountKey = "fake_okey_reminder_shown_count";
 
 }  // namespace
@@ -38,24 +41,56 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     const float reach = std::max(0.f, float(parentItem()->width() - rect->width()) / 2 - sideMargin);
     SetShift(std::clamp(x, -reach, reach) - x);
 
-    // Where the bubble would lie above the tile and below it, at its full size even while it pops in. Canvas y runs
-    // upwards: a bound's top() is its lower edge.
+    // Where the bubble would lie below the tile, above it and beside it, at its full size even while it pops in.
+    // Canvas y runs upwards: a bound's top() is its lower edge.
     const QRectF screen = Scene::CanvasBounds(parentItem());
     const double unitsPerCanvasUnit = parentItem()->width() / std::max(1.0, screen.width());
     const double width = rect->width() / unitsPerCanvasUnit;
     const double height = rect->height() / unitsPerCanvasUnit;
     const double left = x + shift / unitsPerCanvasUnit - width / 2;
-    const QRectF above(left, bounds.bottom() + tailLength, width, height);
-    const QRectF below(left, bounds.top() - tailLength - height, width, height);
-    const auto coversAWell = [&](const QRectF& bubble) {
-        return std::ranges::any_of(keptClear, [&](const QQuickItem* well) {
-            return well->isVisible() && Scene::CanvasBounds(well).intersects(bubble);
-        });
+    const double tail = tailLength / unitsPerCanvasUnit;
+    // Beside, the bubble's top stays level with the tile's, so that it keeps to the tile's row of the rack, or as
+    // little above that as the screen's lower edge asks.
+    const double besideTop = std::max(bounds.bottom(), screen.top() + height);
+    const double besideTail = std::min(height / 2, besideTailDrop / unitsPerCanvasUnit);
+    struct Place {
+        bool isBelow = false;
+        bool isBeside = false;
+        QPointF tail;
+        QRectF bubble;
     };
-    // Above the tile, unless it would hide a well there, which the tile is about to be discarded into, and below it
-    // the screen leaves room.
-    SetIsBelow(coversAWell(above) && screen.contains(below) && !coversAWell(below));
-    Scene::SetCanvasPosition(this, QVector2D(x, float(isBelow ? bounds.top() : bounds.bottom())));
+    const std::array<Place, 3> places{{
+        {.isBelow = true, .tail = {x, bounds.top()}, .bubble = {left, bounds.top() - tail - height, width, height}},
+        {.tail = {x, bounds.bottom()}, .bubble = {left, bounds.bottom() + tail, width, height}},
+        {.isBeside = true,
+         .tail = {bounds.right(), besideTop - besideTail},
+         .bubble = {bounds.right() + tail, besideTop - height, width, height}},
+    }};
+
+    // What it leaves in sight: the wells, which the tile is about to be discarded into, the other tiles and the seats.
+    const auto isUnder = [&](const QRectF& bubble) {
+        return [bubble](const QQuickItem* item) {
+            return item && item->isVisible() && item->opacity() > 0 && Scene::CanvasBounds(item).intersects(bubble);
+        };
+    };
+    const auto hidesSomething = [&](const QRectF& bubble) {
+        if (std::ranges::any_of(keptClear, isUnder(bubble))) return true;
+        if (!table) return false;
+        if (std::ranges::any_of(table->allPlayers, isUnder(bubble))) return true;
+        if (!table->cardsDefaultParent) return false;
+        return std::ranges::any_of(table->cardsDefaultParent->childItems(),
+                                   [&](const QQuickItem* other) { return other != tile && isUnder(bubble)(other); });
+    };
+    // Under the tile where that hides nothing, else above it, else beside it; where each of them would hide something,
+    // the first that lies on the screen.
+    const auto fits = [&](const Place& place) { return screen.contains(place.bubble); };
+    auto chosen =
+        std::ranges::find_if(places, [&](const Place& place) { return fits(place) && !hidesSomething(place.bubble); });
+    if (chosen == places.end()) chosen = std::ranges::find_if(places, fits);
+    const Place& place = chosen != places.end() ? *chosen : places[1];
+    SetIsBelow(place.isBelow);
+    SetIsBeside(place.isBeside);
+    Scene::SetCanvasPosition(this, QVector2D(place.tail));
 }
 
 }  // namespace tessel::okey

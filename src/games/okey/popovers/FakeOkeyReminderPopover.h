@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/layouts/GameInspectorElements.h"
 #include "ui/tooltip/UITooltip.h"
 
 namespace tessel::okey {
@@ -10,13 +11,16 @@ class FakeOkeyReminderPopover : public UITooltip {
     QML_ELEMENT
     /// How far the bubble moves sideways to stay on the screen.
     SCENE_STATE(float, shift, SetShift, 0);
-    /// Whether the bubble hangs below the tile, where above it would lie over one of `keptClear`.
+    /// Whether the bubble hangs below the tile, or stands beside it, to the right; otherwise it stands above it.
     SCENE_STATE(bool, isBelow, SetIsBelow, false);
+    SCENE_STATE(bool, isBeside, SetIsBeside, false);
     /// What the bubble leaves in sight where it can: the wells that the tiles are discarded into.
     SCENE_LIST(QQuickItem, keptClear);
+    /// The table, whose other tiles and whose seats' photos it leaves in sight too.
+    SCENE_OPTIONAL(GameInspectorElements, table);
 
 public:
-    /// Shows above the tile and follows it.
+    /// Shows at the tile, below it where that hides nothing, and follows it.
     void PointAt(QQuickItem* shownTile);
     void Show(std::optional<float> waitTime = {}, bool isForce = false, bool refreshAutoHideTime = false) override;
 

@@ -279,8 +279,9 @@ OkeyInspectorElements {
         tmProComp: bubble.label
         rect: bubble.paper
         keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame]
+        table: table
 
-        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow }
+        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside }
     }
 
     OpenHandAnimPanelPrefab { id: banner }
