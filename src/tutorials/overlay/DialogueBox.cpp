@@ -263,8 +263,51 @@ void DialogueBox::KeepLumoBelowTableInfo() {
     const QVector2D place = Scene::Position(lumoRect);
     Scene::SetPosition(lumoRect, place - QVector2D(0, float(drop)));
     const double foot = -Stage::Current().CanvasSize().y() / 2 + screenMargin;
-    if (IsGuideOverASeat() || IsGuideOverACard() || Scene::CanvasBounds(tutorialGirl).top() < foot)
-        Scene::SetPosition(lumoRect, place);
+    const auto isInSight = [&] {
+        const QRectF standing = Scene::CanvasBounds(tutorialGirl);
+        return !IsGuideOverACard() && standing.top() >= foot &&
+               std::ranges::none_of(PartnerCards(), [&standing](const CardActor* card) {
+                   const QRectF bounds = Scene::CanvasBounds(card);
+                   return card->isVisible() && bounds.right() > standing.left() && bounds.left() < standing.right();
+               });
+    };
+    if (isInSight() && (!IsGuideOverASeat() || StepPastSideSeat())) return;
+    Scene::SetPosition(lumoRect, place);
+}
+
+/// Where the screen is as narrow as a square one but no taller than a wide one, the header comes down to the side
+/// seats, and the guide standing lower beside his bubble lies over a side player's photo: the bubble and he move in
+/// from that side until he stands clear of it, as far as the screen and the other players let them.
+bool DialogueBox::StepPastSideSeat() {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const double reach = Stage::Current().CanvasSize().x() / 2.0 - screenMargin;
+    double shift = 0;
+    for (const QRectF& seat : SeatBounds()) {
+        if (!seat.intersects(guide)) continue;
+        const double across =
+            seat.center().x() < 0 ? seat.right() + seatGap - guide.left() : seat.left() - seatGap - guide.right();
+        if (shift != 0 && (across > 0) != (shift > 0)) return false;
+        shift = std::abs(across) > std::abs(shift) ? across : shift;
+    }
+    const QRectF whole = Whole().translated(shift, 0);
+    if (shift == 0 || whole.left() < -reach || whole.right() > reach) return false;
+    // The bubble covers no player that it left in sight where it stood.
+    const auto coveredSeats = [this] {
+        const QRectF bubble = Bubble();
+        return std::ranges::count_if(SeatBounds(), [&bubble](const QRectF& seat) { return seat.intersects(bubble); });
+    };
+    const auto covered = coveredSeats();
+    const QVector2D before = Position();
+    SetPosition(before + QVector2D(float(shift), 0));
+    if (IsGuideOverASeat() || IsGuideOverACard() || coveredSeats() > covered) {
+        SetPosition(before);
+        return false;
+    }
+    // The arrow keeps pointing where it did; the bubble's own units count as the canvas's across.
+    const double canvasWidth = Scene::CanvasBounds(this).width();
+    const double scale = canvasWidth > 0 ? width() / canvasWidth : 1;
+    SetTailShift(tailShift - QPointF(shift * scale, 0));
+    return true;
 }
 
 CardActors DialogueBox::PartnerCards() {

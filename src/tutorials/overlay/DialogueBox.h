@@ -86,6 +86,8 @@ private:
     QList<QRectF> TableInfoBounds() const;
     bool IsGuideOverACard() const;
     void KeepLumoBelowTableInfo();
+    /// Moves the bubble and the guide in from a side player whose photo he covers; false where they stay.
+    bool StepPastSideSeat();
     /// How far the bubble may rise before it reaches a card on the table above it.
     static double RoomBelowTableCards(const QRectF& bubble);
     void KeepOnScreen(double left, double right);
