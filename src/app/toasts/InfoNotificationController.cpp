@@ -332,7 +332,30 @@ QPointF InfoNotificationController::RestingPosition() {
     if (depth > -showPos.y() + 0.5) {
         if (const std::optional<QPointF> under = AlongTheEdge(screen, {x, -depth}, depth)) return *under;
     }
+    if (const std::optional<QPointF> clear = ClearOfTheTableInfo(screen, {x, -depth})) return *clear;
     return {x, -depth};
+}
+
+std::optional<QPointF> InfoNotificationController::ClearOfTheTableInfo(const QRectF& screen,
+                                                                       const QPointF& resting) const {
+    std::optional<QRectF> info;
+    QList<QQuickItem*> shown;
+    CollectShown(window()->contentItem(), shown);
+    for (const QQuickItem* item : std::as_const(shown)) {
+        // A screen or a popup over the table has the notice to itself.
+        if (KindOf(item) == TopFixture::TitleBar || KindOf(item) == TopFixture::Popup) return std::nullopt;
+        if (item->objectName() == "TableInfo") info = info.value_or(QRectF()) | BoundsWithWhatHangsOut(item);
+    }
+    const QRectF own = PlacedAt(screen, resting.x(), -resting.y());
+    if (!info || ClearOf(own, {*info})) return std::nullopt;
+    // Right of the panel and its tip the notice goes as far down as the far seat and the top buttons there keep it.
+    QRectF beside = own;
+    beside.moveLeft(info->right() + clearGap);
+    if (beside.right() <= screen.right() - clearGap) {
+        return QPointF(beside.center().x() - screen.center().x(), -DepthUnder(beside, screen));
+    }
+    // Canvas y runs upwards: a bound's top() is its lower edge.
+    return QPointF(resting.x(), -std::max(-resting.y(), screen.bottom() - info->top() + clearGap));
 }
 
 QRectF InfoNotificationController::PlacedAt(const QRectF& screen, double x, double depth) const {

@@ -38,6 +38,9 @@ private:
     /// Where a panel that would rest over a table's information panel moves instead, right of it, with its text
     /// wrapped to fit before the top buttons; none where it stays.
     std::optional<double> BesideTheTableInfo(const QRectF& screen, const QRectF& own, double depth);
+    /// Where a panel that found no room at the top and would still lie over a table's information panel or the tip
+    /// under it rests instead: right of it below what holds the top there, else below it; none where it lies clear.
+    std::optional<QPointF> ClearOfTheTableInfo(const QRectF& screen, const QPointF& resting) const;
     /// Where along the screen's upper edge the panel fits between what holds the top: in a title bar or a popup's
     /// header beside its title and buttons, else in the row of the screen's tabs beside them, else in a row of tools
     /// under the tabs, or between the parts of a table's top; none where it fits nowhere there. With `under`, along the
