@@ -7,6 +7,8 @@
 #include "support/ShownTexts.h"
 #include "ui/tooltip/UITooltip.h"
 
+#include <functional>
+
 namespace tessel::okey {
 namespace {
 
@@ -236,6 +238,41 @@ protected:
         EXPECT_NEAR(pairs.center().x(), Scene::CanvasBounds(Find("Cards")).center().x(), 1);
     }
 
+    /// The buttons of my turn lie whole on the screen, unskewed, and their plates are drawn as their present size lays
+    /// them out: a picture laid out while the buttons were still growing would be drawn squashed and askew.
+    void ExpectTurnButtonsWhole() {
+        const QImage drawn = Grab();
+        const QRectF window(QPointF(), Window().size());
+        const double pixels = drawn.width() / window.width();
+        QList<QRect> shown;
+        for (const char* name : {"OpenRuns", "OpenPairs", "Meld", "MoveBack"}) {
+            QQuickItem* button = Find(name);
+            const QRectF bounds = button->mapRectToScene(button->boundingRect());
+            EXPECT_TRUE(window.contains(bounds)) << name << " at " << Spelt(bounds);
+            EXPECT_NEAR(bounds.width() / bounds.height(), button->width() / button->height(), 0.01) << name;
+            // A lit button's glow pulses from one picture to the next.
+            const QList<QQuickItem*> parts = button->childItems();
+            const bool isLit = std::ranges::any_of(
+                parts, [](const QQuickItem* part) { return part->objectName() == "Glow" && part->isVisible(); });
+            const QRect area = QRectF(bounds.topLeft() * pixels, bounds.size() * pixels).toAlignedRect();
+            if (!isLit) shown << area.intersected(drawn.rect());
+            std::function<void(QQuickItem*)> layOutAgain = [&](QQuickItem* item) {
+                item->update();
+                for (QQuickItem* child : item->childItems()) layOutAgain(child);
+            };
+            layOutAgain(button);
+        }
+        const QImage again = Grab();
+        // Where the stretched middle of a plate meets its ends, a column may round to the neighbouring pixel.
+        for (const QRect& area : shown) {
+            int differing = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) differing += drawn.pixel(x, y) != again.pixel(x, y);
+            }
+            EXPECT_LE(differing, area.height()) << "drawn askew at " << Spelt(area);
+        }
+    }
+
     void DropOnOnlyMarker(int tile) {
         me.Lift(tile);
         ASSERT_EQ(FindAll("SlotMarker").size(), 1);
@@ -249,6 +286,7 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     EXPECT_EQ(TextOf("RunScore"), "103 / 103");
     me.Draw();
     Screenshot("okey-101-my-turn");
+    ExpectTurnButtonsWhole();
 
     const QVector2D endOfRun = me.PlaceOf(Red(13));
     me.Move(Red(13), me.Cell(1, me.Rack().ColumnCount() - 1));
@@ -345,6 +383,7 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectOnlyPairsInTheMiddle();
     Screenshot("okey-101-pairs");
+    ExpectTurnButtonsWhole();
     script.pace = 20;
     me.Discard(Black(13));
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"),
@@ -371,6 +410,7 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     ExpectListsClear();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-pairs-my-turn");
+    ExpectTurnButtonsWhole();
 }
 
 TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
