@@ -144,11 +144,64 @@ bool DialogueBox::Clear(const QList<QRectF>& things, const QList<QRectF>& wordTh
                                     [&movedWords](const QRectF& thing) { return thing.intersects(movedWords); });
     };
     const auto found = std::ranges::find_if(rises, fits);
-    if (found == rises.end()) return false;
-    keptClear = things;
-    wordsKeptClear = wordThings;
-    SetPosition(Position() + QVector2D(0, float(*found)));
-    return true;
+    if (found != rises.end()) {
+        keptClear = things;
+        wordsKeptClear = wordThings;
+        SetPosition(Position() + QVector2D(0, float(*found)));
+        return true;
+    }
+    return ClearBeside(things, wordThings, rises);
+}
+
+/// Where the bubble and the guide beside it are too tall together for the room between the things, the bubble may
+/// stand below or above one of them with the guide's head beside it: both move sideways until he leaves it in sight.
+bool DialogueBox::ClearBeside(const QList<QRectF>& things, const QList<QRectF>& wordThings,
+                              const std::vector<double>& rises) {
+    if (!Scene::IsActiveInScene(lumoRect)) return false;
+    const QRectF whole = Whole();
+    const QRectF bubble = Bubble();
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const QRectF words = Scene::CanvasBounds(dialogueText);
+    QList<QRectF> parts{bubble, guide};
+    for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+        if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+    }
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    const double width = half.x() - screenMargin, height = half.y() - screenMargin;
+    const auto covers = [](const QList<QRectF>& list, const QRectF& moved) {
+        return std::ranges::any_of(list, [&moved](const QRectF& thing) { return thing.intersects(moved); });
+    };
+    std::vector<double> bubbleRises = rises;
+    for (const QRectF& thing : things) {
+        bubbleRises.push_back(thing.top() - clearGap - bubble.bottom());
+        bubbleRises.push_back(thing.bottom() + clearGap - bubble.top());
+    }
+    std::ranges::stable_sort(bubbleRises, {}, [](double rise) { return std::abs(rise); });
+    for (const double rise : bubbleRises) {
+        std::vector<double> shifts;
+        for (const QRectF& thing : things) {
+            if (!thing.intersects(guide.translated(0, rise))) continue;
+            shifts.push_back(thing.left() - clearGap - guide.right());
+            shifts.push_back(thing.right() + clearGap - guide.left());
+        }
+        std::ranges::stable_sort(shifts, {}, [](double shift) { return std::abs(shift); });
+        for (const double shift : shifts) {
+            const QRectF moved = whole.translated(shift, rise);
+            if (moved.left() < -width || moved.right() > width || moved.top() < -height || moved.bottom() > height ||
+                std::ranges::any_of(parts,
+                                    [&](const QRectF& part) { return covers(things, part.translated(shift, rise)); }) ||
+                covers(wordThings, words.translated(shift, rise)))
+                continue;
+            keptClear = things;
+            wordsKeptClear = wordThings;
+            SetPosition(Position() + QVector2D(float(shift), float(rise)));
+            // The arrow keeps pointing where it did; the bubble's own units count as the canvas's across.
+            const double canvasWidth = Scene::CanvasBounds(this).width();
+            SetTailShift(tailShift - QPointF(shift * (canvasWidth > 0 ? this->width() / canvasWidth : 1), 0));
+            return true;
+        }
+    }
+    return false;
 }
 
 void DialogueBox::Close() {

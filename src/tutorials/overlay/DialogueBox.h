@@ -88,6 +88,8 @@ private:
     void KeepLumoBelowTableInfo();
     /// Moves the bubble and the guide in from a side player whose photo he covers; false where they stay.
     bool StepPastSideSeat();
+    /// Clears the things with a sideways step where no rise alone does; false where none does either.
+    bool ClearBeside(const QList<QRectF>& things, const QList<QRectF>& wordThings, const std::vector<double>& rises);
     /// How far the bubble may rise before it reaches a card on the table above it.
     static double RoomBelowTableCards(const QRectF& bubble);
     void KeepOnScreen(double left, double right);
