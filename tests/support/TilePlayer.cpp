@@ -80,17 +80,21 @@ void TilePlayer::MoveGroup(int tile, QVector2D to) {
     DropAt(to);
 }
 
-int TilePlayer::TakeFrom(const QString& path) {
+int TilePlayer::TakeFrom(const QString& path, std::optional<QVector2D> to) {
     WaitForMove();
     const size_t tilesBefore = Hand().size();
     driver.Press(PlaceOf(path));
-    DropAt(FreeCell());
+    DropAt(to.value_or(FreeCell()));
     driver.WaitFor([&] { return Hand().size() > tilesBefore; }, "a new tile", 1);
     return Hand().back();
 }
 
 int TilePlayer::Draw() {
     return TakeFrom("Stack");
+}
+
+int TilePlayer::DrawTo(QVector2D to) {
+    return TakeFrom("Stack", to);
 }
 
 int TilePlayer::TakeFromLeft() {

@@ -45,6 +45,8 @@ public:
 
     // Each waits for my turn. The first two give the new tile.
     int Draw();
+    /// Drops the drawn tile at that place of the rack.
+    int DrawTo(QVector2D to);
     int TakeFromLeft();
     void Discard(int tile);
     void DiscardByDoubleTap(int tile);
@@ -55,7 +57,7 @@ public:
 
 private:
     QVector2D PlaceOf(const QString& path) const;
-    int TakeFrom(const QString& path);
+    int TakeFrom(const QString& path, std::optional<QVector2D> to = {});
 };
 
 }  // namespace tessel

@@ -9,6 +9,8 @@ Item {
     property bool below: false
     // Beside its tail, to the right of it, for a tail that points at the end of a row with no room below.
     property bool beside: false
+    // With `beside`, to the left of its tail instead, for a tail that points at the end of a row whose right is taken.
+    property bool leftward: false
     property real maxWidth: 320
     // Moves the bubble sideways, leaving its tail in place.
     property real shift: 0
@@ -19,11 +21,11 @@ Item {
 
     opacity: 0
 
-    Plate { x: root.beside ? 4 : -10; y: root.beside ? -10 : root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
+    Plate { x: root.beside ? (root.leftward ? -24 : 4) : -10; y: root.beside ? -10 : root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
     Plate {
         id: sheet
 
-        x: root.beside ? 12 : root.shift - width / 2
+        x: root.beside ? (root.leftward ? -12 - width : 12) : root.shift - width / 2
         // Beside, the tail stays near the bubble's top, so that a tall bubble hangs down rather than rising.
         y: root.beside ? -Math.min(height / 2, 24) : root.below ? 12 : -height - 12
         width: words.width + 2 * Theme.gap

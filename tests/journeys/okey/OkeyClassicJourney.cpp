@@ -15,6 +15,25 @@ protected:
         SitDown(GAME_TYPES::OKEY_CLASSIC);
     }
 
+    /// The reminder lies on the screen, keeps a gap to the chat button, and leaves every well in sight, the one that
+    /// the tile goes to next above all, the rack's buttons, and the other tiles and the seats' photos.
+    void ExpectReminderClear() {
+        const QRectF reminder = Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect);
+        const QRectF chat = Scene::CanvasBounds(Find("Chat")).adjusted(-12, -12, 12, 12);
+        EXPECT_FALSE(reminder.intersects(chat));
+        for (const QString sort : {"SortRuns", "SortPairs"})
+            EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(sort)))) << sort.toStdString();
+        EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
+        for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"})
+            EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(pile + "/Well")))) << pile.toStdString();
+        for (const int tile : me.Hand()) {
+            if (tile == Card::FakeOkey) continue;
+            EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
+        }
+        for (const QString seat : {"SeatNear", "SeatRight", "SeatFar", "SeatLeft"})
+            EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(seat + "/Photo")))) << seat.toStdString();
+    }
+
     const Tiles ordinaryHand{Red(1),  Blue(5),    Orange(9), Red(2),         Blue(6),  Orange(10), Red(3),
                              Blue(7), Orange(11), Black(4),  Twin(Black(4)), Black(9), Red(12),    Blue(1)};
     const Tiles winningHand{Red(1),     Red(2),     Red(3),     Red(4), Blue(3), Blue(4),  Blue(5), Orange(10),
@@ -91,22 +110,22 @@ TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     EXPECT_TRUE(RackHoldsWholeHand());
     WaitForTableAtRest(*this);
-    // The reminder lies on the screen, keeps a gap to the chat button beside it, and leaves every well in sight, the
-    // one that the tile goes to next above all, and the other tiles and the seats' photos: on a narrow screen the
-    // tile lands in the rack's lower row, under the upper one's tiles.
-    const QRectF reminder = Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect);
-    const QRectF chat = Scene::CanvasBounds(Find("Chat")).adjusted(-12, -12, 12, 12);
-    EXPECT_FALSE(reminder.intersects(chat));
-    EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
-    for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"})
-        EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(pile + "/Well")))) << pile.toStdString();
-    for (const int tile : me.Hand()) {
-        if (tile == Card::FakeOkey) continue;
-        EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
-    }
-    for (const QString seat : {"SeatNear", "SeatRight", "SeatFar", "SeatLeft"})
-        EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(seat + "/Photo")))) << seat.toStdString();
+    // On a narrow screen the tile lands in the rack's lower row, under the upper one's tiles.
+    ExpectReminderClear();
     Screenshot("okey-classic-fake-okey");
+}
+
+// At the right end of the lower row the rack ends beside the tile and the upper row's tiles stand above it.
+TEST_F(OkeyClassicJourney, TheReminderOfAFakeOkeyAtTheEndOfTheLowerRowStandsOnItsLeft) {
+    script.firstStarter = 4;
+    Deal(ordinaryHand, {Card::FakeOkey});
+    const SlotIndex end(1, me.Rack().ColumnCount() - 1);
+    EXPECT_EQ(me.DrawTo(me.Rack().GetSlotPos(end)), Card::FakeOkey);
+    EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
+    WaitForTableAtRest(*this);
+    EXPECT_EQ(me.Rack().IndexOnSlot(me.Card(Card::FakeOkey)), end);
+    ExpectReminderClear();
+    Screenshot("okey-classic-fake-okey-at-the-end");
 }
 
 TEST_F(OkeyClassicJourney, AWrongFinishReturnsTheTileAndARightOneWins) {

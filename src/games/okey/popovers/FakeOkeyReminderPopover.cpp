@@ -56,18 +56,25 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     struct Place {
         bool isBelow = false;
         bool isBeside = false;
+        bool isLeftward = false;
         QPointF tail;
         QRectF bubble;
     };
-    const std::array<Place, 3> places{{
+    const std::array<Place, 4> places{{
         {.isBelow = true, .tail = {x, bounds.top()}, .bubble = {left, bounds.top() - tail - height, width, height}},
         {.tail = {x, bounds.bottom()}, .bubble = {left, bounds.bottom() + tail, width, height}},
         {.isBeside = true,
          .tail = {bounds.right(), besideTop - besideTail},
          .bubble = {bounds.right() + tail, besideTop - height, width, height}},
+        // At the right end of a row, where the rack's end or the screen's leaves no room to the right.
+        {.isBeside = true,
+         .isLeftward = true,
+         .tail = {bounds.left(), besideTop - besideTail},
+         .bubble = {bounds.left() - tail - width, besideTop - height, width, height}},
     }};
 
-    // What it leaves in sight: the wells, which the tile is about to be discarded into, the other tiles and the seats.
+    // What it leaves in sight: the wells, which the tile is about to be discarded into, the rack's buttons, the other
+    // tiles and the seats.
     const auto isUnder = [&](const QRectF& bubble) {
         return [bubble](const QQuickItem* item) {
             return item && item->isVisible() && item->opacity() > 0 && Scene::CanvasBounds(item).intersects(bubble);
@@ -81,8 +88,8 @@ void FakeOkeyReminderPopover::OnLateFrame() {
         return std::ranges::any_of(table->cardsDefaultParent->childItems(),
                                    [&](const QQuickItem* other) { return other != tile && isUnder(bubble)(other); });
     };
-    // Under the tile where that hides nothing, else above it, else beside it; where each of them would hide something,
-    // the first that lies on the screen.
+    // Under the tile where that hides nothing, else above it, else beside it on the right, else on the left; where each
+    // of them would hide something, the first that lies on the screen.
     const auto fits = [&](const Place& place) { return screen.contains(place.bubble); };
     auto chosen =
         std::ranges::find_if(places, [&](const Place& place) { return fits(place) && !hidesSomething(place.bubble); });
@@ -90,6 +97,7 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     const Place& place = chosen != places.end() ? *chosen : places[1];
     SetIsBelow(place.isBelow);
     SetIsBeside(place.isBeside);
+    SetIsLeftward(place.isLeftward);
     Scene::SetCanvasPosition(this, QVector2D(place.tail));
 }
 

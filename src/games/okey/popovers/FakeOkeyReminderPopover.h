@@ -11,10 +11,13 @@ class FakeOkeyReminderPopover : public UITooltip {
     QML_ELEMENT
     /// How far the bubble moves sideways to stay on the screen.
     SCENE_STATE(float, shift, SetShift, 0);
-    /// Whether the bubble hangs below the tile, or stands beside it, to the right; otherwise it stands above it.
+    /// Whether the bubble hangs below the tile, or stands beside it, to the right or to the left; otherwise it stands
+    /// above it.
     SCENE_STATE(bool, isBelow, SetIsBelow, false);
     SCENE_STATE(bool, isBeside, SetIsBeside, false);
-    /// What the bubble leaves in sight where it can: the wells that the tiles are discarded into.
+    SCENE_STATE(bool, isLeftward, SetIsLeftward, false);
+    /// What the bubble leaves in sight where it can: the wells that the tiles are discarded into, and the rack's
+    /// buttons.
     SCENE_LIST(QQuickItem, keptClear);
     /// The table, whose other tiles and whose seats' photos it leaves in sight too.
     SCENE_OPTIONAL(GameInspectorElements, table);

@@ -278,10 +278,10 @@ OkeyInspectorElements {
         animator: bubble.animator
         tmProComp: bubble.label
         rect: bubble.paper
-        keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame]
+        keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, sortRuns, sortPairs]
         table: table
 
-        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside }
+        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside; leftward: reminder.isLeftward }
     }
 
     OpenHandAnimPanelPrefab { id: banner }
