@@ -3,16 +3,22 @@
 #include "app/GameManager.h"
 #include "net/RoomParser.h"
 #include "net/SFSObserver.h"
+#include "platform/scene/Scene.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamConfigViewModel.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
+#include "table/layouts/GameInspectorElements.h"
 #include "table/screen/GameHUD.h"
 
 namespace tessel {
 namespace {
 
 constexpr float secondsBetweenTips = 3;
+/// How far a tooltip's bubble stands from the point of its tail, as its template draws it.
+constexpr double tailLength = 12;
+/// The gap that a tip hanging below the panel keeps to the middle of the table.
+constexpr double middleGap = 8;
 
 }  // namespace
 
@@ -81,10 +87,38 @@ void GameInfoBase::ShowTooltip(int line) {
 }
 
 void GameHudOkey101Info::ShowTooltip(int line) {
-    if (tooltip && line != CUP_TIP) {
-        tooltip->tooltip->QQuickItem::setPosition(line == REWARD_TIP ? rewardTooltipPos : potTooltipPos);
-    }
+    shownLine = line;
+    PlaceTooltip(line);
     GameInfoBase::ShowTooltip(line);
+}
+
+void GameHudOkey101Info::PlaceTooltip(int line) {
+    if (!tooltip || line == CUP_TIP) return;
+    const QPointF beside = line == REWARD_TIP ? rewardTooltipPos : potTooltipPos;
+    tooltip->tooltip->QQuickItem::setPosition(isTipBelow ? belowTooltipPos : beside);
+}
+
+void GameHudOkey101Info::OnLateFrame() {
+    const UITooltip* shown = tooltip && tooltip->tooltip->IsOn()  ? tooltip->tooltip
+                             : cupsTooltip && cupsTooltip->IsOn() ? cupsTooltip
+                                                                  : nullptr;
+    if (!shown || !shown->rect) return;
+    // A tip's size is known once its words are in: it hangs below the panel where the band down to the middle of the
+    // table holds it, and otherwise stands beside the pot, above the middle.
+    GamePlayControl* host = GameManager::GamePlayControl();
+    const GameInspectorElements* table = host ? host->InspectorElements() : nullptr;
+    bool isBelow = false;
+    if (table && table->middleTop && table->middleTop->isVisible()) {
+        // Canvas y runs upwards: a bound's bottom() is its upper edge.
+        const QRectF bounds = Scene::CanvasBounds(this);
+        const double unitsPerCanvasUnit = width() / std::max(1.0, bounds.width());
+        const double sheetTop = bounds.bottom() - (belowTooltipPos.y() + tailLength) / unitsPerCanvasUnit;
+        const double sheetBottom = sheetTop - shown->rect->height() / unitsPerCanvasUnit;
+        isBelow = sheetBottom - middleGap > Scene::CanvasBounds(table->middleTop).bottom();
+    }
+    if (isBelow == isTipBelow) return;
+    SetIsTipBelow(isBelow);
+    PlaceTooltip(shownLine);
 }
 
 }  // namespace tessel

@@ -56,9 +56,22 @@ class GameHudOkey101Info : public GameInfoBase {
     // Where the tooltip points for each of them.
     SCENE_VALUE(QPointF, rewardTooltipPos);
     SCENE_VALUE(QPointF, potTooltipPos);
+    /// Where the tips, the cups' one too, hang from the panel instead, where the table leaves a band under it.
+    SCENE_VALUE(QPointF, belowTooltipPos);
+    SCENE_STATE(bool, isTipBelow, SetIsTipBelow, false);
+    /// The cups' own tip, which shares the place of the others.
+    SCENE_OPTIONAL(UITooltip, cupsTooltip);
 
 public:
     void ShowTooltip(int line) override;
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    void PlaceTooltip(int line);
+
+    int shownLine = REWARD_TIP;
 };
 
 }  // namespace tessel

@@ -56,6 +56,9 @@ public:
     /// The middle of the hand's arc.
     SCENE_OPTIONAL(GamePlacement, dealCardCreatePivot);
     SCENE_OPTIONAL(GameInputControl, gameInputControl);
+    /// The top of what the middle of the table holds, which the tips of the table's information stay above where the
+    /// room allows.
+    SCENE_OPTIONAL(QQuickItem, middleTop);
 
     void LoadInstance(const GameInspectorElements& instance) {
         seatColors = instance.seatColors;

@@ -130,7 +130,10 @@ protected:
     }
 
     /// The tip that a touch on the stakes or the cups opens lies on the screen, on none of the groups and none of the
-    /// top panel's controls.
+    /// top panel's controls. Where the groups leave a band under the stakes as tall as the tip and its tail, or the far
+    /// seat leaves a gap beside the stakes as wide, it lies on none of the seats either. Elsewhere, as at 3:2, 16:9 and
+    /// 20:9, the stakes, the far seat and the top buttons fill the band above the groups from end to end, and the tip
+    /// stands beside the pot, over the far seat.
     void ExpectTipClear(const QString& tap, const QString& shown = "InfoTip") {
         Tap(tap);
         Advance(0.3);
@@ -140,6 +143,18 @@ protected:
         QList<QRectF> uncovered = OpenedLayout();
         for (Button* control : All<Button>(Find("TopPanel"))) {
             if (!IsFaded(control)) uncovered << Scene::CanvasBounds(control);
+        }
+        // Canvas y runs upwards: a bound's top() is its lower edge.
+        double groupsTop = -1e9;
+        for (const QRectF& item : OpenedLayout()) groupsTop = std::max(groupsTop, item.bottom());
+        const double bandUnderTheStakes = Scene::CanvasBounds(Find("TeamCups")).top() - groupsTop;
+        const double gapBesideTheStakes =
+            Scene::CanvasBounds(Find("SeatFar/Photo")).left() - Scene::CanvasBounds(Find("TableInfo")).right();
+        if (bandUnderTheStakes > tip.height() + 12 || gapBesideTheStakes > tip.width() + 16) {
+            for (const QString seat : {"SeatRight", "SeatFar", "SeatLeft"}) {
+                if (IsFaded(Find(seat))) continue;
+                uncovered << Scene::CanvasBounds(Find(seat + "/Photo")) << Scene::CanvasBounds(Find(seat + "/Name"));
+            }
         }
         for (const QRectF& item : uncovered)
             EXPECT_FALSE(tip.intersects(item)) << tap.toStdString() << ": " << Spelt(item) << " under " << Spelt(tip);

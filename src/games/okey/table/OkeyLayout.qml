@@ -60,6 +60,7 @@ OkeyInspectorElements {
     sortRunSetButton: sortRuns.sortButton
     goBackSortButtons: [sortPairs.undoButton, sortRuns.undoButton]
     fakeOkeyReminderPopover: reminder
+    middleTop: middleTop
 
     allPlayerThrowDecks: [myPile, rightPile, farPile, leftPile]
     okeyMiddlePanel: middle
@@ -193,6 +194,14 @@ OkeyInspectorElements {
     Item {
         anchors.fill: parent
         visible: !table.isClassic
+
+        // The top of what the middle holds at 101: the groups, and the lists or the switch of the lists above them.
+        Item {
+            id: middleTop
+            y: areas.runSets.topEdge - (table.upperBand > 0 ? table.upperBand + 6 : 0)
+            width: parent.width
+            height: 1
+        }
 
         OpenedAreas {
             id: areas
