@@ -79,17 +79,20 @@ bool DialogueBox::Place(const Dialogue& dialogue, bool isGuideLevel, bool isClea
     const double halfWidth = Stage::Current().CanvasSize().x() / 2.0;
     const double reach = FitBetweenSideSeats(dialogue) ? halfWidth - sideSeatRoom : halfWidth - screenMargin;
     double left = -reach, right = reach;
-    const QRectF whole = Whole();
     if (isClearOfSeats) {
         // Only the side seats: the far one sits above where a guide could stand beside a bubble.
+        const QRectF whole = Whole();
         for (const QRectF& seat : SeatBounds()) {
             if (seat.top() > whole.bottom() || seat.bottom() < whole.top()) continue;
             if (seat.center().x() < -halfWidth / 2) left = std::max(left, seat.right() + seatGap);
             if (seat.center().x() > halfWidth / 2) right = std::min(right, seat.left() - seatGap);
         }
+        // The tricks that the players have taken are counted further in than their photos stand: the bubble gives
+        // up width to those counts too.
+        NarrowTo(dialogue, right - left);
     }
     KeepOnScreen(left, right);
-    return whole.width() <= right - left;
+    return Whole().width() <= right - left;
 }
 
 QList<QRectF> DialogueBox::SeatBounds() const {
@@ -99,9 +102,10 @@ QList<QRectF> DialogueBox::SeatBounds() const {
     for (const PlayerActor* seat : table->InspectorElements()->allPlayers) {
         if (!seat || !seat->bgRect || !Scene::IsActiveInScene(seat->bgRect)) continue;
         QRectF bounds = Scene::CanvasBounds(seat->bgRect);
-        // The tricks a player has taken are counted beside the photo.
+        // The tricks a player has taken are counted beside the photo, from a moment after the bids are known.
         const auto* tricks = seat->findChild<QQuickItem*>("Tricks");
-        if (tricks && Scene::IsActiveInScene(tricks)) bounds |= Scene::CanvasBounds(tricks);
+        if (tricks && (Scene::IsActiveInScene(tricks) || seat->TargetBidCount() > 0))
+            bounds |= Scene::CanvasBounds(tricks);
         seats.append(bounds);
     }
     return seats;
@@ -256,7 +260,10 @@ void DialogueBox::KeepLumoBesideBubble() {
 /// The scripts' bubbles were laid out for a wide screen. Where the screen is too narrow for the bubble and the guide
 /// between the side seats, the bubble gives up width to them and grows downwards instead.
 bool DialogueBox::FitBetweenSideSeats(const Dialogue& dialogue) {
-    const double room = Stage::Current().CanvasSize().x() - 2 * sideSeatRoom;
+    return NarrowTo(dialogue, Stage::Current().CanvasSize().x() - 2 * sideSeatRoom);
+}
+
+bool DialogueBox::NarrowTo(const Dialogue& dialogue, double room) {
     const double excess = Whole().width() - room;
     if (excess <= 0) return false;
     SizeBox({float(std::max(leastBoxWidth, width() - excess)), dialogue.dialogueBoxWidthHeight.y() * unit});

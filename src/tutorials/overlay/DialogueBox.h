@@ -73,6 +73,9 @@ private:
     void PlaceLumo(const Dialogue& dialogue);
     void KeepLumoBesideBubble();
     bool FitBetweenSideSeats(const Dialogue& dialogue);
+    /// Gives up as much of the bubble's width as it takes for the bubble and the guide to fit in `room`, down to the
+    /// least width; false where they fit already.
+    bool NarrowTo(const Dialogue& dialogue, double room);
     QRectF Whole() const;
     /// The bubble with its button, without the guide.
     QRectF Bubble() const;

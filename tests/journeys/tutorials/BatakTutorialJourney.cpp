@@ -334,6 +334,35 @@ TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSigh
     }
 }
 
+// Wherever the guide speaks during the hand, he and his bubble leave the side players in sight, with the tricks that
+// they have taken, which are counted beside their photos from a moment after the bids.
+struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {};
+
+TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheirTricksInSight) {
+    OpenTutorial(GetParam());
+    int checked = 0;
+    PlayToTheEnd({}, [&] {
+        if (!IsShown("Dialogue") || IsShown("GameResult/Won")) return;
+        Advance(settleSeconds);
+        const int step = WaitingStep() + 1;
+        for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
+            if (!IsShown(part)) continue;
+            for (const char* seat : {"SeatLeft/Photo", "SeatLeft/Tricks", "SeatRight/Photo", "SeatRight/Tricks"}) {
+                if (!IsShown(seat)) continue;
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
+                    << part << " covers " << seat << " at step " << step;
+            }
+        }
+        ++checked;
+    });
+    EXPECT_GT(checked, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Batak, EveryBatakLesson,
+                         testing::Values(GAME_TYPES::SOLO, GAME_TYPES::BIDDING, GAME_TYPES::DISCARD,
+                                         GAME_TYPES::PAIRED),
+                         [](const auto& info) { return EnumName(info.param).toStdString(); });
+
 // Nothing in the lobby offers it, so the test opens its table.
 TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
     AllowLog("The 3-5-8 tutorial has no tutorial type");
