@@ -24,7 +24,8 @@ HorseRaceBet {
         objectName: "Bet"
         anchors.fill: parent
 
-        ButtonFace { anchors.fill: parent; tone: root.hasMyBet ? "brass" : "walnut"; pressed: press.pressed; usable: root.isOpen }
+        // Closed, the horse that carries my stake keeps its face, only shaded, so my stake reads through the race.
+        ButtonFace { anchors.fill: parent; tone: root.hasMyBet ? "brass" : "walnut"; pressed: press.pressed; usable: root.isOpen || root.hasMyBet }
     }
     Plate { id: strip; x: 8; y: 8; width: parent.width - 16; height: 8; radius: 4; color: Theme.ivory }
     Picture { id: head; x: 6; y: 20; width: Math.min(64, root.width * 0.46); height: width }
@@ -44,5 +45,5 @@ HorseRaceBet {
     }
     Item { id: pivot; anchors.centerIn: parent; width: 1; height: 1 }
     Plate { id: lead; anchors.fill: parent; radius: Theme.radius; color: "transparent"; edgeColor: Theme.brass; edgeWidth: 4; visible: false }
-    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.dim; visible: !root.isOpen }
+    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.dim; opacity: root.hasMyBet ? 0.3 : 1; visible: !root.isOpen }
 }

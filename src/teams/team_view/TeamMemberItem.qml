@@ -48,20 +48,32 @@ TeamMemberItem {
             height: parent.height
 
             HeadingText { id: name; objectName: "Name"; y: 10; width: parent.width; height: 30; fontSize: Theme.bodySize; bold: true }
-            CaptionText { id: role; objectName: "Role"; y: 42; width: Math.min(implicitWidth, parent.width * 0.6); color: Theme.textGold; shrink: true }
+            // The role makes its letters smaller before it pushes the presence out of the line.
+            CaptionText {
+                id: role
+                objectName: "Role"
+                y: 42
+                width: Math.min(implicitWidth, Math.max(parent.width * 0.4, parent.width - Theme.gap - Theme.gapSmall - presence.wanted))
+                color: Theme.textGold
+                shrink: true
+            }
         }
         Item {
             id: presence
+
+            readonly property real wanted: online.visible ? online.implicitWidth : offline.implicitWidth
+
+            objectName: "Presence"
             x: roleArea.x + role.width + Theme.gap
             y: 44
-            width: parent.width - x
+            width: parent.width - x - Theme.gapSmall
             height: 24
             clip: true
             Row {
                 id: online
                 spacing: 6
                 Plate { width: 12; height: 12; radius: 6; color: Theme.positive; anchors.verticalCenter: parent.verticalCenter }
-                CaptionText { key: "TEAM_VIEW.ONLINE"; color: Theme.positive }
+                CaptionText { objectName: "Online"; key: "TEAM_VIEW.ONLINE"; color: Theme.positive }
             }
             CaptionText { id: offline; width: parent.width; key: "PLAIN.AGO"; color: Theme.textMuted; shrink: true; visible: false }
         }

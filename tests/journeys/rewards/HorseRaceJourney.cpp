@@ -1,4 +1,5 @@
 #include <QJSValue>
+#include <cmath>
 
 #include "app/GameManager.h"
 #include "devserver/Account.h"
@@ -34,6 +35,29 @@ protected:
 
     void BotBets(devserver::Account& bot, int horse) {
         server.RunCommand(bot, "makeBet", {{"betAmountIndex", 1}, {"horseId", horse}});
+    }
+
+    /// How far apart the darkest and the lightest pixels of a label's box are, as a ratio of their luminances: the
+    /// letters against what lies behind them.
+    double ContrastOf(const QString& path) {
+        const QImage drawn = Grab();
+        QQuickItem* label = WaitFor(path);
+        const double pixels = drawn.width() / double(Window().width());
+        const QRectF bounds = label->mapRectToScene(QRectF(0, 0, label->implicitWidth(), label->height()));
+        const QRect area = QRectF(bounds.topLeft() * pixels, bounds.size() * pixels).toAlignedRect() & drawn.rect();
+        const auto luminance = [](QColor color) {
+            const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+        };
+        double darkest = 1, lightest = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const double shade = luminance(drawn.pixelColor(x, y));
+                darkest = std::min(darkest, shade);
+                lightest = std::max(lightest, shade);
+            }
+        }
+        return (lightest + 0.05) / (darkest + 0.05);
     }
 
     devserver::Account& bot = server.AddBot("Sinan Usta", {{"level", 31}, {"coin", qint64(90'000)}});
@@ -87,6 +111,8 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     EXPECT_FALSE(IsShown("HorseRace/RaceResult"));
     // The winner, known from the start, stays hidden until the race is over.
     EXPECT_FALSE(IsShown("HorseRace/Winner"));
+    // Once the gates open my stake still reads on the horse that carries it, as bold letters must: a contrast of 3.
+    EXPECT_GE(ContrastOf("HorseRace/Horse2/MyBet"), 3);
     Screenshot("rewards-horse-race-running");
     Tap("HorseRace/Horse1/Bet");
     WaitForText(Text("HORSE_RACE.RACE_INPROGRESS"));
@@ -98,6 +124,7 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     const double shownScale = outcome->mapRectToScene(QRectF(0, 0, 100, 100)).height() / 100 * 720 / Window().height();
     const QJSValue font = outcome->findChild<QQuickItem*>()->property("fontInfo").value<QJSValue>();
     EXPECT_GE(font.property("pixelSize").toNumber() * shownScale, 20);
+    EXPECT_GE(ContrastOf("HorseRace/Horse2/MyBet"), 3);
     Screenshot("rewards-horse-race-result");
     EXPECT_GT(Chips(), chips);
     EXPECT_EQ(Screen()->LatestWinners().front(), 2);

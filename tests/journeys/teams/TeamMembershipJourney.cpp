@@ -41,6 +41,20 @@ TEST_F(TeamMembershipJourney, ALeaderAcceptsASecondPlayersRequest) {
     LeadWithOneRequestFrom(second);
     // The seeded leader has handed over: one team, one leader.
     EXPECT_EQ(Texts(Find("Members")).count(Text("TEAM.ROLE.LEADER")), 1);
+    // A member's role and whether he is online share a line, which shows both whole in every shape.
+    const QSize usual = Window().size();
+    for (const QSize size : {QSize(960, 720), QSize(1080, 720), QSize(1600, 720), usual}) {
+        Resize(size);
+        Advance(0.2);
+        for (QQuickItem* online : FindAll("Member/Presence/Online")) {
+            const QQuickItem* presence = online->parentItem()->parentItem();
+            const QRectF shown = online->mapRectToItem(presence, online->boundingRect());
+            EXPECT_LE(shown.right(), presence->width() + 0.5) << size.width();
+        }
+        for (QQuickItem* role : FindAll("Member/Role")) {
+            EXPECT_FALSE(role->findChild<QQuickItem*>()->property("truncated").toBool()) << size.width();
+        }
+    }
     Picture("badge-request");
     Tap("JoinRequests");
     WaitFor("Requests/Request");
