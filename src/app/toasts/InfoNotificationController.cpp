@@ -6,6 +6,7 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/InputField.h"
 #include "platform/scene/widgets/Picture.h"
+#include "platform/scene/widgets/RecyclingList.h"
 
 #include <QFontMetricsF>
 #include <QQuickWindow>
@@ -143,6 +144,8 @@ QList<QRectF> LaidTiles(const QList<QQuickItem*>& shown) {
 struct TopHolders {
     QList<QRectF> parts;
     std::optional<QRectF> bar;
+    /// The screen whose title bar that is, which hides what lies beneath it.
+    const QQuickItem* screen = nullptr;
     bool hasPopup = false;
     bool isPopupHeader = false;
     /// The screen's own tab strip right under its title bar, and the buttons of the screen outside the bar, which the
@@ -199,6 +202,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     }
     if (bar) holders.bar = Scene::CanvasBounds(bar);
     holders.isPopupHeader = bar && bar->objectName() == "PopupHeader";
+    if (bar && !holders.isPopupHeader) holders.screen = bar->parentItem();
     bool isPastTheBar = false;
     for (const QQuickItem* item : shown) {
         const TopFixture kind = KindOf(item);
@@ -239,6 +243,32 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     if (!bar) holders.parts.append(LaidTiles(shown));
     FindToolRow(shown, holders);
     return holders;
+}
+
+/// What a screen draws, from its title bar's screen on, that a panel resting at its foot must leave readable: its
+/// texts, controls and pictures, and the rows of its lists, whose plates are touched too. A picture as large as half
+/// the screen is its backdrop.
+QList<QRectF> WhatTheScreenDraws(const QList<QQuickItem*>& shown, const QQuickItem* screen, const QQuickItem* own,
+                                 double screenArea) {
+    QList<QRectF> parts;
+    const auto from = std::ranges::find(shown, screen);
+    for (auto at = from; at != shown.end(); ++at) {
+        const QQuickItem* item = *at;
+        if (item == own || own->isAncestorOf(item) || IsFadedOut(item, nullptr)) continue;
+        const QRectF bounds = Scene::CanvasBounds(item);
+        if (const auto* label = qobject_cast<const Label*>(item)) {
+            if (!label->Text().trimmed().isEmpty()) parts.append(DrawnBounds(item));
+        } else if (qobject_cast<const Button*>(item) || qobject_cast<const InputField*>(item)) {
+            parts.append(bounds);
+        } else if (qobject_cast<const Picture*>(item)) {
+            if (bounds.width() * bounds.height() < screenArea / 2) parts.append(bounds);
+        } else if (const auto* list = qobject_cast<const RecyclingList*>(item)) {
+            for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
+                if (row && row->isVisible()) parts.append(Scene::CanvasBounds(row));
+            }
+        }
+    }
+    return parts;
 }
 
 /// How far down from the screen's upper edge `upper` a panel rests under a popup's header and the tabs that start
@@ -294,10 +324,15 @@ void InfoNotificationController::OnCreated() {
 }
 
 void InfoNotificationController::Show(const Markup& text, float autoHideTime) {
+    const bool wasHidden = !isVisible();
     SetActive(true);
     notificationText->SetMarkup(text.text);
     Tweens::KillAll(this);
-    Tweens::Move(this, QVector2D(RestingPosition()), slideSeconds);
+    const QPointF resting = RestingPosition();
+    // One that rests at the screen's foot comes up from under its lower edge, not down across the screen.
+    restsAtTheFoot = IsAtTheFoot(resting);
+    if (wasHidden) SetPosition(QVector2D(OffScreen(resting.x())));
+    Tweens::Move(this, QVector2D(resting), slideSeconds);
     following.Stop();
     following = StartCoroutine(FollowRestingPosition());
     if (autoHideTime <= 0) return;
@@ -404,7 +439,13 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
     // Too long for the bar, the panel may rest in the row of the screen's tabs beside them, from a gap under the bar
     // down to a gap under the tabs. It covers less there than over the first lines of the page below: at most what
     // else the row tells, such as a countdown, which it covers whole at the row's far end rather than cut in two.
-    if (!holders.tabs || holders.hasPopup) return std::nullopt;
+    // Where the top leaves it no room clear of everything, the screen's foot holds it if nothing lies there, as under a
+    // short list.
+    const auto atTheFoot = [&]() -> std::optional<QPointF> {
+        if (holders.hasPopup) return std::nullopt;
+        return AlongTheFoot(screen, shown, holders.screen);
+    };
+    if (!holders.tabs || holders.hasPopup) return atTheFoot();
     const auto depthInTheTabRow = [&]() -> std::optional<double> {
         const double height = Scene::CanvasBounds(this).height();
         const double rowUpper = holders.bar->top() - clearGap;
@@ -418,7 +459,7 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
     }
     // Where the tabs fill their row, a row of tools under them holds the panel rather than the first lines of the page
     // below it: between its tools where they leave it room, else over its search box, beside its buttons.
-    if (!holders.toolRow) return std::nullopt;
+    if (!holders.toolRow) return atTheFoot();
     const auto depthInTheToolRow = [&]() -> std::optional<double> {
         const double height = Scene::CanvasBounds(this).height();
         const double rowUpper = holders.tabs->top() - clearGap;
@@ -428,13 +469,22 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
     };
     QList<QRectF> aboveTheRow = holders.parts;
     aboveTheRow.removeAll(*holders.toolRow);
-    for (const QList<QRectF>& kept : {holders.toolRowParts, holders.toolRowButtons}) {
-        if (const std::optional<QPointF> inTheToolRow =
-                InAFreeStretch(screen, along, aboveTheRow + kept, depthInTheToolRow, false)) {
-            return inTheToolRow;
-        }
+    if (const std::optional<QPointF> inTheToolRow =
+            InAFreeStretch(screen, along, aboveTheRow + holders.toolRowParts, depthInTheToolRow, false)) {
+        return inTheToolRow;
     }
-    return std::nullopt;
+    if (const std::optional<QPointF> foot = atTheFoot()) return foot;
+    return InAFreeStretch(screen, along, aboveTheRow + holders.toolRowButtons, depthInTheToolRow, false);
+}
+
+std::optional<QPointF> InfoNotificationController::AlongTheFoot(const QRectF& screen, const QList<QQuickItem*>& shown,
+                                                                const QQuickItem* front) {
+    if (!front) return std::nullopt;
+    const QList<QRectF> parts = WhatTheScreenDraws(shown, front, this, screen.width() * screen.height());
+    const auto depthThere = [&]() -> std::optional<double> {
+        return screen.height() - Scene::CanvasBounds(this).height() - clearGap;
+    };
+    return InAFreeStretch(screen, screen.adjusted(clearGap, 0, -clearGap, 0), parts, depthThere, false);
 }
 
 std::optional<QPointF> InfoNotificationController::InAFreeStretch(
@@ -609,6 +659,7 @@ Routine InfoNotificationController::FollowRestingPosition() {
         const QPointF now = RestingPosition();
         if (std::abs(now.y() - resting.y()) < 1 && std::abs(now.x() - resting.x()) < 1) continue;
         resting = now;
+        restsAtTheFoot = IsAtTheFoot(resting);
         Tweens::KillAll(this);
         Tweens::Move(this, QVector2D(resting), lookEvery);
     }
@@ -622,17 +673,28 @@ Routine InfoNotificationController::AutoHide(float seconds) {
 void InfoNotificationController::Hide(Callback onHide) {
     following.Stop();
     Tweens::KillAll(this);
-    Tweens::Move(this, QVector2D(hidePos), slideSeconds).OnComplete([this, onHide = std::move(onHide)] {
-        SetActive(false);
-        if (onHide) onHide();
-    });
+    Tweens::Move(this, QVector2D(OffScreen(Position().x())), slideSeconds)
+        .OnComplete([this, onHide = std::move(onHide)] {
+            SetActive(false);
+            if (onHide) onHide();
+        });
 }
 
 void InfoNotificationController::HideImmediatelly() {
     following.Stop();
     Tweens::KillAll(this);
     SetActive(false);
+    restsAtTheFoot = false;
     SetPosition(QVector2D(hidePos));
+}
+
+bool InfoNotificationController::IsAtTheFoot(const QPointF& resting) const {
+    return parentItem() && -resting.y() > Scene::CanvasBounds(parentItem()).height() / 2;
+}
+
+QPointF InfoNotificationController::OffScreen(double x) const {
+    if (!restsAtTheFoot || !parentItem()) return hidePos;
+    return {x, -(Scene::CanvasBounds(parentItem()).height() + clearGap)};
 }
 
 }  // namespace tessel

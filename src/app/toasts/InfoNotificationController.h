@@ -47,6 +47,14 @@ private:
     /// band that far down instead, as under a table's top, between the tiles laid there.
     std::optional<QPointF> AlongTheEdge(const QRectF& screen, const QPointF& resting,
                                         std::optional<double> under = std::nullopt);
+    /// Where along the lower edge of the screen `front`, whose title bar is in front, the panel rests clear of all that
+    /// it draws there; none where that leaves it no room.
+    std::optional<QPointF> AlongTheFoot(const QRectF& screen, const QList<QQuickItem*>& shown, const QQuickItem* front);
+    /// Whether a panel resting at `resting` lies in the screen's lower half.
+    bool IsAtTheFoot(const QPointF& resting) const;
+    /// Where the panel slides in from and out to at `x`: under the screen's lower edge while it rests at its foot,
+    /// else `hidePos`.
+    QPointF OffScreen(double x) const;
     /// Where in a band across the screen the panel fits between `parts`, in the stretch nearest the middle that holds
     /// it, narrowed where it must: as near the middle as it goes, or with `leansOut` at the stretch's far end.
     /// `depthThere` gives how far down the band holds the panel as it is now, none where it is too tall for it.
@@ -64,6 +72,7 @@ private:
 
     RoutineHandle autoHide;
     RoutineHandle following;
+    bool restsAtTheFoot = false;
 };
 
 }  // namespace tessel

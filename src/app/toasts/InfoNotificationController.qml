@@ -4,8 +4,9 @@ import Tessel.Scene
 import Tessel.Ui
 
 // A notice that slides down from its parent's upper edge. It rests in a title bar beside its title and balances where
-// it fits there, else beside the tabs under the bar, else in a row of tools under them, else just below them, or a
-// table's far seat and top buttons, so that they stay readable under it.
+// it fits there, else beside the tabs under the bar, else in a row of tools under them, else at the screen's foot
+// where nothing lies there, else just below them, or a table's far seat and top buttons, so that they stay readable
+// under it. At the foot it slides up from the lower edge instead.
 // It never takes a touch.
 InfoNotificationController {
     id: root

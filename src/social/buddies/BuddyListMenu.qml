@@ -73,7 +73,8 @@ BuddyListMenu {
         id: tools
 
         // Under the tabs, these tools hold the top of the page with them: a notice that finds no room beside the tabs
-        // rests in their row, over the search box if it must, rather than on the lines of the page below.
+        // rests in their row, else at the screen's foot under a short list, and over the search box only if it must,
+        // rather than on the lines of the page below.
         objectName: "ToolRow"
         width: parent.width
         height: Theme.touchSize

@@ -16,5 +16,15 @@ IAPBtnFeature {
     useCounterAnim: true
 
     AmountPill { id: pill; anchors.fill: parent; icon: root.currentType === "CHIP" ? "items/chip" : "items/money" }
-    BalanceFlash { id: flash; anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter } }
+    // In a header the page below starts close under the bar, so the flash hangs from the pill's lower rim, under its
+    // amount, and drifts only a little, keeping within the bar and the gap under it.
+    BalanceFlash {
+        id: flash
+
+        anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        driftFrom: -17
+        driftTo: -13
+        plateTopInset: 4
+        plateBottomInset: 2
+    }
 }

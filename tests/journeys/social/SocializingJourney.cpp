@@ -3,6 +3,8 @@
 #include "app/GameManager.h"
 #include "app/localization/Localization.h"
 #include "journeys/social/SocialJourney.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/InputField.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
@@ -45,9 +47,10 @@ protected:
     }
 
     /// The notice that shows lies over none of the title's and the tabs' texts, the balances, the line above the list
-    /// and its rows, nor over the row's tools of `tools` beside the search box: it may cover only that box.
+    /// and its rows, nor over the row of tools under the tabs, `tools` and its search box or hint among them.
     void ExpectNoticeClearOfThePage(const QStringList& tools) {
         const QRectF toast = Scene::CanvasBounds(WaitFor("toast"));
+        const std::string shape = QString("at %1x%2").arg(Window().width()).arg(Window().height()).toStdString();
         ExpectNoticeLeavesReadable(*this, "Socilazing/TitleBar", Text("SOCIALIZING.TITLE"));
         QList<const QQuickItem*> kept;
         for (const QString& part : QStringList{"Socilazing/Back", "ChipBalance", "MoneyBalance", "InfoLine"} + tools)
@@ -55,12 +58,21 @@ protected:
         for (const BuddyListItem* row : All<BuddyListItem>()) {
             if (row->isVisible()) kept << row;
         }
-        for (const QQuickItem* part : kept) {
-            EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(part))) << part->objectName().toStdString();
+        for (QQuickItem* row : FindAll("BuddyList/ToolRow")) {
+            for (QQuickItem* part : All<QQuickItem>(row)) {
+                if (qobject_cast<Button*>(part) || qobject_cast<InputField*>(part)) kept << part;
+            }
         }
-        for (const char* tab : {"BuddiesTab", "WhoViewTab", "DiscoveryTab", "RecentPlayedToggle"}) {
-            for (const Label* label : All<Label>(WaitFor(tab))) {
-                EXPECT_FALSE(toast.intersects(LettersOf(label))) << tab;
+        for (const QQuickItem* part : kept) {
+            EXPECT_FALSE(toast.intersects(Scene::CanvasBounds(part))) << part->objectName().toStdString() << shape;
+        }
+        QList<QQuickItem*> texts = FindAll("BuddyList/ToolRow");
+        for (const char* tab : {"BuddiesTab", "WhoViewTab", "DiscoveryTab", "RecentPlayedToggle"})
+            texts << WaitFor(tab);
+        for (QQuickItem* holder : texts) {
+            for (const Label* label : All<Label>(holder)) {
+                if (label->Text().trimmed().isEmpty()) continue;
+                EXPECT_FALSE(toast.intersects(LettersOf(label))) << label->Text().toStdString() << shape;
             }
         }
     }
