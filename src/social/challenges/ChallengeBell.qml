@@ -5,11 +5,16 @@ import Tessel.Social
 
 // The table's bell: public invitations and watchers, and the list of those invitations.
 Item {
+    id: root
+
     // Where the list opens; its screen places it above everything else.
     property BaseOfPopover popover
 
     width: Theme.touchSize
     height: Theme.touchSize
+    // The bell swings as it rings; the box keeps to the place where it hangs.
+    onPopoverChanged: if (popover) popover.opener = root
+    Component.onCompleted: if (popover) popover.opener = root
 
     IconButton { id: bell; objectName: "ChallengeBell"; key: "GAMETABLE.INVITATIONS"; icon: "icons/bell"; tone: "walnut" }
     UIBadgePrefab { id: total; objectName: "BellBadge"; x: 34; y: -6 }

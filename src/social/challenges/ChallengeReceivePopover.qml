@@ -7,8 +7,15 @@ import Tessel.Social
 ChallengeReceivePopover {
     id: root
 
-    readonly property real boxTop: 76
+    // The bell that opens the box, under which it opens: on a second row of the table's buttons in a narrow shape.
+    property Item opener
+    property real boxTop: 76
     readonly property real titleHeight: 52
+
+    function place() {
+        if (!visible || !opener) return;
+        boxTop = Math.max(76, opener.mapToItem(root, 0, opener.height).y + Theme.gapSmall);
+    }
 
     objectName: "ChallengePopover"
     anchors.fill: parent
@@ -18,6 +25,8 @@ ChallengeReceivePopover {
     uiUpdater: UIUpdaterByState { states: [nothing, list, switchedOff] }
     activateSettingsBtn: activate
     closeButtons: [veil]
+    onVisibleChanged: place()
+    onWidthChanged: Qt.callLater(place)
 
     Dimmer { id: veil; objectName: "Veil" }
     Panel {

@@ -16,7 +16,13 @@ FBInvitationMenu {
         anchors.fill: parent
         visible: false
 
-        EmptyNote { id: note; anchors { centerIn: parent; verticalCenterOffset: action.visible ? -40 : 0 } icon: "games/invite" }
+        // As wide as a sentence of the page needs, so that none leaves its last word alone on a line.
+        EmptyNote {
+            id: note
+            anchors { centerIn: parent; verticalCenterOffset: action.visible ? -40 : 0 }
+            width: Math.min(parent.width - 2 * Theme.gap, 560)
+            icon: "games/invite"
+        }
         TextButton {
             id: action
 

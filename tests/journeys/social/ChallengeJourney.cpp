@@ -90,6 +90,22 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
     Tap("ChallengeBell");
     WaitFor("ChallengeRow");
     Picture("challenge-bell");
+    // The box opens under the bell, wherever the shape puts the bell: on a second row of buttons at 4:3 and 3:2.
+    const QSize usual = Window().size();
+    for (const QSize size : {QSize(960, 720), QSize(1080, 720), QSize(1600, 720), usual}) {
+        TapAt({0, -200});
+        WaitUntilGone("ChallengePopover");
+        Resize(size);
+        Advance(0.2);
+        Tap("ChallengeBell");
+        QQuickItem* box = WaitFor("ChallengeBox");
+        // Where the bell hangs: it swings as it rings.
+        QQuickItem* bell = Find("ChallengeBell")->parentItem();
+        const QRectF shown = box->mapRectToScene(box->boundingRect());
+        EXPECT_GE(shown.top(), bell->mapRectToScene(bell->boundingRect()).bottom()) << size.width();
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(Window().size())).contains(shown)) << size.width();
+    }
+    WaitFor("ChallengeRow");
     Tap("ChallengeRow/Reject");
     WaitUntilGone("ChallengeRow");
     WaitFor("ChallengePopover");
