@@ -46,6 +46,10 @@ TEST_F(BatakJourney, QuickPlayFromTheLobbyToTheResultAndBack) {
     Tap("Game_BIDDING/QuickPlay");
     WaitForMenu(Menus::GameTable);
     Advance(1.2);
+    // The check of a seat that is ready stays clear of the seat's microphone.
+    ASSERT_TRUE(IsShown("SeatRight/Blur/Ready") && IsShown("SeatRight/Microphone"));
+    EXPECT_FALSE(Scene::CanvasBounds(Find("SeatRight/Blur/Ready"))
+                     .intersects(Scene::CanvasBounds(Find("SeatRight/Microphone"))));
     Screenshot("batak-table-searching");
     // The stakes' tips, which greet the table, wait for a choice rather than lie over its panel, title and all.
     const UITooltip* tip = Get<UITooltip>("InfoTip");
