@@ -10,6 +10,7 @@
 #include "table/game/TurnBasedGame.h"
 #include "table/layouts/GameInspectorElements.h"
 #include "table/screen/GameHUD.h"
+#include "ui/popovers/BaseOfPopover.h"
 
 namespace tessel {
 namespace {
@@ -50,9 +51,36 @@ void GameInfoBase::OnGameStateUpdate(GAME_STATES screenState) {
 }
 
 Routine GameInfoBase::ExplainTable() {
-    ShowTooltip(REWARD_TIP);
-    co_await WaitSeconds(tooltip->showTooltipTime + secondsBetweenTips);
-    ShowTooltip(TARGET_TIP);
+    choicePanels.clear();
+    for (QQuickItem* item : Scene::Subtree(GameManager::GameHud())) {
+        if (!dynamic_cast<BaseOfPopover*>(item)) continue;
+        if (QQuickItem* panel = Scene::FindByName(item, "ChoicePanel")) choicePanels.append(panel);
+    }
+    co_await ShowClearOfTheChoices(REWARD_TIP);
+    co_await WaitSeconds(secondsBetweenTips);
+    co_await ShowClearOfTheChoices(TARGET_TIP);
+}
+
+Routine GameInfoBase::ShowClearOfTheChoices(int line) {
+    while (true) {
+        line == REWARD_TIP ? tooltip->WordRewardTip() : tooltip->WordPotTip();
+        Scene::ForceLayout(tooltip->tooltip);
+        co_await WaitUntil([this] { return !CoversAnOpenChoice(); });
+        ShowTooltip(line);
+        // Until it has had its time, unless a choice opens under it: then it comes back when the choice is made.
+        co_await WaitUntil([this] { return !tooltip->tooltip->IsOn() || CoversAnOpenChoice(); });
+        if (!tooltip->tooltip->IsOn()) co_return;
+        tooltip->tooltip->Hide();
+    }
+}
+
+bool GameInfoBase::CoversAnOpenChoice() const {
+    const QQuickItem* bubble = tooltip->tooltip->rect;
+    if (!bubble) return false;
+    const QRectF covered = Scene::CanvasBounds(bubble);
+    return std::ranges::any_of(choicePanels, [&](const QPointer<QQuickItem>& panel) {
+        return panel && Scene::IsActiveInScene(panel) && Scene::CanvasBounds(panel).intersects(covered);
+    });
 }
 
 void GameInfoBase::UpdateDetails() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "platform/scene/widgets/Button.h"
 #include "table/info/InfoTips.h"
 #include "table/info/RewardItem.h"
@@ -45,8 +47,14 @@ protected:
 
 private:
     Routine ExplainTable();
+    /// Shows the tip for its time, whenever it would lie over none of the player's open choices, which need their
+    /// whole panel.
+    Routine ShowClearOfTheChoices(int line);
+    bool CoversAnOpenChoice() const;
 
     RoutineHandle explaining;
+    /// The panels of the table's choices.
+    QList<QPointer<QQuickItem>> choicePanels;
 };
 
 /// The Okey 101 panel, whose prize and pot stand side by side and share one tooltip.

@@ -52,6 +52,10 @@ void TooltipControlUnit::DescribePrizes() {
                                                                   : Tip{"ROOM_REWARD_TIP_SCORE", {room.FinishMax()}};
 }
 
+void TooltipControlUnit::Word(const Tip& tip) {
+    if (!tooltip->IsOn()) tooltip->LocalizationTextSetKeyAndParams(tip.key, tip.parameters);
+}
+
 void TooltipControlUnit::Show(const Tip& tip) {
     tooltip->LocalizationTextSetKeyAndParams(tip.key, tip.parameters);
     if (tooltip->IsOn()) return;

@@ -24,6 +24,9 @@ public:
     void UpdateDetails();
     void ShowRewardTip() { Show(rewardText); }
     void ShowPotTip() { Show(potText); }
+    /// Puts the words of a tip into the bubble without showing it, so that its owner sees where it would lie.
+    void WordRewardTip() { Word(rewardText); }
+    void WordPotTip() { Word(potText); }
 
 private:
     struct Tip {
@@ -33,6 +36,7 @@ private:
 
     bool DescribeKnockout();
     void DescribePrizes();
+    void Word(const Tip& tip);
     void Show(const Tip& tip);
     void OnHide();
 

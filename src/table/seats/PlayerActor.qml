@@ -190,7 +190,8 @@ PlayerActor {
         visible: seat.isBlurred
         ringColor: seat.frameColor
 
-        SeatMark { x: 58; y: 58; icon: "icons/check" }
+        // Above the microphone, which keeps the photo's lower corner; the crown takes this place only once the game runs.
+        SeatMark { objectName: "Ready"; x: 62; y: -4; icon: "icons/check" }
     }
 
     Plate {

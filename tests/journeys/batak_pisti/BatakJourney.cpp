@@ -46,13 +46,27 @@ TEST_F(BatakJourney, QuickPlayFromTheLobbyToTheResultAndBack) {
     Tap("Game_BIDDING/QuickPlay");
     WaitForMenu(Menus::GameTable);
     Advance(1.2);
+    // The check of a seat that is ready stays clear of the seat's microphone.
+    ASSERT_TRUE(IsShown("SeatRight/Blur/Ready") && IsShown("SeatRight/Microphone"));
+    EXPECT_FALSE(Scene::CanvasBounds(Find("SeatRight/Blur/Ready"))
+                     .intersects(Scene::CanvasBounds(Find("SeatRight/Microphone"))));
     Screenshot("batak-table-searching");
+    // The stakes' tips, which greet the table, wait for a choice rather than lie over its panel, title and all.
+    const UITooltip* tip = Get<UITooltip>("InfoTip");
+    const auto tipLeaves = [&](const QString& choice) {
+        return !tip->IsOn() ||
+               !Scene::CanvasBounds(tip->rect).intersects(Scene::CanvasBounds(Find(choice + "/ChoicePanel")));
+    };
     me.WaitForMove();
+    EXPECT_TRUE(tipLeaves("BidSelection"));
     Screenshot("batak-table-bidding");
     me.Bid(9);
     me.WaitForMove();
+    EXPECT_TRUE(tipLeaves("SuitSelection"));
+    const bool hasExplainedThePot = tip->IsOn();
     Screenshot("batak-table-trump");
     me.NameTrump("Hearts");
+    if (!hasExplainedThePot) me.WaitUntil([&] { return tip->IsOn(); }, "the pot's tip once the trump is named", 5);
 
     me.WaitForMove();
     EXPECT_EQ(me.LitCards().size(), 13u - offline::Card::getSuitCards(int(Suits::HEARTS), me.Hand()).size());
@@ -135,9 +149,11 @@ TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     Advance(0.6);
     // The notice rests below the far seat, whose name and line stay readable.
     EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("SeatFar"))));
-    // The stakes' tip still shows under the information panel, and the notice makes way for it too.
+    // The stakes' tip, which waited for the bid, shows under the information panel, and the notice makes way for it.
     auto* tip = Get<UITooltip>("InfoTip");
-    EXPECT_TRUE(tip->IsOn());
+    WaitFor([&] { return tip->IsOn(); }, "the stakes' tip");
+    Advance(0.8);
+    ASSERT_TRUE(IsShown("toast"));
     EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(tip->rect)));
     Screenshot("batak-table-slack");
     EXPECT_TRUE(server.Received("selectbid").empty());
