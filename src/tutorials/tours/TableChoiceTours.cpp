@@ -155,6 +155,11 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
             break;
         }
     }
+    // The invite-all button under the list stays in sight too, where the room above it takes the box.
+    if (const QQuickItem* inviteAll = ChallengeSendMenu()->findChild<QQuickItem*>("SuperChallenge");
+        inviteAll && Scene::IsActiveInScene(inviteAll)) {
+        keepClear.append(Scene::CanvasBounds(inviteAll));
+    }
     // Below the invitation screen's tabs, which are lifted above the box.
     SetDialogue({.key = key,
                  .corner = TOP_RIGHT,

@@ -675,9 +675,14 @@ TEST_F(LobbyTourJourney, ThePrivateTableTourLeadsToANewTable) {
         const auto* pointing = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
         ASSERT_TRUE(pointing && pointing->Target());
         EXPECT_TRUE(Scene::IsActiveInScene(pointing->Target())) << "step " << WaitingStep() << " points at nothing";
+        const QRectF words = Scene::CanvasBounds(WaitFor("TutorialOverlay/Dialogue"));
         if (const QQuickItem* note = Find("ChallengeSend/LinkAccount")) {
-            EXPECT_FALSE(Scene::CanvasBounds(WaitFor("TutorialOverlay/Dialogue")).intersects(Scene::CanvasBounds(note)))
-                << "step " << WaitingStep() << " covers the note";
+            EXPECT_FALSE(words.intersects(Scene::CanvasBounds(note))) << "step " << WaitingStep() << " covers the note";
+        }
+        // Nor the invite-all button under the list, of which the last lesson talks.
+        if (const QQuickItem* all = Find("ChallengeSend/SuperChallenge"); all && Scene::IsActiveInScene(all)) {
+            EXPECT_FALSE(words.intersects(Scene::CanvasBounds(all)))
+                << "step " << WaitingStep() << " covers the invite-all button";
         }
         if (WaitingStep() == 8) {
             // The last lesson lights the invite-all button and points at it.
