@@ -170,6 +170,13 @@ TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {
     Advance(3);
     ASSERT_EQ(FindAll("PotShare").size(), 2);
     EXPECT_EQ(TextOf("PotShare"), "$5.000");
+    // My share rests above my hand, off its first cards.
+    for (const QQuickItem* share : FindAll("PotShare")) {
+        for (const CardActor* card : All<CardActor>()) {
+            EXPECT_FALSE(card->isVisible() && Scene::CanvasBounds(share).intersects(Scene::CanvasBounds(card)))
+                << card->Id();
+        }
+    }
     Screenshot("table-pot-broken");
     All<GameFinishAndRewardController>().first()->ReturnPotStartPos();
     WaitUntilGone("PotShare");
