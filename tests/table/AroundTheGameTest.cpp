@@ -170,6 +170,13 @@ TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {
     Advance(3);
     ASSERT_EQ(FindAll("PotShare").size(), 2);
     EXPECT_EQ(TextOf("PotShare"), "$5.000");
+    // My share rests above my hand, off its first cards.
+    for (const QQuickItem* share : FindAll("PotShare")) {
+        for (const CardActor* card : All<CardActor>()) {
+            EXPECT_FALSE(card->isVisible() && Scene::CanvasBounds(share).intersects(Scene::CanvasBounds(card)))
+                << card->Id();
+        }
+    }
     Screenshot("table-pot-broken");
     All<GameFinishAndRewardController>().first()->ReturnPotStartPos();
     WaitUntilGone("PotShare");
@@ -203,6 +210,26 @@ TEST_F(AroundTheGame, TheStakesExplainThemselvesToAPlayerOnceTheGameStarts) {
 
     room->Join(server.AddBot("Seyirci"), devserver::Room::spectator);
     EXPECT_EQ(TextOf("Spectators"), "1");
+}
+
+// The bags' penalty of Spades, which the lines count beside their rounds, is in the table's totals as in the result's.
+TEST_F(AroundTheGame, TheSpadesTotalsHoldTheBagsPenalty) {
+    SitAndStart(GAME_TYPES::SPADES);
+    const auto line = [](int seat, const std::vector<int>& rounds, const std::vector<int>& bags, int penalty) {
+        return Line(seat, seat, rounds)
+            .Put("roundBags", bags)
+            .Put("extraScores", std::vector<int>(bags.size()))
+            .Put("bagPenalty", penalty);
+    };
+    Push("finishround", {{"rr", Lines({line(1, {-84}, {6}, 0), line(2, {-90}, {0}, 0)})}});
+    Push("startingnewround", {{"starterPlayerId", 2}});
+    EXPECT_EQ(TextOf("ScoreStrip"), "-84 -90");
+    Push("finishround", {{"rr", Lines({line(1, {-84, 64}, {6, 4}, -100), line(2, {-90, -60}, {0, 0}, 0)})}});
+    EXPECT_EQ(TextOf("ScoreStrip"), "-120 -150");
+    Push("startingnewround", {{"starterPlayerId", 1}});
+    Tap("TopPanel/Scores");
+    WaitForMenu(Menus::Scoreboard);
+    EXPECT_EQ(TextOf("Totals"), (Text("GAME_RESULT.TOTAL") + " -120 10 -150 0").toStdString());
 }
 
 TEST_F(AroundTheGame, ASpadesRoundShowsItsBidsAndCountsDown) {

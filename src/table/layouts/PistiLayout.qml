@@ -28,7 +28,8 @@ PistiInspectorElements {
 
     GamePlacement { id: hand; anchoredPosition: Qt.point(0, 98 - table.height / 2) }
     GamePlacement { id: ground; anchoredPosition: Qt.point(0, 24) }
-    GamePlacement { id: reveal; anchoredPosition: Qt.point(0, 50) }
+    // Right of the middle, so that the closed cards, shown side by side, keep off the deck.
+    GamePlacement { id: reveal; anchoredPosition: Qt.point(44, 50) }
     GamePlacement { id: deckPlace; anchoredPosition: Qt.point(-190, 30); scale: 0.66 }
 
     SceneNode {

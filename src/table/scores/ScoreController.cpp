@@ -1,5 +1,7 @@
 #include "table/scores/ScoreController.h"
 
+#include <numeric>
+
 #include "net/SFSObserver.h"
 #include "platform/system/Error.h"
 #include "protocol/pisti/PistiMessages.h"
@@ -54,7 +56,7 @@ ScoreController::Rounds ScoreController::RoundScores() const {
 }
 
 ScoreController::Round ScoreController::TotalScores() const {
-    Round totals(ScoreCount());
+    Round totals = Fitted(beyondTheRounds);
     for (const Round& round : RoundScores()) {
         std::ranges::transform(totals, Fitted(round), totals.begin(), std::plus());
     }
@@ -74,12 +76,19 @@ void ScoreController::OnActivated() {
 void ScoreController::OnDeactivated() {
     listening.Clear();
     finishedRounds.clear();
+    beyondTheRounds.clear();
     ResetCurrentScore();
 }
 
 void ScoreController::OnFinishRound(const BaseOfFinishRoundViewModel& e) {
     Round round;
-    for (const auto& line : e.Scores()) round.push_back(line->CurrentRoundScore());
+    beyondTheRounds.clear();
+    for (const auto& line : e.Scores()) {
+        round.push_back(line->CurrentRoundScore());
+        const int rounds = std::transform_reduce(line->scores.begin(), line->scores.end(), 0, std::plus(),
+                                                 [](const RoundScore& one) { return one.score; });
+        beyondTheRounds.push_back({.score = line->TotalScore().score - rounds});
+    }
     finishedRounds.push_back(Fitted(round));
     ResetCurrentScore();
     isRoundContinue = false;
@@ -88,6 +97,7 @@ void ScoreController::OnFinishRound(const BaseOfFinishRoundViewModel& e) {
 
 void ScoreController::OnStartNewGame() {
     finishedRounds.clear();
+    beyondTheRounds.clear();
     FireOnScoreUpdated();
 }
 
@@ -98,6 +108,7 @@ void ScoreController::OnStartNewRound() {
 
 void ScoreController::OnSyncGameState(const BaseOfSyncGameStateViewModel& e) {
     // The snapshot holds the whole game, so it replaces whatever was counted before.
+    beyondTheRounds.clear();
     finishedRounds.assign(e.playerStates.empty() ? 0 : e.playerStates.front()->scores.size(), Round(ScoreCount()));
     currentRoundScore = Round(ScoreCount());
 

@@ -58,6 +58,9 @@ private:
     void OnCollectCards(const pisti::CollectCardsViewModel& e);
 
     Rounds finishedRounds;
+    /// What the last finished round's lines count beyond their rounds, as the bags' penalty of Spades, which the
+    /// totals hold too.
+    Round beyondTheRounds;
     /// Missing columns count as zero.
     Round currentRoundScore;
     bool isRoundContinue = false;

@@ -27,6 +27,11 @@ TEST_F(PistiJourney, PistisBluffsAndTheirAnswers) {
     me.Play(Heart("6"));
     WaitFor([&] { return me.Card(Club("a")); }, "the closed cards to be shown");
     Advance(0.6);
+    // Side by side, they leave the deck in sight.
+    for (const char* rank : {"a", "4", "5"}) {
+        EXPECT_FALSE(Scene::CanvasBounds(me.Card(Club(rank))).intersects(Scene::CanvasBounds(Find("TableDeck"))))
+            << rank;
+    }
     Screenshot("pisti-table-revealed");
     me.WaitForMove();
     EXPECT_EQ(me.Seat(1)->RoundScore(), 1);
