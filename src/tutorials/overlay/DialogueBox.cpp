@@ -70,6 +70,7 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     if (IsGuideOverASeat() && (!Place(dialogue, isOverResult, true) || IsGuideOverASeat()))
         Place(dialogue, true, false);
     KeepLumoBelowTableInfo();
+    if (IsGuideOverTableInfo()) StandOnTheOtherSide(dialogue);
 }
 
 bool DialogueBox::Place(const Dialogue& dialogue, bool isGuideLevel, bool isClearOfSeats) {
@@ -255,6 +256,10 @@ void DialogueBox::KeepLumoBesideBubble() {
     const QVector2D shift(isOnLeft ? box.left() - guide.right() : box.right() - guide.left(),
                           float(std::clamp(rise, lowest, mostLumoRise) - rise));
     Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + shift);
+    // Nor behind the next button, which stands out of the bubble's right edge.
+    const QRectF button = Scene::CanvasBounds(nextButton), standing = Scene::CanvasBounds(tutorialGirl);
+    if (!isOnLeft && Scene::IsActiveInScene(nextButton) && button.intersects(standing))
+        Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + QVector2D(float(button.right() - standing.left()), 0));
 }
 
 /// The scripts' bubbles were laid out for a wide screen. Where the screen is too narrow for the bubble and the guide
@@ -333,6 +338,44 @@ void DialogueBox::KeepLumoBelowTableInfo() {
     };
     if (isInSight() && (!IsGuideOverASeat() || StepPastSideSeat())) return;
     Scene::SetPosition(lumoRect, place);
+}
+
+bool DialogueBox::IsGuideOverTableInfo() const {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    return std::ranges::any_of(TableInfoBounds(), [&guide](const QRectF& info) { return info.intersects(guide); });
+}
+
+/// At the top of a narrow table the table's information may stand above the guide's side of his bubble and my
+/// partner's open hand or a side player below it: there he stands level with his bubble on its other side, where that
+/// leaves the players, the cards, the information and the exit button in sight, and the bubble's arrow turns to him.
+bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue) {
+    const QVector2D anchor = Scene::AnchorPoint(lumoRect), pivot = Scene::Pivot(lumoRect);
+    const QVector2D place = Scene::Position(lumoRect), arrow = Scene::Scale(dialogueBubbleBlueArrowedRect);
+    const bool wasLevel = isLumoLevel;
+    Dialogue across = dialogue;
+    switch (dialogue.lumoPos) {
+        case TUTORIAL_GIRL_PLACING::TOP_LEFT: across.lumoPos = TUTORIAL_GIRL_PLACING::TOP_RIGHT; break;
+        case TUTORIAL_GIRL_PLACING::TOP_RIGHT: across.lumoPos = TUTORIAL_GIRL_PLACING::TOP_LEFT; break;
+        case TUTORIAL_GIRL_PLACING::BOTTOM_LEFT: across.lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_RIGHT; break;
+        case TUTORIAL_GIRL_PLACING::BOTTOM_RIGHT: across.lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_LEFT; break;
+    }
+    across.lumoClosenessVec.setX(-dialogue.lumoClosenessVec.x());
+    isLumoLevel = true;
+    PlaceLumo(across);
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    const QRectF whole = Whole(), guide = Scene::CanvasBounds(tutorialGirl);
+    const QQuickItem* exit = parentItem() ? parentItem()->findChild<QQuickItem*>("TutorialExit") : nullptr;
+    const bool isOnScreen = whole.left() >= -half.x() + screenMargin && whole.right() <= half.x() - screenMargin &&
+                            whole.top() >= -half.y() + screenMargin && whole.bottom() <= half.y() - screenMargin;
+    if (isOnScreen && !IsGuideOverASeat() && !IsGuideOverACard() && !IsGuideOverTableInfo() &&
+        !(exit && Scene::IsActiveInScene(exit) && Scene::CanvasBounds(exit).intersects(guide)))
+        return true;
+    isLumoLevel = wasLevel;
+    Scene::SetAnchorPoint(lumoRect, anchor);
+    Scene::SetPivot(lumoRect, pivot);
+    Scene::SetPosition(lumoRect, place);
+    Scene::SetScale(dialogueBubbleBlueArrowedRect, arrow);
+    return false;
 }
 
 /// Where the screen is as narrow as a square one but no taller than a wide one, the header comes down to the side

@@ -89,6 +89,9 @@ private:
     QList<QRectF> TableInfoBounds() const;
     bool IsGuideOverACard() const;
     void KeepLumoBelowTableInfo();
+    bool IsGuideOverTableInfo() const;
+    /// Puts the guide level with his bubble on its other side; false where he stays, as nothing is left in sight there.
+    bool StandOnTheOtherSide(const Dialogue& dialogue);
     /// Moves the bubble and the guide in from a side player whose photo he covers; false where they stay.
     bool StepPastSideSeat();
     /// Clears the things with a sideways step where no rise alone does; false where none does either.

@@ -335,10 +335,11 @@ TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSigh
 }
 
 // Wherever the guide speaks during the hand, he and his bubble leave the side players in sight, with the tricks that
-// they have taken, which are counted beside their photos from a moment after the bids.
+// they have taken, which are counted beside their photos from a moment after the bids; and he stands clear of the
+// table's information, its scores and his bubble's button.
 struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {};
 
-TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheirTricksInSight) {
+TEST_P(EveryBatakLesson, LeavesTheSidePlayersTheTableInformationAndTheNextButtonInSight) {
     OpenTutorial(GetParam());
     int checked = 0;
     PlayToTheEnd({}, [&] {
@@ -352,6 +353,12 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheirTricksInSight) {
                 EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
                     << part << " covers " << seat << " at step " << step;
             }
+        }
+        if (!IsShown("Dialogue/Guide")) return;
+        for (const char* thing : {"TableInfo", "ScoreStrip", "Dialogue/TutorialNext"}) {
+            if (!IsShown(thing)) continue;
+            EXPECT_FALSE(Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(Scene::CanvasBounds(Find(thing))))
+                << "the guide covers " << thing << " at step " << step;
         }
         ++checked;
     });
