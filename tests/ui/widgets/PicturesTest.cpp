@@ -3,6 +3,7 @@
 #include <numbers>
 #include <ranges>
 
+#include "platform/scene/animation/Tween.h"
 #include "platform/system/AssetCatalogue.h"
 #include "platform/system/Heap.h"
 #include "support/TinyWebServer.h"
@@ -94,6 +95,44 @@ TEST_F(PicturesTest, APlateWhoseEndMeetsItsMiddleHalfwayIntoAPixelLeavesNoColumn
     int undrawn = 0;
     for (int x = 4; x < shown.width() - 4; ++x) undrawn += shown.pixel(x, shown.height() / 2) != body;
     EXPECT_EQ(undrawn, 0);
+}
+
+TEST_F(PicturesTest, APlateWhoseHolderIsScaledOrMovedAfterItDrewLooksAtRestAsOneDrawnThere) {
+    // Qt draws a holder that is scaled or moved again without asking what lies beneath it to draw: a panel that a
+    // tween grows from small, a popup that opens by a QML animation, a list that comes to rest between two pixels.
+    const QString panel = "Panel { width: 300; height: 92; radius: 26; variant: 'coral' }";
+    const double unit =
+        Stage::Current().Canvas()->mapToScene({1, 0}).x() - Stage::Current().Canvas()->mapToScene({0, 0}).x();
+    struct Case {
+        const char* what;
+        QString holder;
+        std::function<void(QQuickItem*)> change;
+    };
+    const Case cases[] = {
+        {"grown from small by a tween", "scale: 0.05", [](QQuickItem* holder) { Tweens::Scale(holder, 1, 0.3f); }},
+        {"opened by a QML animation", "NumberAnimation on scale { from: 0.9; to: 1; duration: 180 }", {}},
+        {"moved by half a pixel", "", [unit](QQuickItem* holder) { holder->setX(holder->x() + 0.5 / unit); }},
+    };
+    double left = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* holder = Load(QString("Item { y: 40; width: 300; height: 92\n%1\n%2 }").arg(c.holder, panel));
+        // At rest the plate begins on a whole pixel, but for the move.
+        const QPointF corner = holder->parentItem()->mapToScene({left, 40});
+        holder->setPosition(QPointF(left, 40) -
+                            (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / unit);
+        left += 370;
+        auto* plate = holder->findChild<Plate*>();
+        Draw();
+        if (c.change) c.change(holder);
+        Advance(0.5);
+        ASSERT_EQ(holder->scale(), 1);
+
+        auto* drawnThere = Load<Plate>(panel);
+        drawnThere->setPosition(drawnThere->parentItem()->mapFromScene(plate->mapToScene({0, 0}) + QPointF(0, 150)));
+        Draw();
+        EXPECT_LE(Difference(Shown(plate, 12), Shown(drawnThere, 12)), 2);
+    }
 }
 
 TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {

@@ -1,20 +1,8 @@
 #include "games/okey/panels/Okey101RightPanel.h"
 
 #include "platform/scene/animation/Tween.h"
-#include "platform/scene/widgets/Picture.h"
 
 namespace tessel::okey {
-namespace {
-
-/// A picture meets its parts at whole pixels of the window as it lies when it draws; while the holder grows they move,
-/// so each lays its parts out again at every step. Else a plate last drawn while the holder was still small keeps that
-/// layout, squashed and askew.
-void LayOutPicturesAgain(QQuickItem* item) {
-    if (qobject_cast<Picture*>(item)) item->update();
-    for (QQuickItem* child : item->childItems()) LayOutPicturesAgain(child);
-}
-
-}  // namespace
 
 void Okey101RightPanel::UpdateButtons(const ButtonStates& buttons) {
     pairOpenHandButton->SetInteractable(buttons.pairOpenHand);
@@ -34,9 +22,7 @@ void Okey101RightPanel::UpdateAnimStatus(bool status, float animTime) {
 
 void Okey101RightPanel::UpdateTurn(SceneNode* holder, bool status, float animTime) const {
     Tweens::KillAll(holder);
-    Tweens::Scale(holder, status ? myTurnScale : defaultTurnScale, animTime)
-        .OnUpdate([holder] { LayOutPicturesAgain(holder); })
-        .OnComplete([holder] { LayOutPicturesAgain(holder); });
+    Tweens::Scale(holder, status ? myTurnScale : defaultTurnScale, animTime);
     Tweens::Fade(holder, status ? 1 : 0, animTime / 2);
     holder->SetInteractable(status);
     holder->SetBlocksTouches(status);

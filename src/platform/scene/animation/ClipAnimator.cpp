@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Picture.h"
 #include "platform/system/Clock.h"
 
 namespace tessel {
@@ -81,6 +82,8 @@ void ClipAnimator::DrawFlat(const AnimationClip* clip) {
         if (drawn.isOpacityLowered) item->setOpacity(0.999);
         QQmlProperty(item, "layer.smooth").write(true);
         QQmlProperty(item, "layer.enabled").write(true);
+        // Its pictures meet the picture's pixels now, which does not change as it scales.
+        Picture::KeepPartsBeneath(item, true);
         flat.append(drawn);
         for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
             flatSizes.append(connect(item, changed, this, &ClipAnimator::SizeFlatPictures));
@@ -109,6 +112,7 @@ void ClipAnimator::DrawWhole() {
     for (const Flat& drawn : std::exchange(flat, {})) {
         if (!drawn.item) continue;
         QQmlProperty(drawn.item, "layer.enabled").write(false);
+        Picture::KeepPartsBeneath(drawn.item, false);
         if (drawn.isOpacityLowered) drawn.item->setOpacity(1);
     }
 }

@@ -40,6 +40,12 @@ QSet<Picture*>& DrawnPictures() {
     return pictures;
 }
 
+/// The shown pictures whose parts meet at whole pixels of the window, which where they lie concerns.
+QSet<Picture*>& PlacedPictures() {
+    static QSet<Picture*> pictures;
+    return pictures;
+}
+
 /// A drawing without a see-through pixel, as one without an alpha channel: the software renderer then knows that it
 /// hides what lies beneath it, and leaves what moves there unpainted.
 QImage AsOpaqueWherePossible(QImage image) {
@@ -75,6 +81,7 @@ Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
 
 Picture::~Picture() {
     DrawnPictures().remove(this);
+    PlacedPictures().remove(this);
 }
 
 void Picture::RedrawAllOnResize() {
@@ -84,6 +91,33 @@ void Picture::RedrawAllOnResize() {
     followed->OnResized.AddListener(followed.data(), [] {
         for (Picture* picture : std::as_const(DrawnPictures())) picture->Redraw();
     });
+}
+
+void Picture::FollowPlacesIn(QQuickWindow* window) {
+    constexpr char followed[] = "picturesFollowTheirPlaces";
+    if (window->property(followed).toBool()) return;
+    window->setProperty(followed, true);
+    // Qt draws a scaled or moved holder again without asking what lies beneath it to draw; here the frame's transforms
+    // are settled, and what is laid out now is drawn in the same frame.
+    connect(
+        window, &QQuickWindow::beforeSynchronizing, window, [window] { LayOutMovedIn(window); }, Qt::DirectConnection);
+}
+
+void Picture::LayOutMovedIn(QQuickWindow* window) {
+    // Only a few pictures lay their parts out by the window's pixels, and each costs one walk up to the window.
+    constexpr double slack = 1e-3;
+    for (Picture* picture : std::as_const(PlacedPictures())) {
+        if (picture->window() != window || picture->isKeepingParts || !picture->isVisible()) continue;
+        const Joins& laid = *picture->joins;
+        const Joins now = picture->JoinsOnWholePixels(laid.wantedLeft, laid.wantedRight);
+        if (std::abs(now.left - laid.left) > slack || std::abs(now.right - laid.right) > slack) picture->update();
+    }
+}
+
+void Picture::KeepPartsBeneath(QQuickItem* holder, bool isKept) {
+    if (!holder) return;
+    if (auto* picture = qobject_cast<Picture*>(holder)) picture->isKeepingParts = isKept;
+    for (QQuickItem* child : holder->childItems()) KeepPartsBeneath(child, isKept);
 }
 
 void Picture::SetSprite(const Sprite& shown) {
@@ -197,20 +231,21 @@ double Picture::RadiusPixels() const {
     return cornerRadius * PixelsFor({1000, 1000}).width() / 1000;
 }
 
-QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {
+QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) {
     const int cap = SideCapPixels();
     if (cap > 0 && tileSize.isEmpty() && fillAmount >= 1) {
         // Both caps at their own size, and the middle column stretched between them.
         const double capUnits = cap / Density();
-        QRectF middle = area.adjusted(capUnits, 0, -capUnits, 0);
-        middle.setLeft(OnWholePixel(middle.left()));
-        middle.setRight(OnWholePixel(middle.right()));
+        joins = JoinsOnWholePixels(area.left() + capUnits, area.right() - capUnits);
+        PlacedPictures().insert(this);
+        const QRectF middle(QPointF(joins->left, area.top()), QPointF(joins->right, area.bottom()));
         const double height = pixels.height();
         return {{{area.topLeft(), QPointF(middle.left(), area.bottom())}, {0, 0, double(cap), height}},
                 {middle, {cap + 1.0, 0, pixels.width() - 2 * cap - 2.0, height}},
                 {{QPointF(middle.right(), area.top()), area.bottomRight()},
                  {pixels.width() - double(cap), 0, double(cap), height}}};
     }
+    ForgetJoins();
     // A cropped picture's drawing reaches past its edges.
     QRectF shown = crop ? boundingRect() : area;
     const double share = std::clamp(fillAmount, 0.f, 1.f);
@@ -233,12 +268,22 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) const {
     return patches;
 }
 
-double Picture::OnWholePixel(double x) const {
+void Picture::ForgetJoins() {
+    joins.reset();
+    PlacedPictures().remove(this);
+}
+
+Picture::Joins Picture::JoinsOnWholePixels(double left, double right) const {
     // Where an end meets the middle halfway into a pixel, the software renderer rounds the stretched middle and the
     // unstretched end apart and leaves that column undrawn. So they meet where a pixel of the window begins.
     const double pixel = window() ? window()->effectiveDevicePixelRatio() : 1;
-    const QPointF shown = mapToScene({x, 0});
-    return mapFromScene({std::round(shown.x() * pixel) / pixel, shown.y()}).x();
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const QTransform fromWindow = toWindow.inverted();
+    const auto onWholePixel = [&](double x) {
+        const QPointF shown = toWindow.map(QPointF(x, 0));
+        return fromWindow.map(QPointF(std::round(shown.x() * pixel) / pixel, shown.y())).x();
+    };
+    return {onWholePixel(left), onWholePixel(right), left, right};
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -254,19 +299,24 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         // would otherwise hold more of the drawings that the cache turned over with every round of play.
         isReleased = true;
         heldTextureBytes = 0;
+        ForgetJoins();
         return nullptr;
     }
     if (std::exchange(isStale, false) || !node) {
         drawnArea = boundingRect();
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
         heldTextureBytes = image.sizeInBytes();
-        if (image.isNull()) return nullptr;
+        if (image.isNull()) {
+            ForgetJoins();
+            return nullptr;
+        }
         if (!node) node = std::make_unique<PictureNode>();
         node->SetPatchCount(0, window());
         node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
     }
 
     const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());
+    if (joins) FollowPlacesIn(window());
     node->SetPatchCount(patches.size(), window());
     QSGNode* child = node->firstChild();
     for (const Patch& patch : patches) {

@@ -26,6 +26,9 @@ public:
     void SetNativeSize();
     /// The pixels that its drawing holds on the window's side, in bytes; 0 once it has let them go.
     qint64 HeldTextureBytes() const { return heldTextureBytes; }
+    /// While `holder` is drawn into a picture of its own, which is then scaled or turned as a whole, the pictures
+    /// beneath it keep their parts where they are; drawn whole again, they meet the window's pixels where they lie.
+    static void KeepPartsBeneath(QQuickItem* holder, bool isKept);
 
     /// Multiplies the sprite's colours.
     SCENE_STATE(QColor, color, SetColor, Qt::white);
@@ -66,8 +69,18 @@ private:
         QRectF source;
     };
 
+    /// Where its parts meet: the middle's ends as laid out, and where they would lie but for the window's pixels.
+    struct Joins {
+        double left, right;
+        double wantedLeft, wantedRight;
+    };
+
     /// One listener for all pictures: one each would make every new picture cost as much as all the others.
     static void RedrawAllOnResize();
+    /// Before each frame is drawn, the pictures whose parts meet at whole pixels of the window and no longer would
+    /// where they now lie lay them out again: a holder may have been scaled, or moved by part of a pixel, since.
+    static void FollowPlacesIn(QQuickWindow* window);
+    static void LayOutMovedIn(QQuickWindow* window);
 
     QString Source() const { return sprite.Name(); }
     void SetSource(const QString& name) { SetSprite(name); }
@@ -77,9 +90,10 @@ private:
     double RadiusPixels() const;
     /// Whether a radial fill's new share moves the drawn rim by a pixel or more, or reaches empty or full.
     bool RadialRimMoves() const;
-    QList<Patch> Patches(const QRectF& area, QSize pixels) const;
-    /// The local x nearest to `x` at which a pixel of the window begins.
-    double OnWholePixel(double x) const;
+    QList<Patch> Patches(const QRectF& area, QSize pixels);
+    /// The middle's ends nearest to those at which a pixel of the window begins, as the item lies now.
+    Joins JoinsOnWholePixels(double left, double right) const;
+    void ForgetJoins();
 
     Sprite sprite;
     Sprite overrideSprite;
@@ -90,6 +104,10 @@ private:
     /// Hidden, it has let its pixels go; it draws them again when it shows.
     bool isReleased = false;
     bool followsStage = false;
+    /// Set while its parts meet at whole pixels of the window.
+    std::optional<Joins> joins;
+    /// It lies in a picture of its holder's own, whose pixels stay where they are as it scales.
+    bool isKeepingParts = false;
     qint64 heldTextureBytes = 0;
 };
 
