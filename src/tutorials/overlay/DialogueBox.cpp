@@ -256,10 +256,6 @@ void DialogueBox::KeepLumoBesideBubble() {
     const QVector2D shift(isOnLeft ? box.left() - guide.right() : box.right() - guide.left(),
                           float(std::clamp(rise, lowest, mostLumoRise) - rise));
     Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + shift);
-    // Nor behind the next button, which stands out of the bubble's right edge.
-    const QRectF button = Scene::CanvasBounds(nextButton), standing = Scene::CanvasBounds(tutorialGirl);
-    if (!isOnLeft && Scene::IsActiveInScene(nextButton) && button.intersects(standing))
-        Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + QVector2D(float(button.right() - standing.left()), 0));
 }
 
 /// The scripts' bubbles were laid out for a wide screen. Where the screen is too narrow for the bubble and the guide

@@ -336,10 +336,10 @@ TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSigh
 
 // Wherever the guide speaks during the hand, he and his bubble leave the side players in sight, with the tricks that
 // they have taken, which are counted beside their photos from a moment after the bids; and he stands clear of the
-// table's information, its scores and his bubble's button.
+// table's information and its scores.
 struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {};
 
-TEST_P(EveryBatakLesson, LeavesTheSidePlayersTheTableInformationAndTheNextButtonInSight) {
+TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
     OpenTutorial(GetParam());
     int checked = 0;
     PlayToTheEnd({}, [&] {
@@ -355,7 +355,7 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersTheTableInformationAndTheNextButton
             }
         }
         if (!IsShown("Dialogue/Guide")) return;
-        for (const char* thing : {"TableInfo", "ScoreStrip", "Dialogue/TutorialNext"}) {
+        for (const char* thing : {"TableInfo", "ScoreStrip"}) {
             if (!IsShown(thing)) continue;
             EXPECT_FALSE(Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(Scene::CanvasBounds(Find(thing))))
                 << "the guide covers " << thing << " at step " << step;
