@@ -44,8 +44,14 @@ protected:
                 << part << " hides the ribbon at step " << step;
         }
         const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
-        EXPECT_TRUE(screen.contains(Scene::CanvasBounds(Find("GameResult/ResultPanel"))))
-            << "the result runs off the screen at step " << step;
+        const QRectF panel = Scene::CanvasBounds(Find("GameResult/ResultPanel"));
+        EXPECT_TRUE(screen.contains(panel)) << "the result runs off the screen at step " << step;
+        // The guide stands with his feet above the result, or as high as the screen's top lets him.
+        // The canvas counts upwards: a rectangle's bottom is its upper edge.
+        if (IsShown("Dialogue/Guide") && Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(panel)) {
+            EXPECT_GT(Scene::CanvasBounds(Find("Dialogue/Guide")).bottom(), screen.bottom() - 7)
+                << "the guide stands on the result at step " << step;
+        }
     }
 
     /// Listens to the hand as the script tells it to the table, from now on.
