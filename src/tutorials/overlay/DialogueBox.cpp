@@ -69,6 +69,7 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     if (dialogue.deactivateGirl) return;
     if (IsGuideOverASeat() && (!Place(dialogue, isOverResult, true) || IsGuideOverASeat()))
         Place(dialogue, true, false);
+    if (isOverResult) KeepLumoAboveResult();
     KeepLumoBelowTableInfo();
     if (IsGuideOverTableInfo()) StandOnTheOtherSide(dialogue);
 }
@@ -484,6 +485,28 @@ void DialogueBox::KeepOnScreen(double left, double right) {
     const double canvasWidth = Scene::CanvasBounds(this).width();
     const double scale = canvasWidth > 0 ? width() / canvasWidth : 1;
     SetTailShift(QPointF(-shift.x() * scale, shift.y() * scale));
+}
+
+/// Over a result the guide, standing level with his bubble beside the panel's top, rises until his feet are above the
+/// panel, as far as his rise beside the bubble and the screen's top allow. The bubble stays where it stands.
+void DialogueBox::KeepLumoAboveResult() {
+    const BaseOfMenu* result = MenuManager::GetMenu(Menus::GameResult);
+    const auto* panel = result ? result->findChild<QQuickItem*>("ResultPanel") : nullptr;
+    if (!panel || !Scene::IsActiveInScene(panel)) return;
+    // The panel pops in: it is kept clear of at its full size.
+    QRectF bounds = Scene::CanvasBounds(panel);
+    if (panel->scale() > 0) {
+        const QSizeF full = bounds.size() / panel->scale();
+        bounds = QRectF(bounds.center() - QPointF(full.width(), full.height()) / 2, full);
+    }
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    if (!guide.intersects(bounds)) return;
+    const QRectF box = Scene::CanvasBounds(this);
+    const double top = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    const double rise = std::min({bounds.bottom() + clearGap - guide.top(),
+                                  box.center().y() + mostLumoRise - guide.center().y(), top - guide.bottom()});
+    if (rise > 0) Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + QVector2D(0, float(rise)));
 }
 
 void DialogueBox::ChangeBubble(DIALOGUE_BUBBLE_TYPE type) {

@@ -99,6 +99,7 @@ private:
     /// How far the bubble may rise before it reaches a card on the table above it.
     static double RoomBelowTableCards(const QRectF& bubble);
     void KeepOnScreen(double left, double right);
+    void KeepLumoAboveResult();
 
     /// Finds the least rise that leaves the dialogue off `things` and its words off `wordThings`, and makes it.
     bool Clear(const QList<QRectF>& things, const QList<QRectF>& wordThings);

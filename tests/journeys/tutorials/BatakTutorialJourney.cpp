@@ -44,8 +44,14 @@ protected:
                 << part << " hides the ribbon at step " << step;
         }
         const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
-        EXPECT_TRUE(screen.contains(Scene::CanvasBounds(Find("GameResult/ResultPanel"))))
-            << "the result runs off the screen at step " << step;
+        const QRectF panel = Scene::CanvasBounds(Find("GameResult/ResultPanel"));
+        EXPECT_TRUE(screen.contains(panel)) << "the result runs off the screen at step " << step;
+        // The guide stands with his feet above the result, or as high as the screen's top lets him.
+        // The canvas counts upwards: a rectangle's bottom is its upper edge.
+        if (IsShown("Dialogue/Guide") && Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(panel)) {
+            EXPECT_GT(Scene::CanvasBounds(Find("Dialogue/Guide")).bottom(), screen.bottom() - 7)
+                << "the guide stands on the result at step " << step;
+        }
     }
 
     /// Listens to the hand as the script tells it to the table, from now on.
@@ -378,23 +384,32 @@ TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
     WaitForMenu(Menus::GameTable);
     WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     RecordTheHand();
-    // A box is no taller than its words need: one line of them takes the smallest.
     const auto expectATightBox = [this] {
         if (!IsShown("Dialogue")) return;
+        // The words on burying stand above the chooser's title, on its frame at most, and the guide beside the chooser
+        // where the left player's name leaves him room, else beside that name and well off the chooser's cards.
+        if (const QQuickItem* chooser = Find("DigInPanel")) {
+            const int step = WaitingStep() + 1;
+            const QRectF bubble = Scene::CanvasBounds(Find("Dialogue"));
+            const QRectF panel = Scene::CanvasBounds(chooser);
+            // The canvas counts upwards: a rectangle's top is its lower edge.
+            EXPECT_GT(bubble.top(), panel.bottom() - 12) << "step " << step;
+            const QRectF guide = Scene::CanvasBounds(Find("Guide"));
+            const QRectF name = Scene::CanvasBounds(Find("SeatLeft/NamePlate"));
+            if (panel.left() - name.right() >= guide.width() + 8) {
+                EXPECT_FALSE(guide.intersects(panel)) << "step " << step;
+            } else {
+                EXPECT_LE(guide.left(), name.right() + 6) << "step " << step;
+            }
+            for (const QQuickItem* cell : FindAll("DigInCell")) {
+                EXPECT_LT(guide.right() + 24, Scene::CanvasBounds(cell).left()) << "step " << step;
+            }
+        }
+        // A box is no taller than its words need: one line of them takes the smallest.
         const QQuickItem* words = Find("Dialogue/DialogueText");
         if (words->implicitHeight() > 1.6 * words->property("fontSize").toDouble()) return;
         EXPECT_LE(Scene::CanvasBounds(Find("Dialogue")).height(), 75 * Dialogue::canvasUnitsPerScriptUnit + 0.5)
             << "step " << WaitingStep() + 1;
-        // The words on burying stand above the chooser's title, on its frame at most, and the guide off its cards.
-        if (const QQuickItem* chooser = Find("DigInPanel")) {
-            // The canvas counts upwards: a rectangle's top is its lower edge.
-            EXPECT_GT(Scene::CanvasBounds(Find("Dialogue")).top(), Scene::CanvasBounds(chooser).bottom() - 12)
-                << "step " << WaitingStep() + 1;
-            for (const QQuickItem* cell : FindAll("DigInCell")) {
-                EXPECT_FALSE(Scene::CanvasBounds(Find("Guide")).intersects(Scene::CanvasBounds(cell)))
-                    << "step " << WaitingStep() + 1;
-            }
-        }
     };
     // The last two steps speak over the result.
     const int steps = Tutorial()->StepCount();

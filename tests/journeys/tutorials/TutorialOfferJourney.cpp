@@ -1,3 +1,5 @@
+#include <QTextLayout>
+
 #include "journeys/tutorials/TutorialTable.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -21,6 +23,21 @@ protected:
         WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     }
     qint64 Chips() { return server.Player().Number("coin"); }
+    /// The last line of a wrapped text as its letters lay it out in their width.
+    static QString LastLine(const QQuickItem* letters) {
+        QTextLayout layout(letters->property("text").toString(), letters->property("font").value<QFont>());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QTextLine last;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(letters->width());
+            last = line;
+        }
+        layout.endLayout();
+        return layout.text().mid(last.textStart(), last.textLength()).trimmed();
+    }
     SFSObject Await(const QString& cmd) {
         WaitFor([&] { return !server.Received(cmd).empty(); }, "the request " + cmd);
         return server.Received(cmd).back();
@@ -39,6 +56,14 @@ TEST_F(TutorialOfferJourney, FirstTapOffersTheLessonWhichPaysOnceAndLeadsOnline)
 
     WaitForMenu(Menus::RewardClaim);
     Screenshot("tutorial-reward");
+    // The words under the cheering guide leave no word alone on their last line.
+    const QList<QQuickItem*> parts = Find("RewardClaim/Story")->childItems();
+    const auto letters =
+        std::ranges::find_if(parts, [](const QQuickItem* part) { return part->property("lineCount").isValid(); });
+    ASSERT_NE(letters, parts.end());
+    ASSERT_GT((*letters)->property("lineCount").toInt(), 1);
+    EXPECT_TRUE(std::ranges::any_of(LastLine(*letters), [](QChar letter) { return letter.isSpace(); }))
+        << LastLine(*letters).toStdString();
     Tap("RewardClaim/Collect");
     WaitForMenu(Menus::TutorialFinish);
     Screenshot("tutorial-finish");
