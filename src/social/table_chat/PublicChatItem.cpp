@@ -48,7 +48,7 @@ double AreaOf(const QPolygonF& polygon) {
 
 QRectF SpeechPlace::Sheet(QSizeF size, double shiftShare) const {
     const double w = size.width(), h = size.height();
-    if (sideways) return {-tailLength - w, -h / 2, w, h};
+    if (sideways) return {rightward ? tailLength : -tailLength - w, -h / 2, w, h};
     const double left = leftward ? reachPastTail - w : rightward ? -reachPastTail : shift * shiftShare - w / 2;
     return {left, below ? tailLength : -h - tailLength, w, h};
 }

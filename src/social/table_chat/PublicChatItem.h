@@ -18,7 +18,7 @@ class SpeechPlace : public QObject {
     SCENE_VALUE(bool, leftward, false);
     SCENE_VALUE(bool, rightward, false);
     SCENE_VALUE(double, shift, 0);
-    /// It stands beside the tail, to the left and level with it.
+    /// It stands beside the tail, level with it: to the left, or to the right with `rightward`.
     SCENE_VALUE(bool, sideways, false);
     /// Its lines wrap at the bubble's narrow width, for a place between a seat and a choice.
     SCENE_VALUE(bool, narrow, false);

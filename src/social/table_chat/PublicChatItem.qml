@@ -14,7 +14,8 @@ PublicChatItem {
     property bool leftward: place ? place.leftward : false
     // Or to its right, as at the left edge.
     property bool rightward: place ? place.rightward : false
-    // Or beside its tail, to the left and level with it, for a speaker low at the right edge with nothing to rise over.
+    // Or beside its tail, level with it: to the left, for a speaker low at the right edge with nothing to rise over, or
+    // with `rightward` to the right.
     property bool sideways: place ? place.sideways : false
 
     // Between a seat and a choice, the lines wrap shorter.
@@ -39,12 +40,12 @@ PublicChatItem {
 
         opacity: 0
 
-        Plate { x: root.sideways ? -24 : -10; y: root.sideways ? -10 : root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
+        Plate { x: root.sideways ? (root.rightward ? 4 : -24) : -10; y: root.sideways ? -10 : root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
         Plate {
             id: sheet
 
             objectName: "Sheet"
-            x: root.sideways ? -12 - width : root.leftward ? 24 - width : root.rightward ? -24 : root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
+            x: root.sideways ? (root.rightward ? 12 : -12 - width) : root.leftward ? 24 - width : root.rightward ? -24 : root.shift * (root.isEmoji ? 0.3 : 1) - width / 2
             y: root.sideways ? -height / 2 : root.below ? 12 : -height - 12
             width: root.isEmoji ? box.width : words.width + 2 * Theme.gap
             height: root.isEmoji ? box.height : words.height + Theme.gap
