@@ -31,9 +31,10 @@ LeaderboardItem {
     Icon { id: medal; anchors.centerIn: rank; size: 48; visible: false }
     PhotoPrefab { id: portrait; objectName: "Photo"; x: 68; anchors.verticalCenter: parent.verticalCenter; size: 56 }
     LevelMark { id: level; x: 130; anchors.verticalCenter: parent.verticalCenter; size: 42 }
-    HeadingText { id: name; anchors { left: level.right; right: chip.left; margins: Theme.gapSmall } height: root.height; fontSize: Theme.bodySize }
-    Icon { id: chip; anchors { right: chips.left; rightMargin: 6; verticalCenter: parent.verticalCenter } size: 28; source: "items/chip" }
-    HeadingText { id: chips; x: root.width - 204 - width; width: 130; height: root.height; fontSize: Theme.bodySize; color: Theme.textGold }
+    HeadingText { id: name; objectName: "Name"; anchors { left: level.right; right: chip.left; margins: Theme.gapSmall } height: root.height; fontSize: Theme.bodySize }
+    // The chips stand against the prize's column, and the name takes what a short amount leaves of theirs.
+    Icon { id: chip; x: chips.x + chips.width - Math.min(chips.implicitWidth, chips.width) - width - 6; anchors.verticalCenter: parent.verticalCenter; size: 28; source: "items/chip" }
+    HeadingText { id: chips; x: root.width - 204 - width; width: 130; height: root.height; fontSize: Theme.bodySize; color: Theme.textGold; align: Text.AlignRight }
     ProductItemComponentPrefab { id: prize; anchors { right: actions.left; rightMargin: 4; verticalCenter: parent.verticalCenter } width: 134; inline: true }
     IconButton { id: gift; objectName: "Gift"; anchors.centerIn: prize; visible: false; flat: true; icon: "items/gift"; key: "LEADERBOARD.RULES" }
     PlaceActions { id: actions; anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter } }

@@ -57,6 +57,17 @@ HorseRacePlayer {
         BalanceFlash { id: flash; anchors.horizontalCenter: parent.horizontalCenter; y: 16 }
     }
 
-    PublicChatItemPrefab { id: bubble; x: seat.speaksLeftward ? 10 : seat.width - 10; y: 4; leftward: seat.speaksLeftward; rightward: !seat.speaksLeftward }
+    // Speaks from the photo's upper corner towards the middle, or where that covers none of the horses, the players and
+    // the buttons: above the horses' cards, in the band under the buttons, or beside the photo below the cards.
+    PublicChatItemPrefab {
+        id: bubble
+
+        keptClearNames: ["Horses", "Stake", "Photo", "Chips", "Back", "Leaderboard", "Chat", "Countdown", "RaceResult"]
+        places: [fromPhoto, aboveTheHorses, belowTheHorses]
+
+        SpeechPlace { id: fromPhoto; tail: Qt.point(seat.speaksLeftward ? 10 : seat.width - 10, 4); leftward: seat.speaksLeftward; rightward: !seat.speaksLeftward }
+        SpeechPlace { id: aboveTheHorses; tail: Qt.point(seat.speaksLeftward ? seat.width - 52 : 52, -14); leftward: seat.speaksLeftward; rightward: !seat.speaksLeftward }
+        SpeechPlace { id: belowTheHorses; tail: Qt.point(seat.speaksLeftward ? photo.x - 2 : photo.x + photo.width + 6, 78); sideways: true; rightward: !seat.speaksLeftward }
+    }
     Icon { id: chip; objectName: "FlyingChip"; size: 36; visible: false; source: "items/chip" }
 }

@@ -259,8 +259,33 @@ PlayerActor {
 
     VoicePlayerPrefab { id: microphone; x: 50; y: 38 }
 
-    // Speaks towards the middle of the table; my own bubble rises above my counters, which it would hide.
-    PublicChatItemPrefab { id: bubble; x: seat.side === "left" ? seat.width - 10 : seat.side === "right" ? 10 : seat.width / 2; y: seat.isFar ? seat.height - 4 : seat.side === "near" && counters.visible && counters.height > 0 ? counters.y - 4 : 4; below: seat.isFar; rightward: seat.side === "near"; leftward: seat.side === "right"; shift: seat.side === "left" ? 70 : 0 }
+    // Speaks towards the middle of the table, or where that covers none of the seats, the open choice with its clock,
+    // the cards, the top buttons and the bonus clock: above the photo nearer the edge, under the name, beside the
+    // photo, or under the name in shorter lines. My own bubble rises above my counters, which it would hide.
+    PublicChatItemPrefab {
+        id: bubble
+
+        readonly property real under: plate.y + plate.height + (team.opacity > 0 ? team.height + 1 : 0)
+
+        keptClearNames: ["Photo", "Blur", "NamePlate", "ChoicePanel", "Card", "TopButtons", "TimedBonus", "TimedBonusTime"]
+        places: seat.side === "near" ? [mine]
+              : seat.isFar ? [facing, besideFar]
+              : seat.side === "right" ? [fromRight, aboveRight, underRight, besideRight, narrowUnderRight]
+              : [fromLeft, aboveLeft, underLeft, narrowUnderLeft]
+
+        SpeechPlace { id: mine; tail: Qt.point(seat.width / 2, counters.visible && counters.height > 0 ? counters.y - 4 : 4); rightward: true }
+        SpeechPlace { id: facing; tail: Qt.point(seat.width / 2, seat.height - 4); below: true }
+        SpeechPlace { id: besideFar; tail: Qt.point(-4, seat.height / 2); sideways: true }
+        SpeechPlace { id: fromRight; tail: Qt.point(10, 4); leftward: true }
+        SpeechPlace { id: aboveRight; tail: Qt.point(seat.width - 28, -30); leftward: true }
+        SpeechPlace { id: underRight; tail: Qt.point(seat.width / 2, bubble.under); below: true; leftward: true }
+        SpeechPlace { id: narrowUnderRight; tail: Qt.point(seat.width - 10, bubble.under); below: true; leftward: true; narrow: true }
+        SpeechPlace { id: besideRight; tail: Qt.point(-4, seat.height / 2); sideways: true }
+        SpeechPlace { id: fromLeft; tail: Qt.point(seat.width - 10, 4); shift: 70 }
+        SpeechPlace { id: aboveLeft; tail: Qt.point(28, -30); rightward: true }
+        SpeechPlace { id: underLeft; tail: Qt.point(seat.width / 2, bubble.under); below: true; rightward: true }
+        SpeechPlace { id: narrowUnderLeft; tail: Qt.point(10, bubble.under); below: true; rightward: true; narrow: true }
+    }
 
     IconButton { id: invite; objectName: "Invite"; anchors.centerIn: parent; visible: false; key: "GAMETABLE.INVITE"; icon: "icons/plus"; tone: "green" }
 

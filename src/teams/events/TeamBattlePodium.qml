@@ -31,6 +31,8 @@ TeamBattleListItem {
     ]
     prizePopovers: [prizes]
     prizeToggle: gift
+    // It hangs below the place, where a long name of the next row may reach on a narrow screen.
+    opensClearOfTheBoard: true
 
     NumberAnimation on scale { running: root.visible; from: 0.7; to: 1; duration: 260; easing.type: Easing.OutBack }
 
@@ -62,7 +64,9 @@ TeamBattleListItem {
     Panel {
         id: prizes
         objectName: "PrizeList"
-        anchors { horizontalCenter: parent.horizontalCenter; top: gift.bottom }
+        // Not anchored: it opens outside the place, which may move it beside the gift.
+        x: gift.x + (gift.width - width) / 2
+        y: gift.y + gift.height
         width: cells.width + 32
         height: cells.height + 24
         visible: false

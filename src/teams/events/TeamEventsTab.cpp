@@ -7,6 +7,8 @@
 #include "protocol/account/AccountViewModel.h"
 #include "teams/team_menu/TeamMenu.h"
 
+#include <array>
+
 namespace tessel::teams {
 
 const TeamConfigViewModel& BaseTeamEventsTabItem::TeamConfig() {
@@ -74,6 +76,56 @@ void BaseTeamEventListItem::OnToggle(bool active) {
     if (selectedPrizePopoverIndex == 0 && isMultiple) {
         for (EventReward* cell : adaptiveIconContainedRewards) cell->TrySetIcon();
     }
+    if (opensClearOfTheBoard) PlaceClearOfTheRows(popover);
+}
+
+void BaseTeamEventListItem::PlaceClearOfTheRows(QQuickItem* popover) const {
+    QQuickItem* holder = popover->parentItem();
+    if (!prizeToggle || !holder) return;
+    Scene::ForceLayout(popover);
+    const QRectF gift = prizeToggle->mapRectToItem(holder, prizeToggle->boundingRect());
+    const double w = popover->width(), h = popover->height();
+    constexpr double gap = 4;
+    // Under the gift, as the template puts it, then beside it level with its top or its foot, and above it.
+    const std::array<QPointF, 6> places{{
+        {gift.center().x() - w / 2, gift.bottom()},
+        {gift.right() + gap, gift.top()},
+        {gift.left() - gap - w, gift.top()},
+        {gift.right() + gap, gift.bottom() - h},
+        {gift.left() - gap - w, gift.bottom() - h},
+        {gift.center().x() - w / 2, gift.top() - gap - h},
+    }};
+    // The letters that show on the board, but for the pop-up's own.
+    QList<QRectF> letters;
+    for (QQuickItem* item : Scene::Subtree(holder)) {
+        const auto* label = qobject_cast<const Label*>(item);
+        if (!label || !label->isVisible() || label->Text().isEmpty() || popover->isAncestorOf(item)) continue;
+        for (const QQuickItem* text : label->childItems()) {
+            if (text->inherits("QQuickText")) letters.append(text->mapRectToItem(holder, text->boundingRect()));
+        }
+    }
+    const QRectF room = holder->boundingRect();
+    const auto covered = [&](QPointF place) {
+        const QRectF area(place, QSizeF(w, h));
+        if (!room.contains(area)) return -1.0;
+        double sum = 0;
+        for (const QRectF& text : letters) {
+            const QRectF overlap = text & area;
+            sum += overlap.width() * overlap.height();
+        }
+        return sum;
+    };
+    // The first that covers none, or else the one that covers least.
+    QPointF chosen = places[0];
+    double least = -1;
+    for (const QPointF place : places) {
+        const double cover = covered(place);
+        if (cover < 0 || (least >= 0 && cover >= least)) continue;
+        chosen = place;
+        least = cover;
+        if (cover == 0) break;
+    }
+    popover->setPosition(chosen);
 }
 
 void BaseTeamEventListItem::ClosePrizePopovers() {

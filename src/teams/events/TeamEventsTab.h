@@ -77,6 +77,8 @@ protected:
     /// The row's prize pop-ups, chosen by SelectedPrizePopoverIndex.
     SCENE_LIST(QQuickItem, prizePopovers);
     SCENE_OPTIONAL(Toggle, prizeToggle);
+    /// Whether the open pop-up moves beside its gift where it would cover the letters of the board.
+    SCENE_VALUE(bool, opensClearOfTheBoard, false);
     /// Which reward box a row with several prizes shows, 0 to 3.
     SCENE_STATE(int, rewardIconUpdater, SetRewardIconUpdater, 0);
 
@@ -101,6 +103,10 @@ protected:
     QList<EventReward*> adaptiveIconContainedRewards;
 
 private:
+    /// Moves the open pop-up beside its gift where it would cover the letters of a row, as a long name reaches under
+    /// it on a narrow screen.
+    void PlaceClearOfTheRows(QQuickItem* popover) const;
+
     QList<QPointer<QQuickItem>> homes;
 };
 

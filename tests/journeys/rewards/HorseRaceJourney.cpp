@@ -11,6 +11,7 @@
 #include "rewards/horse_race/HorseRaceGameplay.h"
 #include "social/table_chat/PublicChatItem.h"
 #include "support/Journey.h"
+#include "support/ShownTexts.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::rewards {
@@ -26,6 +27,27 @@ protected:
         Reveal("HorseRace/PlayBtn");
         Tap("HorseRace/PlayBtn");
         WaitForMenu(Menus::HorseRace);
+    }
+
+    // What a player says leaves the horses' cards, the players and the buttons in sight in every shape; the window
+    // takes its own shape again afterwards.
+    void ExpectSpeechClear(const devserver::Account& speaker) {
+        const QSize own = Window().size();
+        for (const QSize shape : everyShape) {
+            Resize(shape);
+            Advance(0.1);
+            ASSERT_TRUE(BubbleOf(speaker).IsOn()) << "the bubble at " << shape.width();
+            const QRectF sheet =
+                Scene::CanvasBounds(Require(Scene::FindByName(&BubbleOf(speaker), "Sheet"), "The sheet"));
+            for (const QString path : {"HorseRace/Horses", "HorseRace/Photo", "HorseRace/Chips", "HorseRace/Back"}) {
+                for (const QQuickItem* item : FindAll(path)) {
+                    EXPECT_FALSE(Scene::CanvasBounds(item).intersects(sheet))
+                        << "a bubble over " << path.toStdString() << " at " << shape.width();
+                }
+            }
+        }
+        Resize(own);
+        Advance(0.1);
     }
 
     social::PublicChatItem& BubbleOf(const devserver::Account& speaker) {
@@ -77,6 +99,7 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     WaitFor([&] { return BubbleOf(bot).IsOn(); }, "the bot's bubble");
     Advance(0.6);
     Screenshot("rewards-horse-race-speech");
+    ExpectSpeechClear(bot);
     Tap("HorseRace/Chat");
     WaitForMenu(Menus::PublicChat);
     Tap("TextTab");

@@ -23,6 +23,7 @@
 #include "social/table_chat/PublicChatController.h"
 #include "social/table_chat/PublicChatItem.h"
 #include "social/voice/VoicePlayer.h"
+#include "support/ShownTexts.h"
 #include "table/game/GamePlayControl.h"
 
 namespace tessel::social {
@@ -128,6 +129,35 @@ protected:
         return *Require(qobject_cast<PublicChatItem*>(seat->publicChatItem), "The bubble");
     }
 
+    // The item's edges on the screen, as a fanned card is turned.
+    static QPolygonF Outline(const QQuickItem* item) {
+        const double w = item->width(), h = item->height();
+        return QPolygonF(
+            {item->mapToScene({0, 0}), item->mapToScene({w, 0}), item->mapToScene({w, h}), item->mapToScene({0, h})});
+    }
+
+    // What a seat says leaves in sight every seat's photo and name, the open choice with its ring, and the cards, in
+    // every shape; the window takes its own shape again afterwards.
+    void ExpectSpeechClear(const devserver::Account& speaker) {
+        const QSize own = Window().size();
+        for (const QSize shape : everyShape) {
+            Resize(shape);
+            Advance(0.1);
+            ASSERT_TRUE(BubbleOf(speaker).IsOn()) << "the bubble at " << shape.width();
+            const QPolygonF sheet = Outline(Require(Scene::FindByName(&BubbleOf(speaker), "Sheet"), "The sheet"));
+            for (const QString path :
+                 {"Photo", "NamePlate", "BidSelection/ChoicePanel", "Card", "TimedBonus", "TimedBonusTime"}) {
+                for (const QQuickItem* item : FindAll(path)) {
+                    const QRectF covered = sheet.intersected(Outline(item)).boundingRect();
+                    EXPECT_LT(covered.width() * covered.height(), 1)
+                        << "a bubble over a " << path.toStdString() << " at " << shape.width();
+                }
+            }
+        }
+        Resize(own);
+        Advance(0.1);
+    }
+
     void Say(const QString& text) {
         Type("TableChat/Input", text);
         Tap("TableChat/Send");
@@ -147,6 +177,7 @@ TEST_F(TableChatJourney, WordsEmojiAndGiftsReachTheSeats) {
     EXPECT_TRUE(IsPaintedAbove(&BubbleOf(*neighbour), Require(WaitFor("BidSelection"), "The bid chooser")))
         << "what a seat says is drawn above the bid chooser";
     Picture("table-speech");
+    ExpectSpeechClear(*neighbour);
     room->Broadcast("send_emoji", {{"senderDbId", neighbour->DbId()}, {"bundleName", QString("emoji/laugh.bundle")}});
     WaitFor([&] { return BubbleOf(*neighbour).IsEmoji() && BubbleOf(*neighbour).IsOn(); }, "the neighbour's emoji");
     Picture("table-emoji");

@@ -1,11 +1,40 @@
 #include "journeys/teams/TeamsJourney.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/widgets/Label.h"
+#include "support/ShownTexts.h"
 #include "teams/events/TeamChestTabItem.h"
 
 namespace tessel::teams {
 
 namespace {
 
-class TeamEventsJourney : public TeamsJourney {};
+class TeamEventsJourney : public TeamsJourney {
+protected:
+    // The first place's prizes open clear of every letter on the board, its own places' and the rows', in every shape;
+    // the window takes its own shape again afterwards.
+    void ExpectPrizesClearOfTheBoard() {
+        const QSize own = Window().size();
+        for (const QSize shape : everyShape) {
+            Resize(shape);
+            Advance(0.1);
+            Tap("BattlePodium1/Prizes");
+            const QQuickItem* prizes = WaitFor("PrizeList");
+            const QRectF area = prizes->mapRectToScene(prizes->boundingRect());
+            for (const Label* label : All<Label>(WaitFor("Battle"))) {
+                if (!label->isVisible() || label->Text().isEmpty() || prizes->isAncestorOf(label)) continue;
+                for (const QQuickItem* letters : label->childItems()) {
+                    if (!letters->inherits("QQuickText")) continue;
+                    EXPECT_FALSE(letters->mapRectToScene(letters->boundingRect()).intersects(area))
+                        << "the prizes over \"" << label->Text().toStdString() << "\" at " << shape.width();
+                }
+            }
+            Tap("BattlePodium1/Prizes");
+            WaitUntilGone("PrizeList");
+        }
+        Resize(own);
+        Advance(0.1);
+    }
+};
 
 TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce) {
     const int teamId = teams.TeamNamed("Anadolu Yıldızları");
@@ -25,6 +54,7 @@ TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce)
     Picture("battle");
     Tap("BattlePodium1/Prizes");
     WaitUntilGone("PrizeList");
+    ExpectPrizesClearOfTheBoard();
 
     Tap("ChestTab");
     WaitFor("LadderChest");
