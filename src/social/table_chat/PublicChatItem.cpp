@@ -66,8 +66,8 @@ void PublicChatItem::OnLateFrame() {
         return;
     }
     if (places.size() < 2 || !rect || !parentItem() || !window()) return;
-    // Each opening weighs the places afresh; then a place that stays clear is kept, so that the bubble does not jump
-    // while it shows.
+    // Each opening and each new message weighs the places afresh; then a place that stays clear is kept, so that the
+    // bubble does not jump while it shows.
     const bool isOpening = !hasFoundKeptClear;
     if (isOpening) FindKeptClear();
     if (const SpeechPlace* current = Place(); !isOpening && current && CoveredAt(*current) == 0) return;
@@ -130,6 +130,8 @@ void PublicChatItem::Show(const IChatMessageResponse& message, const QString& bu
         return;
     }
     SetText(StringUtils::WrapTextStr(bubbleText, maxLineLength));
+    // A new message weighs the places afresh, as its size may differ.
+    hasFoundKeptClear = false;
     UITooltip::Show(time, false, true);
 }
 
@@ -138,6 +140,7 @@ void PublicChatItem::OnEmojiLoaded(bool isLoaded) {
     emoji->setSize(emojiBubleSize + emojiBubleSizeOffset);
     buble->setSize(emojiBubleSize);
     SetText({});
+    hasFoundKeptClear = false;
     UITooltip::Show(showTime, false, true);
 }
 
