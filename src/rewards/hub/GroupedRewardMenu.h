@@ -20,6 +20,11 @@ public:
 
 protected:
     void OnAfterShow(Callback onComplete, const std::any& param) override;
+    void OnBeforeHide(Answer onComplete) override;
+
+private:
+    /// The tab that was open when the hub last closed.
+    int lastTab = int(TABS::COLLECT_REWARD);
 };
 
 }  // namespace tessel::rewards

@@ -85,6 +85,27 @@ TEST_F(RewardsHubJourney, AGrantedRewardRaisesTheBadgeAndIsCollectedOnce) {
     WaitFor([&] { return RewardsBadge() == before; }, "the badge to drop");
 }
 
+TEST_F(RewardsHubJourney, TheWheelOpenedFromTheListComesBackToTheList) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    server.Seed(R"({"account": {"lcr:long": 21600000}})");
+    SignIn();
+    OpenHub();
+    RewardClaimItem* wheel = Row(REWARD_CLAIM_TYPES::FORTUNE_WHEEL);
+    ASSERT_NE(wheel, nullptr);
+    // Collecting the row closes the hub behind the wheel.
+    Tap(wheel->findChild<QQuickItem*>("Collect"));
+    WaitForMenu(Menus::FortuneWheel);
+    Advance(0.5);
+    Back();
+    WaitForMenu(Menus::GroupedReward);
+    Advance(0.5);
+    // The list's tab is open again, with its rows in sight.
+    const RewardClaimItem* loyalty = Row(REWARD_CLAIM_TYPES::LOYALTY_BONUS);
+    ASSERT_NE(loyalty, nullptr);
+    EXPECT_TRUE(loyalty->isVisible());
+    Screenshot("rewards-hub-back-from-wheel");
+}
+
 TEST_F(RewardsHubJourney, APromoCodePaysAndAWrongOneLocksTheButton) {
     server.Seed(R"({"promoCodes": {"CAY2026": [{"productType": 1, "value2:long": 12000}]}})");
     Calm();
