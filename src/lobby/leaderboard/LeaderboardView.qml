@@ -48,11 +48,7 @@ LeaderBoardComponent {
         ListPane {
             id: list
             objectName: "Places"
-            // Whole rows only: at either end, and brought to my row, the list shows no sliver of a row under the podium.
-            readonly property real room: parent.height - y
-            readonly property real pitch: rowSize + spacing
-            anchors { left: parent.left; right: parent.right; top: podium.bottom; topMargin: 14 }
-            height: Math.max(rowSize, Math.floor((room + spacing) / pitch) * pitch - spacing)
+            anchors { fill: parent; topMargin: podium.height + 14 }
             rowSize: 66
             spacing: 6
             rowTemplate: LeaderboardItemPrefab {}

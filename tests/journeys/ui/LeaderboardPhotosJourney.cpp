@@ -1,5 +1,4 @@
 #include "support/Journey.h"
-#include "ui/leaderboards/BaseOfLeaderboardItem.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/pictures/Photo.h"
 
@@ -14,28 +13,6 @@ protected:
         if (!photo) return false;
         const Sprite& shown = photo->PhotoImage()->ShownSprite();
         return !shown.IsNull() && shown.Name().isEmpty();
-    }
-
-    /// Every row of the places that shows at all shows whole: none is cut by the list's edge under the podium.
-    void ExpectOnlyWholeRows() {
-        QQuickItem* list = Find("Places");
-        const QRectF shown = list->mapRectToScene(list->boundingRect());
-        int rows = 0;
-        const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
-            if (!item->isVisible()) return;
-            if (!qobject_cast<BaseOfLeaderboardItem*>(item)) {
-                for (QQuickItem* part : item->childItems()) look(part);
-                return;
-            }
-            const QRectF place = item->mapRectToScene(item->boundingRect());
-            if (!place.intersects(shown)) return;
-            ++rows;
-            EXPECT_TRUE(shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(place))
-                << "a row from y " << place.top() << " to " << place.bottom() << " is cut by the list from "
-                << shown.top() << " to " << shown.bottom();
-        };
-        look(list);
-        EXPECT_GE(rows, 3);
     }
 };
 
@@ -57,7 +34,6 @@ TEST_F(LeaderboardPhotosJourney, ThePodiumFillsWithDownloadedPhotosAndAPhotoOpen
         WaitFor([&] { return IsDownloaded(place); }, QString("the photo of ") + place);
     // The list has been scrolled to the player's own row.
     EXPECT_TRUE(ReachablePoint(WaitFor("MyRow")));
-    ExpectOnlyWholeRows();
     Screenshot("leaderboard-photos");
 
     Tap("Podium1/Photo");
