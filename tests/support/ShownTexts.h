@@ -173,4 +173,15 @@ inline void ExpectNoticeKeepsItsWords(Driver& driver) {
     }
 }
 
+/// Checks that the notice that shows takes no more than `most` lines, as the width of its place allows, and leaves no
+/// last word alone on its line.
+inline void ExpectNoticeInFewLines(Driver& driver, int most) {
+    const QStringList lines = WrappedLines(driver.WaitFor("toast/toastText"));
+    const std::string shown = lines.join(" / ").toStdString();
+    EXPECT_LE(lines.size(), most) << shown;
+    if (lines.size() > 1) {
+        EXPECT_GT(lines.back().split(' ', Qt::SkipEmptyParts).size(), 1) << shown;
+    }
+}
+
 }  // namespace tessel
