@@ -176,6 +176,7 @@ TEST_F(OkeyClassicJourney, GoingForPairsRevealsEveryDiscardAndForbidsRuns) {
         const QRectF banner = Scene::CanvasBounds(Find("RoundBanner"));
         EXPECT_FALSE(banner.intersects(Scene::CanvasBounds(Find("GoPairQuestion")))) << size.width();
     }
+    ExpectNoWordLeftAloneInEveryShape(*this, "GoPairQuestion/Warning");
     Screenshot("okey-classic-go-pair");
     Press("GoPairQuestion/Yes");
     EXPECT_TRUE(IsShown("SeatNear/PairMark"));
