@@ -173,4 +173,33 @@ inline void ExpectNoticeKeepsItsWords(Driver& driver) {
     }
 }
 
+/// Checks that the notice that shows takes no more than `most` lines, as the width of its place allows, and leaves no
+/// last word alone on its line.
+inline void ExpectNoticeInFewLines(Driver& driver, int most) {
+    const QStringList lines = WrappedLines(driver.WaitFor("toast/toastText"));
+    const std::string shown = lines.join(" / ").toStdString();
+    EXPECT_LE(lines.size(), most) << shown;
+    if (lines.size() > 1) {
+        EXPECT_GT(lines.back().split(' ', Qt::SkipEmptyParts).size(), 1) << shown;
+    }
+}
+
+/// Checks that the wrapped text at `path` leaves no last word alone on its line in any shape. The window takes its own
+/// shape again afterwards.
+inline void ExpectNoWordLeftAloneInEveryShape(Driver& driver, const QString& path) {
+    const QSize own = driver.Window().size();
+    for (const QSize shape : everyShape) {
+        driver.Resize(shape);
+        driver.Advance(0.1);
+        const QStringList lines = WrappedLines(driver.WaitFor(path));
+        EXPECT_FALSE(lines.isEmpty()) << path.toStdString();
+        if (lines.size() > 1) {
+            EXPECT_GT(lines.back().split(' ', Qt::SkipEmptyParts).size(), 1)
+                << shape.width() << ": " << lines.join(" / ").toStdString();
+        }
+    }
+    driver.Resize(own);
+    driver.Advance(0.1);
+}
+
 }  // namespace tessel

@@ -72,6 +72,19 @@ QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     return bounds;
 }
 
+/// The places that a fixture holds: the table's top buttons, which wrap onto a second row in the corner on a narrow
+/// screen, hold each its own, so that below their first row only the corner is taken; any other holds its bounds.
+QList<QRectF> PlacesOf(const QQuickItem* item) {
+    if (item->objectName() != "TopButtons") return {BoundsWithWhatHangsOut(item)};
+    QList<QRectF> places;
+    for (const QQuickItem* button : item->childItems()) {
+        if (button->isVisible() && button->width() > 0 && button->height() > 0) {
+            places.append(Scene::CanvasBounds(button));
+        }
+    }
+    return places;
+}
+
 /// Whether a panel is being set aside, as a table's top and seats are while a turn's own panels take the screen: it
 /// fades out and no longer answers touches. One that fades back in answers them at once, and so holds its place from
 /// the start.
@@ -238,7 +251,8 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         if (isScreenControl) holders.controls.append(Scene::CanvasBounds(item));
         // The table's information panel with the scores under it holds its corner as well.
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
-        if (isOwnTabs || isTable || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
+        if (isOwnTabs || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
+        if (isTable) holders.parts.append(PlacesOf(item));
     }
     if (!bar) holders.parts.append(LaidTiles(shown));
     FindToolRow(shown, holders);
@@ -537,6 +551,25 @@ std::optional<QPointF> InfoNotificationController::InAFreeStretch(
     return std::nullopt;
 }
 
+bool InfoNotificationController::WrapInto(int lines) {
+    // The narrowest room that takes no more lines, found to a few units.
+    double fits = longestLine;
+    double wraps = LongestRunOf(notificationText);
+    SetLineRoom(fits);
+    Scene::ForceLayout(this);
+    if (LinesOf(notificationText) > lines) return false;
+    while (fits - wraps > 4) {
+        const double middle = (fits + wraps) / 2;
+        SetLineRoom(middle);
+        Scene::ForceLayout(this);
+        const int there = LinesOf(notificationText);
+        (there > 0 && there <= lines ? fits : wraps) = middle;
+    }
+    SetLineRoom(fits);
+    Scene::ForceLayout(this);
+    return LinesOf(notificationText) > 0;
+}
+
 void InfoNotificationController::BalanceLines() {
     const int lines = LinesOf(notificationText);
     if (lines < 2) return;
@@ -581,7 +614,10 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
         const double reach = screen.height() / (item->objectName() == "ToolRow" ? 3 : 4);
         if (upper - bounds.bottom() > reach) continue;
         double& depth = kind == TopFixture::TitleBar ? barDepth : kind == TopFixture::Tabs ? tabsDepth : tableDepth;
-        depth = std::max(depth, upper - bounds.top() + clearGap);
+        for (const QRectF& place : PlacesOf(item)) {
+            if (place.right() <= own.left() || place.left() >= own.right()) continue;
+            depth = std::max(depth, upper - place.top() + clearGap);
+        }
     }
     const double highest = -showPos.y();
     // A tab strip names the page as the title names the screen; only a screen with a title bar has one at its top.
@@ -634,15 +670,17 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
     narrow.moveLeft(from);
     const double narrowDepth = DepthUnder(narrow, screen);
     if (narrowDepth < -showPos.y() + 0.5) return from + narrow.width() / 2 - screen.center().x();
-    // Kept from the top there anyway, as under the far seat, it keeps its lines below the top buttons, where it may
-    // reach as far as the screen's edge: a tall narrow panel would reach down over the middle of the table.
-    SetLineRoom(longestLine);
-    Scene::ForceLayout(this);
-    BalanceLines();
-    QRectF wide = Scene::CanvasBounds(this);
-    wide.moveLeft(from);
-    if (wide.right() <= screen.right() - clearGap && DepthUnder(wide, screen) < narrowDepth + 0.5) {
-        return from + wide.width() / 2 - screen.center().x();
+    // Kept from the top there anyway, as under the far seat, it takes the width that the band there leaves before it
+    // wraps, in as few lines as keep it at that depth, as far as the screen's edge or the top buttons' second row: a
+    // tall narrow panel would reach down over the middle of the table.
+    const int narrowLines = LinesOf(notificationText);
+    for (int lines = 1; lines < narrowLines; ++lines) {
+        if (!WrapInto(lines)) continue;
+        QRectF wider = Scene::CanvasBounds(this);
+        wider.moveLeft(from);
+        if (wider.right() <= screen.right() - clearGap && DepthUnder(wider, screen) < narrowDepth + 0.5) {
+            return from + wider.width() / 2 - screen.center().x();
+        }
     }
     SetLineRoom(lineRoomThere);
     Scene::ForceLayout(this);

@@ -63,6 +63,9 @@ private:
     /// Narrows a wrapped text as far as it keeps its number of lines, so that its lines are about as long and none
     /// holds a last word alone.
     void BalanceLines();
+    /// Wraps the text into no more than `lines` lines, as narrow as they keep it so; false where even the widest line
+    /// takes more.
+    bool WrapInto(int lines);
     /// The panel's rectangle with its middle `x` right of the screen's and its top `depth` below the upper edge.
     QRectF PlacedAt(const QRectF& screen, double x, double depth) const;
     /// Whether the panel at `own` keeps its gap to every one of `parts`.

@@ -17,7 +17,8 @@ InfoNotificationController {
     showPos: Qt.point(0, -Theme.gap)
     hidePos: Qt.point(0, 150)
     z: 1000
-    width: message.x + message.width + Theme.gapLarge
+    // As far from its edge as the emblem is from the other, so that a narrowed panel gives its text all it can.
+    width: message.x + message.width + Theme.gap
     // Two lines fit the height of one, so that a wrapped notice still finds room in a title bar.
     height: Math.max(Theme.touchSize + Theme.gapSmall, message.height + Theme.gapSmall + Theme.gapTiny)
 

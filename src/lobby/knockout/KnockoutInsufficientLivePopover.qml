@@ -22,7 +22,7 @@ KnockoutInsufficientLivePopover {
         panelHeight: 440
 
         Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 72; source: "items/life" }
-        BodyText { y: 80; width: parent.width; height: 64; key: "KNOCKOUT.INSUFFICIENT_LIVE.MESSAGE"; wrap: true; align: Text.AlignHCenter }
+        BodyText { objectName: "Message"; y: 80; width: parent.width; height: 64; key: "KNOCKOUT.INSUFFICIENT_LIVE.MESSAGE"; wrap: true; balanced: true; align: Text.AlignHCenter }
         Row {
             y: 150
             anchors.horizontalCenter: parent.horizontalCenter

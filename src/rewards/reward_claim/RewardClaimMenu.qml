@@ -60,7 +60,7 @@ RewardClaimMenu {
         visible: root.isDressed
 
         Picture { id: occasion; anchors { fill: parent; topMargin: Theme.gap; bottomMargin: 116 } }
-        BodyText { id: story; objectName: "Story"; anchors.bottom: parent.bottom; width: parent.width; height: 104; wrap: true; shrink: true; raised: true; align: Text.AlignHCenter }
+        BodyText { id: story; objectName: "Story"; anchors.bottom: parent.bottom; width: parent.width; height: 104; wrap: true; balanced: true; shrink: true; raised: true; align: Text.AlignHCenter }
     }
     Item {
         id: stage

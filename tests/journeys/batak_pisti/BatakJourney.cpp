@@ -312,6 +312,8 @@ TEST_F(BatakJourney, ThreeFiveEightSwapsCardsAndSurvivesALostLine) {
     ExpectNoticeLeavesReadable(*this, "SwapChange", Text("PICKER.CHANGE_TITLE"));
     // However narrow it gets beside the table's information, the winner's name stays on one line.
     ExpectNoticeKeepsItsWords(*this);
+    // It takes the width beside the information before it wraps, so two lines, and the name is not left alone.
+    ExpectNoticeInFewLines(*this, 2);
     me.PlayUntil([&] { return IsShown("SwapSelection"); }, "my swap");
     me.FillPicker();
     Screenshot("batak-358-picking");

@@ -157,6 +157,7 @@ TEST_F(KnockoutJourney, TheLastStageWonEndsTheRunWithTheGrandPrize) {
     EXPECT_TRUE(Local<RecordingAudioOutput>().played.contains("knockout_grand_prize"));
     EXPECT_EQ(server.Player().Variables().IsNull("knockout"), true);
     Advance(1);
+    ExpectNoWordLeftAloneInEveryShape(*this, "RewardClaim/Story");
     Screenshot("knockout-grand-prize");
 }
 
@@ -184,6 +185,7 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
     EXPECT_EQ(Map().CurrentButtonState(), BUTTON::INSUFFICIENT_LIVE);
     EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, ReadyForPlay, Empty, Empty}));
     Advance(0.5);
+    ExpectNoWordLeftAloneInEveryShape(*this, "NoLives/Message");
     Screenshot("knockout-no-lives");
 
     const qint64 money = server.Player().Number("tessel_money");

@@ -377,6 +377,8 @@ TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {
     WaitForText(Text("OKEY101.PENALTY_NOTIFICATION", {"", "101"}).section(", ", -1).trimmed());
     ExpectNoticeClearOfTheGame();
     ExpectMyOpenedPointsUncovered();
+    // Beside the laid groups it takes the width left of the corner's buttons before it wraps.
+    ExpectNoticeInFewLines(*this, 2);
     Screenshot("okey-101-penalty");
 }
 

@@ -140,6 +140,8 @@ TEST_F(OkeyClassicJourney, AWrongFinishReturnsTheTileAndARightOneWins) {
     EXPECT_TRUE(IsShown("FinishNote"));
     // The notice of the failed finish leaves readable where to drop the tile.
     ExpectNoticeLeavesReadable(*this, "FinishNote", Text("OKEY.HINT.FINISH"));
+    // Under the far seat it takes the width left of the corner's buttons before it wraps.
+    ExpectNoticeInFewLines(*this, 2);
     Screenshot("okey-classic-finishing");
     me.DropAt(Scene::CanvasPosition(Find("Stack")));
     EXPECT_EQ(server.Received("tryfinishgame").back().Get<int>("finishedCardId"), Black(2));
@@ -174,6 +176,7 @@ TEST_F(OkeyClassicJourney, GoingForPairsRevealsEveryDiscardAndForbidsRuns) {
         const QRectF banner = Scene::CanvasBounds(Find("RoundBanner"));
         EXPECT_FALSE(banner.intersects(Scene::CanvasBounds(Find("GoPairQuestion")))) << size.width();
     }
+    ExpectNoWordLeftAloneInEveryShape(*this, "GoPairQuestion/Warning");
     Screenshot("okey-classic-go-pair");
     Press("GoPairQuestion/Yes");
     EXPECT_TRUE(IsShown("SeatNear/PairMark"));

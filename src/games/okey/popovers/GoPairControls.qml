@@ -70,9 +70,11 @@ GoPairUIUpdater {
 
             BodyText {
                 id: warning
+                objectName: "Warning"
 
                 anchors { fill: parent; margins: Theme.gapLarge; bottomMargin: 90 }
                 wrap: true
+                balanced: true
                 shrink: true
                 align: Text.AlignHCenter
             }

@@ -1,10 +1,32 @@
 #include "platform/scene/widgets/Label.h"
 
 #include <QQuickWindow>
+#include <QTextLayout>
+
+#include <cmath>
 
 #include "platform/scene/Stage.h"
 
 namespace tessel {
+namespace {
+
+/// How many lines a plain text takes at `width`, wrapped as a QML Text wraps it.
+int LinesAt(const QString& text, const QFont& font, double width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+}  // namespace
 
 Label::Label(QQuickItem* parent) : SceneNode(parent) {
     connect(this, &Label::fontSizeChanged, this, [this] {
@@ -67,6 +89,20 @@ int Label::FormatOf(const QString& shown, bool asMarkup) {
     const Markup markup{shown};
     if (!asMarkup || !markup.HasTags()) return Qt::PlainText;
     return markup.NeedsRichText() ? int(Qt::RichText) : styledText;
+}
+
+double Label::BalancedWidth(const QString& shown, const QFont& font, double room) const {
+    if (room <= 0 || shown.trimmed().isEmpty()) return room;
+    const int lines = LinesAt(shown, font, room);
+    if (lines < 2) return room;
+    double fits = room;
+    double wraps = room / lines;
+    while (fits - wraps > 0.5) {
+        const double middle = (fits + wraps) / 2;
+        (LinesAt(shown, font, middle) == lines ? fits : wraps) = middle;
+    }
+    // A point to spare, as the Text measures its own lines.
+    return std::min(room, std::ceil(fits) + 1);
 }
 
 }  // namespace tessel

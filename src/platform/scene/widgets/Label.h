@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 
 #include "platform/scene/SceneNode.h"
 #include "platform/system/Markup.h"
@@ -27,6 +28,10 @@ public:
     void SetText(const QString& plain) { Show(plain, false); }
     /// For the app's own markup only: outside text in it must have been escaped.
     void SetMarkup(const QString& markup) { Show(markup, true); }
+
+    /// The narrowest width up to `room` at which `shown`, plain text in `font`, wraps into as many lines as at `room`,
+    /// so that its lines are about as long and the last holds no word alone; `room` itself for a single line.
+    Q_INVOKABLE double BalancedWidth(const QString& shown, const QFont& font, double room) const;
 
     SCENE_STATE(QColor, color, SetColor, Qt::white);
     SCENE_STATE(int, fontSize, SetFontSize, 20);
