@@ -21,6 +21,7 @@ AreYouSureBox {
             id: question
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: check.visible ? check.top : answers.top }
             wrap: true
+            balanced: true
             shrink: true
             fontSize: Theme.headingSize
             align: Text.AlignHCenter

@@ -45,6 +45,7 @@ InfoBox {
                         objectName: "Message"
                         width: parent.width
                         wrap: true
+                        balanced: true
                         fontSize: Theme.headingSize
                         align: box.messageAlignment
                     }

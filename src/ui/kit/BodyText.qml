@@ -15,7 +15,8 @@ LocalizationText {
     // A dark edge below the letters, for text over pictures.
     property bool raised: false
     // A wrapped plain text narrowed as far as it keeps its number of lines, so that they are about as long and none
-    // leaves a last word alone; it keeps its place within the label's width as its alignment puts it.
+    // leaves a last word alone; it keeps its place within the label's width as its alignment puts it. Text with
+    // markup keeps the label's width.
     property bool balanced: false
     property int align: Text.AlignLeft
     property int verticalAlign: Text.AlignVCenter
@@ -40,7 +41,7 @@ LocalizationText {
         // Lato's capitals sit a little high in their line.
         y: (root.height - height) * share + root.fontSize * 0.04
         x: (root.width - width) * (root.align === Text.AlignHCenter ? 0.5 : root.align === Text.AlignRight ? 1 : 0)
-        width: root.balanced && root.wrap ? root.BalancedWidth(root.shownText, font, root.width) : root.width
+        width: root.balanced && root.wrap && root.shownFormat === Text.PlainText ? root.BalancedWidth(root.shownText, font, root.width) : root.width
         height: root.fillsBox ? root.height : undefined
         text: root.shownText
         textFormat: root.shownFormat

@@ -5,6 +5,7 @@
 #include "devserver/games/TablesFeature.h"
 #include "journeys/sturdy/CutSweep.h"
 #include "support/AtRest.h"
+#include "support/ShownTexts.h"
 
 namespace tessel {
 
@@ -119,6 +120,8 @@ private:
             // The others play on behind the question: the picture waits for their tiles to land.
             WaitForTableAtRest(*this);
             Screenshot("sturdy-" + EnumName(game).toLower() + "-leaving");
+            // The question's lines are balanced, so that "musun?" does not stand alone under them.
+            ExpectNoWordLeftAloneInEveryShape(*this, "InfoBox/Message");
         }
         Tap("InfoBox/Ok");
     }
