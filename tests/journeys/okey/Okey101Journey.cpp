@@ -453,6 +453,16 @@ TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
     EXPECT_NEAR(SmallestOpenedNumeral(), usual, 0.01);
 }
 
+TEST_F(Okey101Journey, TheSideMenuOffersNoCardToBePlayedForMe) {
+    SitDownAfterAnOpening();
+    me.Draw();
+    Back();
+    WaitForMenu(Menus::GameTableMenu);
+    EXPECT_TRUE(IsShown("GameTableMenu/soundSetting"));
+    EXPECT_FALSE(IsShown("GameTableMenu/singleCardAutoplay"));
+    Screenshot("okey-101-side-menu");
+}
+
 TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {
     Tiles hand{Black(13)};
     for (const int one : {Red(1), Twin(Red(1)), Blue(1), Twin(Blue(1)), Orange(1), Twin(Orange(1)), Black(1)}) {
