@@ -196,6 +196,7 @@ TEST_F(DevServerTest, TheNewcomersSeedTellsOfNoHistory) {
     EXPECT_EQ(mine.Get<QString>("location"), "");
     EXPECT_TRUE(mine.Get<std::vector<bool>>("lastGames").empty());
     EXPECT_GE(mine.Get<qint64>("entranceDate"), Clock::UtcMs() - 60'000);
+    EXPECT_EQ(mine.Get<qint64>("maxChipAmount"), guest.Self().Number("coin"));
     for (const char* count : {"gamesPlayed", "game_won", "gamesFinished"})
         EXPECT_EQ(guest.Self().Number(count), 0) << count;
     EXPECT_EQ(guest.Self().Variables().Get<SFSArray>("achievements").Size(), 0);

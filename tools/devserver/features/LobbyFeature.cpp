@@ -144,8 +144,11 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
                       {"favoriteGame", 1 + subject.DbId() % 5},
                       {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}},
                       {"isFriendRequestSent", false}};
-    // An account that holds its own story, such as a guest who has played nothing and told nothing, shows that one.
-    for (const auto& [key, value] : subject.Variables().Get<SFSObject>("profile")) profile.Put(key, value);
+    // An account that holds its own story, such as a guest who has played nothing and told nothing, shows that one,
+    // and has held no more chips than it holds now.
+    const auto story = subject.Variables().Get<SFSObject>("profile");
+    if (story.Size() > 0) profile.Put("maxChipAmount", subject.Number("coin"));
+    for (const auto& [key, value] : story) profile.Put(key, value);
     return profile;
 }
 
