@@ -6,7 +6,8 @@ tessel_add_library(devserver ${devserver_sources})
 target_include_directories(tessel_devserver PUBLIC tools)
 target_link_libraries(tessel_devserver PUBLIC tessel_rules)
 
-file(GLOB_RECURSE fixtures CONFIGURE_DEPENDS tools/devserver/fixtures/*)
+# The newcomer's seed travels beside them, so that the tests hold it to what a brand-new guest is.
+file(GLOB_RECURSE fixtures CONFIGURE_DEPENDS tools/devserver/fixtures/* tools/devserver/newcomer.json)
 if(fixtures)
     qt_add_resources(tessel_devserver devserver_fixtures PREFIX /devserver BASE tools/devserver FILES ${fixtures})
 endif()

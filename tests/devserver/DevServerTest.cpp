@@ -6,6 +6,8 @@
 #include "platform/system/Json.h"
 #include "platform/system/Tasks.h"
 
+#include <QFile>
+
 namespace tessel::devserver {
 namespace {
 
@@ -174,6 +176,40 @@ TEST_F(DevServerTest, HandsOutLinksAndKeepsWhatPlayersTellIt) {
     EXPECT_EQ(feedback.ratings.at(ada.Self().DbId()), (FeedbackFeature::Rating{4, "main_lobby", "iyi"}));
     EXPECT_EQ(feedback.reports, (std::vector{FeedbackFeature::Report{ada.Self().DbId(), 7, 3}}));
     EXPECT_EQ(feedback.recordings.at(ada.Self().DbId()), "https://recordings.example/ada");
+}
+
+// The seed of ./run greets a brand-new guest: one who has played nothing and told nothing, whom the tours await.
+TEST_F(DevServerTest, TheNewcomersSeedTellsOfNoHistory) {
+    QFile seed(":/devserver/newcomer.json");
+    ASSERT_TRUE(seed.open(QFile::ReadOnly));
+    server.Seed(seed.readAll().constData());
+    BareClient guest{server, "guest"};
+    ASSERT_TRUE(guest.SignIn());
+    const auto profileOf = [&](const Account& subject) {
+        guest.Send("getuserprofile", {{"dbId", subject.DbId()}});
+        return guest.Take("setuserprofile");
+    };
+
+    const SFSObject mine = profileOf(guest.Self());
+    for (const char* count : {"totalPlayed", "victory", "gamesCompleted", "totalJackpot", "age", "horoscope"})
+        EXPECT_EQ(mine.Get<int>(count), 0) << count;
+    EXPECT_EQ(mine.Get<QString>("location"), "");
+    EXPECT_TRUE(mine.Get<std::vector<bool>>("lastGames").empty());
+    EXPECT_GE(mine.Get<qint64>("entranceDate"), Clock::UtcMs() - 60'000);
+    EXPECT_EQ(mine.Get<qint64>("maxChipAmount"), guest.Self().Number("coin"));
+    for (const char* count : {"gamesPlayed", "game_won", "gamesFinished"})
+        EXPECT_EQ(guest.Self().Number(count), 0) << count;
+    EXPECT_EQ(guest.Self().Variables().Get<SFSArray>("achievements").Size(), 0);
+    EXPECT_EQ(guest.Self().Variables().Get<QString>("tutorial_complete"), "0");
+    EXPECT_TRUE(
+        guest.Self().Variables().Get<SFSObject>("rewards").Get<SFSObject>("daily_reward").Get<bool>("isClaimable"));
+
+    // The hall's other people keep theirs.
+    Account& regular = server.AddBot("Kerem", {});
+    const SFSObject theirs = profileOf(regular);
+    EXPECT_GT(theirs.Get<int>("totalPlayed"), 0);
+    EXPECT_GT(theirs.Get<int>("age"), 0);
+    EXPECT_GT(regular.Number("gamesPlayed"), 0);
 }
 
 TEST_F(DevServerTest, AnswersTheWebApi) {

@@ -111,7 +111,9 @@ Account& DevServer::AddBot(const QString& name, const SFSObject& variables) {
 }
 
 Account& DevServer::NewPlayer() {
-    Account& account = NewAccount(QString("Misafir %1").arg(firstDbId + accounts.size()), {});
+    // What sets a signed-in player apart from the hall's other people, in place of the shared variables.
+    Account& account =
+        NewAccount(QString("Misafir %1").arg(firstDbId + accounts.size()), fixtures.Get<SFSObject>("player"));
     Tell(&Feature::OnAccountCreated, account);
     return account;
 }

@@ -181,7 +181,13 @@ TablePanels {
         anchors.fill: parent
         supportedStates: ["START"]
 
-        GameStartPrefab {}
+        // Pisti's deck lies on the felt left of the middle before the deal, and the wait for the game keeps off it.
+        Feature {
+            anchorPoint: Qt.point(0.5, 0.5)
+            positionArgs: ({ PISTI: Qt.point(90, 0) })
+
+            GameStartPrefab {}
+        }
     }
 
     Panel {

@@ -22,6 +22,7 @@ void GameMenu::OnCreated() {
 
 void GameMenu::OnBeforeShow(Answer onComplete, const std::any& param) {
     SetGameStatus(EnumName(GameManager::GameStatus()));
+    SetMainGameType(EnumName(GamePlayControl::CurrentMainGameType()));
     ChooseLayer();
     BaseOfMenu::OnBeforeShow(std::move(onComplete), param);
 }

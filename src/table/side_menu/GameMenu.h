@@ -14,6 +14,8 @@ class GameMenu : public BaseOfMenu {
     SCENE_REF(Button, finishTutorialBtn);
     /// The name of the GAME_STATUSES, by which the template chooses its buttons.
     SCENE_STATE(QString, gameStatus, SetGameStatus);
+    /// The name of the table's MAIN_GAME_TYPES: a tile game has no card to play for the player.
+    SCENE_STATE(QString, mainGameType, SetMainGameType);
 
 public:
     enum class TABS { SETTINGS = 0, CARD_PACKS = 1, TABLES = 2 };

@@ -38,7 +38,7 @@ GameMenu {
             id: pages
             anchors { fill: parent; margins: 20; topMargin: 84 }
 
-            GameTableSettingsPrefab { id: settings; anchors.fill: parent; gameStatus: menu.gameStatus }
+            GameTableSettingsPrefab { id: settings; anchors.fill: parent; gameStatus: menu.gameStatus; mainGameType: menu.mainGameType }
             CardPackSelectionTabPrefab { id: packs; anchors.fill: parent; visible: false; overlay: menu }
         }
     }

@@ -9,6 +9,8 @@ GameTableSettings {
 
     // The name of the GAME_STATUSES.
     property string gameStatus
+    // The name of the MAIN_GAME_TYPES; at a tile game no card is ever played for the player.
+    property string mainGameType
     readonly property alias finishTutorialButton: finishTutorial
 
     component Way: TextButton { width: 196; tone: "walnut"; fontSize: Theme.bodySize }
@@ -34,7 +36,7 @@ GameTableSettings {
 
             Setting { id: sound; serverSendName: "soundSetting"; key: "SETTINGS.SOUND"; icon: "icons/sound"; offIcon: "icons/sound_off" }
             Setting { id: vibration; serverSendName: "vibrationSetting"; key: "SETTINGS.VIBRATION"; icon: "icons/vibration" }
-            Setting { id: autoplay; serverSendName: "singleCardAutoplay"; key: "SETTINGS.AUTOPLAY"; icon: "icons/cards" }
+            Setting { id: autoplay; visible: page.mainGameType !== "OKEY"; serverSendName: "singleCardAutoplay"; key: "SETTINGS.AUTOPLAY"; icon: "icons/cards" }
             Setting { id: battery; serverSendName: "batterySave"; key: "SETTINGS.BATTERY_SAVE"; icon: "icons/bolt" }
             Setting { id: chat; visible: page.gameStatus === "ONLINE"; serverSendName: "showChat"; key: "SIDE_MENU.CHAT"; icon: "icons/chat" }
             Setting { id: emoji; visible: page.gameStatus === "ONLINE"; serverSendName: "showEmoji"; key: "SIDE_MENU.EMOJI"; icon: "icons/emoji" }

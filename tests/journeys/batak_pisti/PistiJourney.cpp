@@ -15,6 +15,24 @@ int Heart(const char* rank) {
     return offline::Card::GetCardId(Suits::HEARTS, rank);
 }
 
+TEST_F(PistiJourney, TheWaitForTheGameLeavesTheDeckInSight) {
+    script.fillsSeats = false;
+    SitDown(GAME_TYPES::PISTI_SOLO_CLASSIC);
+    const auto expectDeckInSight = [&] {
+        EXPECT_FALSE(Scene::CanvasBounds(WaitFor("GameStart")).intersects(Scene::CanvasBounds(WaitFor("TableDeck"))));
+    };
+    Advance(0.5);
+    expectDeckInSight();
+
+    const std::string alone = TextOf("GameStart/Message");
+    auto& tables = server.Get<devserver::TablesFeature>();
+    tables.TableOf(server.Player())->Admit(tables.IdleBot());
+    WaitFor([&] { return IsShown("GameStart/Message") && TextOf("GameStart/Message") != alone; }, "the other player");
+    Advance(0.5);
+    expectDeckInSight();
+    Screenshot("pisti-starting");
+}
+
 TEST_F(PistiJourney, PistisBluffsAndTheirAnswers) {
     // The other player takes a pile whenever possible, and else plays the first card of the hand.
     script.deals = {

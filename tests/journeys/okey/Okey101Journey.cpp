@@ -8,6 +8,8 @@
 #include "ui/tooltip/UITooltip.h"
 
 #include <functional>
+#include <optional>
+#include <set>
 
 namespace tessel::okey {
 namespace {
@@ -22,7 +24,7 @@ constexpr double smallestNumeral = 16;
 class Okey101Journey : public OkeyTable {
 protected:
     /// My left neighbour opens for 102 and discards. I hold 103, and tiles that fit their groups.
-    void SitDownAfterAnOpening() {
+    void SitDownAfterAnOpening(int toDraw = Black(4)) {
         const Tiles mine{Red(10),   Red(11),      Red(12),   Red(13),  Blue(10), Blue(11),         Blue(12),
                          Orange(7), Orange(8),    Orange(9), Black(7), Black(8), Twin(Orange(12)), Twin(Blue(10)),
                          Red(1),    Twin(Red(1)), Red(4),    Blue(2),  Blue(5),  Orange(3),        Twin(Orange(3))};
@@ -31,7 +33,7 @@ protected:
                                Twin(Red(5)),   Red(8),         Blue(1),         Blue(4),  Twin(Blue(4)), Blue(7),
                                Orange(1),      Orange(6),      Twin(Orange(6)), Black(5)};
         script.firstStarter = 4;
-        script.deals = {{.hands = {mine, {}, {}, neighbours}, .ground = {indicator}, .stock = {Black(4)}}};
+        script.deals = {{.hands = {mine, {}, {}, neighbours}, .ground = {indicator}, .stock = {toDraw}}};
         SitDown(GAME_TYPES::OKEY_101);
     }
 
@@ -451,6 +453,45 @@ TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
 
     Press("Expand");
     EXPECT_NEAR(SmallestOpenedNumeral(), usual, 0.01);
+}
+
+TEST_F(Okey101Journey, TheSideMenuOffersNoCardToBePlayedForMe) {
+    SitDownAfterAnOpening();
+    me.Draw();
+    Back();
+    WaitForMenu(Menus::GameTableMenu);
+    EXPECT_TRUE(IsShown("GameTableMenu/soundSetting"));
+    EXPECT_FALSE(IsShown("GameTableMenu/singleCardAutoplay"));
+    Screenshot("okey-101-side-menu");
+}
+
+// Amid the upper row's tiles, whatever place the reminder takes hides some; it hides no more than tiles.
+TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight) {
+    SitDownAfterAnOpening(Card::FakeOkey);
+    std::set<std::pair<int, int>> taken;
+    for (const int tile : me.Hand()) {
+        if (const auto place = me.Rack().IndexOnSlot(me.Card(tile))) taken.emplace(place->Row, place->Column);
+    }
+    std::optional<SlotIndex> amid;
+    for (int column = 1; column + 1 < me.Rack().ColumnCount() && !amid; ++column) {
+        if (!taken.contains({0, column}) && taken.contains({0, column - 1}) && taken.contains({0, column + 1}) &&
+            taken.contains({1, column}))
+            amid = SlotIndex(0, column);
+    }
+    ASSERT_TRUE(amid);
+    EXPECT_EQ(me.DrawTo(me.Rack().GetSlotPos(*amid)), Card::FakeOkey);
+    EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
+    WaitForTableAtRest(*this);
+    const QRectF reminder = Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect);
+    for (const QString kept :
+         {"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well", "LeftPile/Well", "SortRuns",
+          "SortPairs", "SeatNear/Photo", "SeatLeft/Photo", "SeatRight/Photo"}) {
+        if (IsShown(kept)) {
+            EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(kept)))) << kept.toStdString();
+        }
+    }
+    EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
+    Screenshot("okey-101-fake-okey");
 }
 
 TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {

@@ -99,6 +99,7 @@ TEST_F(TableScreens, ChoosesAnOfflineGameAndLeavesByTheSideMenu) {
 
     Back();
     WaitForMenu(Menus::GameTableMenu);
+    EXPECT_TRUE(IsShown("GameTableMenu/singleCardAutoplay"));
     Screenshot("table-side-menu-offline");
     Tap("GameTableMenu/NewGame");
     WaitForMenu(Menus::OfflineGameSelection);

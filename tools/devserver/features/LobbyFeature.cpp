@@ -121,29 +121,35 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
     const auto links = subject.Variables().Get<SFSObject>("account_linking");
     const bool isLinked = links.ContainsKey("facebook_linked") || links.ContainsKey("play_games_linked");
     const auto towns = Fixture().Get<QStringList>("towns");
-    return {{"status", 0},
-            {"dbId", subject.DbId()},
-            {"name", subject.DisplayName()},
-            {"profilePhoto", subject.Variables().Get<QString>("profilePhoto")},
-            {"level", level},
-            {"isGuest", &subject == &viewer && !isLinked},
-            {"f", int(subject.Number("display_badge_id"))},
-            {"horoscope", 1 + subject.DbId() % 12},
-            {"age", 24 + subject.DbId() * 7 % 35},
-            {"location", towns.value(subject.DbId() % towns.size())},
-            {"entranceDate", Clock::UtcMs() - level * 11 * msPerDay},
-            {"chip", subject.Number("coin")},
-            {"dailyChip", Score(subject, daily)},
-            {"maxChipAmount", subject.Number("coin") * 13 / 10},
-            {"tesselMoney", subject.Number("tessel_money")},
-            {"dailyRank", qint64(RankOf(subject, Ranking(viewer, daily)))},
-            {"totalPlayed", played},
-            {"victory", played * (35 + subject.DbId() % 20) / 100},
-            {"gamesCompleted", played * 94 / 100},
-            {"totalJackpot", level / 3},
-            {"favoriteGame", 1 + subject.DbId() % 5},
-            {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}},
-            {"isFriendRequestSent", false}};
+    SFSObject profile{{"status", 0},
+                      {"dbId", subject.DbId()},
+                      {"name", subject.DisplayName()},
+                      {"profilePhoto", subject.Variables().Get<QString>("profilePhoto")},
+                      {"level", level},
+                      {"isGuest", &subject == &viewer && !isLinked},
+                      {"f", int(subject.Number("display_badge_id"))},
+                      {"horoscope", 1 + subject.DbId() % 12},
+                      {"age", 24 + subject.DbId() * 7 % 35},
+                      {"location", towns.value(subject.DbId() % towns.size())},
+                      {"entranceDate", Clock::UtcMs() - level * 11 * msPerDay},
+                      {"chip", subject.Number("coin")},
+                      {"dailyChip", Score(subject, daily)},
+                      {"maxChipAmount", subject.Number("coin") * 13 / 10},
+                      {"tesselMoney", subject.Number("tessel_money")},
+                      {"dailyRank", qint64(RankOf(subject, Ranking(viewer, daily)))},
+                      {"totalPlayed", played},
+                      {"victory", played * (35 + subject.DbId() % 20) / 100},
+                      {"gamesCompleted", played * 94 / 100},
+                      {"totalJackpot", level / 3},
+                      {"favoriteGame", 1 + subject.DbId() % 5},
+                      {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}},
+                      {"isFriendRequestSent", false}};
+    // An account that holds its own story, such as a guest who has played nothing and told nothing, shows that one,
+    // and has held no more chips than it holds now.
+    const auto story = subject.Variables().Get<SFSObject>("profile");
+    if (story.Size() > 0) profile.Put("maxChipAmount", subject.Number("coin"));
+    for (const auto& [key, value] : story) profile.Put(key, value);
+    return profile;
 }
 
 void LobbyFeature::SendProfile(Account& sender, const SFSObject& params) {

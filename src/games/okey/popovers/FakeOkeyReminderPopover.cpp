@@ -73,26 +73,33 @@ void FakeOkeyReminderPopover::OnLateFrame() {
          .bubble = {bounds.left() - tail - width, besideTop - height, width, height}},
     }};
 
-    // What it leaves in sight: the wells, which the tile is about to be discarded into, the rack's buttons, the other
-    // tiles and the seats.
+    // What it leaves in sight: the wells, which the tile is about to be discarded into, the rack's buttons and scores,
+    // the other tiles and the seats.
     const auto isUnder = [&](const QRectF& bubble) {
         return [bubble](const QQuickItem* item) {
             return item && item->isVisible() && item->opacity() > 0 && Scene::CanvasBounds(item).intersects(bubble);
         };
     };
-    const auto hidesSomething = [&](const QRectF& bubble) {
+    const auto hidesWhatTheTableTells = [&](const QRectF& bubble) {
         if (std::ranges::any_of(keptClear, isUnder(bubble))) return true;
-        if (!table) return false;
-        if (std::ranges::any_of(table->allPlayers, isUnder(bubble))) return true;
-        if (!table->cardsDefaultParent) return false;
+        return table && std::ranges::any_of(table->allPlayers, isUnder(bubble));
+    };
+    const auto hidesTiles = [&](const QRectF& bubble) {
+        if (!table || !table->cardsDefaultParent) return false;
         return std::ranges::any_of(table->cardsDefaultParent->childItems(),
                                    [&](const QQuickItem* other) { return other != tile && isUnder(bubble)(other); });
     };
-    // Under the tile where that hides nothing, else above it, else beside it on the right, else on the left; where each
-    // of them would hide something, the first that lies on the screen.
+    // Under the tile where that hides nothing, else above it, else beside it on the right, else on the left. Where each
+    // of them would hide something, the first that hides only tiles for its few seconds, which the player has just
+    // seen, and not the wells, the buttons, the scores or the seats; else the first that lies on the screen.
     const auto fits = [&](const Place& place) { return screen.contains(place.bubble); };
-    auto chosen =
-        std::ranges::find_if(places, [&](const Place& place) { return fits(place) && !hidesSomething(place.bubble); });
+    auto chosen = std::ranges::find_if(places, [&](const Place& place) {
+        return fits(place) && !hidesWhatTheTableTells(place.bubble) && !hidesTiles(place.bubble);
+    });
+    if (chosen == places.end()) {
+        chosen = std::ranges::find_if(
+            places, [&](const Place& place) { return fits(place) && !hidesWhatTheTableTells(place.bubble); });
+    }
     if (chosen == places.end()) chosen = std::ranges::find_if(places, fits);
     const Place& place = chosen != places.end() ? *chosen : places[1];
     SetIsBelow(place.isBelow);

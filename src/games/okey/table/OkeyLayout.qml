@@ -287,7 +287,7 @@ OkeyInspectorElements {
         animator: bubble.animator
         tmProComp: bubble.label
         rect: bubble.paper
-        keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, sortRuns, sortPairs]
+        keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, sortRuns, sortPairs, facts]
         table: table
 
         TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside; leftward: reminder.isLeftward }
