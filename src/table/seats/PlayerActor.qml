@@ -74,11 +74,14 @@ PlayerActor {
     giftPlacement: Spot { on: seat.table; anchoredPosition: seat.beside(-44, -22) }
     // The far row keeps below the scores and the photo above it.
     openHandPlacement: Spot { on: seat.table; anchoredPosition: Qt.point(seat.outward.x * (seat.rim - 190), seat.isFar ? seat.place.y - 124 : 36 + seat.outward.y * 150) }
-    // Mine rise from above the hand's first cards, the others' go down beside the seat.
+    // Mine rise from above the hand's first cards, the others' go down beside the seat. At a Batak table mine keep
+    // right of the buried cards, which rest as far left of the middle as the widest choice panel's half, 318 at least:
+    // past that card's tilted half and a gap, by half of the widest share.
+    readonly property real rewardAcross: side === "near" && family === "BATAK" ? Math.max(130, rim + 110 - Math.max(table.width * 0.235, 318)) : 130
     rewardPlacements: [
-        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -76) : seat.beside(130, seat.side === "near" ? 64 : 40) },
-        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -116) : seat.beside(130, seat.side === "near" ? 104 : 0) },
-        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -156) : seat.beside(130, seat.side === "near" ? 144 : -40) }
+        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -76) : seat.beside(seat.rewardAcross, seat.side === "near" ? 64 : 40) },
+        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -116) : seat.beside(seat.rewardAcross, seat.side === "near" ? 104 : 0) },
+        Spot { on: seat.table; anchoredPosition: seat.isFar ? seat.beside(0, -156) : seat.beside(seat.rewardAcross, seat.side === "near" ? 144 : -40) }
     ]
 
     Item {

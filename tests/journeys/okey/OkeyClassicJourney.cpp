@@ -23,7 +23,8 @@ protected:
         EXPECT_FALSE(reminder.intersects(chat));
         for (const QString sort : {"SortRuns", "SortPairs"})
             EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(sort)))) << sort.toStdString();
-        EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
+        // Inside the screen, with a margin to its edges.
+        EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).adjusted(6, 6, -6, -6).contains(reminder));
         for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"})
             EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(pile + "/Well")))) << pile.toStdString();
         for (const int tile : me.Hand()) {

@@ -385,6 +385,14 @@ TEST_F(BatakTutorialJourney, The358ScriptPlaysThroughAndCannotReportItself) {
     WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     RecordTheHand();
     const auto expectATightBox = [this] {
+        // The pot's share that rests at my seat leaves in sight every card on the felt: my hand's and the pile's.
+        for (const QQuickItem* share : FindAll("PotShare")) {
+            if (!share->isVisible()) continue;
+            for (const CardActor* card : All<CardActor>()) {
+                EXPECT_FALSE(card->isVisible() && Scene::CanvasBounds(share).intersects(Scene::CanvasBounds(card)))
+                    << "the pot's share lies on " << card->Id() << " at step " << WaitingStep() + 1;
+            }
+        }
         if (!IsShown("Dialogue")) return;
         // The words on burying stand above the chooser's title, on its frame at most, and the guide beside the chooser
         // where the left player's name leaves him room, else beside that name and well off the chooser's cards.

@@ -13,6 +13,8 @@ constexpr float fakeOkeyReminderSecs = 3;
 constexpr int maxShowCount = 5;
 /// The chat button and the seats have the edges: the chat button reaches 68 in from the right one.
 constexpr float sideMargin = 88;
+/// How far the bubble keeps inside the screen's edges wherever it stands.
+constexpr double screenMargin = 6;
 /// How far the bubble stands from the point of its tail, as its template draws it.
 constexpr double tailLength = 12;
 /// How far below the bubble's top its tail stands when the bubble stands beside the tile, as its template draws it.
@@ -50,8 +52,8 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     const double left = x + shift / unitsPerCanvasUnit - width / 2;
     const double tail = tailLength / unitsPerCanvasUnit;
     // Beside, the bubble's top stays level with the tile's, so that it keeps to the tile's row of the rack, or as
-    // little above that as the screen's lower edge asks.
-    const double besideTop = std::max(bounds.bottom(), screen.top() + height);
+    // little above that as the screen's lower edge and its margin ask.
+    const double besideTop = std::max(bounds.bottom(), screen.top() + screenMargin + height);
     const double besideTail = std::min(height / 2, besideTailDrop / unitsPerCanvasUnit);
     struct Place {
         bool isBelow = false;
@@ -92,7 +94,8 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     // Under the tile where that hides nothing, else above it, else beside it on the right, else on the left. Where each
     // of them would hide something, the first that hides only tiles for its few seconds, which the player has just
     // seen, and not the wells, the buttons, the scores or the seats; else the first that lies on the screen.
-    const auto fits = [&](const Place& place) { return screen.contains(place.bubble); };
+    const QRectF inside = screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
+    const auto fits = [&](const Place& place) { return inside.contains(place.bubble); };
     auto chosen = std::ranges::find_if(places, [&](const Place& place) {
         return fits(place) && !hidesWhatTheTableTells(place.bubble) && !hidesTiles(place.bubble);
     });
