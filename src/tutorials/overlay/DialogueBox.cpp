@@ -24,6 +24,8 @@ constexpr double mostLumoRise = 28;
 constexpr double sideSeatRoom = 120;
 /// How far the guide keeps from a seat that the script's place for him is over.
 constexpr double seatGap = 4;
+/// How far the next button, which stands out of the bubble's right edge, keeps from a seat on the right.
+constexpr double buttonSeatGap = 12;
 /// A bubble narrowed to stay between the side seats keeps at least this width.
 constexpr double leastBoxWidth = 300;
 /// How far a bubble keeps above the player's own cards.
@@ -87,7 +89,8 @@ bool DialogueBox::Place(const Dialogue& dialogue, bool isGuideLevel, bool isClea
         for (const QRectF& seat : SeatBounds()) {
             if (seat.top() > whole.bottom() || seat.bottom() < whole.top()) continue;
             if (seat.center().x() < -halfWidth / 2) left = std::max(left, seat.right() + seatGap);
-            if (seat.center().x() > halfWidth / 2) right = std::min(right, seat.left() - seatGap);
+            if (seat.center().x() > halfWidth / 2)
+                right = std::min(right, seat.left() - (Scene::IsActiveInScene(nextButton) ? buttonSeatGap : seatGap));
         }
         // The tricks that the players have taken are counted further in than their photos stand: the bubble gives
         // up width to those counts too.

@@ -7,6 +7,7 @@
 #include "table/cards/CardActor.h"
 #include "table/cards/Deck.h"
 #include "table/game/TurnBasedGame.h"
+#include "table/seats/PlayerActor.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -15,7 +16,8 @@ class BatakTutorialJourney : public TutorialTable {
 protected:
     /// The guide frames the player's line of the result, then the line below it (a line is a seat, or a side of
     /// partners), whatever the number of lines.
-    void ExpectTheFramesOnTheResultLines(int firstResultStep, const QString& shots) {
+    void ExpectTheFramesOnTheResultLines(int firstResultStep, const QString& shots,
+                                         const std::function<void()>& atEachStep = {}) {
         const auto expectFramed = [this](int line) {
             const QList<QRectF> lines = ResultLines();
             ASSERT_GT(lines.size(), line);
@@ -23,7 +25,7 @@ protected:
             EXPECT_NEAR(frame.center().y(), lines[line].center().y(), lines[line].height() / 4) << "line " << line;
             EXPECT_GE(frame.height(), lines[line].height() * 0.9) << "line " << line;
         };
-        PlayUntilStep(firstResultStep - 1, shots);
+        PlayUntilStep(firstResultStep - 1, shots, atEachStep);
         WaitForPlayerStep();
         expectFramed(0);
         ExpectTheRibbonInSight();
@@ -172,8 +174,20 @@ TEST_P(EveryBatakTutorial, IsPlayedToItsEndByTouches) {
     EXPECT_EQ(Tutorial()->StepCount(), steps);
     // The last four steps: the dialogue on the second line, closing, the continue button, closing.
     RecordTheHand();
-    ExpectTheFramesOnTheResultLines(steps - 4, shots);
-    PlayToTheEnd(shots);
+    // The next button keeps a gap to the side players' counts of tricks, also to those that show only a moment after
+    // the bids are known.
+    const auto expectTheNextButtonClear = [this] {
+        if (!IsShown("Dialogue/TutorialNext")) return;
+        const QRectF next = Scene::CanvasBounds(Find("Dialogue/TutorialNext")).adjusted(-8, 0, 8, 0);
+        for (const PlayerActor* seat : All<PlayerActor>()) {
+            const auto* tricks = seat->findChild<QQuickItem*>("Tricks");
+            if (!tricks || !tricks->isVisible() || !Scene::IsActiveInScene(tricks)) continue;
+            EXPECT_FALSE(next.intersects(Scene::CanvasBounds(tricks)))
+                << "the next button touches a count of tricks at step " << WaitingStep() + 1;
+        }
+    };
+    ExpectTheFramesOnTheResultLines(steps - 4, shots, expectTheNextButtonClear);
+    PlayToTheEnd(shots, expectTheNextButtonClear);
     const bool threeSeats = gameType == GAME_TYPES::DISCARD;
     ExpectASoundHand(threeSeats ? 3 : 4, threeSeats ? 16 : 13);
     WaitForMenu(Menus::TutorialFinish);
