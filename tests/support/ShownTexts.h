@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/scene/Scene.h"
@@ -182,6 +183,22 @@ inline void ExpectNoticeInFewLines(Driver& driver, int most) {
     if (lines.size() > 1) {
         EXPECT_GT(lines.back().split(' ', Qt::SkipEmptyParts).size(), 1) << shown;
     }
+}
+
+/// Checks that the text at `path` reads on one line in every shape. The window takes its own shape again afterwards.
+inline void ExpectOneLineInEveryShape(Driver& driver, const QString& path) {
+    const QSize own = driver.Window().size();
+    for (const QSize shape : everyShape) {
+        driver.Resize(shape);
+        driver.Advance(0.1);
+        const QList<QQuickItem*> parts = driver.Find(path)->findChildren<QQuickItem*>();
+        const auto letters =
+            std::ranges::find_if(parts, [](const QQuickItem* part) { return part->property("lineCount").isValid(); });
+        ASSERT_NE(letters, parts.end()) << path.toStdString();
+        EXPECT_EQ((*letters)->property("lineCount").toInt(), 1) << path.toStdString() << " at " << shape.width();
+    }
+    driver.Resize(own);
+    driver.Advance(0.1);
 }
 
 /// Checks that the wrapped text at `path` leaves no last word alone on its line in any shape. The window takes its own

@@ -81,18 +81,7 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     ASSERT_EQ(Map().FeeItems().size(), 4);
     Screenshot("knockout-map-fees");
     // The question over the fees reads on one line in every shape, with no word left alone below it.
-    const QSize own = Window().size();
-    for (const QSize shape : everyShape) {
-        Resize(shape);
-        Advance(0.1);
-        const QList<QQuickItem*> parts = Find("Fees/FeeNote")->childItems();
-        const auto letters =
-            std::ranges::find_if(parts, [](const QQuickItem* part) { return part->property("lineCount").isValid(); });
-        ASSERT_NE(letters, parts.end());
-        EXPECT_EQ((*letters)->property("lineCount").toInt(), 1) << shape.width();
-    }
-    Resize(own);
-    Advance(0.1);
+    ExpectOneLineInEveryShape(*this, "Fees/FeeNote");
     // The fees leave every stage of the road in sight, and the prize that a chosen fee sets.
     const QRectF fees = Scene::CanvasBounds(Find("Fees"));
     for (const KnockoutStageItem* stage : Map().Stages()) EXPECT_FALSE(fees.intersects(Scene::CanvasBounds(stage)));

@@ -123,18 +123,7 @@ TEST_F(InvitationsJourney, APlayerReachesTheScreenFromTheBuddyList) {
     WaitFor([&] { return invitations->State() == UI_STATES::NO_FB_FRIEND; }, "the empty friend list");
     Picture("invitations-none");
     // The note reads on one line in every shape, with no word left alone below it.
-    const QSize own = Window().size();
-    for (const QSize shape : everyShape) {
-        Resize(shape);
-        Advance(0.1);
-        const QList<QQuickItem*> parts = Find("FBInvitation/NoFriend")->findChildren<QQuickItem*>();
-        const auto letters =
-            std::ranges::find_if(parts, [](const QQuickItem* part) { return part->property("lineCount").isValid(); });
-        ASSERT_NE(letters, parts.end());
-        EXPECT_EQ((*letters)->property("lineCount").toInt(), 1) << shape.width();
-    }
-    Resize(own);
-    Advance(0.1);
+    ExpectOneLineInEveryShape(*this, "FBInvitation/NoFriend");
     Tap("FBInvitation/NoFriend/InviteFriends");
     Tap("SandboxSheet/Close");
     Advance(0.5);
