@@ -23,16 +23,16 @@ namespace SFSUtils {
 
 /// ReadOr for an object that may itself be absent.
 template <class T>
-T TryToGetOrDefault(const std::optional<SFSObject>& data, QAnyStringView key, T defaultVal = {}) {
-    return data ? ReadOr<T>(*data, key, std::move(defaultVal)) : defaultVal;
+T TryToGetOrDefault(const std::optional<SFSObject>& data, QAnyStringView variableKey, T defaultVal = {}) {
+    return data ? ReadOr<T>(*data, variableKey, std::move(defaultVal)) : defaultVal;
 }
 
-/// Maps each element through `make`, such as `ParseAs<Gift>`. Throws for an element that is not an object.
+/// Maps each element through `del`, such as `ParseAs<Gift>`. Throws for an element that is not an object.
 template <class Make>
-auto GetArray(const SFSArray& array, Make make) {
+auto GetArray(const SFSArray& array, Make del) {
     std::vector<std::invoke_result_t<Make, const SFSObject&>> elements;
     elements.reserve(array.Size());
-    for (const sfs::SFSValue& element : array) elements.push_back(make(element.As<SFSObject>()));
+    for (const sfs::SFSValue& element : array) elements.push_back(del(element.As<SFSObject>()));
     return elements;
 }
 

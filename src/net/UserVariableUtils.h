@@ -20,9 +20,9 @@ std::optional<T> TryToGet(const sfs::UserPtr& source, const QString& key) {
 
 /// A null variable gives zero or empty, not the default.
 template <class T>
-T TryToGetOrDefault(const sfs::Variable* variable, T defaultVal = {}) {
-    if (variable && variable->Value().IsNull()) return T{};
-    return TryToGet<T>(variable).value_or(std::move(defaultVal));
+T TryToGetOrDefault(const sfs::Variable* userVariable, T defaultVal = {}) {
+    if (userVariable && userVariable->Value().IsNull()) return T{};
+    return TryToGet<T>(userVariable).value_or(std::move(defaultVal));
 }
 
 template <class T>

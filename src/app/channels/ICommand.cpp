@@ -15,8 +15,8 @@ QString ICommand::TypeName() const {
     return name ? name.get() : mangled;
 }
 
-void ICommand::ThrowMustBe(const char* what) const {
-    throw Error(QString("%1 must be %2").arg(what, TypeName()));
+void ICommand::ThrowMustBe(const char* refusal) const {
+    throw Error(QString(refusal) + TypeName());
 }
 
 }  // namespace tessel

@@ -20,13 +20,13 @@ public:
     /// The typed channel, to add or remove a listener. Throws unless it is exactly one of T.
     template <class T>
     CmdAttribute<T>& As() {
-        if (typeid(T) != GetGenericObjType()) ThrowMustBe("action");
+        if (typeid(T) != GetGenericObjType()) ThrowMustBe("action must be ");
         return static_cast<CmdAttribute<T>&>(Channel());
     }
 
 protected:
     virtual ListenerList& Channel() = 0;
-    [[noreturn]] void ThrowMustBe(const char* what) const;
+    [[noreturn]] void ThrowMustBe(const char* refusal) const;
 };
 
 /// The ICommand of one channel. It stands apart from CmdAttribute because only it needs T complete.
@@ -36,7 +36,7 @@ public:
     explicit Command(CmdAttribute<T>& channel) : channel(channel) {}
 
     void Execute(const std::shared_ptr<EventArgs>& data) override {
-        if (data && !Accepts(*data)) ThrowMustBe("data");
+        if (data && !Accepts(*data)) ThrowMustBe("data must be ");
         channel.Execute(std::dynamic_pointer_cast<T>(data));
     }
     const std::type_info& GetGenericObjType() const override { return typeid(T); }

@@ -23,7 +23,7 @@ void HttpCrossManager::Send(const std::shared_ptr<HttpCrossRequest>& request) {
     const auto onDone = [this, sent = std::weak_ptr(request)](const HttpResponse& response) {
         OnEnded(sent.lock(), response);
     };
-    request->transfer = HttpTransfer::Send(request->ToEngineWebRequest(), Guarded(this, onDone));
+    request->RunningCoroutine = HttpTransfer::Send(request->ToEngineWebRequest(), Guarded(this, onDone));
     inprogressRequests.push_back(request);
 }
 
@@ -34,7 +34,7 @@ void HttpCrossManager::OnEnded(const std::shared_ptr<HttpCrossRequest>& request,
 }
 
 void HttpCrossManager::Abort(const HttpCrossRequest& request) {
-    if (const std::shared_ptr<HttpTransfer> transfer = request.transfer) transfer->Abort();
+    if (const std::shared_ptr<HttpTransfer> running = request.RunningCoroutine) running->Abort();
 }
 
 void HttpCrossManager::CheckInternetAsync(std::function<void(bool)> callBack) {

@@ -40,7 +40,7 @@ HttpRequest HttpCrossRequest::ToEngineWebRequest() const {
 
 void HttpCrossRequest::SetResponse(const HttpCrossResponse& value) {
     response = value;
-    transfer.reset();
+    RunningCoroutine.reset();
     for (const Handler& callback : std::exchange(callbacks, {}))
         EventUtils::FireEventInTryCatch(callback, *response, *this);
 }

@@ -29,7 +29,7 @@ public:
 
     const QUrl& Uri() const { return uri; }
     bool Equals(const HttpCrossRequest& other) const { return uri == other.uri && RequestType == other.RequestType; }
-    bool KeepWaiting() const { return transfer != nullptr; }
+    bool KeepWaiting() const { return RunningCoroutine != nullptr; }
     /// Absent until the request has ended, and for good when an equal one absorbed it.
     const std::optional<HttpCrossResponse>& Response() const { return response; }
 
@@ -50,7 +50,8 @@ private:
     QUrl uri;
     HttpHeaders requestHeaders;
     std::vector<Handler> callbacks;
-    std::shared_ptr<HttpTransfer> transfer;
+    /// The send under way: set while the request runs, cleared when its response is set.
+    std::shared_ptr<HttpTransfer> RunningCoroutine;
     std::optional<HttpCrossResponse> response;
 };
 

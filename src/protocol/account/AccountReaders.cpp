@@ -80,7 +80,7 @@ void AccountViewModel::Parse(const SFSObject& data) {
         ParseProfile(data);
         ParseAddiction(data);
         ParseCollectibles(data);
-        inviteCode = ReadOr(data, "inviteCode", "");
+        ParseInvitation(data);
         RefreshLinkingData();
         RefreshKnockout();
         InitInventory();
@@ -116,6 +116,10 @@ void AccountViewModel::ParseCollectibles(const SFSObject& data) {
     UpdateFortuneWheel();
     UpdateSpecialWheel();
     UpdateSpecialWheelCount();
+}
+
+void AccountViewModel::ParseInvitation(const SFSObject& data) {
+    inviteCode = ReadOr(data, "inviteCode", "");
 }
 
 void AccountViewModel::InitInventory() {

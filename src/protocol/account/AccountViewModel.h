@@ -193,6 +193,7 @@ private:
     void ParseProfile(const SFSObject& data);
     void ParseAddiction(const SFSObject& data);
     void ParseCollectibles(const SFSObject& data);
+    void ParseInvitation(const SFSObject& data);
     void InitInventory();
     void InitSocial();
     void InitBuddyModel();
