@@ -47,9 +47,10 @@ std::optional<int> NewerVersion(LocalizationConfigs& server, const QString& code
         return std::nullopt;
     }
     const int ours = LocalConfig().GetLanguage(code)->version;
-    const QString versions = QString("Local Version : %1 Server Version : %2").arg(ours).arg(theirs->version);
     const bool isOutdated = ours < theirs->version;
-    Log::Info(code + (isOutdated ? " is being updated." : " is up-to-date.") + versions);
+    const char* line = isOutdated ? "%1 is being updated.Local Version : %2 Server Version : %3"
+                                  : "%1 is up-to-date.Local Version : %2 Server Version : %3";
+    Log::Info(QString(line).arg(code).arg(ours).arg(theirs->version));
     return isOutdated ? std::optional(theirs->version) : std::nullopt;
 }
 

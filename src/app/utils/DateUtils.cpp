@@ -83,12 +83,12 @@ bool IsToday(const QDateTime& dateTime) {
     return IsSameDay(dateTime, Clock::LocalNow());
 }
 
-bool IsSameDay(const QDateTime& first, const QDateTime& second) {
-    return first.date() == second.date();
+bool IsSameDay(const QDateTime& dt, const QDateTime& param) {
+    return dt.date() == param.date();
 }
 
-bool IsSameYear(const QDateTime& first, const QDateTime& second) {
-    return first.date().year() == second.date().year();
+bool IsSameYear(const QDateTime& baseParam, const QDateTime& param) {
+    return baseParam.date().year() == param.date().year();
 }
 
 QString MilisToMMSS(qint64 ms) {

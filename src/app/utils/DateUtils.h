@@ -24,8 +24,8 @@ int ToDay(qint64 ms);
 /// Whether the local time of day is strictly between the two full hours.
 bool IsTimeInRange(int minHour, int maxHour);
 bool IsToday(const QDateTime& dateTime);
-bool IsSameDay(const QDateTime& first, const QDateTime& second);
-bool IsSameYear(const QDateTime& first, const QDateTime& second);
+bool IsSameDay(const QDateTime& dt, const QDateTime& param);
+bool IsSameYear(const QDateTime& baseParam, const QDateTime& param);
 
 /// "62:03": the minutes may pass 59.
 QString MilisToMMSS(qint64 ms);

@@ -24,7 +24,7 @@ void SetLong(const QString& key, qint64 value) {
 }
 
 void SetDate(const QString& key, const QDateTime& dateTime) {
-    Preferences::SetString(key, dateTime.toString("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+    Preferences::SetString(key, dateTime.toString("yyyy-MM-ddTHH:mm:ssZ"));
 }
 
 QDateTime GetDate(const QString& key, const QDateTime& defaultVal) {

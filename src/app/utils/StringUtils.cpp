@@ -152,11 +152,11 @@ QString TruncateLongString(const QString& text, int maxLength) {
     return text.left(maxLength);
 }
 
-QList<int> AllIndexOf(const QString& text, const QString& part, Qt::CaseSensitivity comparison) {
-    if (part.isEmpty()) throw Error("The text to find must not be empty");
+QList<int> AllIndexOf(const QString& text, const QString& str, Qt::CaseSensitivity comparisonType) {
+    if (str.isEmpty()) throw Error("The text to find must not be empty");
     QList<int> indexes;
-    for (qsizetype at = text.indexOf(part, 0, comparison); at >= 0;
-         at = text.indexOf(part, at + part.size(), comparison)) {
+    for (qsizetype at = text.indexOf(str, 0, comparisonType); at >= 0;
+         at = text.indexOf(str, at + str.size(), comparisonType)) {
         indexes.append(int(at));
     }
     return indexes;

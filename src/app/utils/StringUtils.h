@@ -82,7 +82,7 @@ QString GetLastChars(const QString& source, int tailLength);
 /// Removes the last unit when it is `letter`.
 void TrimEnd(QString& builder, QChar letter);
 QString TruncateLongString(const QString& text, int maxLength);
-QList<int> AllIndexOf(const QString& text, const QString& part, Qt::CaseSensitivity comparison);
+QList<int> AllIndexOf(const QString& text, const QString& str, Qt::CaseSensitivity comparisonType);
 QString GetRandomString(int count);
 /// 64 capital hexadecimal digits, or nothing for an empty text.
 QString ToSha256Hash(const QString& text);

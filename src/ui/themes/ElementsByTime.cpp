@@ -11,9 +11,9 @@ int BaseOfElementByTime::GetIndex() const {
     return found != times.end() ? int(found - times.begin()) : 0;
 }
 
-void MusicByTime::Add(HourStorage until, const AudioClip& clip) {
-    times.append(until);
-    musicsByTime.append(clip);
+void MusicByTime::Add(const MusicElementByTime& entry) {
+    times.append(entry.until);
+    musicsByTime.append(entry);
 }
 
 void UIUpdaterByTime::OnCreated() {

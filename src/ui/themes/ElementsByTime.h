@@ -27,11 +27,16 @@ protected:
 /// A theme's music for each part of the day.
 class MusicByTime : public BaseOfElementByTime {
 public:
-    void Add(HourStorage until, const AudioClip& clip);
-    AudioClip CurrentMusic() const { return musicsByTime.value(GetIndex()); }
+    struct MusicElementByTime {
+        HourStorage until;
+        AudioClip clip;
+    };
+
+    void Add(const MusicElementByTime& entry);
+    AudioClip CurrentMusic() const { return musicsByTime.value(GetIndex()).clip; }
 
 private:
-    QList<AudioClip> musicsByTime;
+    QList<MusicElementByTime> musicsByTime;
 };
 
 /// An object that shows up to a time of day.

@@ -17,7 +17,7 @@ QVariant ReadMusicSelector(const QString& path, const AssetCatalogue::Assets& fi
     for (const QJsonValue entry : entries) {
         const auto sound = std::ranges::find(files, entry["clip"].toString(), &CatalogueAsset::name);
         if (sound == files.end()) return {};
-        selector.Add({entry["hour"].toInt(), entry["minute"].toInt()}, AudioClip::Load(sound->path));
+        selector.Add({{entry["hour"].toInt(), entry["minute"].toInt()}, AudioClip::Load(sound->path)});
     }
     return QVariant::fromValue(selector);
 }
