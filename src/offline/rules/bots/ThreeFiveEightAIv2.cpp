@@ -4,13 +4,12 @@
 #include <array>
 #include <limits>
 
-#include "offline/rules/engine/BatakBase.h"
+#include "offline/rules/variants/ThreeFiveEight.h"
 #include "platform/system/Error.h"
 
 namespace tessel::offline {
 namespace {
 
-constexpr int TrumperTarget = 8;
 /// With more trumps than this the queen will fall by itself.
 constexpr int MostTrumpsToWantQueen = 7;
 
@@ -31,7 +30,8 @@ void updateVirtualHand(Cards& virtualHand, int suit, int givenCard, int wantedRa
 
 Cards ThreeFiveEightAIv2::AI(CardSpan hand, int cardCount) const {
     Cards copy(hand.begin(), hand.end());
-    if (game->getCurrentPlayer().bid == TrumperTarget) return fishForTrumpHonours(std::move(copy), cardCount);
+    if (game->getCurrentPlayer().bid == ThreeFiveEight::mostHighBidForPlayer)
+        return fishForTrumpHonours(std::move(copy), cardCount);
     return giveWeakestCards(std::move(copy), cardCount);
 }
 
