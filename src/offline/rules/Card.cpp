@@ -73,10 +73,10 @@ Cards getBiggerCards(int minCard, CardSpan cards) {
     return Where(cards, [floor = cardValue(minCard)](int card) { return cardValue(card) > floor; });
 }
 
-int getMaxInSuit(int suit, CardSpan cards) {
+int getMaxInSuit(int initialSuit, CardSpan cards) {
     int best = None;
     for (const int card : cards) {
-        if (IsCardSuitCorrect(card, suit) && cardValue(card) > cardValue(best)) best = card;
+        if (IsCardSuitCorrect(card, initialSuit) && cardValue(card) > cardValue(best)) best = card;
     }
     return best;
 }

@@ -84,7 +84,7 @@ Cards getNamedCardInHand(int cardName, CardSpan hand);
 /// The cards stronger than `minCard`, whatever their suit.
 Cards getBiggerCards(int minCard, CardSpan cards);
 /// The strongest card of the suit, or None.
-int getMaxInSuit(int suit, CardSpan cards);
+int getMaxInSuit(int initialSuit, CardSpan cards);
 /// The strongest card of each suit that is present, by suit id.
 Cards getBestCardsInSuits(CardSpan cards);
 bool allCardsAreTrump(CardSpan cards, int trump);

@@ -8,6 +8,7 @@
 #include "support/AtRest.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
+#include "support/LogLines.h"
 #include "support/ShownTexts.h"
 #include "table/game/GamePlayControl.h"
 #include "table/scores/ScoreController.h"
@@ -182,11 +183,15 @@ TEST_F(OfflineJourney, TheBidWinnerPlaysBothHandsOfAPair) {
     EXPECT_EQ(me.Seat(3)->WinTurnCount(), me.Seat(1)->WinTurnCount());
     EXPECT_EQ(me.Seat(4)->WinTurnCount(), me.Seat(2)->WinTurnCount());
 
+    LogLines log(LogLevel::Info);
     PassUntil(
         GAME_TYPES::PAIRED, [&] { return IsShown("Trump"); }, [&] { return Paired().IsMyHandOpener(); });
     me.WaitUntil([&] { return me.Hand().size() == 11; }, "my partner to play my cards");
     Screenshot("offline-paired-opened");
     EXPECT_FALSE(me.HasMove());
+    // The bid winner's cards came to me as the opener, and the table's diagnostics tell how they were laid.
+    EXPECT_THAT(log.Take(), testing::IsSupersetOf({QString("MyPartner: 1 Hand: 0"), QString("After assign hand: 1"),
+                                                   QString("Sort hand cards")}));
 }
 
 TEST_F(OfflineJourney, DiscardBatakDigsInAndIsLeftByTheSideMenu) {

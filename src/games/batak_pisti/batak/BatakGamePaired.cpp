@@ -67,7 +67,7 @@ void BatakGamePaired::AddToOpenHand(const std::vector<int>& cards, int playerId,
         if (Config().UseTimer()) GamePlayControl()->gameCoroutines->StartCoroutine(KeepAlive(), keepAlive);
         return;
     }
-    openHandCards = std::make_unique<Deck>(CardsDefaultParent(), NewOpenHandSorter());
+    openHandCards = std::make_unique<Deck>(CardsDefaultParent(), OpenHandSmallSorter());
     openHandCards->IsRaycastable = IsHandOpenerMyPartner();
     openHandCards->UseSuitOrdering = true;
     openHandCards->MoveUpOnSelected = false;
@@ -83,6 +83,8 @@ void BatakGamePaired::AddToPairHand(const std::vector<int>& cards, bool isImmedi
         pairHandCards = std::make_unique<Deck>(
             CardsDefaultParent(), NewRow(partner, elements->openHandSmallSize, elements->openHandSmallOffset, false));
     }
+    Trace(QString("After assign hand: %1").arg(pairHandCards != nullptr));
+    Trace("Sort hand cards");
     LayOpen(*pairHandCards, cards, partner, isImmediately);
 }
 
@@ -92,7 +94,7 @@ void BatakGamePaired::LayOpen(Deck& deck, const std::vector<int>& cards, const P
     deck.Sort(isImmediately);
 }
 
-std::shared_ptr<ICardSorter> BatakGamePaired::NewOpenHandSorter() const {
+std::shared_ptr<ICardSorter> BatakGamePaired::OpenHandSmallSorter() const {
     const qsizetype position = players.indexOf(handOpener);
     // Only a spectator finds another's hand at the near edge.
     if (position <= 0) return NewHandSorter(false);

@@ -42,7 +42,8 @@ private:
     void AddToOpenHand(const std::vector<int>& cards, int playerId, bool isImmediatelly);
     void AddToPairHand(const std::vector<int>& cards, bool isImmediately);
     void LayOpen(Deck& deck, const std::vector<int>& cards, const PlayerActor* holder, bool isImmediately);
-    std::shared_ptr<ICardSorter> NewOpenHandSorter() const;
+    /// The layout the open hand is built with, by the opener's place at the table.
+    std::shared_ptr<ICardSorter> OpenHandSmallSorter() const;
     std::shared_ptr<LineCardSorter> NewRow(const PlayerActor* holder, float cardScale, QPointF spacing,
                                            bool isTurnedAsPlacement = true) const;
     LineCardSorter OpenHandBigSorter() const;

@@ -31,8 +31,9 @@ int DiscardAI<CardPlay>::discardWorstCardAtHand(Cards& hand) {
 template <class CardPlay>
 int DiscardAI<CardPlay>::getDiscardCardByBidDifference(CardSpan hand) const {
     const int trump = this->game->getTrumpSuit();
-    int worstCard = Card::None;
-    float smallestLoss = std::numeric_limits<float>::max();
+    // The smallest loss so far, and the card that costs it.
+    float lastDiffrence = std::numeric_limits<float>::max();
+    int willBeRemovedCard = Card::None;
     for (int suit = 0; suit < Card::SuitCount; ++suit) {
         Cards cards = Card::getSuitCards(suit, hand);
         if (suit == trump || cards.empty()) continue;
@@ -40,16 +41,16 @@ int DiscardAI<CardPlay>::getDiscardCardByBidDifference(CardSpan hand) const {
         const int lowest = getMinimumCardForSuit(cards);
         const float worthWithIt = this->getBidWithoutTrump(cards);
         std::erase(cards, lowest);
-        if (const float loss = worthWithIt - this->getBidWithoutTrump(cards); loss < smallestLoss) {
-            smallestLoss = loss;
-            worstCard = lowest;
+        if (const float loss = worthWithIt - this->getBidWithoutTrump(cards); loss < lastDiffrence) {
+            lastDiffrence = loss;
+            willBeRemovedCard = lowest;
         }
     }
 
     // Rather a small trump than a sure trick.
     const Holding trumps(hand, trump);
-    const bool prefersTrump = worstCard == Card::None || smallestLoss == 1.0f;
-    return prefersTrump && !trumps.isEmpty() ? trumps.lowest : worstCard;
+    const bool prefersTrump = willBeRemovedCard == Card::None || lastDiffrence == 1.0f;
+    return prefersTrump && !trumps.isEmpty() ? trumps.lowest : willBeRemovedCard;
 }
 
 template class DiscardAI<BiddingAIv2>;

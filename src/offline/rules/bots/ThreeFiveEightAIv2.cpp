@@ -4,13 +4,12 @@
 #include <array>
 #include <limits>
 
-#include "offline/rules/engine/BatakBase.h"
+#include "offline/rules/variants/ThreeFiveEight.h"
 #include "platform/system/Error.h"
 
 namespace tessel::offline {
 namespace {
 
-constexpr int TrumperTarget = 8;
 /// With more trumps than this the queen will fall by itself.
 constexpr int MostTrumpsToWantQueen = 7;
 
@@ -21,11 +20,18 @@ std::optional<int> WantedRank(const Holding& expected, int trumpsLeft) {
     return std::nullopt;
 }
 
+/// The hand as it will be once the victim has returned the wanted card for the given one.
+void updateVirtualHand(Cards& virtualHand, int suit, int givenCard, int wantedRank) {
+    std::erase(virtualHand, givenCard);
+    virtualHand.push_back(suit * Card::SuitSize + wantedRank);
+}
+
 }  // namespace
 
 Cards ThreeFiveEightAIv2::AI(CardSpan hand, int cardCount) const {
     Cards copy(hand.begin(), hand.end());
-    if (game->getCurrentPlayer().bid == TrumperTarget) return fishForTrumpHonours(std::move(copy), cardCount);
+    if (game->getCurrentPlayer().bid == ThreeFiveEight::mostHighBidForPlayer)
+        return fishForTrumpHonours(std::move(copy), cardCount);
     return giveWeakestCards(std::move(copy), cardCount);
 }
 
@@ -41,14 +47,14 @@ Cards ThreeFiveEightAIv2::giveWeakestCards(Cards hand, int cardCount) const {
 // A victim must return its highest card of the suit, so a small card of the coming trump suit may fetch an honour.
 Cards ThreeFiveEightAIv2::fishForTrumpHonours(Cards hand, int cardCount) const {
     const int suit = getBidCalculator().getBestSuitOn(hand);
-    Cards expectedHand = hand;
+    Cards virtualHand = hand;
     std::array<Cards, 2> byVictim;
     for (int index = 0; index < cardCount; ++index) {
         const Holding trumps(hand, suit);
-        const std::optional<int> wanted = WantedRank(Holding(expectedHand, suit), trumps.count);
+        const std::optional<int> wanted = WantedRank(Holding(virtualHand, suit), trumps.count);
         const bool fishes = wanted && !trumps.isEmpty();
         const int card = fishes ? trumps.lowest : swapMostLessSuitBid(hand);
-        if (fishes) *std::ranges::find(expectedHand, card) = suit * Card::SuitSize + *wanted;
+        if (fishes) updateVirtualHand(virtualHand, suit, card, *wanted);
         std::erase(hand, card);
         byVictim[index % 2].push_back(card);
     }

@@ -8,8 +8,8 @@
 namespace tessel::offline {
 namespace {
 
-/// In turn order from the round starter.
-constexpr std::array Targets{3, 5, 8};
+constexpr std::array Targets{ThreeFiveEight::mostLessBidForPlayer, ThreeFiveEight::middleBidForPlayer,
+                             ThreeFiveEight::mostHighBidForPlayer};
 
 void MoveCard(int card, BatakPlayer& from, BatakPlayer& to) {
     from.removeCard(card);

@@ -10,6 +10,11 @@ namespace tessel::offline {
 /// cards to the seats that fell short, and takes back their highest cards of the same suits.
 class ThreeFiveEight : public DiscardGame {
 public:
+    /// The targets, given in turn order from the round starter. The seat that must take the most names trump.
+    static constexpr int mostLessBidForPlayer = 3;
+    static constexpr int middleBidForPlayer = 5;
+    static constexpr int mostHighBidForPlayer = 8;
+
     using DiscardGame::DiscardGame;
 
     void autoPlay() override;
