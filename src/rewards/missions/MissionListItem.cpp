@@ -45,14 +45,14 @@ void MissionListItem::ShowPicture() {
 
 void MissionListItem::ShowProgress() {
     const auto& reward = mission->RewardForClaim();
-    SetShowsProgress(!mission->IsCompleted());
+    Scene::SetActive(progressContainer, !mission->IsCompleted());
     if (reward && reward->IsClaimed()) {
         SetCompletion(int(MissionCompletion::RewardCollected));
     } else {
         SetCompletion(int(mission->IsCompleted() ? MissionCompletion::Completed : MissionCompletion::NotCompleted));
     }
     if (mission->IsCompleted()) return;
-    SetShowsFill(mission->Progress() > 0);
+    Scene::SetActive(sliderFillArea, mission->Progress() > 0);
     const QString target = QString::number(mission->Target());
     Tweens::KillAll(completeRatioSlider);
     const auto show = [this, target](float value) {
@@ -67,6 +67,7 @@ void MissionListItem::ShowRewards() {
     SetRewardLayout(-1);
     SetHasBadgePrize(false);
     for (teams::EventReward* cell : multipleRewards) cell->SetItem(nullptr);
+    Scene::SetActive(rewardContainer, mission->HasReward());
     const std::vector<ProductItem>& prizes = mission->Rewards();
     if (prizes.empty()) return;
     const auto settings = GameManager::OnlineGameSettings();
@@ -97,8 +98,8 @@ void MissionListItem::ShowRewards() {
         primaryRewardIcon->SetSprite(UICommonSprites::GetSpriteByProduct(productSprites, first.ProductType()));
     }
     primaryRewardText->SetMarkup(first.ToStringProductValue(true, false, false));
-    SetHasSecondReward(prizes.size() == 2);
-    if (hasSecondReward) secondaryRewardText->SetMarkup(prizes[1].ToStringProductValue(true, true, true));
+    Scene::SetActive(secondaryRewardContainer, prizes.size() == 2);
+    if (prizes.size() == 2) secondaryRewardText->SetMarkup(prizes[1].ToStringProductValue(true, true, true));
 }
 
 void MissionListItem::OnGoButtonClick() {

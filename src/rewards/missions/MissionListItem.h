@@ -21,11 +21,18 @@ class MissionListItem : public SceneNode {
     SCENE_REF(Picture, missionIcon);
     SCENE_REF(LocalizationText, descriptionText);
     SCENE_REF(Slider, completeRatioSlider);
+    /// Shows while the mission is not completed.
+    SCENE_REF(QQuickItem, progressContainer);
+    /// Shows once there is some progress.
+    SCENE_REF(QQuickItem, sliderFillArea);
     SCENE_REF(Label, completeRatioText);
+    /// Shows when the mission has prizes.
+    SCENE_REF(QQuickItem, rewardContainer);
     SCENE_REF(Picture, primaryRewardIcon);
     /// The first prize's picture when it is a badge, loaded from the badge's address.
     SCENE_REF(AdaptiveIcon, primaryRewardAdaptiveIcon);
     SCENE_REF(Label, primaryRewardText);
+    SCENE_REF(QQuickItem, secondaryRewardContainer);
     SCENE_REF(Label, secondaryRewardText);
     /// The cells of the layout for more than two prizes.
     SCENE_LIST(tessel::teams::EventReward, multipleRewards);
@@ -36,9 +43,6 @@ class MissionListItem : public SceneNode {
     SCENE_STATE(int, completion, SetCompletion, 1);
     /// -1 hides the prizes.
     SCENE_STATE(int, rewardLayout, SetRewardLayout, -1);
-    SCENE_STATE(bool, showsProgress, SetShowsProgress, true);
-    SCENE_STATE(bool, showsFill, SetShowsFill, false);
-    SCENE_STATE(bool, hasSecondReward, SetHasSecondReward, false);
     SCENE_STATE(bool, hasMissionIcon, SetHasMissionIcon, true);
     SCENE_STATE(bool, hasBadgePrize, SetHasBadgePrize, false);
 

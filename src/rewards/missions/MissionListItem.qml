@@ -11,10 +11,14 @@ MissionListItem {
     missionIcon: picture
     descriptionText: description
     completeRatioSlider: bar
+    progressContainer: progress
+    sliderFillArea: bar.fill
     completeRatioText: bar.label
+    rewardContainer: prizes
     primaryRewardIcon: firstIcon
     primaryRewardAdaptiveIcon: firstBadge
     primaryRewardText: firstText
+    secondaryRewardContainer: secondText
     secondaryRewardText: secondText
     multipleRewards: [
         EventReward { rewardType: "Multiple"; itemObject: many0; valueText: manyText0; productType: "CHIP" },
@@ -65,8 +69,15 @@ MissionListItem {
         height: parent.height
 
         BodyText { id: description; objectName: "Description"; y: 8; sentence: true; width: parent.width; height: 52; wrap: true; shrink: true; maxLines: 2 }
-        ProgressTrack { id: bar; y: 66; width: parent.width; height: 28; visible: root.showsProgress; tone: root.showsFill ? "green" : "plain" }
-        CaptionText { y: 68; visible: !root.showsProgress; key: "MISSION.DONE"; color: Theme.positive; bold: true }
+        Item {
+            id: progress
+            y: 66
+            width: parent.width
+            height: 28
+
+            ProgressTrack { id: bar; anchors.fill: parent; tone: "green" }
+        }
+        CaptionText { y: 68; visible: !progress.visible; key: "MISSION.DONE"; color: Theme.positive; bold: true }
     }
     Item {
         id: prizes
@@ -85,7 +96,7 @@ MissionListItem {
                 AdaptiveIconPrefab { id: firstBadge; size: 40; visible: root.hasBadgePrize }
                 BodyText { id: firstText; anchors.verticalCenter: parent.verticalCenter; color: Theme.textGold; bold: true }
             }
-            CaptionText { id: secondText; anchors.horizontalCenter: parent.horizontalCenter; visible: root.hasSecondReward; color: Theme.positive }
+            CaptionText { id: secondText; anchors.horizontalCenter: parent.horizontalCenter; visible: false; color: Theme.positive }
         }
         Grid {
             anchors.centerIn: parent
