@@ -4,6 +4,7 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Picture.h"
 #include "platform/scene/widgets/Slider.h"
+#include "platform/scene/widgets/Toggle.h"
 #include "protocol/missions/BaseMission.h"
 #include "teams/events/EventReward.h"
 #include "ui/pictures/AdaptiveIcon.h"
@@ -34,8 +35,10 @@ class MissionListItem : public SceneNode {
     SCENE_REF(Label, primaryRewardText);
     SCENE_REF(QQuickItem, secondaryRewardContainer);
     SCENE_REF(Label, secondaryRewardText);
-    /// The cells of the layout for more than two prizes.
+    /// The pop-up of the layout for more than two prizes, its cells, and the gift that opens it.
+    SCENE_REF(QQuickItem, prizePopover);
     SCENE_LIST(tessel::teams::EventReward, multipleRewards);
+    SCENE_REF(Toggle, prizeToggle);
     SCENE_REF(Button, goButton);
     SCENE_REF(Button, collectButton);
     SCENE_LIST(tessel::SpriteByMissionType, missionSprites);
@@ -47,13 +50,20 @@ class MissionListItem : public SceneNode {
     SCENE_STATE(bool, hasBadgePrize, SetHasBadgePrize, false);
 
 public:
-    void Load(MissionPtr shown);
+    /// The pop-up of the prizes opens over `prizePopoverParent`, so that the list's edge does not cut it.
+    void Load(MissionPtr shown, QQuickItem* popoverParent);
     void UpdateItem();
+    /// Lifts the prizes' pop-up out of the row, beside its gift, and loads the pictures of its badges.
+    void SetPrizePopoverParent();
+    /// Closes the pop-up and puts it back into the row.
+    void ClosePrizePopover();
+    bool IsPrizePopoverOpen() const { return Scene::IsActiveSelf(prizePopover); }
     const MissionPtr& Mission() const { return mission; }
     MissionCompletion Completion() const { return MissionCompletion(completion); }
 
 protected:
     void OnCreated() override;
+    void OnDeactivated() override { ClosePrizePopover(); }
 
 private:
     void ShowPicture();
@@ -61,8 +71,13 @@ private:
     void ShowRewards();
     void OnGoButtonClick();
     void OnCollectButtonClick();
+    void OnPrizeToggle(bool isOn);
 
     MissionPtr mission;
+    QPointer<QQuickItem> prizePopoverParent;
+    QPointer<QQuickItem> popoverHome;
+    /// The cells whose picture loads from an address, which waits until the pop-up opens.
+    QList<teams::EventReward*> adaptiveIconCells;
 };
 
 }  // namespace tessel::rewards

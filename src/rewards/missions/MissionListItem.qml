@@ -20,6 +20,8 @@ MissionListItem {
     primaryRewardText: firstText
     secondaryRewardContainer: secondText
     secondaryRewardText: secondText
+    prizePopover: popover
+    prizeToggle: gift
     multipleRewards: [
         EventReward { rewardType: "Multiple"; itemObject: many0; valueText: manyText0; productType: "CHIP" },
         EventReward { rewardType: "Multiple"; itemObject: many1; valueText: manyText1; productType: "TESSEL_MONEY" },
@@ -98,16 +100,39 @@ MissionListItem {
             }
             CaptionText { id: secondText; anchors.horizontalCenter: parent.horizontalCenter; visible: false; color: Theme.positive }
         }
-        Grid {
+        Toggle {
+            id: gift
+            objectName: "Prizes"
             anchors.centerIn: parent
-            columns: 2
-            spacing: 4
+            width: 120
+            height: Theme.touchSize + 28
             visible: root.rewardLayout === 1
-            Row { id: many0; spacing: 4; Icon { size: 30; source: "items/chip" } CaptionText { id: manyText0; anchors.verticalCenter: parent.verticalCenter } }
-            Row { id: many1; spacing: 4; Icon { size: 30; source: "items/money" } CaptionText { id: manyText1; anchors.verticalCenter: parent.verticalCenter } }
-            Row { id: many2; spacing: 4; Icon { size: 30; source: "items/megaphone" } CaptionText { id: manyText2; anchors.verticalCenter: parent.verticalCenter } }
-            Row { id: many3; spacing: 4; Icon { size: 30; source: "games/wheel" } CaptionText { id: manyText3; anchors.verticalCenter: parent.verticalCenter } }
-            Row { id: many4; spacing: 4; AdaptiveIconPrefab { id: manyBadge; size: 30 } CaptionText { id: manyText4; anchors.verticalCenter: parent.verticalCenter } }
+            Accessible.role: Accessible.Button
+            Accessible.name: giftCaption.text
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 52; source: "items/gift"; scale: gift.isOn ? 1.1 : 1 }
+            CaptionText { id: giftCaption; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } key: "MISSION.PRIZES"; color: Theme.textGold; bold: true }
+        }
+        // Opens beside the gift, lifted out of the row by the list.
+        Panel {
+            id: popover
+            objectName: "PrizeList"
+            width: cells.width + 32
+            height: cells.height + 24
+            visible: false
+            variant: "paper"
+
+            Column {
+                id: cells
+                x: 16
+                y: 12
+                spacing: 4
+                Row { id: many0; spacing: 6; visible: false; Icon { size: 30; source: "items/chip" } BodyText { id: manyText0; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+                Row { id: many1; spacing: 6; visible: false; Icon { size: 30; source: "items/money" } BodyText { id: manyText1; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+                Row { id: many2; spacing: 6; visible: false; Icon { size: 30; source: "items/megaphone" } BodyText { id: manyText2; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+                Row { id: many3; spacing: 6; visible: false; Icon { size: 30; source: "games/wheel" } BodyText { id: manyText3; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+                Row { id: many4; spacing: 6; visible: false; AdaptiveIconPrefab { id: manyBadge; size: 30 } BodyText { id: manyText4; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+            }
         }
     }
     Item {
