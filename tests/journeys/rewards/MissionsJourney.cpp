@@ -173,6 +173,16 @@ TEST_F(MissionsJourney, AMissionsThreePrizesOpenFromItsGiftInAPopUpOverTheList) 
     Advance(0.3);
     EXPECT_FALSE(popover->isVisible());
     EXPECT_TRUE(row->isAncestorOf(popover)) << "back in its row when closed";
+
+    // Open, it would stay behind as its row moves away, so a drag of the list closes it.
+    Tap(gift);
+    Advance(0.3);
+    ASSERT_TRUE(popover->isVisible());
+    const QVector2D start = Scene::CanvasPosition(Require(row->findChild<QQuickItem*>("Description"), "A description"));
+    Drag(start, start + QVector2D(0, 60), 0.4);
+    Advance(0.5);
+    EXPECT_FALSE(popover->isVisible());
+    EXPECT_TRUE(row->isAncestorOf(popover));
 }
 
 TEST_F(MissionsJourney, AShortcutsNoticeAtATableLeavesTheTabsAndTheMissionsReadableOnANarrowScreen) {
