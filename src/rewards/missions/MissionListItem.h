@@ -57,7 +57,6 @@ public:
     void SetPrizePopoverParent();
     /// Closes the pop-up and puts it back into the row.
     void ClosePrizePopover();
-    bool IsPrizePopoverOpen() const { return Scene::IsActiveSelf(prizePopover); }
     const MissionPtr& Mission() const { return mission; }
     MissionCompletion Completion() const { return MissionCompletion(completion); }
 
