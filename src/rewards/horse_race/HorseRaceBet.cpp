@@ -30,7 +30,8 @@ void HorseRaceBet::SetData(qint64 allBet, qint64 myBet, int number, float odds, 
 void HorseRaceBet::UpdateData(qint64 allBet, qint64 myBet, bool isActive) {
     SetIsOpen(isActive);
     SetHasMyBet(myBet > 0);
-    SetHasAllBet(allBet > 0);
+    Scene::SetActive(myBetObj, myBet > 0);
+    Scene::SetActive(allBetObj, allBet > 0);
     myBetText->SetText(ProductStringUtils::ChipShortToString(myBet, true));
     allBetText->SetText(ProductStringUtils::ChipShortToString(allBet, true));
 }

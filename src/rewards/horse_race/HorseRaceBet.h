@@ -23,10 +23,12 @@ class HorseRaceBet : public SceneNode {
     SCENE_REF(Label, horseNumberText);
     SCENE_REF(LocalizationText, oddText);
     SCENE_REF(QQuickItem, chipPivot);
+    /// The stake blocks: the player's own, and everyone's.
+    SCENE_REF(QQuickItem, myBetObj);
+    SCENE_REF(QQuickItem, allBetObj);
     /// Open or closed, and with or without an own stake: the four backgrounds.
     SCENE_STATE(bool, isOpen, SetIsOpen, true);
     SCENE_STATE(bool, hasMyBet, SetHasMyBet, false);
-    SCENE_STATE(bool, hasAllBet, SetHasAllBet, false);
 
 public:
     /// Odds rounded to one decimal, with no leading zero, in the current language.

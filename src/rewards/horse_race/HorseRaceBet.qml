@@ -18,6 +18,8 @@ HorseRaceBet {
     horseNumberText: number
     oddText: odds
     chipPivot: pivot
+    myBetObj: myStake
+    allBetObj: allStakes
 
     Button {
         id: press
@@ -32,14 +34,16 @@ HorseRaceBet {
     TitleText { id: number; x: head.x + head.width; y: 22; width: root.width - x - 6; align: Text.AlignHCenter; color: root.hasMyBet ? Theme.ink : Theme.textGold }
     CaptionText { id: odds; x: number.x - 4; y: 60; width: number.width + 8; align: Text.AlignHCenter; key: "HORSE_RACE.ODDS"; color: root.hasMyBet ? Theme.ink : Theme.text; shrink: true }
     Row {
+        id: allStakes
         x: 8; y: 92; spacing: 4
-        visible: root.hasAllBet
+        visible: false
         Icon { size: 22; source: "icons/team"; color: root.hasMyBet ? Theme.ink : Theme.textMuted }
         CaptionText { id: everyone; width: root.width - 42; shrink: true; color: root.hasMyBet ? Theme.ink : Theme.text }
     }
     Row {
+        id: myStake
         x: 8; y: 118; spacing: 4
-        visible: root.hasMyBet
+        visible: false
         Icon { size: 22; source: "items/chip" }
         CaptionText { id: mine; objectName: "MyBet"; width: root.width - 42; shrink: true; color: Theme.ink; bold: true }
     }

@@ -12,21 +12,28 @@ namespace tessel::rewards {
 namespace {
 
 constexpr float fillSeconds = 0.887f;
+/// Between the gift and its pop-up, in canvas units.
+constexpr double popoverGap = 6;
 
 }  // namespace
 
 void MissionListItem::OnCreated() {
     goButton->OnClick.AddListener(this, &MissionListItem::OnGoButtonClick);
     collectButton->OnClick.AddListener(this, &MissionListItem::OnCollectButtonClick);
+    prizeToggle->OnValueChanged.AddListener(this, &MissionListItem::OnPrizeToggle);
+    popoverHome = prizePopover->parentItem();
 }
 
-void MissionListItem::Load(MissionPtr shown) {
+void MissionListItem::Load(MissionPtr shown, QQuickItem* popoverParent) {
     mission = std::move(shown);
+    prizePopoverParent = popoverParent;
     UpdateItem();
 }
 
 void MissionListItem::UpdateItem() {
     if (!mission) return;
+    // A row that the list fills again may show another mission.
+    ClosePrizePopover();
     ShowPicture();
     descriptionText->SetKeyAndParams(mission->DescriptionLocalizationKey(), mission->LocalizationParameters());
     completeRatioSlider->SetRange(0, float(std::max<qint64>(mission->Target(), 1)));
@@ -45,14 +52,14 @@ void MissionListItem::ShowPicture() {
 
 void MissionListItem::ShowProgress() {
     const auto& reward = mission->RewardForClaim();
-    SetShowsProgress(!mission->IsCompleted());
+    Scene::SetActive(progressContainer, !mission->IsCompleted());
     if (reward && reward->IsClaimed()) {
         SetCompletion(int(MissionCompletion::RewardCollected));
     } else {
         SetCompletion(int(mission->IsCompleted() ? MissionCompletion::Completed : MissionCompletion::NotCompleted));
     }
     if (mission->IsCompleted()) return;
-    SetShowsFill(mission->Progress() > 0);
+    Scene::SetActive(sliderFillArea, mission->Progress() > 0);
     const QString target = QString::number(mission->Target());
     Tweens::KillAll(completeRatioSlider);
     const auto show = [this, target](float value) {
@@ -66,7 +73,9 @@ void MissionListItem::ShowProgress() {
 void MissionListItem::ShowRewards() {
     SetRewardLayout(-1);
     SetHasBadgePrize(false);
+    adaptiveIconCells.clear();
     for (teams::EventReward* cell : multipleRewards) cell->SetItem(nullptr);
+    Scene::SetActive(rewardContainer, mission->HasReward());
     const std::vector<ProductItem>& prizes = mission->Rewards();
     if (prizes.empty()) return;
     const auto settings = GameManager::OnlineGameSettings();
@@ -75,7 +84,6 @@ void MissionListItem::ShowRewards() {
     };
     if (prizes.size() > 2) {
         SetRewardLayout(int(RewardMultiplicity::Multiple));
-        QList<teams::EventReward*> withBadges;
         for (const ProductItem& prize : prizes) {
             const auto cell = std::ranges::find_if(multipleRewards, [&](const teams::EventReward* candidate) {
                 return candidate->RewardType() == RewardMultiplicity::Multiple &&
@@ -83,9 +91,8 @@ void MissionListItem::ShowRewards() {
             });
             if (cell == multipleRewards.end()) continue;
             (*cell)->SetItem(&prize, badgeOf(prize), "Badge");
-            if ((*cell)->IsAdaptiveIcon() && !withBadges.contains(*cell)) withBadges.append(*cell);
+            if ((*cell)->IsAdaptiveIcon() && !adaptiveIconCells.contains(*cell)) adaptiveIconCells.append(*cell);
         }
-        for (teams::EventReward* cell : withBadges) cell->TrySetIcon();
         return;
     }
     SetRewardLayout(int(RewardMultiplicity::Single));
@@ -97,8 +104,35 @@ void MissionListItem::ShowRewards() {
         primaryRewardIcon->SetSprite(UICommonSprites::GetSpriteByProduct(productSprites, first.ProductType()));
     }
     primaryRewardText->SetMarkup(first.ToStringProductValue(true, false, false));
-    SetHasSecondReward(prizes.size() == 2);
-    if (hasSecondReward) secondaryRewardText->SetMarkup(prizes[1].ToStringProductValue(true, true, true));
+    Scene::SetActive(secondaryRewardContainer, prizes.size() == 2);
+    if (prizes.size() == 2) secondaryRewardText->SetMarkup(prizes[1].ToStringProductValue(true, true, true));
+}
+
+void MissionListItem::OnPrizeToggle(bool isOn) {
+    if (!isOn) return ClosePrizePopover();
+    // Shown first, so that it is measured with only the prizes it holds.
+    Scene::SetActive(prizePopover, true);
+    SetPrizePopoverParent();
+}
+
+void MissionListItem::SetPrizePopoverParent() {
+    QQuickItem* parent = prizePopoverParent ? prizePopoverParent.data() : popoverHome.data();
+    if (!parent) return;
+    Scene::ForceLayout(prizePopover);
+    // Left of the gift and level with it, but inside the list, also beside its first and last rows.
+    const QRectF gift = prizeToggle->mapRectToItem(parent, prizeToggle->boundingRect());
+    const double height = prizePopover->height();
+    const double top = std::clamp(gift.center().y() - height / 2, 0.0, std::max(0.0, parent->height() - height));
+    prizePopover->setParentItem(parent);
+    prizePopover->setPosition({gift.left() - popoverGap - prizePopover->width(), top});
+    prizePopover->setZ(30);
+    for (teams::EventReward* cell : adaptiveIconCells) cell->TrySetIcon();
+}
+
+void MissionListItem::ClosePrizePopover() {
+    Scene::SetActive(prizePopover, false);
+    if (popoverHome && prizePopover->parentItem() != popoverHome) prizePopover->setParentItem(popoverHome);
+    prizeToggle->SetIsOnWithoutNotify(false);
 }
 
 void MissionListItem::OnGoButtonClick() {

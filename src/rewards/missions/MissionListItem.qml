@@ -11,11 +11,17 @@ MissionListItem {
     missionIcon: picture
     descriptionText: description
     completeRatioSlider: bar
+    progressContainer: progress
+    sliderFillArea: bar.fill
     completeRatioText: bar.label
+    rewardContainer: prizes
     primaryRewardIcon: firstIcon
     primaryRewardAdaptiveIcon: firstBadge
     primaryRewardText: firstText
+    secondaryRewardContainer: secondText
     secondaryRewardText: secondText
+    prizePopover: popover
+    prizeToggle: gift
     multipleRewards: [
         EventReward { rewardType: "Multiple"; itemObject: many0; valueText: manyText0; productType: "CHIP" },
         EventReward { rewardType: "Multiple"; itemObject: many1; valueText: manyText1; productType: "TESSEL_MONEY" },
@@ -65,8 +71,15 @@ MissionListItem {
         height: parent.height
 
         BodyText { id: description; objectName: "Description"; y: 8; sentence: true; width: parent.width; height: 52; wrap: true; shrink: true; maxLines: 2 }
-        ProgressTrack { id: bar; y: 66; width: parent.width; height: 28; visible: root.showsProgress; tone: root.showsFill ? "green" : "plain" }
-        CaptionText { y: 68; visible: !root.showsProgress; key: "MISSION.DONE"; color: Theme.positive; bold: true }
+        Item {
+            id: progress
+            y: 66
+            width: parent.width
+            height: 28
+
+            ProgressTrack { id: bar; anchors.fill: parent; tone: "green" }
+        }
+        CaptionText { y: 68; visible: !progress.visible; key: "MISSION.DONE"; color: Theme.positive; bold: true }
     }
     Item {
         id: prizes
@@ -85,18 +98,41 @@ MissionListItem {
                 AdaptiveIconPrefab { id: firstBadge; size: 40; visible: root.hasBadgePrize }
                 BodyText { id: firstText; anchors.verticalCenter: parent.verticalCenter; color: Theme.textGold; bold: true }
             }
-            CaptionText { id: secondText; anchors.horizontalCenter: parent.horizontalCenter; visible: root.hasSecondReward; color: Theme.positive }
+            CaptionText { id: secondText; anchors.horizontalCenter: parent.horizontalCenter; visible: false; color: Theme.positive }
         }
-        Grid {
+        Toggle {
+            id: gift
+            objectName: "Prizes"
             anchors.centerIn: parent
-            columns: 2
-            spacing: 4
+            width: 120
+            height: Theme.touchSize + 28
             visible: root.rewardLayout === 1
-            Row { id: many0; spacing: 4; Icon { size: 30; source: "items/chip" } CaptionText { id: manyText0; anchors.verticalCenter: parent.verticalCenter } }
-            Row { id: many1; spacing: 4; Icon { size: 30; source: "items/money" } CaptionText { id: manyText1; anchors.verticalCenter: parent.verticalCenter } }
-            Row { id: many2; spacing: 4; Icon { size: 30; source: "items/megaphone" } CaptionText { id: manyText2; anchors.verticalCenter: parent.verticalCenter } }
-            Row { id: many3; spacing: 4; Icon { size: 30; source: "games/wheel" } CaptionText { id: manyText3; anchors.verticalCenter: parent.verticalCenter } }
-            Row { id: many4; spacing: 4; AdaptiveIconPrefab { id: manyBadge; size: 30 } CaptionText { id: manyText4; anchors.verticalCenter: parent.verticalCenter } }
+            Accessible.role: Accessible.Button
+            Accessible.name: giftCaption.text
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; size: 52; source: "items/gift"; scale: gift.isOn ? 1.1 : 1 }
+            CaptionText { id: giftCaption; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } key: "MISSION.PRIZES"; color: Theme.textGold; bold: true }
+        }
+        // Opens beside the gift, lifted out of the row by the list.
+        Panel {
+            id: popover
+            objectName: "PrizeList"
+            width: cells.width + 32
+            height: cells.height + 24
+            visible: false
+            variant: "paper"
+
+            Column {
+                id: cells
+                x: 16
+                y: 12
+                spacing: 4
+                Row { id: many0; spacing: 6; visible: false; Icon { size: 30; source: "items/chip" } BodyText { id: manyText0; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+                Row { id: many1; spacing: 6; visible: false; Icon { size: 30; source: "items/money" } BodyText { id: manyText1; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+                Row { id: many2; spacing: 6; visible: false; Icon { size: 30; source: "items/megaphone" } BodyText { id: manyText2; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+                Row { id: many3; spacing: 6; visible: false; Icon { size: 30; source: "games/wheel" } BodyText { id: manyText3; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+                Row { id: many4; spacing: 6; visible: false; AdaptiveIconPrefab { id: manyBadge; size: 30 } BodyText { id: manyText4; height: 30; verticalAlign: Text.AlignVCenter; color: Theme.ink } }
+            }
         }
     }
     Item {

@@ -25,6 +25,15 @@ std::vector<MissionPtr> MissionListTab::SortedMissions(const std::vector<Mission
     return shown;
 }
 
+void MissionListTab::OnCreated() {
+    // An open pop-up of prizes stays where it opened, so it closes before its row moves away under it.
+    infinityScrollView->OnBeginDrag.AddListener(this, &MissionListTab::ClosePrizePopovers);
+}
+
+void MissionListTab::ClosePrizePopovers() {
+    for (MissionListItem* row : infinityScrollView->VisibleRows<MissionListItem>()) row->ClosePrizePopover();
+}
+
 void MissionListTab::Enable() {
     if (std::exchange(isListening, true)) return;
     SFSObserver& hub = SFSObserver::Instance();
@@ -61,7 +70,8 @@ void MissionListTab::UpdateItems(bool restartScroll) {
     uiUpdater->SetState(UIStates::Ready);
     infinityScrollView->Setup<MissionListItem>(
         sortedMissions.size(),
-        [missions = sortedMissions](int index, MissionListItem& row) { row.Load(missions[index]); }, restartScroll);
+        [this, missions = sortedMissions](int index, MissionListItem& row) { row.Load(missions[index], this); },
+        restartScroll);
 }
 
 void MissionListTab::OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) {

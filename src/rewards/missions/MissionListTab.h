@@ -30,7 +30,11 @@ public:
     /// The missions of a tab in the order shown: unclaimed rewards, then unfinished, then by priority.
     static std::vector<MissionPtr> SortedMissions(const std::vector<MissionPtr>& missions, MissionCategory category);
 
+protected:
+    void OnCreated() override;
+
 private:
+    void ClosePrizePopovers();
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
     void OnAddNewReward(const std::shared_ptr<BaseOfRewardResponse>& reward);
     void OnClaimRewardResult();

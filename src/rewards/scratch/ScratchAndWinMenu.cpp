@@ -25,6 +25,7 @@ qint64 AccountChips() {
 }  // namespace
 
 void ScratchAndWinMenu::OnCreated() {
+    scratchSound = AudioManager::ClipOf(SOUNDS::MG_SW_SCRATCH);
     leaderboardBtn->OnClick.AddListener(
         this, [] { MenuManager::NavigateTo(Menus::MiniGamesLeaderboard, LEADERBOARD_TYPES::SCRATCH_N_WIN); });
 }
@@ -169,7 +170,7 @@ Routine ScratchAndWinMenu::PlayScratchSound() {
     while (true) {
         co_await WaitUntil([this] { return scratchCardManager->IsScratching(); });
         AudioManager::Play(SOUNDS::MG_SW_SCRATCH);
-        co_await WaitSeconds(scratchSoundSeconds + offsetBetweenCycles);
+        co_await WaitSeconds(scratchSound.seconds + offsetBetweenCycles);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/AudioSource.h"
 #include "rewards/mini_games/BaseOfMiniGameMenu.h"
 #include "rewards/scratch/BuyableScratchCard.h"
 #include "rewards/scratch/ScratchCardManager.h"
@@ -30,7 +31,7 @@ class ScratchAndWinMenu : public BaseOfMiniGameMenu {
     SCENE_REF(SceneNode, scratchCardGroup);
     SCENE_REF(ClipAnimator, panelAnimator);
     SCENE_REF(SceneNode, loseFilter);
-    SCENE_VALUE(float, scratchSoundSeconds, 0.45f);
+    /// The pause between two scratching sounds, in seconds.
     SCENE_VALUE(float, offsetBetweenCycles, 0.15f);
     SCENE_LIST(tessel::rewards::BuyableScratchCard, buyableScratchCards);
     SCENE_REF(Button, leaderboardBtn);
@@ -60,6 +61,9 @@ protected:
     using BaseOfMiniGameMenu::UpdateChip;
 
 private:
+    /// The scratching sound, whose length sets the rhythm of its repeats.
+    AudioClip scratchSound;
+
     const ScratchAndWinConfigViewModel* Config() const;
     const ScratchAndWinResponseViewModel* PlayAnswer() const;
     void OnScratchAndWinConfig(const std::shared_ptr<ScratchAndWinConfigViewModel>& config);

@@ -20,10 +20,11 @@ void LogInfo(const QString& message) {
 
 void WarnOfUnsupported(const AdUnit& unit) {
     // In the order of AD_UNIT_TYPES.
-    constexpr std::array formats{"Banner.", "Interstitial.", "Rewarded Video.", "Native Ad."};
-    Logger::LogWarning(EnumName(unit.AdNetwork) + " is not supported or disabled from settings for " +
-                           formats.at(size_t(unit.AdUnitType)),
-                       LOG_TAGS::ADS);
+    constexpr std::array warnings{"%1 is not supported or disabled from settings for Banner.",
+                                  "%1 is not supported or disabled from settings for Interstitial.",
+                                  "%1 is not supported or disabled from settings for Rewarded Video.",
+                                  "%1 is not supported or disabled from settings for Native Ad."};
+    Logger::LogWarning(QString(warnings.at(size_t(unit.AdUnitType))).arg(EnumName(unit.AdNetwork)), LOG_TAGS::ADS);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@ namespace tessel::store {
 void StoreExclusiveOfferItem::SetProduct(const ProductPtr& offer) {
     product = offer;
     uiUpdater->SetState(EXCLUSIVE_UI_STATES::LOADING);
-    if (!item) LoadPromo();
+    if (!item) LoadPromoFromAddressable();
     if (item) ShowPromotion();
 }
 
-void StoreExclusiveOfferItem::LoadPromo() {
-    QQmlComponent* popup = lobby::ShowCaseBaseItem::FindTemplate(product->Asset() + "_popup");
+void StoreExclusiveOfferItem::LoadPromoFromAddressable() {
+    QQmlComponent* popup = lobby::ShowCaseBaseItem::FindTemplate(product->Asset() + popupPostfix);
     if (!popup) return;
     item = Instantiate<lobby::PromotionPopup>(popup, popupParent, false);
     item->SetArgs(product, true);

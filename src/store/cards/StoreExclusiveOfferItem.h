@@ -24,7 +24,11 @@ public:
     void SetProduct(const ProductPtr& offer);
 
 private:
-    void LoadPromo();
+    /// The pop-up's template is named after the product's picture with this ending.
+    static constexpr QLatin1String popupPostfix{"_popup"};
+
+    /// Finds the pop-up's template by the product's picture; without one the page stays LOADING.
+    void LoadPromoFromAddressable();
     void ShowPromotion();
 
     /// A child of `popupParent`.

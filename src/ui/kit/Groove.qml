@@ -13,7 +13,10 @@ Plate {
     edgeWidth: 2
     edgeColor: Theme.hairline
 
+    readonly property alias fill: fillArea
+
     Plate {
+        id: fillArea
         x: 3
         y: 3
         width: Math.max(height, (root.width - 6) * root.fraction)

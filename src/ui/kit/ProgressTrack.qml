@@ -8,6 +8,7 @@ Slider {
 
     property alias tone: groove.tone
     readonly property alias label: caption
+    readonly property alias fill: groove.fill
 
     implicitWidth: 280
     implicitHeight: 30

@@ -7,6 +7,7 @@
 #include "protocol/missions/MissionFactory.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "rewards/missions/MissionListItem.h"
+#include "rewards/missions/MissionListTab.h"
 #include "support/Journey.h"
 #include "support/ShownTexts.h"
 #include "ui/navigation/MenuManager.h"
@@ -121,6 +122,67 @@ TEST_F(MissionsJourney, AMissionsGoLeadsToItsGameAndItsRewardIsCollectedOnce) {
     EXPECT_EQ(server.Received("claim_reward").size(), 1u);
     EXPECT_EQ(Chips(), chips + 500);
     WaitFor([&] { return Row(5) && Row(5)->Completion() == MissionCompletion::RewardCollected; }, "the mark");
+}
+
+TEST_F(MissionsJourney, AMissionsThreePrizesOpenFromItsGiftInAPopUpOverTheList) {
+    server.Seed(R"({"account": {"achievements": [{"id": 20, "type": 2, "timeType": 1, "progressType": 0,
+        "target:long": 2, "priority": 30, "startDateTime:fromNow": -43200000, "finishDateTime:fromNow": 43200000,
+        "rewards": [{"productType": 1, "value2:long": 3000}, {"productType": 18, "value2:long": 10},
+                    {"productType": 12, "productId": 3, "value2:long": 604800000}]}]}})");
+    SignIn();
+    OpenMissions("DailyTab");
+    WaitFor([&] { return Row(20) != nullptr; }, "the mission's row");
+    MissionListItem* row = Row(20);
+    QQuickItem* popover = Require(row->findChild<QQuickItem*>("PrizeList"), "The prizes' pop-up");
+    const QStringList closed = Texts(row);
+    EXPECT_FALSE(closed.join(' ').contains("3.000")) << "the prizes wait behind the gift";
+    EXPECT_FALSE(popover->isVisible());
+
+    QQuickItem* gift = row->findChild<QQuickItem*>("Prizes");
+    Tap(gift);
+    Advance(0.3);
+    ASSERT_TRUE(popover->isVisible());
+    EXPECT_FALSE(row->isAncestorOf(popover)) << "out of the row, so that the list's edge cannot cut it";
+    const QString shown = Texts(popover).join(' ');
+    EXPECT_TRUE(shown.contains("3.000")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("10")) << shown.toStdString();
+    const AdaptiveIcon* badge = Require(popover->findChild<AdaptiveIcon*>(), "The badge");
+    WaitFor([&] { return badge->isVisible() && !badge->PhotoImage()->ShownSprite().IsNull(); }, "the badge's picture");
+    // Beside the gift and inside the list, as wide as the screen takes it.
+    for (const QSize shape : {QSize(960, 720), Window().size()}) {
+        Resize(shape);
+        Advance(0.3);
+        Tap(gift);
+        Tap(gift);
+        Advance(0.3);
+        const QRectF list =
+            Scene::CanvasBounds(Require(qobject_cast<MissionListTab*>(popover->parentItem()), "The list"));
+        const QRectF box = Scene::CanvasBounds(popover);
+        EXPECT_TRUE(list.contains(box));
+        const QRectF beside = Scene::CanvasBounds(gift);
+        EXPECT_LE(box.right(), beside.left());
+        EXPECT_GT(box.right(), beside.left() - 20) << "next to its gift";
+        const double level = beside.center().y();
+        EXPECT_TRUE(std::min(box.top(), box.bottom()) <= level && level <= std::max(box.top(), box.bottom()))
+            << "level with it";
+        EXPECT_FALSE(box.intersects(Scene::CanvasBounds(Require(row->findChild<QQuickItem*>("Go"), "Go"))));
+    }
+    Screenshot("rewards-missions-prizes");
+
+    Tap(gift);
+    Advance(0.3);
+    EXPECT_FALSE(popover->isVisible());
+    EXPECT_TRUE(row->isAncestorOf(popover)) << "back in its row when closed";
+
+    // Open, it would stay behind as its row moves away, so a drag of the list closes it.
+    Tap(gift);
+    Advance(0.3);
+    ASSERT_TRUE(popover->isVisible());
+    const QVector2D start = Scene::CanvasPosition(Require(row->findChild<QQuickItem*>("Description"), "A description"));
+    Drag(start, start + QVector2D(0, 60), 0.4);
+    Advance(0.5);
+    EXPECT_FALSE(popover->isVisible());
+    EXPECT_TRUE(row->isAncestorOf(popover));
 }
 
 TEST_F(MissionsJourney, AShortcutsNoticeAtATableLeavesTheTabsAndTheMissionsReadableOnANarrowScreen) {

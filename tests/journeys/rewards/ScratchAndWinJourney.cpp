@@ -1,8 +1,10 @@
 #include <QJSValue>
 
+#include "app/audio/AudioManager.h"
 #include "app/utils/PlayerPrefsUtils.h"
 #include "journeys/rewards/MiniGamesJourney.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/AudioOutput.h"
 #include "rewards/scratch/ScratchAndWinMenu.h"
 #include "support/ShownTexts.h"
 #include "ui/utils/ProductStringUtils.h"
@@ -171,6 +173,46 @@ TEST_F(ScratchAndWinJourney, ACardWithAllItsSpotsOpenResolvesThoughNoPrizeShowsT
     WaitFor("ScratchAndWin/LoseFilter");
     for (const ScratchableAreaParent* spot : Card().ActiveAreas()) EXPECT_FALSE(spot->Area().CanScratch());
     WaitFor("ScratchAndWin/BuyGold", 10);
+}
+
+TEST_F(ScratchAndWinJourney, TheScratchingSoundRepeatsAfterItsOwnLengthOnlyWhileTheFoilComesOff) {
+    auto& output = static_cast<RecordingAudioOutput&>(IAudioOutput::LocalProvider());
+    const auto scratches = [&] { return output.played.count("mg_sw_scratch"); };
+    OpenGame();
+    Script().scratchRewards.push_back(-1);
+    Tap("ScratchAndWin/BuyGold");
+    PickCard();
+    Advance(1);
+    EXPECT_EQ(scratches(), 0) << "no sound before a finger rubs";
+
+    // One slow stroke in rows over a spot, a frame at a time, until long after it has opened.
+    const double cycle =
+        AudioManager::ClipOf(SOUNDS::MG_SW_SCRATCH).seconds + Game().property("offsetBetweenCycles").toDouble();
+    ScratchableArea& foil = Card().ActiveAreas().at(0)->Area();
+    const QVector2D centre = *ReachablePoint(&foil);
+    const float size = float(foil.width());
+    std::vector<int> frames;
+    Press(centre + QVector2D(-0.45f * size, 0.45f * size));
+    for (int frame = 0; frame < 150; ++frame) {
+        const int row = frame / 15;
+        const float along = float(frame % 15) / 14;
+        const float x = (row % 2 ? 0.45f - 0.9f * along : -0.45f + 0.9f * along) * size;
+        const int before = scratches();
+        MoveTo(centre + QVector2D(x, (0.45f - 0.1f * float(row)) * size), frameSeconds);
+        if (scratches() > before) frames.push_back(frame);
+    }
+    Release();
+    ASSERT_GE(frames.size(), 2u);
+    for (size_t i = 1; i < frames.size(); ++i) {
+        const double gap = (frames[i] - frames[i - 1]) * frameSeconds;
+        EXPECT_GE(gap, cycle - 0.001) << "the sound plays to its end and pauses before it repeats";
+        EXPECT_LE(gap, cycle + 2 * frameSeconds);
+    }
+    EXPECT_LT(frames.back() * frameSeconds, 150 * frameSeconds - cycle - frameSeconds)
+        << "an opened spot rubs no sound";
+    const int heard = scratches();
+    Advance(2);
+    EXPECT_EQ(scratches(), heard) << "silent once the finger is lifted";
 }
 
 TEST_F(ScratchAndWinJourney, TheSpotsLieOnTheirPlateInTheFanAndOnTheDealtCardOfEveryShape) {

@@ -12,24 +12,28 @@ void LogInfo(const QString& message) {
 
 }  // namespace
 
-QString BaseOfAd::Describe(const char* happening, const QString& place) const {
-    return QString("%1 Place : %2 , Network : %3 UnitType: %4 ")
-        .arg(happening, place, EnumName(Network()), EnumName(AdUnitType()));
+QString BaseOfAd::Describe(const char* line, const QString& place) const {
+    return QString(line).arg(place, EnumName(Network()), EnumName(AdUnitType()));
 }
 
 void BaseOfAd::_Load(const QString& place) {
-    if (!IsInitialized()) return LogInfo(Describe("SDK not initialized yet!", place));
-    if (IsLoaded()) return LogInfo(Describe("Loaded.Use Show ;", place));
-    if (IsLoadInProgress()) return Logger::LogWarning(Describe("Load inprogress ;", place), LOG_TAGS::ADS);
-    LogInfo(Describe("Load ;", place));
+    if (!IsInitialized())
+        return LogInfo(Describe("SDK not initialized yet! Place : %1 , Network : %2 UnitType: %3 ", place));
+    if (IsLoaded()) return LogInfo(Describe("Loaded.Use Show ; Place : %1 , Network : %2 UnitType: %3 ", place));
+    if (IsLoadInProgress())
+        return Logger::LogWarning(Describe("Load inprogress ; Place : %1 , Network : %2 UnitType: %3 ", place),
+                                  LOG_TAGS::ADS);
+    LogInfo(Describe("Load ; Place : %1 , Network : %2 UnitType: %3 ", place));
     isLoadInProgress = true;
     Load(place);
 }
 
 void BaseOfAd::_Show(const QString& place) {
-    if (IsOnScreen()) return LogInfo(Describe("Ad is on Screen.Wait until is close ;", place));
+    if (IsOnScreen())
+        return LogInfo(
+            Describe("Ad is on Screen.Wait until is close ; Place : %1 , Network : %2 UnitType: %3 ", place));
     if (!IsLoaded()) return _Load(place);
-    LogInfo(Describe("Show ;", place));
+    LogInfo(Describe("Show ; Place : %1 , Network : %2 UnitType: %3 ", place));
     Show(place);
 }
 

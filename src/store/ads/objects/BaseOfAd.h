@@ -42,7 +42,8 @@ protected:
     bool isLoadInProgress = false;
 
 private:
-    QString Describe(const char* happening, const QString& place) const;
+    /// Fills a log line's place, network and format, in that order.
+    QString Describe(const char* line, const QString& place) const;
 };
 
 class BaseOfInterstitial : public BaseOfAd {
