@@ -10,10 +10,12 @@ namespace {
 
 constexpr char CONFIG_FILE_RESOURCE_PATH[] = ":/assets/Localizations/LocalizationConfig.json";
 
-// A code becomes a file name, and may come from the server.
+// A code becomes a file name beside the app's own files in the data folder, and may come from the server: a language
+// named "preferences" would have its table replace the player's settings.
 bool IsUsableCode(const QString& code) {
     static const QRegularExpression pattern(R"(\A[A-Za-z][A-Za-z_-]*\z)");
-    return code.contains(pattern);
+    static const QStringList ownFiles{"preferences", "identity", "LocalizationConfig"};
+    return code.contains(pattern) && !ownFiles.contains(code, Qt::CaseInsensitive);
 }
 
 std::optional<LocalizationConfigs> Load(const QString& path) {

@@ -1,5 +1,7 @@
 #include <QFontMetricsF>
 
+#include <limits>
+
 #include "app/utils/StringUtils.h"
 
 namespace tessel::StringUtils {
@@ -29,21 +31,20 @@ QStringList Wrap(const QString& text, const LineLength& lineLength) {
     return lines;
 }
 
-/// The advance of each unit. A pair's advance counts at its second unit, its first advances 0.
-std::vector<float> AdvancesByCharacter(const QString& text, const QFontMetricsF& metrics) {
-    std::vector<float> advances;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const bool endsPair = at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
-        const QString character = endsPair ? text.mid(at - 1, 2) : text.mid(at, 1);
-        advances.push_back(text[at].isHighSurrogate() ? 0 : float(metrics.horizontalAdvance(character)));
-    }
-    return advances;
+/// The advance of the unit at `at`. A pair's advance counts at its second unit, its first advances 0.
+float AdvanceAt(const QString& text, qsizetype at, const QFontMetricsF& metrics) {
+    if (text[at].isHighSurrogate()) return 0;
+    const bool endsPair = at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
+    return float(metrics.horizontalAdvance(endsPair ? text.mid(at - 1, 2) : text.mid(at, 1)));
 }
 
-/// Entry i is the width of the first i units.
-std::vector<float> RunningAdvances(const QString& text, const QFontMetricsF& metrics) {
+/// Entry i is the width of the first i units, up to the first entry wider than `widest`: a line never needs more, and
+/// measuring the whole rest of a long message for each of its lines would take minutes.
+std::vector<float> RunningAdvances(const QString& text, const QFontMetricsF& metrics,
+                                   float widest = std::numeric_limits<float>::infinity()) {
     std::vector<float> sums{0};
-    for (const float advance : AdvancesByCharacter(text, metrics)) sums.push_back(sums.back() + advance);
+    for (qsizetype at = 0; at < text.size() && sums.back() <= widest; ++at)
+        sums.push_back(sums.back() + AdvanceAt(text, at, metrics));
     return sums;
 }
 
@@ -64,9 +65,9 @@ QStringList WrapText(const QString& text, float maxAdvance, const QFont& font) {
     if (maxAdvance <= 0) return {};
     const QFontMetricsF metrics(font);
     return Wrap(text, [&](const QString& remaining) -> qsizetype {
-        const std::vector<float> widths = RunningAdvances(remaining, metrics);
+        const std::vector<float> widths = RunningAdvances(remaining, metrics, maxAdvance);
         if (widths.back() <= maxAdvance) return remaining.size();
-        for (qsizetype at = remaining.size() - 1; at >= 0; --at) {
+        for (qsizetype at = std::min<qsizetype>(std::ssize(widths), remaining.size()) - 1; at >= 0; --at) {
             if (remaining[at].isSpace() && widths[at] <= maxAdvance) return at;
         }
         // A hard cut leaves one unit to spare before the first that reaches the edge.

@@ -1,5 +1,7 @@
 #include "ui/pictures/GifImage.h"
 
+#include <QCache>
+
 #include "app/GameManager.h"
 #include "platform/system/AssetCatalogue.h"
 #include "platform/system/Http.h"
@@ -18,7 +20,13 @@ constexpr double delaySeconds = 0.1;
 constexpr qint64 timeoutMs = 8000;
 constexpr double askedSizeFactor = 1.5;
 
-PerRun<QHash<QString, Sprite>> cachedSprites;
+/// The downloads that images share, by address. Bounded, since each address a run meets would stay otherwise: a list of
+/// strangers names hundreds, and a server may send any picture up to the kept size for each.
+constexpr qsizetype cachedDownloadBytes = 32 << 20;
+struct DownloadCache : QCache<QString, Sprite> {
+    DownloadCache() : QCache(cachedDownloadBytes) {}
+};
+PerRun<DownloadCache> cachedSprites;
 
 bool IsPicture(const CatalogueAsset& asset) {
     return !asset.path.endsWith(".wav") && !asset.path.endsWith(".json");
@@ -104,7 +112,7 @@ QString GifImage::SizedAddress() const {
 void GifImage::Download() {
     const QString address = SizedAddress();
     const QUrl url(address);
-    if (const Sprite cached = cachedSprites->value(url.toString())) return Complete(cached);
+    if (const Sprite* cached = cachedSprites->object(url.toString())) return Complete(Sprite(*cached));
     if (!url.isValid() || url.isRelative()) Log::Error(address);
     if (!PictureSources::IsWebAddress(url)) return Complete({});
 
@@ -134,7 +142,11 @@ void GifImage::Send(const QUrl& url) {
 void GifImage::KeepDownload(const QString& address, const Frames& frames) {
     if (frames.images.isEmpty()) return Complete({});
     const Sprite sprite(frames.images.first());
-    (canCacheImage ? (*cachedSprites)[address] : downloadedSprite) = sprite;
+    if (canCacheImage) {
+        cachedSprites->insert(address, new Sprite(sprite), frames.images.first().sizeInBytes());
+    } else {
+        downloadedSprite = sprite;
+    }
     Complete(sprite);
 }
 

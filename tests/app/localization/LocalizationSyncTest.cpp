@@ -15,8 +15,10 @@ TEST_F(SceneTest, ASyncBringsNewLanguagesAndANewerTableOnce) {
     const QString code = Localization::LanguageCode();
     // One answer serves both requests, since each reader ignores the other's member.
     TinyWebServer api;
+    // The last three would name files outside the data folder or the app's own files in it.
     api.answer = R"({"data": {"TODAY": "Fresh"}, "languages": [{"code": ")" + code.toUtf8() +
-                 R"(", "version": 9}, {"code": "german", "name": "Deutsch", "version": 4}, {"code": "../evil"}]})";
+                 R"(", "version": 9}, {"code": "german", "name": "Deutsch", "version": 4}, )"
+                 R"({"code": "../evil"}, {"code": "preferences"}, {"code": "Identity"}]})";
     GameConfigs::Instance().Override({{"crmUrl", api.Url()}});
 
     RoutineSet routines;

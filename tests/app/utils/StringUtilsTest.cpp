@@ -1,5 +1,6 @@
 #include "app/utils/StringUtils.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 
 #include "app/utils/EmojiSets.h"
@@ -53,6 +54,20 @@ TEST(StringUtils, WrapsAtSpacesAndAlwaysMakesProgress) {
     EXPECT_EQ(WrapTextStr("AA AA AA", 5.5f * letter, font), "AA AA\nAA");
     EXPECT_EQ(WrapTextStr("AAAAAAA", 4.5f * letter, font), "AAA\nAAAA");
     EXPECT_EQ(WrapText("A😀A", 1, font), QStringList({"A", "😀", "A"}));
+    EXPECT_EQ(WrapText("AAA A", 3.5f * letter, font), QStringList({"AAA", "A"}));
+}
+
+// Another player's chat line may be as long as the protocol allows, and it is wrapped on the main thread.
+TEST(StringUtils, WrapsTheLongestMessageAtOnce) {
+    const QFont font("Noto Sans", 20);
+    const float line = 24 * HorizontalAdvance("A", font);
+    const QString longest = QString("kelime ").repeated(4600);
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList lines = WrapText(longest, line, font);
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_GT(lines.size(), 1000);
+    EXPECT_EQ(lines.join(' '), longest.trimmed());
 }
 
 TEST(StringUtils, FiltersOnlyWhatCannotBeDrawn) {

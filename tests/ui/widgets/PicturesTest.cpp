@@ -247,6 +247,24 @@ TEST_F(PicturesTest, DownloadsOnceAtTheShownSizeAndSharesThePicture) {
     EXPECT_TRUE(web.heads[0].startsWith("GET /face?width=180&height=180 "));
 }
 
+// A run meets hundreds of photo addresses, and a server may send each picture at the largest size kept.
+TEST_F(PicturesTest, TheSharedDownloadsKeepTheLatestAndLetTheOldestGo) {
+    web.answer = Encoded({1536, 1536}, "PNG");
+    GifImage* image = NewImage();
+    for (int face = 0; face < 5; ++face) {
+        image->SetAssetUrl(web.Url() + QString("face-%1").arg(face));
+        EXPECT_TRUE(Outcome());
+    }
+    EXPECT_EQ(image->PhotoImage()->ShownSprite().Render({1, 1}).pixelColor(0, 0), QColor(Qt::red));
+    const qsizetype asked = web.heads.size();
+    NewImage()->SetAssetUrl(web.Url() + "face-4");
+    EXPECT_TRUE(Outcome());
+    EXPECT_EQ(web.heads.size(), asked) << "the latest is shared";
+    NewImage()->SetAssetUrl(web.Url() + "face-0");
+    EXPECT_TRUE(Outcome());
+    EXPECT_EQ(web.heads.size(), asked + 1) << "the oldest was let go";
+}
+
 TEST_F(PicturesTest, AnAddressWithAQueryAsksForItsSizeAfterIt) {
     web.answer = Encoded({40, 40}, "PNG");
     NewImage()->SetAssetUrl(web.Url() + "face?id=7");
