@@ -2,6 +2,7 @@
 
 #include "app/config/GameConfigs.h"
 #include "platform/system/Http.h"
+#include "platform/system/Tasks.h"
 #include "ui/pictures/PictureSources.h"
 
 namespace tessel {
@@ -12,10 +13,17 @@ void GiftViewModel::GetTexture(Lifeline caller, OnPicture callback) {
     };
     if (!giftSprite.isNull()) return deliver();
 
-    const auto onDownloaded = [this, deliver](const HttpResponse& response) {
+    // The address is the server's, so its answer is read as every downloaded picture is: a whole bitmap of a bounded
+    // size, off the main thread. A drawing could draw files of the device, a huge bitmap take the memory.
+    const auto onDecoded = [this, deliver](const PictureSources::Frames& frames) {
+        if (isDisposed || frames.images.isEmpty()) return;
+        if (giftSprite.isNull()) giftSprite = frames.images.first();
+        deliver();
+    };
+    const auto onDownloaded = [this, onDecoded](const HttpResponse& response) {
         if (isDisposed || !response.IsSuccess()) return;
-        if (giftSprite.isNull()) giftSprite = QImage::fromData(response.body);
-        if (!giftSprite.isNull()) deliver();
+        Tasks::Run(
+            this, [bytes = response.body] { return PictureSources::DecodeDownload(bytes); }, onDecoded);
     };
     HttpTransfer::Send({.url = QUrl(imageUrl), .maxBodyBytes = PictureSources::largestFileBytes},
                        Guarded(this, onDownloaded));

@@ -1,8 +1,11 @@
+#include <QBuffer>
+
 #include "app/config/GameConfigs.h"
 #include "platform/system/Preferences.h"
 #include "protocol/discovery/DiscoveryFilterSettings.h"
 #include "protocol/models/ModelsFixture.h"
 #include "protocol/settings/SettingsParts.h"
+#include "support/TinyWebServer.h"
 
 namespace tessel {
 namespace {
@@ -129,6 +132,36 @@ TEST_F(GameSettingsTest, AGiftPictureIsFetchedOnceAndDroppedWithTheSettings) {
     Settings().Dispose();
     PassPlainFrames(0.1);
     EXPECT_EQ(pictures, 2);
+}
+
+// The server names the address, so its answer is read as any downloaded picture: a whole bitmap of a sane size.
+TEST_F(GameSettingsTest, AGiftPictureThatIsADrawingOrHugeIsNotShown) {
+    const auto png = [](int side) {
+        QImage image(side, side, QImage::Format_Mono);
+        image.fill(1);
+        QBuffer file;
+        image.save(&file, "PNG");
+        return file.data();
+    };
+    const std::tuple<const char*, QByteArray, bool> answers[] = {
+        {"a small bitmap", png(40), true},
+        {"a bitmap over 4096 points wide", png(5000), false},
+        {"a drawing",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='40'><rect width='40' height='40'/></svg>", false},
+    };
+    for (const auto& [kind, answer, isShown] : answers) {
+        TinyWebServer web;
+        web.answer = answer;
+        Receive(QString(R"({"gifts": [{"id": 5, "price": 1, "order": 1, "image": "%1gift"}]})")
+                    .arg(web.Url())
+                    .toUtf8()
+                    .constData());
+        bool isDelivered = false;
+        Settings().GetGiftByGiftId(5)->GetTexture(this, [&](const QImage&) { isDelivered = true; });
+        PassPlainFrames(0.5);
+        EXPECT_EQ(web.heads.size(), 1);
+        EXPECT_EQ(isDelivered, isShown) << kind;
+    }
 }
 
 TEST_F(GameSettingsTest, TheDiscoveryFilterIsAnnouncedWhenItChangesAndOutlastsThePush) {
