@@ -91,7 +91,7 @@ void FortuneWheelTabItem::OnAnswer(const std::shared_ptr<RunFortuneWheelResponse
     const ProductItem& prize = slice->ProductItem();
     claimBtnIcon->SetSprite(UICommonSprites::GetSpriteByProduct(claimIcons, prize.ProductType()));
     claimBtnText->SetMarkup(prize.ToStringProductValue(true, true, true));
-    rewardedVideoBtn->SetProp(prize.Value(), answer->RewardMultiplier(), Guarded(this, [this] { ClaimReward(true); }));
+    rewardedVideoBtn->SetProp(prize, answer->RewardMultiplier(), Guarded(this, [this] { ClaimReward(true); }));
 }
 
 void FortuneWheelTabItem::ClaimReward(bool extra) {

@@ -15,6 +15,11 @@
 namespace tessel::store {
 namespace {
 
+/// The reward with its bonus, in single precision and cut to a whole number as the button has always shown it.
+qint64 RaisedReward(qint64 reward, float rewardMultiplier) {
+    return reward + qint64(float(reward) * rewardMultiplier);
+}
+
 AdMedian& Ads() {
     return *Require(GameManager::Admedian(), "The ad layer");
 }
@@ -95,10 +100,23 @@ void BaseRewardedVideoBtn::OnShowComplete(const RewardedVideoShowCompleteArgs& s
 }
 
 void BaseRewardedVideoBtn::SetProp(qint64 reward, float rewardMultiplier, Callback onVideoCompleted) {
+    ShowReward(ProductStringUtils::ChipToString(RaisedReward(reward, rewardMultiplier)), rewardMultiplier,
+               std::move(onVideoCompleted));
+}
+
+void BaseRewardedVideoBtn::SetProp(const ProductItem& reward, float rewardMultiplier, Callback onVideoCompleted) {
+    if (reward.ProductType() == PRODUCT_TYPES::CHIP) {
+        return SetProp(reward.Value(), rewardMultiplier, std::move(onVideoCompleted));
+    }
+    // Tessel money or pieces as chips would offer "$10" for a video that pays ten coins.
+    const ProductItem raised(reward.ProductType(), RaisedReward(reward.Value(), rewardMultiplier));
+    ShowReward(raised.ToStringProductValue(false, true, true), rewardMultiplier, std::move(onVideoCompleted));
+}
+
+void BaseRewardedVideoBtn::ShowReward(const QString& amount, float rewardMultiplier, Callback onVideoCompleted) {
     OnVideoCompleted.RemoveAllListeners();
     if (onVideoCompleted) OnVideoCompleted.AddListener(this, std::move(onVideoCompleted));
 
-    const QString amount = ProductStringUtils::ChipToString(reward + qint64(float(reward) * rewardMultiplier));
     if (btnRewardText) {
         btnRewardText->SetText(amount);
     } else if (btnRewardLocalizationText) {

@@ -3,6 +3,7 @@
 #include "app/localization/LocalizationText.h"
 #include "app/vocabulary/Products.h"
 #include "platform/scene/widgets/Button.h"
+#include "protocol/products/ProductItem.h"
 #include "store/ads/objects/AdEventArgs.h"
 #include "ui/states/UIColorGroup.h"
 
@@ -27,6 +28,8 @@ public:
     void LoadAd();
     /// Shows the raised reward, and makes `onVideoCompleted` the only listener of OnVideoCompleted.
     void SetProp(qint64 reward, float rewardMultiplier, Callback onVideoCompleted);
+    /// The same for a prize that need not be chips: the raised amount is written in the prize's own unit.
+    void SetProp(const ProductItem& reward, float rewardMultiplier, Callback onVideoCompleted);
 
     bool IsRewardedVideoLoaded() const;
     /// A preload in the background leaves it available.
@@ -53,6 +56,7 @@ private:
     void ShowVideo();
     void OnLoadComplete(const RewardedVideoLoadCompleteArgs& load);
     void OnShowComplete(const RewardedVideoShowCompleteArgs& show);
+    void ShowReward(const QString& amount, float rewardMultiplier, Callback onVideoCompleted);
 
     bool adRequestInProgress = false;
     /// The player has tapped, and waits for the video.

@@ -6,6 +6,7 @@
 #include "platform/scene/widgets/RecyclingList.h"
 #include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
+#include "protocol/products/ProductItem.h"
 #include "rewards/fortune_wheel/FortuneWheelBtn.h"
 #include "rewards/fortune_wheel/FortuneWheelMoveControl.h"
 #include "rewards/fortune_wheel/WheelChanceInfoItem.h"
@@ -94,6 +95,29 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     WaitForMenu(Menus::MainLobby);
     Advance(0.5);
     EXPECT_EQ(LobbyWheelMotion(), "SpinIdling");
+}
+
+TEST_F(FortuneWheelJourney, TheVideoOffersACoinPrizeInCoins) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    // The seventh slice holds 5 tessel coins, and the video doubles what was won.
+    Rewards().script.wheelIndex = 6;
+    SignIn();
+    Tap("MainLobby/FortuneWheelBtn_General");
+    WaitForMenu(Menus::FortuneWheel);
+    Tap("FreeWheel/Spin");
+    WaitFor("FreeWheel/Claim", 15);
+    Advance(0.5);
+    Screenshot("rewards-wheel-won-coins");
+    const std::string doubled = ProductItem(PRODUCT_TYPES::TESSEL_MONEY, 10).ToStringProductValue().toStdString();
+    EXPECT_EQ(TextOf("FreeWheel/WatchVideo"), doubled);
+
+    const qint64 coins = server.Player().Number("tessel_money");
+    Tap("FreeWheel/WatchVideo");
+    WatchVideo();
+    WaitForMenu(Menus::RewardClaim);
+    WaitUntilGone("RewardClaim");
+    Await("claim_fortune_wheel");
+    EXPECT_EQ(server.Player().Number("tessel_money"), coins + 10);
 }
 
 TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {

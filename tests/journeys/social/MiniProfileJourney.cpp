@@ -2,6 +2,7 @@
 #include "app/localization/Localization.h"
 #include "app/settings/UserAppSettings.h"
 #include "devserver/Fixtures.h"
+#include "devserver/features/TeamsFeature.h"
 #include "journeys/social/SocialJourney.h"
 #include "platform/system/Device.h"
 #include "protocol/account/AccountViewModel.h"
@@ -83,6 +84,35 @@ TEST_F(MiniProfileJourney, OwnPhotoOpensTheProfileWhereAvatarsAndFeaturesAreChos
     Back();
     WaitForMenu(Menus::MainLobby);
     EXPECT_EQ(server.Received("update_avatar").size(), 2);
+}
+
+TEST_F(MiniProfileJourney, APlayersTeamShowsOnTheirProfile) {
+    LinkAccount();
+    auto& teams = server.Get<devserver::TeamsFeature>();
+    const int teamId = teams.TeamNamed("Kahve Dostları");
+    teams.Enrol(player, teamId, 2, 7);
+    SignIn();
+    for (Photo* photo : All<Photo>()) {
+        if (photo->DbId() == player.DbId() && MenuManager::CurrentMenu() == Menus::MainLobby) Tap(photo);
+    }
+    WaitForMenu(Menus::MiniProfile);
+    Skip(3);
+    Picture("profile-own-team");
+    // A member is offered the way to the team, not to join one.
+    EXPECT_TRUE(IsShown("Info/ViewTeam"));
+    EXPECT_FALSE(IsShown("Info/JoinTeam"));
+    const QStringList shown = Texts(Find("Info/Team"));
+    EXPECT_TRUE(shown.contains("Kahve Dostları")) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.contains(Text("TEAM.ROLE.MEMBER"))) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.contains("7")) << shown.join(" | ").toStdString();
+    Back();
+    WaitForMenu(Menus::MainLobby);
+
+    // A team mate is in a team too, so there is nobody to invite.
+    OpenProfile(*teams.Members(teamId)[0]);
+    Skip(3);
+    EXPECT_TRUE(IsShown("Info/ViewTeam"));
+    EXPECT_FALSE(IsShown("Info/InviteToTeam"));
 }
 
 TEST_F(MiniProfileJourney, AFriendRequestLeadsThroughEachMissingStep) {

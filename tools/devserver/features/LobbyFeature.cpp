@@ -1,6 +1,7 @@
 #include "devserver/features/LobbyFeature.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/features/TeamsFeature.h"
 #include "devserver/games/TablesFeature.h"
 #include "platform/system/Clock.h"
 
@@ -144,6 +145,7 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
                       {"favoriteGame", 1 + subject.DbId() % 5},
                       {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}},
                       {"isFriendRequestSent", false}};
+    server.Get<TeamsFeature>().AddToProfile(subject, profile);
     // An account that holds its own story, such as a guest who has played nothing and told nothing, shows that one,
     // and has held no more chips than it holds now.
     const auto story = subject.Variables().Get<SFSObject>("profile");

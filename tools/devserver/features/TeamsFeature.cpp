@@ -159,6 +159,18 @@ TeamsFeature::Team* TeamsFeature::Find(int teamId) {
     return found == teams.end() ? nullptr : &found->second;
 }
 
+void TeamsFeature::AddToProfile(const Account& subject, SFSObject& profile) {
+    Team* team = TeamOfAccount(subject);
+    const Member* member = team ? MemberOf(*team, subject.DbId()) : nullptr;
+    if (!member) return;
+    const SFSObject shown = TeamObject(*team);
+    profile.Put("tid", team->id)
+        .Put("r", member->role)
+        .Put("t", team->name)
+        .Put("tl", shown.Get<QString>("l"))
+        .Put("c", member->cups);
+}
+
 TeamsFeature::Team* TeamsFeature::TeamOfAccount(const Account& account) {
     return Find(TeamOf(account));
 }

@@ -15,6 +15,8 @@ public:
 
     /// 0 without a team.
     int TeamOf(const Account& account) const;
+    /// Writes the subject's team, role and cups into a profile answer; nothing for a player without a team.
+    void AddToProfile(const Account& subject, SFSObject& profile);
     /// Puts the account into the team, with a role (0 leader, 1 co-leader, 2 member), as if it had joined long ago.
     void Enrol(Account& account, int teamId, int role = 2, int cups = 0);
     /// The id of the fixture team of that name; throws when there is none.
