@@ -104,12 +104,17 @@ QList<QRectF> DialogueBox::SeatBounds() const {
     QList<QRectF> seats;
     GamePlayControl* table = GameManager::GamePlayControl();
     if (!table || !table->InspectorElements()) return seats;
-    for (const PlayerActor* seat : table->InspectorElements()->allPlayers) {
+    const auto& players = table->InspectorElements()->allPlayers;
+    // Once no one may bid any more every count comes up, the passers' too, whose bids read nothing until then.
+    const bool isAuctionOver =
+        std::ranges::none_of(players, [](const PlayerActor* seat) { return seat && seat->CanSelectBid; }) &&
+        std::ranges::any_of(players, [](const PlayerActor* seat) { return seat && seat->TargetBidCount() > 0; });
+    for (const PlayerActor* seat : players) {
         if (!seat || !seat->bgRect || !Scene::IsActiveInScene(seat->bgRect)) continue;
         QRectF bounds = Scene::CanvasBounds(seat->bgRect);
         // The tricks a player has taken are counted beside the photo, from a moment after the bids are known.
         const auto* tricks = seat->findChild<QQuickItem*>("Tricks");
-        if (tricks && (Scene::IsActiveInScene(tricks) || seat->TargetBidCount() > 0))
+        if (tricks && (Scene::IsActiveInScene(tricks) || seat->TargetBidCount() > 0 || isAuctionOver))
             bounds |= Scene::CanvasBounds(tricks);
         seats.append(bounds);
     }

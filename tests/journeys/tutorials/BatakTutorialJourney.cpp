@@ -218,6 +218,24 @@ TEST_F(BatakTutorialJourney, BiddingLessonsLeaveTheSeatsInSight) {
     }
 }
 
+// Right after the auction the guide shows the players one by one while a player who reads him sees their counts of
+// tricks come up beside the photos: he and his bubble leave those counts in sight too.
+TEST_F(BatakTutorialJourney, TheGuideLeavesTheCountsThatComeUpAfterTheAuctionInSight) {
+    OpenTutorial(GAME_TYPES::BIDDING);
+    PlayUntilStep(27);
+    WaitForPlayerStep();
+    Advance(5);
+    for (const char* seat : {"SeatLeft/Tricks", "SeatRight/Tricks"}) {
+        ASSERT_TRUE(IsShown(seat)) << seat;
+        for (const char* part : {"Dialogue", "Dialogue/Guide", "Dialogue/TutorialNext"}) {
+            if (!IsShown(part)) continue;
+            EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
+                << part << " covers " << seat;
+        }
+    }
+    Screenshot("tutorial-bidding-counts-come-up");
+}
+
 // While the player bids and names the trump the guide stands below his bubble, clear of the table's information, its
 // scores and the players, as the lessons' layouts place him; where the screen is too narrow for that he stands beside
 // it, still clear of them all.
