@@ -1,4 +1,5 @@
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <limits>
 
@@ -31,22 +32,35 @@ QStringList Wrap(const QString& text, const LineLength& lineLength) {
     return lines;
 }
 
-/// The advance of the unit at `at`. A pair's advance counts at its second unit, its first advances 0.
-float AdvanceAt(const QString& text, qsizetype at, const QFontMetricsF& metrics) {
-    if (text[at].isHighSurrogate()) return 0;
-    const bool endsPair = at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
-    return float(metrics.horizontalAdvance(endsPair ? text.mid(at - 1, 2) : text.mid(at, 1)));
-}
+/// The advances of single characters in one font. Measuring a character costs microseconds, and a long message holds
+/// few different ones, so each is measured once.
+class Advances {
+public:
+    explicit Advances(const QFont& font) : metrics(font) {}
 
-/// Entry i is the width of the first i units, up to the first entry wider than `widest`: a line never needs more, and
-/// measuring the whole rest of a long message for each of its lines would take minutes.
-std::vector<float> RunningAdvances(const QString& text, const QFontMetricsF& metrics,
-                                   float widest = std::numeric_limits<float>::infinity()) {
-    std::vector<float> sums{0};
-    for (qsizetype at = 0; at < text.size() && sums.back() <= widest; ++at)
-        sums.push_back(sums.back() + AdvanceAt(text, at, metrics));
-    return sums;
-}
+    /// The advance of the unit at `at`. A pair's advance counts at its second unit, its first advances 0.
+    float At(const QString& text, qsizetype at) {
+        if (text[at].isHighSurrogate()) return 0;
+        const bool endsPair = at > 0 && text[at].isLowSurrogate() && text[at - 1].isHighSurrogate();
+        const QString character = endsPair ? text.mid(at - 1, 2) : text.mid(at, 1);
+        const auto known = measured.constFind(character);
+        if (known != measured.cend()) return *known;
+        return *measured.insert(character, float(metrics.horizontalAdvance(character)));
+    }
+
+    /// Entry i is the width of the first i units, up to the first entry wider than `widest`: a line never needs
+    /// more, and measuring the whole rest of a long message for each of its lines would take minutes.
+    std::vector<float> Running(const QString& text, float widest = std::numeric_limits<float>::infinity()) {
+        std::vector<float> sums{0};
+        for (qsizetype at = 0; at < text.size() && sums.back() <= widest; ++at)
+            sums.push_back(sums.back() + At(text, at));
+        return sums;
+    }
+
+private:
+    const QFontMetricsF metrics;
+    QHash<QString, float> measured;
+};
 
 }  // namespace
 
@@ -63,9 +77,9 @@ QStringList WrapText(const QString& text, int maxLength) {
 
 QStringList WrapText(const QString& text, float maxAdvance, const QFont& font) {
     if (maxAdvance <= 0) return {};
-    const QFontMetricsF metrics(font);
+    Advances advances(font);
     return Wrap(text, [&](const QString& remaining) -> qsizetype {
-        const std::vector<float> widths = RunningAdvances(remaining, metrics, maxAdvance);
+        const std::vector<float> widths = advances.Running(remaining, maxAdvance);
         if (widths.back() <= maxAdvance) return remaining.size();
         for (qsizetype at = std::min<qsizetype>(std::ssize(widths), remaining.size()) - 1; at >= 0; --at) {
             if (remaining[at].isSpace() && widths[at] <= maxAdvance) return at;
@@ -87,7 +101,7 @@ QString WrapTextStr(const QString& text, float maxAdvance, const QFont& font) {
 }
 
 float HorizontalAdvance(const QString& input, const QFont& font, int quantity) {
-    return RunningAdvances(input, QFontMetricsF(font)).back() * float(quantity);
+    return Advances(font).Running(input).back() * float(quantity);
 }
 
 }  // namespace tessel::StringUtils

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int walkWayPoints = 5;
 constexpr int healthPoolSize = 3;
+// A heart each for the lives the server names, on a pill above the photo: ten make it about as wide as three photos,
+// and each heart is an item of its own, so a count of a million would stop the map.
+constexpr int mostShownLives = 10;
 
 }  // namespace
 
@@ -36,7 +39,7 @@ void KnockoutPlayer::UpdateProfile() {
     if (!isAvailable || !account || !account->Knockout()) return;
 
     const KnockOutUserVariables& entry = *account->Knockout();
-    const int lives = std::max(entry.MaxHealthCount(), 0);
+    const int lives = std::clamp(entry.MaxHealthCount(), 0, mostShownLives);
     if (healths.size() != lives) {
         for (Picture* icon : healths) icon->SetActive(false);
         healths = healthPool->GetObjects<Picture>(lives);

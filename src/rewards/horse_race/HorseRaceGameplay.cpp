@@ -25,6 +25,9 @@ namespace {
 constexpr double lastCallMs = 4000;
 constexpr float musicFadeSeconds = 2.3f;
 constexpr double tickMs = 10;
+// The latest winners stand in the top bar between the leave button and the countdown, which holds seven marks; how
+// many to show is the server's word, and each mark is an item of its own.
+constexpr int mostShownWinners = 7;
 
 void Toast(const QString& key) {
     InGameNotification::AddWithLocalizationUnique(key, SOUNDS::NOTIFICATION_BAR);
@@ -109,7 +112,7 @@ void HorseRaceGameplay::OnAfterShow(Callback onComplete, const std::any& param) 
     const HorseRaceConfigViewModel& settings = HorseRaceConfig();
     betController->SetBetAmounts(settings.betAmounts, settings.betPercentage * double(GameManager::Account()->Chip()));
     raceTime = settings.raceTime;
-    while (winnerSetters.size() < settings.lastWinnerHorseSize) {
+    while (winnerSetters.size() < std::min(settings.lastWinnerHorseSize, mostShownWinners)) {
         winnerSetters.append(Instantiate<WinnerHorseSetter>(winnerTemplate, winnersParent));
     }
     for (WinnerHorseSetter* mark : winnerSetters) Scene::SetActive(mark, false);

@@ -22,6 +22,9 @@ namespace {
 
 constexpr double ownAidWidth = 230;
 constexpr double othersAidWidth = 160;
+// The server's configuration names how many helpers a request takes, with a cell for each. The bubble holds seven in
+// a row; more would spill out of it and only cost time and memory, and a million would stop the app.
+constexpr int mostShownAidCells = 7;
 
 AccountViewModel& Me() {
     return *GameManager::Account();
@@ -77,7 +80,7 @@ void TeamAskChipMessageItem::SetData(const std::shared_ptr<TeamAidViewModel>& ai
 }
 
 void TeamAskChipMessageItem::CreateAidCells(const QString& amount) {
-    while (cells.size() < AidCapacity()) {
+    while (cells.size() < std::min(AidCapacity(), mostShownAidCells)) {
         auto* cell = Instantiate<AidCell>(chipAidCounterGO, contentTrans);
         cell->Setup(amount, false);
         cells.append(cell);

@@ -213,6 +213,19 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
     EXPECT_FALSE(IsShown("Marker"));
 }
 
+// The server names the lives, and each has a heart above the player's photo on the road.
+TEST_F(KnockoutJourney, MoreLivesThanThePillHoldsShowTenHearts) {
+    server.Seed(R"({"variables": {"knockout": {"knockout_index": 0,
+        "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 400,
+        "max_health_count": 400, "knockout_bet_index": 0, "buy_health_date:long": 0}}})");
+    OpenMap();
+    QQuickItem* hearts = WaitFor("Lives");
+    EXPECT_EQ(hearts->childItems().size(), 10);
+    // About as wide as three photos.
+    EXPECT_LE(Scene::CanvasBounds(hearts).width(), Scene::CanvasBounds(WaitFor("Marker")).width() * 3.5);
+    Screenshot("knockout-many-lives");
+}
+
 TEST_F(KnockoutJourney, AStageLeftHalfwayCostsALife) {
     server.Seed(R"({"variables": {"knockout": {"knockout_index": 0,
         "stage_count": 5, "reward_multiplier": 20, "reward_amount:long": 50000, "health_count": 2,

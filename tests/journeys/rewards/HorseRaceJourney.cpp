@@ -9,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/horse_race/HorseRaceGameplay.h"
+#include "rewards/horse_race/WinnerHorseSetter.h"
 #include "social/table_chat/PublicChatItem.h"
 #include "support/Journey.h"
 #include "support/ShownTexts.h"
@@ -156,6 +157,36 @@ TEST_F(HorseRaceJourney, TwoPlayersBetAndTheWinnerIsPaidAfterThePhotoFinish) {
     WaitFor([&] { return Race().IsBetting(); }, "the next bets");
     Back();
     WaitForMenu(Menus::MainLobby);
+}
+
+// The room's configuration names how many of the latest winners to show, each with a mark in the top bar.
+TEST_F(HorseRaceJourney, MoreLatestWinnersThanTheBarHoldsLeaveTheCountdownInSight) {
+    Race().script.latestWinnersShown = 500;
+    Race().script.betSeconds = 1;
+    Race().script.raceSeconds = 1;
+    Race().script.photoFinishSeconds = 0.5;
+    SignIn();
+    EnterRace();
+    WaitFor([&] { return Race().IsBetting(); }, "the bets to open");
+    for (int race = 0; race < 9; ++race) {
+        WaitFor([&] { return !Race().IsBetting(); }, "a race");
+        WaitFor([&] { return Race().IsBetting(); }, "the next bets");
+    }
+    const QList<WinnerHorseSetter*> marks = Screen()->findChildren<WinnerHorseSetter*>();
+    EXPECT_EQ(marks.size(), 7);
+    const QSize own = Window().size();
+    for (const QSize shape : everyShape) {
+        Resize(shape);
+        Advance(0.1);
+        const QRectF countdown = Scene::CanvasBounds(WaitFor("HorseRace/Countdown")->parentItem());
+        for (const WinnerHorseSetter* mark : marks) {
+            if (mark->isVisible()) {
+                EXPECT_LE(Scene::CanvasBounds(mark).right(), countdown.left()) << shape.width();
+            }
+        }
+    }
+    Resize(own);
+    Screenshot("rewards-horse-race-many-winners");
 }
 
 TEST_F(HorseRaceJourney, APlayerWhoEntersMidRaceSeesItFromThatPoint) {

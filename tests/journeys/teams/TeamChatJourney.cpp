@@ -4,6 +4,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamViewModel.h"
 #include "social/bubbles/MessageItem.h"
+#include "support/ShownTexts.h"
 #include "teams/team_chat/TeamChatTab.h"
 #include "teams/team_menu/TeamNotificationBadge.h"
 #include "ui/badges/UIBadge.h"
@@ -98,6 +99,31 @@ TEST_F(TeamChatJourney, AHelperFillsACellAndCollectsTheBonus) {
     EXPECT_EQ(Await("ctsa").Get<int>("i"), mate.DbId());
     WaitForMenu(Menus::RewardClaim);
     EXPECT_EQ(player.Number("coin"), chips + 50);
+}
+
+// The number of helpers comes from the server's configuration, and each has a cell in the bubble's row.
+TEST_F(TeamChatJourney, ARequestForMoreHelpersThanFitShowsARowThatFits) {
+    SFSObject account = server.fixtures.Get<SFSObject>("account");
+    account.Put("t", account.Get<SFSObject>("t").Put("ac", 400));
+    server.fixtures.Put("account", account);
+    teams.Enrol(player, teamId);
+    OpenOwnTeam();
+    ShowChat();
+    server.RunCommand(*teams.Members(teamId)[1], "ctca");
+    WaitFor("AidRequest");
+    EXPECT_EQ(tab->findChildren<AidCell*>().size(), 7);
+    EXPECT_EQ(TextOf("AidRequest/Help"), Text("TEAM.CHAT.HELP_EARN").toStdString());
+    const QSize own = Window().size();
+    for (const QSize shape : everyShape) {
+        Resize(shape);
+        Advance(0.1);
+        // The help button spans the bubble's inside.
+        const QRectF inside = Scene::CanvasBounds(WaitFor("AidRequest/Help"));
+        for (const AidCell* cell : tab->findChildren<AidCell*>())
+            EXPECT_LE(Scene::CanvasBounds(cell).right(), inside.right() + 1) << shape.width();
+    }
+    Resize(own);
+    Picture("chat-aid-many");
 }
 
 TEST_F(TeamChatJourney, ADotThatHearsOnlyInvitationsLetsAChatLinePass) {

@@ -28,7 +28,7 @@ void HorseRaceFeature::Join(Account& sender, const SFSObject&) {
         const SFSObject config{{"betAmounts", betAmounts},
                                {"raceTime", int(script.raceSeconds * 1000)},
                                {"betCountdown", int(script.betSeconds * 1000)},
-                               {"lastWinnerHorseSize", 5},
+                               {"lastWinnerHorseSize", script.latestWinnersShown},
                                {"betPercentage", 0.2f}};
         room = &server.CreateRoom({.variables = {{"roomType", 3}, {"horseRaceConfig", config}}, .maxUsers = 6});
     }

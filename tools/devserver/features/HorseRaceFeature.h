@@ -17,6 +17,8 @@ public:
         double betSeconds = 10;
         double raceSeconds = 8;
         double photoFinishSeconds = 3;
+        /// How many of the latest winners the room's configuration asks the players to show.
+        int latestWinnersShown = 5;
     } script;
 
     /// Null until someone has joined.
