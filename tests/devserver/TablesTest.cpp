@@ -1,6 +1,9 @@
 #include "devserver/BareClient.h"
+#include "devserver/features/LobbyFeature.h"
 #include "devserver/games/TablesFeature.h"
 #include "platform/system/Clock.h"
+
+#include <QFile>
 
 namespace tessel::devserver {
 namespace {
@@ -162,6 +165,78 @@ TEST_F(TablesTest, WhoLeavesBeforeTheEndHasStillPlayedWithTheOthers) {
     const SFSArray people = Await(ada, "set_recent_played").Get<SFSArray>("pl");
     ASSERT_EQ(people.Size(), 3);
     EXPECT_EQ(people.GetSFSObject(0).Get<int>("gt"), int(GAME_TYPES::PAIRED));
+}
+
+// The newcomer of ./run starts at the first level, and every game he plays counts on his account, on his profile and
+// on the missions that count games, as it ends. The hall's other people keep the figures they were made with.
+TEST_F(TablesTest, CountsTheGamesOfAPlayerAsTheyEnd) {
+    QFile seed(":/devserver/newcomer.json");
+    ASSERT_TRUE(seed.open(QFile::ReadOnly));
+    server.Seed(seed.readAll().constData());
+    tables.script = {.roundCount = 1, .pace = 0, .turnMs = 5000};
+    BareClient guest{server, "guest"};
+    ASSERT_TRUE(guest.SignIn());
+    Account& me = guest.Self();
+    const auto dailyRewardLevel = [&] {
+        return me.Variables().Get<SFSObject>("rewards").Get<SFSObject>("daily_reward").Get<int>("level");
+    };
+    EXPECT_EQ(me.Number("level"), 1);
+    EXPECT_EQ(dailyRewardLevel(), 1);
+    const auto progressOf = [&](int missionId) {
+        for (const sfs::SFSValue& entry : me.Variables().Get<SFSArray>("achievements")) {
+            if (entry.As<SFSObject>().Get<int>("i") == missionId) return entry.As<SFSObject>().Get<qint64>("pl");
+        }
+        return qint64(0);
+    };
+    const auto profile = [&] {
+        guest.Send("getuserprofile", {{"dbId", me.DbId()}});
+        return guest.Take("setuserprofile");
+    };
+
+    std::vector<bool> results;
+    for (const GAME_TYPES type : {GAME_TYPES::BIDDING, GAME_TYPES::OKEY_101}) {
+        SCOPED_TRACE(int(type));
+        guest.Send("quickplay", {{"gameType", int(type)}});
+        Await(guest, "startingnewgame");
+        const Account& rival = *me.CurrentRoom()->AtSeat(2);
+        const SFSObject mine = Await(guest, "finishgame", 0.5).Get<SFSArray>("scores").GetSFSObject(0);
+        results.insert(results.begin(), mine.Get<int>("place") == 1);
+        EXPECT_EQ(rival.Number("gamesPlayed"), 148);
+        me.LeaveRoom();
+    }
+    const int wins = int(std::ranges::count(results, true));
+    const std::pair<const char*, int> counts[] = {
+        {"gamesPlayed", 2}, {"game_won", wins}, {"gamesFinished", 2}, {"gct", 2}, {"level", 1}};
+    for (const auto& [name, count] : counts) EXPECT_EQ(me.Number(name), count) << name;
+    EXPECT_TRUE(me.Variables().Get<bool>("scm"));
+    // Three bidding games, an Okey 101 game, and two wins of any game.
+    EXPECT_EQ(progressOf(1), 1);
+    EXPECT_EQ(progressOf(6), 1);
+    EXPECT_EQ(progressOf(2), wins);
+    SFSObject mine = profile();
+    EXPECT_EQ(mine.Get<int>("totalPlayed"), 2);
+    EXPECT_EQ(mine.Get<int>("victory"), wins);
+    EXPECT_EQ(mine.Get<int>("gamesCompleted"), 2);
+    EXPECT_EQ(mine.Get<std::vector<bool>>("lastGames"), results);
+
+    // Whoever leaves before the end has played and lost, and completed nothing.
+    guest.Send("quickplay", {{"gameType", int(GAME_TYPES::OKEY_101)}});
+    Await(guest, "startingnewgame");
+    guest.Send("custom_leave_game", {{"isPlaying", true}});
+    ASSERT_TRUE(guest.WaitUntil([&] {
+        Clock::Advance(0.5);
+        return me.Number("gamesPlayed") == 3;
+    }));
+    EXPECT_EQ(me.Number("gamesFinished"), 2);
+    EXPECT_EQ(progressOf(6), 1);
+    mine = profile();
+    EXPECT_EQ(mine.Get<int>("totalPlayed"), 3);
+    EXPECT_EQ(mine.Get<int>("gamesCompleted"), 2);
+    EXPECT_EQ(mine.Get<std::vector<bool>>("lastGames").front(), false);
+    EXPECT_EQ(mine.Get<int>("favoriteGame"), int(GAME_TYPES::OKEY_101));
+
+    server.Get<LobbyFeature>().LevelUp(me);
+    EXPECT_EQ(dailyRewardLevel(), 2);
 }
 
 }  // namespace

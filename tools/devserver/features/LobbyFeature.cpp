@@ -1,6 +1,7 @@
 #include "devserver/features/LobbyFeature.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/features/RecordsFeature.h"
 #include "devserver/features/TeamsFeature.h"
 #include "devserver/games/TablesFeature.h"
 #include "platform/system/Clock.h"
@@ -151,6 +152,7 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
     const auto story = subject.Variables().Get<SFSObject>("profile");
     if (story.Size() > 0) profile.Put("maxChipAmount", subject.Number("coin"));
     for (const auto& [key, value] : story) profile.Put(key, value);
+    server.Get<RecordsFeature>().AddToProfile(subject, profile);
     return profile;
 }
 
@@ -170,6 +172,9 @@ void LobbyFeature::LevelUp(Account& account) {
                           {"rewards", chips},
                           {"details", SFSObject{{"oldLevel", level - 1}, {"newLevel", level}}}});
     rewards.Put("c", waiting);
+    // The daily reward's share for the level grows with it.
+    if (auto dailyReward = rewards.Find<SFSObject>("daily_reward"))
+        rewards.Put("daily_reward", dailyReward->Put("level", level));
     // The level goes first, since those who hear of the reward read it.
     account.SetVariables({{"level", level}});
     account.SetVariables({{"rewards", rewards}});

@@ -24,7 +24,16 @@ qint64 ValueOf(const SFSObject& product) {
 }
 
 constexpr int spinFortuneWheelMission = 11;
+constexpr int timeLimitedMission = 1;
 constexpr int missionReward = 14;
+
+/// A daily mission counts only between its start and its end; one for beginners always.
+bool IsRunning(const SFSObject& mission) {
+    const qint64 now = Clock::UtcMs();
+    const auto end = mission.Find<qint64>("finishDateTime");
+    return mission.Get<int>("timeType") != timeLimitedMission ||
+           (mission.Get<qint64>("startDateTime") <= now && (!end || now < *end));
+}
 
 const RegisterFeature<RewardsFeature> registration;
 
@@ -156,10 +165,11 @@ void RewardsFeature::Redeem(Account& sender, const SFSObject& params) {
     server.After(answerDelay, this, [&sender, answer] { sender.Push("generic_redeem_code", answer); });
 }
 
-void RewardsFeature::CountMission(Account& account, int missionType) {
+void RewardsFeature::CountMission(Account& account, int missionType,
+                                  const std::function<bool(const SFSObject& mission)>& counts) {
     for (const sfs::SFSValue& element : server.fixtures.Get<SFSObject>("account").Get<SFSArray>("achievements")) {
         const auto mission = element.As<SFSObject>();
-        if (mission.Get<int>("type") != missionType) continue;
+        if (mission.Get<int>("type") != missionType || !IsRunning(mission) || (counts && !counts(mission))) continue;
         qint64 progress = 0;
         for (const sfs::SFSValue& entry : account.Variables().Get<SFSArray>("achievements")) {
             if (entry.As<SFSObject>().Get<int>("i") == mission.Get<int>("id"))

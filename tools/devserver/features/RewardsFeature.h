@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "devserver/Feature.h"
@@ -22,8 +23,9 @@ public:
 
     /// Moves a mission of the account to `progress`; at its target the server grants its reward.
     void ProgressMission(Account& account, int missionId, qint64 progress);
-    /// Adds one to every mission of that type.
-    void CountMission(Account& account, int missionType);
+    /// Adds one to every mission of that type that runs now and, with `counts`, is one that counts this.
+    void CountMission(Account& account, int missionType,
+                      const std::function<bool(const SFSObject& mission)>& counts = {});
 
 private:
     void RunFreeWheel(Account& sender, const SFSObject& params);
