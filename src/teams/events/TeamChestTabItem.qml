@@ -27,10 +27,12 @@ TeamChestTabItem {
         id: noTeam
 
         anchors.centerIn: parent
+        // As wide as the note needs: a column without a width of its own would fold the note to the button's width.
+        width: Math.min(420, parent.width - 2 * Theme.gap)
         visible: false
         spacing: Theme.gap
 
-        EmptyNote { anchors.horizontalCenter: parent.horizontalCenter; key: "TEAM_EVENTS.NO_TEAM"; icon: "icons/team" }
+        EmptyNote { objectName: "NoTeamNote"; width: parent.width; key: "TEAM_EVENTS.NO_TEAM"; icon: "icons/team" }
         TextButton { id: join; objectName: "FindTeam"; anchors.horizontalCenter: parent.horizontalCenter; width: 240; key: "TEAM_EVENTS.FIND_TEAM"; icon: "icons/search"; tone: "green" }
     }
     Item {

@@ -26,10 +26,13 @@ TeamChatTab {
         id: noTeam
 
         anchors.centerIn: parent
+        // A column is as wide as its widest child, and the note takes the column's width: without a width of its own
+        // the note would fold to the button's.
+        width: Math.min(420, parent.width - 2 * Theme.gap)
         visible: false
         spacing: Theme.gap
 
-        EmptyNote { anchors.horizontalCenter: parent.horizontalCenter; key: "TEAM.CHAT.NO_TEAM"; icon: "icons/team" }
+        EmptyNote { objectName: "NoTeamNote"; width: parent.width; key: "TEAM.CHAT.NO_TEAM"; icon: "icons/team" }
         TextButton { id: join; objectName: "FindTeam"; anchors.horizontalCenter: parent.horizontalCenter; width: 240; key: "TEAM_EVENTS.FIND_TEAM"; icon: "icons/search"; tone: "green" }
     }
     TeamBubbleMessaging {

@@ -346,6 +346,17 @@ TEST_F(ChatJourney, TheTeamTabOpensOnRequest) {
     ExpectATidyConversation();
 }
 
+TEST_F(ChatJourney, ThePlayerWithoutATeamIsToldSoOnOneLine) {
+    SignIn();
+    Tap("GlobalChat");
+    WaitForMenu(Menus::GlobalChat);
+    Tap("TeamTab");
+    WaitFor("TeamChat/FindTeam");
+    Picture("chat-team-none");
+    // The note takes the width that it is given, not the narrower one of the button beneath it.
+    ExpectOneLineInEveryShape(*this, "TeamChat/NoTeamNote");
+}
+
 TEST_F(ChatJourney, TheFooterSaysWhyThePlayerCannotWrite) {
     player.SetVariables({{"level", 2}});
     SignIn();

@@ -81,6 +81,16 @@ TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce)
     EXPECT_TRUE(server.Received("tcc").empty());
 }
 
+TEST_F(TeamEventsJourney, APlayerWithoutATeamIsToldSoOnOneLine) {
+    SignIn();
+    Tap("TeamChest");
+    WaitForMenu(Menus::TeamEvents);
+    WaitFor("Chest/FindTeam");
+    Picture("chest-no-team");
+    // The note takes the width that it is given, not the narrower one of the button beneath it.
+    ExpectOneLineInEveryShape(*this, "Chest/NoTeamNote");
+}
+
 TEST_F(TeamEventsJourney, AContributorClaimsAReachedChestOnce) {
     const int teamId = teams.TeamNamed("Anadolu Yıldızları");
     teams.Enrol(player, teamId, 2, 40);
