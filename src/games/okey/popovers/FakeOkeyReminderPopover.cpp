@@ -111,7 +111,10 @@ void FakeOkeyReminderPopover::OnLateFrame() {
         raised.bubble.translate(0, reach);
         raised.reach = reach;
         if (!fits(raised)) break;
-        if (hidesNothing(raised)) chosen = raised;
+        // Raised, the tail stands at the bubble, and it must clear the scores too.
+        Place withTail = raised;
+        withTail.bubble.adjust(0, -tail, 0, 0);
+        if (hidesNothing(withTail)) chosen = raised;
     }
     if (!chosen) {
         const auto found = std::ranges::find_if(
