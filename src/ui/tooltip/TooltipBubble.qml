@@ -14,6 +14,8 @@ Item {
     property real maxWidth: 320
     // Moves the bubble sideways, leaving its tail in place.
     property real shift: 0
+    // Above its tail, how much higher the bubble stands; whoever raises it draws what joins it to the tail's point.
+    property real reach: 0
     property alias key: words.key
     readonly property alias label: words
     readonly property alias animator: clips
@@ -21,13 +23,13 @@ Item {
 
     opacity: 0
 
-    Plate { x: root.beside ? (root.leftward ? -24 : 4) : -10; y: root.beside ? -10 : root.below ? 4 : -24; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
+    Plate { x: root.beside ? (root.leftward ? -24 : 4) : -10; y: root.beside ? -10 : root.below ? 4 : -24 - root.reach; width: 20; height: 20; radius: 3; rotation: 45; color: Theme.ivory }
     Plate {
         id: sheet
 
         x: root.beside ? (root.leftward ? -12 - width : 12) : root.shift - width / 2
         // Beside, the tail stays near the bubble's top, so that a tall bubble hangs down rather than rising.
-        y: root.beside ? -Math.min(height / 2, 24) : root.below ? 12 : -height - 12
+        y: root.beside ? -Math.min(height / 2, 24) : root.below ? 12 : -height - 12 - root.reach
         width: words.width + 2 * Theme.gap
         height: words.height + Theme.gapLarge
         radius: Theme.radiusSmall

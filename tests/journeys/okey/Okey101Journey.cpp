@@ -494,6 +494,43 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight)
     Screenshot("okey-101-fake-okey");
 }
 
+// In the lower row, amid tiles and under the upper row's, the reminder stands where it hides no other tile, over the
+// rack on a stalk where the row leaves no room beside the tile, and its tail still touches the fake okey.
+TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheLowerRowHidesNoOtherTile) {
+    SitDownAfterAnOpening(Card::FakeOkey);
+    std::set<std::pair<int, int>> taken;
+    for (const int tile : me.Hand()) {
+        if (const auto place = me.Rack().IndexOnSlot(me.Card(tile))) taken.emplace(place->Row, place->Column);
+    }
+    std::optional<SlotIndex> amid;
+    for (int column = 1; column + 1 < me.Rack().ColumnCount() && !amid; ++column) {
+        if (!taken.contains({1, column}) && taken.contains({1, column - 1}) && taken.contains({0, column})) {
+            amid = SlotIndex(1, column);
+        }
+    }
+    ASSERT_TRUE(amid);
+    EXPECT_EQ(me.DrawTo(me.Rack().GetSlotPos(*amid)), Card::FakeOkey);
+    EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
+    WaitForTableAtRest(*this);
+    ASSERT_EQ(me.Rack().IndexOnSlot(me.Card(Card::FakeOkey)), amid);
+    const auto* popover = Get<UITooltip>("FakeOkeyReminder");
+    const QRectF reminder = Scene::CanvasBounds(popover->rect);
+    for (const int tile : me.Hand()) {
+        if (tile == Card::FakeOkey) continue;
+        EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
+    }
+    for (const QString kept : {"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well",
+                               "LeftPile/Well", "SortRuns", "SortPairs"}) {
+        if (IsShown(kept)) {
+            EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(kept)))) << kept.toStdString();
+        }
+    }
+    EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
+    const QRectF fake = Scene::CanvasBounds(me.Card(Card::FakeOkey));
+    EXPECT_TRUE(fake.adjusted(-1, -1, 1, 1).contains(Scene::CanvasPosition(popover).toPointF()));
+    Screenshot("okey-101-fake-okey-lower-row");
+}
+
 TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {
     Tiles hand{Black(13)};
     for (const int one : {Red(1), Twin(Red(1)), Blue(1), Twin(Blue(1)), Orange(1), Twin(Orange(1)), Black(1)}) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace tessel::okey {
 namespace {
@@ -19,6 +20,8 @@ constexpr double screenMargin = 6;
 constexpr double tailLength = 12;
 /// How far below the bubble's top its tail stands when the bubble stands beside the tile, as its template draws it.
 constexpr double besideTailDrop = 24;
+/// How far at a time the bubble is raised above its tile on its stalk, to find where it hides nothing.
+constexpr double reachStep = 4;
 const QString shownCountKey = "fake_okey_reminder_shown_count";
 
 }  // namespace
@@ -61,6 +64,7 @@ void FakeOkeyReminderPopover::OnLateFrame() {
         bool isLeftward = false;
         QPointF tail;
         QRectF bubble;
+        double reach = 0;
     };
     const std::array<Place, 4> places{{
         {.isBelow = true, .tail = {x, bounds.top()}, .bubble = {left, bounds.top() - tail - height, width, height}},
@@ -91,23 +95,41 @@ void FakeOkeyReminderPopover::OnLateFrame() {
         return std::ranges::any_of(table->cardsDefaultParent->childItems(),
                                    [&](const QQuickItem* other) { return other != tile && isUnder(bubble)(other); });
     };
-    // Under the tile where that hides nothing, else above it, else beside it on the right, else on the left. Where each
-    // of them would hide something, the first that hides only tiles for its few seconds, which the player has just
-    // seen, and not the wells, the buttons, the scores or the seats; else the first that lies on the screen.
+    // Under the tile where that hides nothing, else above it, else beside it on the right, else on the left, else
+    // higher above it, over the rack's rows and scores, on a stalk. Where each of them would hide something, the first
+    // of the four beside the tile that hides only tiles, and not the wells, the buttons, the scores or the seats; else
+    // the first that lies on the screen.
     const QRectF inside = screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
     const auto fits = [&](const Place& place) { return inside.contains(place.bubble); };
-    auto chosen = std::ranges::find_if(places, [&](const Place& place) {
+    const auto hidesNothing = [&](const Place& place) {
         return fits(place) && !hidesWhatTheTableTells(place.bubble) && !hidesTiles(place.bubble);
-    });
-    if (chosen == places.end()) {
-        chosen = std::ranges::find_if(
-            places, [&](const Place& place) { return fits(place) && !hidesWhatTheTableTells(place.bubble); });
+    };
+    std::optional<Place> chosen;
+    if (const auto found = std::ranges::find_if(places, hidesNothing); found != places.end()) chosen = *found;
+    for (double reach = reachStep / unitsPerCanvasUnit; !chosen; reach += reachStep / unitsPerCanvasUnit) {
+        Place raised = places[1];
+        raised.bubble.translate(0, reach);
+        raised.reach = reach;
+        if (!fits(raised)) break;
+        // Raised, the tail stands at the bubble, and it must clear the scores too.
+        Place withTail = raised;
+        withTail.bubble.adjust(0, -tail, 0, 0);
+        if (hidesNothing(withTail)) chosen = raised;
     }
-    if (chosen == places.end()) chosen = std::ranges::find_if(places, fits);
-    const Place& place = chosen != places.end() ? *chosen : places[1];
+    if (!chosen) {
+        const auto found = std::ranges::find_if(
+            places, [&](const Place& place) { return fits(place) && !hidesWhatTheTableTells(place.bubble); });
+        if (found != places.end()) chosen = *found;
+    }
+    if (!chosen) {
+        const auto found = std::ranges::find_if(places, fits);
+        if (found != places.end()) chosen = *found;
+    }
+    const Place& place = chosen ? *chosen : places[1];
     SetIsBelow(place.isBelow);
     SetIsBeside(place.isBeside);
     SetIsLeftward(place.isLeftward);
+    SetReach(float(place.reach * unitsPerCanvasUnit));
     Scene::SetCanvasPosition(this, QVector2D(place.tail));
 }
 

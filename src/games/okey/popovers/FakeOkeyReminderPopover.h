@@ -16,6 +16,8 @@ class FakeOkeyReminderPopover : public UITooltip {
     SCENE_STATE(bool, isBelow, SetIsBelow, false);
     SCENE_STATE(bool, isBeside, SetIsBeside, false);
     SCENE_STATE(bool, isLeftward, SetIsLeftward, false);
+    /// How much higher than its tail the bubble stands above the tile, over the rack's rows and scores.
+    SCENE_STATE(float, reach, SetReach, 0);
     /// What the bubble leaves in sight where it can: the wells that the tiles are discarded into, and the rack's
     /// buttons.
     SCENE_LIST(QQuickItem, keptClear);

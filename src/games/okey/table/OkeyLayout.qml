@@ -191,6 +191,20 @@ OkeyInspectorElements {
         SortButton { id: sortPairs; objectName: "SortPairs"; y: rack.height - 64; key: "OKEY.SORT_PAIRS"; icon: "icons/pairs" }
     }
 
+    // The stalk of the fake okey's reminder where it stands high above its tile: under the scores and the tiles, so
+    // that it runs behind what it passes on its way down to the tile and hides none of it.
+    Plate {
+        visible: reminder.visible && reminder.reach > 0 && !reminder.isBeside && !reminder.isBelow
+        opacity: bubble.opacity
+        x: reminder.x - 2
+        y: reminder.y - reminder.reach - 12
+        width: 4
+        height: reminder.reach + 12
+        radius: 2
+        color: Theme.ivory
+        shadowSize: 2
+    }
+
     Item {
         anchors.fill: parent
         visible: !table.isClassic
@@ -290,7 +304,7 @@ OkeyInspectorElements {
         keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, sortRuns, sortPairs, facts]
         table: table
 
-        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside; leftward: reminder.isLeftward }
+        TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside; leftward: reminder.isLeftward; reach: reminder.reach }
     }
 
     OpenHandAnimPanelPrefab { id: banner }
