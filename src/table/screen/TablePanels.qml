@@ -84,6 +84,7 @@ TablePanels {
             readonly property real room: panels.width / 2 - 170 - Theme.gapSmall - 2
             readonly property real compactSize: 40
             readonly property real signSize: 40
+            readonly property real compactSignSize: 32
             readonly property bool compact: {
                 let needed = -spacing;
                 for (let i = 0; i < children.length; ++i) {
@@ -123,7 +124,7 @@ TablePanels {
             TopFeature {
                 gameStatus: ["ONLINE"]
                 isSign: true
-                width: topButtons.compact ? 32 : topButtons.signSize
+                width: topButtons.compact ? topButtons.compactSignSize : topButtons.signSize
                 SmartfoxInternetControllerPrefab { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: parent.width }
             }
             TopFeature {
