@@ -8,6 +8,7 @@
 #include "protocol/okey/OkeyResults.h"
 #include "support/AtRest.h"
 #include "support/ShownTexts.h"
+#include "support/TopButtons.h"
 #include "table/game/GamePlayControl.h"
 #include "table/horse_seat/HorseRacePlayer.h"
 #include "table/info/GameFinishAndRewardController.h"
@@ -118,29 +119,23 @@ TEST_F(AroundTheGame, ANoticeOnANarrowTableMovesBesideItsInformation) {
     Screenshot("table-notice-narrow");
 }
 
-// Where the top buttons do not fit beside the far seat, only two wrap, and those stand in the corner under the first
-// ones, where the rim bends away, rather than along the rim.
-TEST_F(AroundTheGame, TheTopButtonsWrapOnlyIntoTheCorner) {
-    SitAndStart(GAME_TYPES::BIDDING);
-    for (const QSize size : {QSize(960, 720), QSize(960, 640), QSize(1280, 720)}) {
-        SCOPED_TRACE(size.width() * 1000 + size.height());
-        Resize(size);
-        const double right = Scene::CanvasBounds(Find("TopPanel")).right();
-        const QList<Button*> buttons = All<Button>(Find("TopButtons"));
-        ASSERT_GE(buttons.size(), 5);
-        // Canvas y runs upwards: a row's upper edge is its rectangle's bottom.
-        double firstRow = -1e9;
-        for (const Button* button : buttons) firstRow = std::max(firstRow, Scene::CanvasBounds(button).bottom());
-        int wrapped = 0;
-        for (Button* button : buttons) {
-            EXPECT_TRUE(ReachablePoint(button)) << button->objectName().toStdString();
-            const QRectF bounds = Scene::CanvasBounds(button);
-            if (bounds.bottom() > firstRow - bounds.height() / 2) continue;
-            ++wrapped;
-            EXPECT_GE(bounds.left(), right - 2 * bounds.width() - 4) << button->objectName().toStdString();
+// The top buttons stand in one row beside the far seat in every shape and at every family's table, rather than
+// wrapping over the rim, and still take a fingertip.
+TEST_F(AroundTheGame, TheTopButtonsStandInOneRowAtEveryTable) {
+    const std::vector<std::pair<GAME_TYPES, QString>> tables{{GAME_TYPES::BIDDING, "batak"},
+                                                             {GAME_TYPES::PISTI_SOLO_CLASSIC, "pisti"},
+                                                             {GAME_TYPES::OKEY_CLASSIC, "okey"},
+                                                             {GAME_TYPES::OKEY_101, "okey-101"}};
+    for (const auto& [type, name] : tables) {
+        SCOPED_TRACE(name.toStdString());
+        SitAndStart(type);
+        // The leave button, the store, the missions, the scores, the bell and the microphone.
+        ExpectTopButtonsInOneRow(*this, 6);
+        for (const QSize size : everyShape) {
+            Resize(size);
+            Advance(0.1);
+            Screenshot(QString("table-top-buttons-%1-%2x%3").arg(name).arg(size.width()).arg(size.height()));
         }
-        EXPECT_EQ(wrapped, size.width() < 1280 ? 2 : 0);
-        Screenshot(QString("table-top-buttons-%1x%2").arg(size.width()).arg(size.height()));
     }
 }
 

@@ -72,19 +72,6 @@ QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     return bounds;
 }
 
-/// The places that a fixture holds: the table's top buttons, which wrap onto a second row in the corner on a narrow
-/// screen, hold each its own, so that below their first row only the corner is taken; any other holds its bounds.
-QList<QRectF> PlacesOf(const QQuickItem* item) {
-    if (item->objectName() != "TopButtons") return {BoundsWithWhatHangsOut(item)};
-    QList<QRectF> places;
-    for (const QQuickItem* button : item->childItems()) {
-        if (button->isVisible() && button->width() > 0 && button->height() > 0) {
-            places.append(Scene::CanvasBounds(button));
-        }
-    }
-    return places;
-}
-
 /// Whether a panel is being set aside, as a table's top and seats are while a turn's own panels take the screen: it
 /// fades out and no longer answers touches. One that fades back in answers them at once, and so holds its place from
 /// the start.
@@ -252,7 +239,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         // The table's information panel with the scores under it holds its corner as well.
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
         if (isOwnTabs || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
-        if (isTable) holders.parts.append(PlacesOf(item));
+        if (isTable) holders.parts.append(BoundsWithWhatHangsOut(item));
     }
     if (!bar) holders.parts.append(LaidTiles(shown));
     FindToolRow(shown, holders);
@@ -614,10 +601,7 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
         const double reach = screen.height() / (item->objectName() == "ToolRow" ? 3 : 4);
         if (upper - bounds.bottom() > reach) continue;
         double& depth = kind == TopFixture::TitleBar ? barDepth : kind == TopFixture::Tabs ? tabsDepth : tableDepth;
-        for (const QRectF& place : PlacesOf(item)) {
-            if (place.right() <= own.left() || place.left() >= own.right()) continue;
-            depth = std::max(depth, upper - place.top() + clearGap);
-        }
+        depth = std::max(depth, upper - bounds.top() + clearGap);
     }
     const double highest = -showPos.y();
     // A tab strip names the page as the title names the screen; only a screen with a title bar has one at its top.
@@ -671,8 +655,8 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
     const double narrowDepth = DepthUnder(narrow, screen);
     if (narrowDepth < -showPos.y() + 0.5) return from + narrow.width() / 2 - screen.center().x();
     // Kept from the top there anyway, as under the far seat, it takes the width that the band there leaves before it
-    // wraps, in as few lines as keep it at that depth, as far as the screen's edge or the top buttons' second row: a
-    // tall narrow panel would reach down over the middle of the table.
+    // wraps, in as few lines as keep it at that depth, as far as the screen's edge: a tall narrow panel would reach
+    // down over the middle of the table.
     const int narrowLines = LinesOf(notificationText);
     for (int lines = 1; lines < narrowLines; ++lines) {
         if (!WrapInto(lines)) continue;

@@ -9,15 +9,16 @@ Item {
 
     // Where the list opens; its screen places it above everything else.
     property BaseOfPopover popover
+    property real size: Theme.touchSize
 
-    width: Theme.touchSize
-    height: Theme.touchSize
+    width: size
+    height: size
     // The bell swings as it rings; the box keeps to the place where it hangs.
     onPopoverChanged: if (popover) popover.opener = root
     Component.onCompleted: if (popover) popover.opener = root
 
-    IconButton { id: bell; objectName: "ChallengeBell"; key: "GAMETABLE.INVITATIONS"; icon: "icons/bell"; tone: "walnut" }
-    UIBadgePrefab { id: total; objectName: "BellBadge"; x: 34; y: -6 }
+    IconButton { id: bell; objectName: "ChallengeBell"; size: root.size; key: "GAMETABLE.INVITATIONS"; icon: "icons/bell"; tone: "walnut" }
+    UIBadgePrefab { id: total; objectName: "BellBadge"; x: root.size - 22; y: -6 }
     NewsFeedBadge {
         bellAnimator: ring
         totalBadge: NotificationCounterArgs { notificationBox: total }

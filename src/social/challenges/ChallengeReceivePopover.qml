@@ -7,32 +7,15 @@ import Tessel.Social
 ChallengeReceivePopover {
     id: root
 
-    // The bell that opens the box, under which it opens: on a second row of the table's buttons in a narrow shape.
+    // The bell that opens the box, under which it opens.
     property Item opener
     property real boxTop: 76
-    property real boxRight: Theme.gapSmall
     readonly property real titleHeight: 52
 
-    // Under the first row of the table's buttons. Where the bell hangs on a second row, the box opens beside that row,
-    // so that it covers neither the bell nor the table's words and seats beneath; where the row leaves it no room, it
-    // opens under the bell.
+    // Under the row of the table's buttons, and so under the bell, at the screen's right edge.
     function place() {
         if (!visible || !opener) return;
-        const under = opener.mapToItem(root, 0, opener.height).y + Theme.gapSmall;
-        boxTop = 76;
-        boxRight = Theme.gapSmall;
-        if (under <= boxTop) return;
-        // The bell stands in a cell of the buttons' grid; the cells on its row are its neighbours.
-        const cell = opener.parent;
-        const grid = cell ? cell.parent : null;
-        let rowLeft = opener.mapToItem(root, 0, 0).x;
-        for (let i = 0; grid && i < grid.children.length; ++i) {
-            const other = grid.children[i];
-            if (other.visible && other.width > 0 && Math.abs(other.y - cell.y) < 1) rowLeft = Math.min(rowLeft, other.mapToItem(root, 0, 0).x);
-        }
-        const right = root.width - rowLeft + Theme.gapSmall;
-        if (root.width - right - Theme.gapSmall >= box.width) boxRight = right;
-        else boxTop = under;
+        boxTop = Math.max(76, opener.mapToItem(root, 0, opener.height).y + Theme.gapSmall);
     }
 
     objectName: "ChallengePopover"
@@ -51,7 +34,7 @@ ChallengeReceivePopover {
         id: box
 
         objectName: "ChallengeBox"
-        anchors { right: parent.right; rightMargin: root.boxRight }
+        anchors { right: parent.right; rightMargin: Theme.gapSmall }
         y: root.boxTop
         width: Math.min(400, root.width - 2 * Theme.gapSmall)
         // As tall as its rows, up to the room that the table leaves.

@@ -5,8 +5,10 @@ import Tessel.Ui
 TableVoiceController {
     id: root
 
-    width: Theme.touchSize
-    height: Theme.touchSize
+    property real size: Theme.touchSize
+
+    width: size
+    height: size
     voiceChatParent: button
     loadingObj: spinner
 
@@ -14,10 +16,11 @@ TableVoiceController {
         id: button
 
         objectName: "Voice"
+        size: root.size
         key: "VOICE_CHAT.NAME"
         icon: root.isChatOn ? "icons/mic" : "icons/mic_off"
         tone: root.isChatOn ? "green" : "walnut"
 
-        Spinner { id: spinner; anchors.centerIn: parent; size: 48 }
+        Spinner { id: spinner; anchors.centerIn: parent; size: root.size - 8 }
     }
 }

@@ -12,6 +12,14 @@ TablePanels {
 
     // Room for one button.
     component Feature: GameFeatureArgs { width: Theme.touchSize; height: Theme.touchSize }
+    // Room for one of the top buttons, which are smaller where their row is short of room.
+    component TopFeature: GameFeatureArgs {
+        // The connection's sign, which is narrower than a button.
+        property bool isSign: false
+
+        width: topButtons.buttonSize
+        height: topButtons.buttonSize
+    }
 
     anchors.fill: parent
     roundText: round
@@ -65,53 +73,67 @@ TablePanels {
             }
         }
 
-        // On a narrow screen the buttons wrap, to stay clear of the far seat: the bell and the microphone go under the
-        // first ones of the corner, where the rim bends away, and so leave the felt and the Okey piles free. Laid out
-        // from the right, so that the leave button keeps the corner and the narrow connection sign the first row.
-        Grid {
+        // One row from the corner to the far seat, whose name reaches 170 right of the middle, so that nothing of it
+        // hangs over the rim. Where the row does not fit there at full size, as at 4:3 and 3:2, its buttons are
+        // smaller, still a fingertip wide, and keep to the top edge, above the rim. Laid out from the right, so that
+        // the leave button keeps the corner.
+        Row {
+            id: topButtons
+
+            // From the panel's edge to a hair short of the far seat's name.
+            readonly property real room: panels.width / 2 - 170 - Theme.gapSmall - 2
+            readonly property real compactSize: 40
+            readonly property real signSize: 40
+            readonly property real compactSignSize: 32
+            readonly property bool compact: {
+                let needed = -spacing;
+                for (let i = 0; i < children.length; ++i) {
+                    const cell = children[i];
+                    if (cell.visible) needed += (cell.isSign ? signSize : Theme.touchSize) + spacing;
+                }
+                return needed > room;
+            }
+            readonly property real buttonSize: compact ? compactSize : Theme.touchSize
+
             objectName: "TopButtons"
             anchors.right: parent.right
-            columns: panels.width < 1080 ? 5 : 8
             layoutDirection: Qt.RightToLeft
-            verticalItemAlignment: Grid.AlignVCenter
-            horizontalItemAlignment: Grid.AlignHCenter
-            // Closer on a narrow screen, which leaves a notice room to rest beside the table's information.
-            columnSpacing: columns < 8 ? 1 : 2
-            rowSpacing: 2
+            spacing: 2
 
-            IconButton { id: leave; objectName: "Leave"; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
-            Feature {
+            IconButton { id: leave; objectName: "Leave"; size: topButtons.buttonSize; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
+            TopFeature {
                 gameStatus: ["OFFLINE"]
-                IconButton { id: playOnline; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
+                IconButton { id: playOnline; size: topButtons.buttonSize; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
             }
-            Feature {
+            TopFeature {
                 gameStatus: ["OFFLINE"]
-                IconButton { id: newGame; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
+                IconButton { id: newGame; size: topButtons.buttonSize; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
             }
-            Feature {
+            TopFeature {
                 gameStatus: ["ONLINE"]
-                IconButton { id: store; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
+                IconButton { id: store; size: topButtons.buttonSize; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
             }
-            Feature {
+            TopFeature {
                 gameStatus: ["ONLINE"]
-                IconButton { id: missions; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
+                IconButton { id: missions; size: topButtons.buttonSize; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
             }
-            Feature {
+            TopFeature {
                 gameStatus: ["ONLINE", "OFFLINE"]
-                IconButton { id: scores; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }
+                IconButton { id: scores; size: topButtons.buttonSize; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }
             }
-            Feature {
+            TopFeature {
                 gameStatus: ["ONLINE"]
-                width: 40
-                SmartfoxInternetControllerPrefab { anchors.verticalCenter: parent.verticalCenter }
+                isSign: true
+                width: topButtons.compact ? topButtons.compactSignSize : topButtons.signSize
+                SmartfoxInternetControllerPrefab { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: parent.width }
             }
-            Feature {
+            TopFeature {
                 gameStatus: ["ONLINE"]
-                ChallengeBell { popover: challengeList }
+                ChallengeBell { size: topButtons.buttonSize; popover: challengeList }
             }
-            Feature {
+            TopFeature {
                 gameStatus: ["ONLINE"]
-                TableVoiceControllerPrefab {}
+                TableVoiceControllerPrefab { size: topButtons.buttonSize }
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "offline/rules/Card.h"
 #include "support/PaintProbe.h"
 #include "support/ShownTexts.h"
+#include "support/TopButtons.h"
 #include "table/game/GamePlayControl.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/rotator/InfoRotator.h"
@@ -27,6 +28,8 @@ TEST_P(EveryCardGame, IsPlayedToItsResult) {
     me.PlayUntil([&] { return server.Received("playcard").size() == 2; }, "two cards played");
     me.WaitForMove();
     Screenshot(name + "-playing");
+    // The leave button, the store, the missions, the scores, the bell and the microphone, on one row in every shape.
+    ExpectTopButtonsInOneRow(*this, 6);
     PlayToResult();
     Screenshot(name + "-result");
 }
@@ -260,6 +263,7 @@ TEST_F(BatakJourney, ASpectatorFollowsTheOpenHandFromEverySide) {
     JoinFriendGameRequest(table.TheRoom().Id()).Send();
     WaitForMenu(Menus::GameTable);
     EXPECT_TRUE(me.Game().IsSpectator());
+    ExpectTopButtonsInOneRow(*this);
 
     for (int round = 2; round <= 5; ++round) {
         me.WaitUntil([&] { return !IsShown("Trump"); }, "the round's end");

@@ -10,6 +10,7 @@
 #include "support/Journey.h"
 #include "support/LogLines.h"
 #include "support/ShownTexts.h"
+#include "support/TopButtons.h"
 #include "table/game/GamePlayControl.h"
 #include "table/scores/ScoreController.h"
 #include "table/seats/PlayerActor.h"
@@ -73,6 +74,8 @@ TEST_F(OfflineJourney, BiddingBatakToItsResultAndAgain) {
     me.PlayUntil([&] { return me.HasMove() && me.Hand().size() < 13 && me.LitCards().size() < 5; }, "a suit to follow");
     me.WaitForMove();
     Screenshot("offline-bidding-following");
+    // Online play, a new game and the scores.
+    ExpectTopButtonsInOneRow(*this, 3);
 
     const std::vector<int> hand = me.Hand();
     CardActor* dimmed = me.Card(*std::ranges::find_if(hand, [&](int id) { return !me.Card(id)->CanPlay; }));

@@ -5,6 +5,7 @@
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/RecyclingList.h"
 #include "support/ShownTexts.h"
+#include "support/TopButtons.h"
 #include "ui/tooltip/UITooltip.h"
 
 #include <functional>
@@ -332,6 +333,7 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "1 0 3");
     ExpectMyOpenedPointsUncovered();
     Screenshot("okey-101-others-turn");
+    ExpectTopButtonsInOneRow(*this, 6);
     me.PassUntil(IsResultShown, "the end of the hand");
     WaitForMenu(Menus::GameResult);
     Screenshot("okey-101-result");

@@ -3,6 +3,7 @@
 #include "journeys/okey/OkeyTable.h"
 #include "platform/system/Preferences.h"
 #include "support/ShownTexts.h"
+#include "support/TopButtons.h"
 
 namespace tessel::okey {
 namespace {
@@ -70,6 +71,7 @@ TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     EXPECT_EQ(std::stoi(TextOf("DeckSize")), stackSize - 1);
     Screenshot("okey-classic-drawn");
     ExpectReadableInEveryShape(*this, "TableInfo");
+    ExpectTopButtonsInOneRow(*this, 6);
     me.Discard(drawn);
     EXPECT_EQ(me.Discards(1).back(), drawn);
     EXPECT_EQ(me.Hand().size(), 14);

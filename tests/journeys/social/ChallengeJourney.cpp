@@ -90,7 +90,7 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
     Tap("ChallengeBell");
     WaitFor("ChallengeRow");
     Picture("challenge-bell");
-    // The box opens under the bell, wherever the shape puts the bell: on a second row of buttons at 4:3 and 3:2.
+    // The box opens under the bell, in every shape.
     const QSize usual = Window().size();
     for (const QSize size : {QSize(960, 720), QSize(1080, 720), QSize(1600, 720), usual}) {
         TapAt({0, -200});
@@ -114,10 +114,7 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
         const QQuickItem* letters = message->findChild<QQuickItem*>();
         const double inked = letters->property("contentWidth").toDouble();
         const QRectF words((letters->width() - inked) / 2, 0, inked, letters->property("contentHeight").toDouble());
-        // At 3:2 the table's words stand as high as the box's foot beside the second row: there it takes their top.
-        if (size.width() != 1080) {
-            EXPECT_FALSE(shown.intersects(letters->mapRectToScene(words))) << size.width();
-        }
+        EXPECT_FALSE(shown.intersects(letters->mapRectToScene(words))) << size.width();
         EXPECT_TRUE(QRectF(QPointF(), QSizeF(Window().size())).contains(shown)) << size.width();
     }
     WaitFor("ChallengeRow");

@@ -27,7 +27,7 @@ OkeyInspectorElements {
     readonly property real stackLift: isClassic ? 0 : leftPile.currentY - leftPileY
     readonly property real classicPileX: Math.min(rim - 130, 340)
     readonly property real classicMiddleY: (rackTop + halfHeight) / 2 - 36
-    // Below the top panel's stakes and the far seat. Where the top buttons take a second row, it stays in the corner.
+    // Below the top panel's stakes and buttons and the far seat.
     readonly property real topPanelClearance: 100
     // The far seat's photo ends higher than the stakes: the switch of the lists, which stands under it, left of its
     // microphone, may reach that high.
