@@ -38,6 +38,15 @@ TEST(Fixtures, SpellExactWireTypesAndMerge) {
     EXPECT_THROW(FromJson(R"({"a:int[]": ["1"]})"), Error);
 }
 
+// A seed takes out entries that merging cannot, by their ids, anywhere in the fixtures.
+TEST(Fixtures, LeaveOutDropsTheNamedEntriesOnly) {
+    SFSObject fixtures = FromJson(R"({"news": {"list": [{"id": 1}, {"id": 2}, {"id": 3}, {"name": "no id"}]},
+                                      "other": [{"id": 2}]})");
+    LeaveOut(fixtures, FromJson(R"({"news": {"list": [2, 3]}, "absent": [1]})"));
+    EXPECT_EQ(fixtures, FromJson(R"({"news": {"list": [{"id": 1}, {"name": "no id"}]}, "other": [{"id": 2}]})"));
+    EXPECT_THROW(LeaveOut(fixtures, FromJson(R"({"news": 2})")), Error);
+}
+
 TEST_F(DevServerTest, RemembersAnAccountBetweenSignIns) {
     ASSERT_TRUE(ada.SignIn());
     ada.Send("setusersettings", {{"settingName", QStringList{"showChat"}}, {"setting", std::vector<bool>{false}}});
@@ -190,13 +199,31 @@ TEST_F(DevServerTest, TheNewcomersSeedTellsOfNoHistory) {
         return guest.Take("setuserprofile");
     };
 
+    // He has bought no premium time and written to no one, so the support desk has answered him nothing.
+    for (const char* premium :
+         {"add_buddy_finish_time", "private_table_finish_time", "who_view_finish_time", "discovery_finish_time"})
+        EXPECT_EQ(guest.Self().Number(premium), 0) << premium;
+    std::vector<int> news;
+    for (const sfs::SFSValue& entry : guest.Take("setnotifications").Get<SFSArray>("announcements2"))
+        news.push_back(entry.As<SFSObject>().Get<int>("id"));
+    EXPECT_THAT(news, testing::Contains(101));
+    EXPECT_THAT(news, testing::Not(testing::Contains(201)));
+
+    // The most chips he held stays when his balance falls again.
+    const qint64 start = guest.Self().Number("coin");
+    guest.Self().AddTo("coin", 5000);
+    guest.Self().AddTo("coin", -8000);
     const SFSObject mine = profileOf(guest.Self());
     for (const char* count : {"totalPlayed", "victory", "gamesCompleted", "totalJackpot", "age", "horoscope"})
         EXPECT_EQ(mine.Get<int>(count), 0) << count;
     EXPECT_EQ(mine.Get<QString>("location"), "");
     EXPECT_TRUE(mine.Get<std::vector<bool>>("lastGames").empty());
     EXPECT_GE(mine.Get<qint64>("entranceDate"), Clock::UtcMs() - 60'000);
-    EXPECT_EQ(mine.Get<qint64>("maxChipAmount"), guest.Self().Number("coin"));
+    EXPECT_EQ(mine.Get<qint64>("maxChipAmount"), start + 5000);
+    EXPECT_EQ(mine.Get<qint64>("dailyChip"), 0);
+    EXPECT_FALSE(mine.ContainsKey("favoriteGame"));
+    guest.Send("getleaderboard", {{"type", 0}, {"pageSize", 3}});
+    EXPECT_EQ(guest.Take("setleaderboard").Get<SFSObject>("my").Get<qint64>("chip"), 0);
     for (const char* count : {"gamesPlayed", "game_won", "gamesFinished"})
         EXPECT_EQ(guest.Self().Number(count), 0) << count;
     EXPECT_EQ(guest.Self().Variables().Get<SFSArray>("achievements").Size(), 0);

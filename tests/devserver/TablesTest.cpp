@@ -194,13 +194,17 @@ TEST_F(TablesTest, CountsTheGamesOfAPlayerAsTheyEnd) {
     };
 
     std::vector<bool> results;
+    qint64 prizes = 0;
     for (const GAME_TYPES type : {GAME_TYPES::BIDDING, GAME_TYPES::OKEY_101}) {
         SCOPED_TRACE(int(type));
         guest.Send("quickplay", {{"gameType", int(type)}});
         Await(guest, "startingnewgame");
         const Account& rival = *me.CurrentRoom()->AtSeat(2);
+        const SFSObject room = me.CurrentRoom()->Variables();
         const SFSObject mine = Await(guest, "finishgame", 0.5).Get<SFSArray>("scores").GetSFSObject(0);
         results.insert(results.begin(), mine.Get<int>("place") == 1);
+        prizes += (mine.Get<int>("place") == 1 ? room.Get<int>("roomReward") : 0) +
+                  (mine.Get<bool>("hasPot") ? room.Get<qint64>("potReward") : 0);
         EXPECT_EQ(rival.Number("gamesPlayed"), 148);
         me.LeaveRoom();
     }
@@ -218,6 +222,13 @@ TEST_F(TablesTest, CountsTheGamesOfAPlayerAsTheyEnd) {
     EXPECT_EQ(mine.Get<int>("victory"), wins);
     EXPECT_EQ(mine.Get<int>("gamesCompleted"), 2);
     EXPECT_EQ(mine.Get<std::vector<bool>>("lastGames"), results);
+    // The chips of the day are what the tables paid him, on his profile and on the daily board; the most chips he
+    // held stay, whatever his stakes took since.
+    EXPECT_EQ(mine.Get<qint64>("dailyChip"), prizes);
+    guest.Send("getleaderboard", {{"type", 0}, {"pageSize", 1}});
+    EXPECT_EQ(guest.Take("setleaderboard").Get<SFSObject>("my").Get<qint64>("chip"), prizes);
+    EXPECT_EQ(mine.Get<qint64>("maxChipAmount"), me.MostChips());
+    EXPECT_GE(me.MostChips(), me.Number("coin"));
 
     // Whoever leaves before the end has played and lost, and completed nothing.
     guest.Send("quickplay", {{"gameType", int(GAME_TYPES::OKEY_101)}});

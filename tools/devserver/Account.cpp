@@ -44,7 +44,11 @@ SFSObject ChatMessage(sfs::MessageKind kind, const QString& text, const std::opt
 }
 
 Account::Account(DevServer& server, int dbId, SFSObject variables)
-    : server(server), dbId(dbId), variables(std::move(variables)), lastSeenMs(Clock::UtcMs()) {}
+    : server(server),
+      dbId(dbId),
+      variables(std::move(variables)),
+      lastSeenMs(Clock::UtcMs()),
+      mostChips(Number("coin")) {}
 
 void Account::SetOnline(bool value) {
     if (std::exchange(isOnline, value) == value) return;
@@ -56,6 +60,7 @@ void Account::SetOnline(bool value) {
 void Account::SetVariables(const SFSObject& changes) {
     const SFSObject update{{"u", dbId}, {"vl", VariableList(changes)}};
     for (const auto& [name, value] : changes) variables.Put(name, value);
+    if (changes.ContainsKey("coin")) mostChips = std::max(mostChips, Number("coin"));
     if (room) {
         room->SendToAll(Action::SetUserVariables, update);
     } else {

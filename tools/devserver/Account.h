@@ -32,6 +32,8 @@ public:
     /// A numeric variable of any width; 0 when absent.
     qint64 Number(const QString& name) const;
     void AddTo(const QString& name, qint64 amount);
+    /// The most chips ("coin") the account has held since it was made.
+    qint64 MostChips() const { return mostChips; }
 
     /// Merged into "setaccountdata" at each sign-in.
     SFSObject accountData;
@@ -90,6 +92,7 @@ private:
     int playerId = 0;
     bool isOnline = false;
     qint64 lastSeenMs;
+    qint64 mostChips = 0;
 };
 
 /// Variables as they travel: [name, type, value] for each key.

@@ -70,7 +70,11 @@ void DevServer::RunDueTimers() {
 }
 
 void DevServer::Seed(const char* json) {
-    Merge(fixtures, FromJson(QByteArray(json).replace("{http}", HttpUrl().toUtf8()).constData()));
+    SFSObject seed = FromJson(QByteArray(json).replace("{http}", HttpUrl().toUtf8()).constData());
+    const auto leftOut = seed.Find<SFSObject>("leaveOut");
+    seed.Remove("leaveOut");
+    Merge(fixtures, seed);
+    if (leftOut) LeaveOut(fixtures, *leftOut);
 }
 
 void DevServer::OnCommand(const QString& cmd, Handler handler) {

@@ -65,7 +65,7 @@ public:
     /// Every fixture file, merged. Changes show at the next sign-in.
     SFSObject fixtures;
     Random random;
-    /// Merges JSON in the fixtures' notation into `fixtures`.
+    /// Merges JSON in the fixtures' notation into `fixtures`; its section "leaveOut" then drops entries (`LeaveOut`).
     void Seed(const char* json);
 
     /// Every handler of a command runs, so each area may take its own cases of a shared one.

@@ -122,6 +122,28 @@ void Merge(SFSObject& into, const SFSObject& more) {
     for (const auto& [key, value] : more) into.Put(key, Merged(into.Value(key), value));
 }
 
+void LeaveOut(SFSObject& from, const SFSObject& entries) {
+    for (const auto& [key, what] : entries) {
+        const SFSValue* held = from.Value(key);
+        if (!held) continue;
+        if (const auto* inner = what.If<SFSObject>(); inner && held->If<SFSObject>()) {
+            SFSObject object = held->As<SFSObject>();
+            LeaveOut(object, *inner);
+            from.Put(key, object);
+        } else if (const auto* ids = what.If<SFSArray>(); ids && held->If<SFSArray>()) {
+            SFSArray kept;
+            for (const SFSValue& element : held->As<SFSArray>()) {
+                const auto* entry = element.If<SFSObject>();
+                const SFSValue* id = entry ? entry->Value("id") : nullptr;
+                if (!id || std::ranges::find(*ids, *id) == ids->end()) kept.Add(element);
+            }
+            from.Put(key, kept);
+        } else {
+            throw Error(key + " > Expected an object or a list of ids");
+        }
+    }
+}
+
 SFSObject LoadFixtures(const QString& httpUrl) {
     const QDir folder(":/devserver/fixtures");
     QStringList names = folder.entryList({"*.json"}, QDir::Files, QDir::Name);

@@ -17,20 +17,9 @@ constexpr int levelUpReward = 6;
 // Far from the ids of the rewards in the fixtures.
 constexpr int firstLevelRewardId = 600'000;
 
-/// The balance on the boards of wealth; elsewhere a made-up share of it, which orders each board differently.
-qint64 Score(const Account& account, int type) {
-    if (type == richest || type == friends) return account.Number("coin");
-    const int percent = 4 + (account.DbId() * 7 + type * 13) % 11;
-    return account.Number("coin") * percent * (type == weekly ? 4 : 1) / 5000 * 50;
-}
-
-SFSObject Row(const Account& account, int type, int rank) {
-    return {{"dbId", account.DbId()},
-            {"name", account.DisplayName()},
-            {"profilePhoto", account.Variables().Get<QString>("profilePhoto")},
-            {"level", int(account.Number("level"))},
-            {"chip", Score(account, type)},
-            {"rank", rank}};
+/// An account that holds its own story, such as a guest who has played nothing and told nothing.
+bool HasOwnStory(const Account& account) {
+    return account.Variables().Get<SFSObject>("profile").Size() > 0;
 }
 
 SFSObject Chips(qint64 amount) {
@@ -59,6 +48,24 @@ void LobbyFeature::OnStarted() {
             if (++finishedGames[account.DbId()] % Fixture().Get<int>("gamesPerLevel") == 0) LevelUp(account);
         }
     });
+}
+
+/// The balance on the boards of wealth; elsewhere a made-up share of it, which orders each board differently. An
+/// account with its own story counts on the daily board what the tables paid it today.
+qint64 LobbyFeature::Score(const Account& account, int type) const {
+    if (type == richest || type == friends) return account.Number("coin");
+    if (type == daily && HasOwnStory(account)) return server.Get<RecordsFeature>().ChipsToday(account);
+    const int percent = 4 + (account.DbId() * 7 + type * 13) % 11;
+    return account.Number("coin") * percent * (type == weekly ? 4 : 1) / 5000 * 50;
+}
+
+SFSObject LobbyFeature::Row(const Account& account, int type, int rank) const {
+    return {{"dbId", account.DbId()},
+            {"name", account.DisplayName()},
+            {"profilePhoto", account.Variables().Get<QString>("profilePhoto")},
+            {"level", int(account.Number("level"))},
+            {"chip", Score(account, type)},
+            {"rank", rank}};
 }
 
 SFSObject LobbyFeature::Fixture() const {
@@ -93,7 +100,8 @@ std::vector<Account*> LobbyFeature::Ranking(Account& viewer, int type) {
         ranking = Regulars();
     }
     if (RankOf(viewer, ranking) == 0) ranking.push_back(&viewer);
-    std::ranges::stable_sort(ranking, std::greater(), [type](const Account* account) { return Score(*account, type); });
+    std::ranges::stable_sort(ranking, std::greater(),
+                             [this, type](const Account* account) { return Score(*account, type); });
     return ranking;
 }
 
@@ -147,11 +155,13 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
                       {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}},
                       {"isFriendRequestSent", false}};
     server.Get<TeamsFeature>().AddToProfile(subject, profile);
-    // An account that holds its own story, such as a guest who has played nothing and told nothing, shows that one,
-    // and has held no more chips than it holds now.
-    const auto story = subject.Variables().Get<SFSObject>("profile");
-    if (story.Size() > 0) profile.Put("maxChipAmount", subject.Number("coin"));
-    for (const auto& [key, value] : story) profile.Put(key, value);
+    // An account with its own story shows that one, the most chips it has held here, and no favourite game until it
+    // plays one.
+    if (HasOwnStory(subject)) {
+        profile.Put("maxChipAmount", subject.MostChips());
+        profile.Remove("favoriteGame");
+    }
+    for (const auto& [key, value] : subject.Variables().Get<SFSObject>("profile")) profile.Put(key, value);
     server.Get<RecordsFeature>().AddToProfile(subject, profile);
     return profile;
 }

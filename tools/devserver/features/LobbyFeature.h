@@ -24,6 +24,8 @@ private:
     void SendProfile(Account& sender, const SFSObject& params);
     /// Best first.
     std::vector<Account*> Ranking(Account& viewer, int type);
+    qint64 Score(const Account& account, int type) const;
+    SFSObject Row(const Account& account, int type, int rank) const;
     SFSObject Fixture() const;
 
     std::vector<Account*> regulars;

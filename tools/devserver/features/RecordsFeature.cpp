@@ -58,6 +58,12 @@ void RecordsFeature::AddToProfile(const Account& subject, SFSObject& profile) co
     profile.Put("favoriteGame", favourite->first);
 }
 
+qint64 RecordsFeature::ChipsToday(const Account& account) const {
+    const auto found = records.find(account.DbId());
+    if (found == records.end() || found->second.day != Clock::UtcMs() / msPerDay) return 0;
+    return found->second.chipsOfTheDay;
+}
+
 void RecordsFeature::OnGameStarted(const Table& table, const std::vector<Standing>& seats) {
     Game& game = games[table.TheRoom().Id()] = {.setup = table.Setup()};
     for (const Standing& seat : seats) {
@@ -72,7 +78,11 @@ void RecordsFeature::OnGameFinished(const Table& table, const std::vector<Standi
     if (!game) return;
     for (const Entrant& entrant : game.mapped().entrants) {
         const auto standing = std::ranges::find(standings, entrant.account, &Standing::account);
-        Note(entrant, game.mapped().setup, standing == standings.end() ? nullptr : &*standing);
+        if (standing == standings.end()) {
+            Note(entrant, game.mapped().setup, nullptr);
+        } else {
+            Note(entrant, game.mapped().setup, &*standing, table.PrizeOf(*standing));
+        }
     }
 }
 
@@ -88,7 +98,7 @@ void RecordsFeature::OnLeftRoom(Account& account, Room& room, int) {
     Note(leaver, game->second.setup, nullptr);
 }
 
-void RecordsFeature::Note(const Entrant& entrant, const TableSetup& setup, const Standing* standing) {
+void RecordsFeature::Note(const Entrant& entrant, const TableSetup& setup, const Standing* standing, qint64 prize) {
     Account& account = *entrant.account;
     Record& record = records[account.DbId()];
     const bool hasWon = standing && standing->place == 1;
@@ -104,7 +114,9 @@ void RecordsFeature::Note(const Entrant& entrant, const TableSetup& setup, const
         ++record.completed;
         // The count of the day starts again on a new day of the server's clock.
         const qint64 today = Clock::UtcMs() / msPerDay;
-        const int completedToday = (record.day.value_or(today) == today ? int(account.Number("gct")) : 0) + 1;
+        const bool isSameDay = record.day.value_or(today) == today;
+        const int completedToday = (isSameDay ? int(account.Number("gct")) : 0) + 1;
+        record.chipsOfTheDay = (isSameDay ? record.chipsOfTheDay : 0) + prize;
         record.day = today;
         changes.Put("gamesFinished", int(account.Number("gamesFinished")) + 1);
         changes.Put("gct", completedToday);

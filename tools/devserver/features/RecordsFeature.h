@@ -22,6 +22,8 @@ public:
 
     /// Adds what the subject played here to the figures of his profile.
     void AddToProfile(const Account& subject, SFSObject& profile) const;
+    /// What the tables paid the player today, by the server's clock.
+    qint64 ChipsToday(const Account& account) const;
 
     void OnStarted() override;
     void OnAccountCreated(Account& account) override;
@@ -37,6 +39,8 @@ private:
         std::map<int, int> byGame;
         /// The day, in days since the epoch, of the last game completed.
         std::optional<qint64> day;
+        /// What the tables paid on that day.
+        qint64 chipsOfTheDay = 0;
     };
     /// A player as the game began, with the stake that missions measure.
     struct Entrant {
@@ -51,8 +55,8 @@ private:
 
     void OnGameStarted(const Table& table, const std::vector<Standing>& seats);
     void OnGameFinished(const Table& table, const std::vector<Standing>& standings);
-    /// `standing` is null for one who gave up his seat.
-    void Note(const Entrant& entrant, const TableSetup& setup, const Standing* standing);
+    /// `standing` is null for one who gave up his seat; `prize` is what the table paid him.
+    void Note(const Entrant& entrant, const TableSetup& setup, const Standing* standing, qint64 prize = 0);
     void CountMissions(const Entrant& entrant, const TableSetup& setup, bool hasWon);
     qint64 KnockoutFee(const Account& account) const;
 
