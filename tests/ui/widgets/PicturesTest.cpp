@@ -135,6 +135,76 @@ TEST_F(PicturesTest, APlateWhoseHolderIsScaledOrMovedAfterItDrewLooksAtRestAsOne
     }
 }
 
+TEST_F(PicturesTest, APictureWhoseHolderRestsScaledUpLooksAsOneDrawnAtTheSizeItShows) {
+    // The reward grid rests at 1.4 and a won scratch spot at 1.08, after an animation of their scale.
+    const double unit =
+        Stage::Current().Canvas()->mapToScene({1, 0}).x() - Stage::Current().Canvas()->mapToScene({0, 0}).x();
+    const auto onWholePixel = [unit](QQuickItem* item, QPointF place) {
+        const QPointF corner = item->parentItem()->mapToScene(place);
+        item->setPosition(place - (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / unit);
+    };
+    struct Case {
+        const char* what;
+        QString shown;
+        QSizeF size;
+        QString holder;
+        std::function<void(QQuickItem*)> change;
+        double rest;
+    };
+    const Case cases[] = {
+        {"a picture laid out at 1.4", "Picture { source: 'items/chest_gold' }", {120, 90}, "scale: 1.4", {}, 1.4},
+        {"a plate that a tween grows to 1.4",
+         "Plate { radius: 26 * %1; color: Theme.brass; bottomColor: Theme.coral; edgeColor: Theme.ivory; "
+         "edgeWidth: 3 * %1 }",
+         {200, 72},
+         "",
+         [](QQuickItem* holder) { Tweens::Scale(holder, 1.4f, 0.3f); },
+         1.4},
+        {"a spot that a QML animation brings down to 1.08",
+         "Picture { source: 'scratch/spot' }",
+         {136, 136},
+         "NumberAnimation on scale { from: 1.2; to: 1.08; duration: 400 }",
+         {},
+         1.08},
+    };
+    double left = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Its lengths, at that many times their size.
+        const auto sized = [&](double times) {
+            return QString(c.shown)
+                .replace("%1", QString::number(times))
+                .replace("{",
+                         QString("{ width: %1; height: %2; ").arg(c.size.width() * times).arg(c.size.height() * times));
+        };
+        auto* holder = Load(QString("Item { transformOrigin: Item.TopLeft; width: %1; height: %2\n%3\n%4 }")
+                                .arg(c.size.width())
+                                .arg(c.size.height())
+                                .arg(c.holder, sized(1)));
+        onWholePixel(holder, {left, 20});
+        auto* picture = holder->findChild<Picture*>();
+        Draw();
+        const qint64 drawnFirst = picture->HeldTextureBytes();
+        if (c.change) c.change(holder);
+        // While the scale moves, Qt stretches what was drawn first.
+        for (int frame = 0; frame < 8; ++frame) {
+            Step();
+            Draw();
+            EXPECT_EQ(picture->HeldTextureBytes(), drawnFirst) << "drawn again while its scale moves";
+        }
+        Advance(0.5);
+        ASSERT_NEAR(holder->scale(), c.rest, 1e-6);
+
+        auto* drawnThere = Load<Picture>(sized(c.rest));
+        onWholePixel(drawnThere, {left, 400});
+        left += c.size.width() * c.rest + 20;
+        // The frame in which the scale came to rest asks for one more, as a window draws them.
+        FramesDrawnOver(0.1);
+        EXPECT_EQ(picture->HeldTextureBytes(), drawnThere->HeldTextureBytes());
+        EXPECT_LE(Difference(Shown(picture), Shown(drawnThere)), 8);
+    }
+}
+
 TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
     // The cropped backdrop shows the middle of its drawing, as a cut-out with the slightest rounding does, but for
     // the cut-out's rounding to whole pixels.

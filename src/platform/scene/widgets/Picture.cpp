@@ -10,6 +10,7 @@
 
 #include "platform/scene/Stage.h"
 #include "platform/system/Heap.h"
+#include "platform/system/Tasks.h"
 
 namespace tessel {
 namespace {
@@ -44,6 +45,18 @@ QSet<Picture*>& DrawnPictures() {
 QSet<Picture*>& PlacedPictures() {
     static QSet<Picture*> pictures;
     return pictures;
+}
+
+/// The pictures that show what they drew, which their holders' scale concerns.
+QSet<Picture*>& ShownPictures() {
+    static QSet<Picture*> pictures;
+    return pictures;
+}
+
+/// How many frames have looked at the shown pictures' scales.
+int& SyncsOfScales() {
+    static int syncs = 0;
+    return syncs;
 }
 
 /// A drawing without a see-through pixel, as one without an alpha channel: the software renderer then knows that it
@@ -82,6 +95,7 @@ Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
 Picture::~Picture() {
     DrawnPictures().remove(this);
     PlacedPictures().remove(this);
+    ShownPictures().remove(this);
 }
 
 void Picture::RedrawAllOnResize() {
@@ -112,6 +126,75 @@ void Picture::LayOutMovedIn(QQuickWindow* window) {
         const Joins now = picture->JoinsOnWholePixels(laid.wantedLeft, laid.wantedRight);
         if (std::abs(now.left - laid.left) > slack || std::abs(now.right - laid.right) > slack) picture->update();
     }
+}
+
+void Picture::FollowScalesIn(QQuickWindow* window) {
+    constexpr char followed[] = "picturesFollowTheirScales";
+    if (window->property(followed).toBool()) return;
+    window->setProperty(followed, true);
+    // Qt shows a scaled holder's pictures by stretching the pixels that they hold. Here the frame's scales are settled,
+    // and a picture that draws again now is drawn in the same frame.
+    connect(
+        window, &QQuickWindow::beforeSynchronizing, window, [window] { MagnifyRestingIn(window); },
+        Qt::DirectConnection);
+}
+
+void Picture::MagnifyRestingIn(QQuickWindow* window) {
+    if (!Stage::Exists()) return;
+    const Stage& stage = Stage::Current();
+    ++SyncsOfScales();
+    bool isAnySettling = false;
+    for (Picture* picture : std::as_const(ShownPictures())) {
+        picture->isSettling = false;
+        // A picture drawn into its holder's own picture is scaled with it, which the holder sizes itself.
+        if (picture->window() != window || picture->isKeepingParts || !picture->isVisible()) continue;
+        const double now = picture->MagnificationUnder(stage.Canvas());
+        const double before = std::exchange(picture->seenMagnification, now);
+        if (picture->IsDrawnFor(now)) continue;
+        // An animation of the scale would draw the picture again in every frame: it draws once the scale holds.
+        // Beneath a screen that hides it, it draws again when it shows.
+        if (now != before) {
+            picture->isSettling = isAnySettling = true;
+        } else if (!stage.IsCovered(*picture)) {
+            picture->Redraw();
+        }
+    }
+    if (isAnySettling) LookAgainAtSettling();
+}
+
+void Picture::LookAgainAtSettling() {
+    // A scale that came to its end in the frame just drawn asks for no other frame by itself. Posted callbacks run
+    // at the start of a frame, before its animations move: the next but one sees what the next frame did. A frame
+    // drawn meanwhile has looked at the scales itself.
+    Tasks::Post([sync = SyncsOfScales()] {
+        Tasks::Post([sync] {
+            if (sync != SyncsOfScales() || !Stage::Exists()) return;
+            const Stage& stage = Stage::Current();
+            for (Picture* picture : std::as_const(ShownPictures())) {
+                if (!std::exchange(picture->isSettling, false) || !picture->isVisible() || picture->isKeepingParts)
+                    continue;
+                if (picture->MagnificationUnder(stage.Canvas()) == picture->seenMagnification &&
+                    !stage.IsCovered(*picture))
+                    picture->Redraw();
+            }
+        });
+    });
+}
+
+bool Picture::IsDrawnFor(double magnification) const {
+    // Less than this much larger or smaller than drawn, a picture is left as it is.
+    constexpr double slack = 0.005;
+    const double least = std::max(resolution, 1.0);
+    return std::abs(std::max(magnification, least) / std::max(drawnMagnification, least) - 1) < slack;
+}
+
+double Picture::MagnificationUnder(const QQuickItem* canvas) const {
+    double scale = 1;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (item == canvas) return std::max(scale, 1.0);
+        scale *= std::abs(item->scale());
+    }
+    return 1;
 }
 
 void Picture::KeepPartsBeneath(QQuickItem* holder, bool isKept) {
@@ -170,7 +253,8 @@ void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 double Picture::Density() const {
-    return Stage::Current().CanvasScale() * window()->effectiveDevicePixelRatio() * resolution;
+    return Stage::Current().CanvasScale() * window()->effectiveDevicePixelRatio() *
+           std::max(resolution, drawnMagnification);
 }
 
 QSize Picture::PixelsFor(QSizeF units) const {
@@ -290,6 +374,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!std::exchange(followsStage, true)) {
         DrawnPictures().insert(this);
         RedrawAllOnResize();
+        FollowScalesIn(window());
     }
     std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
     if (!isVisible()) {
@@ -300,19 +385,23 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         isReleased = true;
         heldTextureBytes = 0;
         ForgetJoins();
+        ShownPictures().remove(this);
         return nullptr;
     }
     if (std::exchange(isStale, false) || !node) {
+        if (!isKeepingParts) drawnMagnification = seenMagnification = MagnificationUnder(Stage::Current().Canvas());
         drawnArea = boundingRect();
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
         heldTextureBytes = image.sizeInBytes();
         if (image.isNull()) {
             ForgetJoins();
+            ShownPictures().remove(this);
             return nullptr;
         }
         if (!node) node = std::make_unique<PictureNode>();
         node->SetPatchCount(0, window());
         node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
+        ShownPictures().insert(this);
     }
 
     const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());

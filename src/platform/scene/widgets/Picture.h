@@ -42,7 +42,8 @@ public:
     /// When set, the sprite repeats at this size, shifted left and down by `tileOffset` tiles.
     SCENE_STATE(QSizeF, tileSize, SetTileSize);
     SCENE_STATE(QPointF, tileOffset, SetTileOffset);
-    /// More than 1 keeps a picture sharp that is scaled up.
+    /// More than 1 keeps a picture sharp that is scaled up. One whose holder rests scaled up draws at the size shown
+    /// by itself, and this is then the least that it draws at.
     SCENE_STATE(double, resolution, SetResolution, 1);
 
 Q_SIGNALS:
@@ -81,6 +82,14 @@ private:
     /// where they now lie lay them out again: a holder may have been scaled, or moved by part of a pixel, since.
     static void FollowPlacesIn(QQuickWindow* window);
     static void LayOutMovedIn(QQuickWindow* window);
+    /// Before each frame is drawn, the shown pictures whose holders' scale rests at another size than they were drawn
+    /// for draw again; those whose scale moved are looked at again after the next frame, to see whether it rests.
+    static void FollowScalesIn(QQuickWindow* window);
+    static void MagnifyRestingIn(QQuickWindow* window);
+    static void LookAgainAtSettling();
+    bool IsDrawnFor(double magnification) const;
+    /// How many times larger than at the canvas's scale it shows, by its own and its holders' scale, or 1 if less.
+    double MagnificationUnder(const QQuickItem* canvas) const;
 
     QString Source() const { return sprite.Name(); }
     void SetSource(const QString& name) { SetSprite(name); }
@@ -108,6 +117,11 @@ private:
     std::optional<Joins> joins;
     /// It lies in a picture of its holder's own, whose pixels stay where they are as it scales.
     bool isKeepingParts = false;
+    /// The magnification that its pixels were drawn for, and the one seen before the frame last drawn.
+    double drawnMagnification = 1;
+    double seenMagnification = 1;
+    /// Its magnification moved before the frame last drawn.
+    bool isSettling = false;
     qint64 heldTextureBytes = 0;
 };
 
