@@ -1,5 +1,6 @@
 #include "store/cards/StoreItemElement.h"
 
+#include "app/localization/Localization.h"
 #include "app/utils/StringUtils.h"
 
 namespace tessel::store {
@@ -13,14 +14,26 @@ QString AmountOf(const ProductItem& item) {
 
 }  // namespace
 
-void StoreItemElement::SetItems(const std::vector<ProductItem>& items) {
+void StoreItemElement::SetItems(const std::vector<ProductItem>& newItems) {
+    items = newItems;
+    ShowItems();
+}
+
+void StoreItemElement::OnActivated() {
+    // A card hidden while the language changed missed the change.
+    if (items) ShowItems();
+    listening.Add(Localization::OnLanguageCodeChangeEvent(), this, &StoreItemElement::ShowItems);
+}
+
+void StoreItemElement::ShowItems() {
+    if (!items) return;
     if (fillType == FILL_TYPE::ONE_BY_ONE) {
         TextParams texts;
-        for (const ProductItem& item : items) texts.push_back(TextOf(item));
+        for (const ProductItem& item : *items) texts.push_back(TextOf(item));
         if (singleItem) singleItem->SetParams(texts);
         return SetActive(true);
     }
-    std::vector<ProductItem> kept = items;
+    std::vector<ProductItem> kept = *items;
     std::erase_if(kept, [this](const ProductItem& item) { return item.ProductType() != productType; });
     cumulateGroupValues ? ShowTotal(kept) : ShowEach(kept);
     SetActive(!kept.empty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/localization/LocalizationText.h"
+#include "platform/system/Event.h"
 #include "protocol/products/ProductItem.h"
 
 namespace tessel::store {
@@ -32,6 +33,10 @@ public:
 
     void SetItems(const std::vector<ProductItem>& items);
 
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override { listening.Clear(); }
+
 private:
     SCENE_LIST(tessel::store::ProductItemUI, groupItems);
     /// With ONE_BY_ONE it takes every item, of any kind, as a parameter.
@@ -44,8 +49,14 @@ private:
     SCENE_VALUE(bool, cumulateGroupValues, true);
 
     TextParam TextOf(const ProductItem& item) const;
+    void ShowItems();
     void ShowTotal(const std::vector<ProductItem>& kept);
     void ShowEach(const std::vector<ProductItem>& kept);
+
+    /// The amounts are written into the texts' parameters in words of the language of the time, so they are kept
+    /// to be written again when it changes.
+    std::optional<std::vector<ProductItem>> items;
+    Subscriptions listening;
 };
 
 /// Shows one item in the slot of its kind.

@@ -11,6 +11,8 @@ namespace tessel {
 
 void LevelBarrierItem::OnActivated() {
     listening.Add(SFSObserver::Instance().OnAddNewReward, this, &LevelBarrierItem::OnAddReward);
+    // The note is written here rather than by a text of its own, so it has to follow a change of language itself.
+    listening.Add(Localization::OnLanguageCodeChangeEvent(), this, &LevelBarrierItem::ShowRequiredLevel);
     const std::optional<FeatureParameters> parameters = ServerParameters();
     requiredLevel = parameters ? std::optional(parameters->RequiredLevel()) : std::nullopt;
     UpdateItem();
@@ -24,10 +26,14 @@ void LevelBarrierItem::UpdateItem(int level) {
 void LevelBarrierItem::UpdateItem() {
     if (!requiredLevel) return;
     const bool isUnlocked = *requiredLevel < GameManager::Account()->Level();
-    if (lockedText) lockedText->SetMarkup(Localization::GetText(localizationKey, {*requiredLevel}));
+    ShowRequiredLevel();
     for (QQuickItem* item : unlockedItems) Scene::SetActive(item, isUnlocked);
     for (QQuickItem* item : lockedItems) Scene::SetActive(item, !isUnlocked);
     (isUnlocked ? onUnlock : onLock).Execute();
+}
+
+void LevelBarrierItem::ShowRequiredLevel() {
+    if (lockedText && requiredLevel) lockedText->SetMarkup(Localization::GetText(localizationKey, {*requiredLevel}));
 }
 
 void LevelBarrierItem::OnAddReward(const BaseOfRewardResponse& reward) {

@@ -32,6 +32,7 @@ protected:
     void OnDeactivated() override { listening.Clear(); }
 
 private:
+    void ShowRequiredLevel();
     void OnAddReward(const BaseOfRewardResponse& reward);
 
     std::optional<int> requiredLevel;

@@ -105,6 +105,44 @@ TEST_F(LobbyJourney, TheLanguageChangesAtOnceAndStays) {
     EXPECT_TRUE(Sees("Play Now"));
 }
 
+// The lobby stays on screen under the settings, and the store keeps its cards from one visit to the next: what they
+// wrote from code must follow the change, there and back.
+TEST_F(LobbyJourney, WrittenTextsFollowTheLanguageThereAndBack) {
+    server.Seed(R"({"variables": {"level": 3}})");
+    language = "english";
+    EnterLobby();
+    const auto openStore = [this] {
+        Tap("StoreBtn");
+        WaitForMenu(Menus::Store);
+        Skip(1);
+    };
+    const auto leaveStore = [this] {
+        Back();
+        WaitForMenu(Menus::MainLobby);
+    };
+    openStore();
+    leaveStore();
+    for (const auto& [name, store, level, chips, shot] :
+         {std::tuple{"Türkçe", "Mağaza", "Seviye 5", "150.000 Çip", "turkish"},
+          std::tuple{"English", "Store", "Level 5", "150.000 Chips", "english"}}) {
+        Tap("SettingsBtn");
+        WaitForMenu(Menus::Settings);
+        TapText(name);
+        Tap("Settings/Close");
+        WaitForMenu(Menus::MainLobby);
+        // The dock's own texts tell that the new table is in.
+        WaitForText(store);
+        for (const char* door : {"TeamsBtn", "TeamBattle", "TeamChest"}) {
+            EXPECT_THAT(TextOf(door), testing::HasSubstr(level)) << name << ' ' << door;
+        }
+        Screenshot(QString("lobby-main-locked-%1").arg(shot));
+        openStore();
+        EXPECT_TRUE(Sees(chips)) << name;
+        Screenshot(QString("store-after-change-%1").arg(shot));
+        leaveStore();
+    }
+}
+
 TEST_F(LobbyJourney, OnlyWebPagesOpenAndVoiceNeedsTheMicrophone) {
     server.Seed(R"({"settings": {"appConfigs": {"faqURL": "market://details?id=other"}}})");
     EnterLobby();
