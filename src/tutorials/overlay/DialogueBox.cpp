@@ -58,6 +58,9 @@ float ShiftInto(double low, double high, double reach) {
 
 void DialogueBox::Show(const Dialogue& dialogue) {
     SetActive(true);
+    shown = dialogue;
+    if (auto* paired = dynamic_cast<batak::BatakGamePaired*>(GamePlayControl::CurrentGame()))
+        paired->OnOpenHandMoved.AddListener(this, &DialogueBox::OnPartnerHandMoved);
     keptClear.clear();
     wordsKeptClear.clear();
     nextButton->SetActive(dialogue.isNextButtonActive);
@@ -73,7 +76,129 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         Place(dialogue, true, false);
     if (isOverResult) KeepLumoAboveResult();
     KeepLumoBelowTableInfo();
-    if (IsGuideOverTableInfo()) StandOnTheOtherSide(dialogue);
+    if (IsGuideOverTableInfo()) StandOnTheOtherSide(dialogue, PileLabelBounds(), true);
+    KeepLumoOffPartnerCards(dialogue);
+}
+
+/// The guide keeps off my partner's open hand: out past its end, near his bubble, or level with the bubble on its
+/// other side, wherever that leaves the players, the cards, the information and the trick's label in sight.
+void DialogueBox::KeepLumoOffPartnerCards(const Dialogue& dialogue) {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const auto isUnderGuide = [&guide](const CardActor* card) {
+        return card && card->isVisible() && guide.intersects(Scene::CanvasBounds(card));
+    };
+    if (std::ranges::none_of(PartnerCards(), isUnderGuide)) return;
+    if (!StepOffPartnerCards() && !DropOffPartnerCards()) StandOnTheOtherSide(dialogue, PileLabelBounds(), true);
+}
+
+void DialogueBox::RiseOffPartnerCards() {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    double rise = 0;
+    for (const CardActor* card : PartnerCards()) {
+        if (!card || !card->isVisible()) continue;
+        const QRectF bounds = Scene::CanvasBounds(card);
+        // The canvas counts upwards: a rectangle's bottom is its upper edge.
+        if (bounds.intersects(guide)) rise = std::max(rise, bounds.bottom() + clearGap - guide.top());
+    }
+    if (rise <= 0) return;
+    const QRectF box = Scene::CanvasBounds(this);
+    const double top = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
+    const double most = std::min(box.center().y() + mostLumoRise - guide.center().y(), top - guide.bottom());
+    if (most > 0) Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + QVector2D(0, float(std::min(rise, most))));
+}
+
+bool DialogueBox::StepOffPartnerCards() {
+    const QVector2D place = Scene::Position(lumoRect);
+    if (MoveOutPastPartnerCards() && IsGuideInSight(PileLabelBounds())) return true;
+    Scene::SetPosition(lumoRect, place);
+    return false;
+}
+
+bool DialogueBox::DropOffPartnerCards() {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    double drop = 0;
+    for (const CardActor* card : PartnerCards()) {
+        if (!card || !card->isVisible()) continue;
+        const QRectF bounds = Scene::CanvasBounds(card);
+        // The canvas counts upwards: a rectangle's top is its lower edge.
+        if (bounds.intersects(guide)) drop = std::max(drop, guide.bottom() + clearGap - bounds.top());
+    }
+    const QRectF box = Scene::CanvasBounds(this);
+    if (drop <= 0 || guide.center().y() - drop < box.center().y() - mostLumoRise) return false;
+    const QVector2D place = Scene::Position(lumoRect);
+    Scene::SetPosition(lumoRect, place - QVector2D(0, float(drop)));
+    if (IsGuideInSight(PileLabelBounds())) return true;
+    Scene::SetPosition(lumoRect, place);
+    return false;
+}
+
+bool DialogueBox::MoveOutPastPartnerCards() {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const QRectF box = Scene::CanvasBounds(this).adjusted(-tailRoom, 0, tailRoom, 0);
+    const bool isOnLeft = guide.center().x() < box.center().x();
+    const auto isUnderGuide = [&guide](const CardActor* card) {
+        return card && card->isVisible() && guide.intersects(Scene::CanvasBounds(card));
+    };
+    if (std::ranges::none_of(PartnerCards(), isUnderGuide)) return true;
+    std::optional<double> end;
+    for (const CardActor* card : PartnerCards()) {
+        if (!card || !card->isVisible()) continue;
+        const QRectF bounds = Scene::CanvasBounds(card);
+        // The canvas counts upwards: a rectangle's top is its lower edge.
+        if (bounds.top() > guide.bottom() || bounds.bottom() < guide.top()) continue;
+        end = isOnLeft ? std::min(end.value_or(bounds.left()), bounds.left())
+                       : std::max(end.value_or(bounds.right()), bounds.right());
+    }
+    if (!end) return false;
+    // Never in towards the bubble: where the hand ends short of him he is past it already.
+    const double shift =
+        isOnLeft ? std::min(0.0, *end - clearGap - guide.right()) : std::max(0.0, *end + clearGap - guide.left());
+    const QRectF moved = guide.translated(shift, 0);
+    // Further off than he is wide he would no longer seem to speak.
+    if ((isOnLeft ? box.left() - moved.right() : moved.left() - box.right()) > guide.width()) return false;
+    Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + QVector2D(float(shift), 0));
+    return true;
+}
+
+void DialogueBox::DropBelow(const QList<QRectF>& things) {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    double drop = 0;
+    for (const QRectF& thing : things) {
+        // The canvas counts upwards: a rectangle's top is its lower edge.
+        if (thing.intersects(guide)) drop = std::max(drop, guide.bottom() + clearGap - thing.top());
+    }
+    if (drop > 0) Scene::SetPosition(lumoRect, Scene::Position(lumoRect) - QVector2D(0, float(drop)));
+}
+
+bool DialogueBox::IsGuideInSight(const QList<QRectF>& alsoInSight) const {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    return guide.left() >= -half.x() + screenMargin && guide.right() <= half.x() - screenMargin &&
+           guide.top() >= -half.y() + screenMargin && guide.bottom() <= half.y() - screenMargin &&
+           !IsGuideOverASeat() && !IsGuideOverACard() && !IsGuideOverTableInfo() &&
+           std::ranges::none_of(alsoInSight, [&guide](const QRectF& thing) { return thing.intersects(guide); });
+}
+
+QList<QRectF> DialogueBox::PileLabelBounds() const {
+    const QQuickItem* label = parentItem() ? parentItem()->findChild<QQuickItem*>("PileInfo") : nullptr;
+    if (!label || !Scene::IsActiveInScene(label)) return {};
+    return {Scene::CanvasBounds(label)};
+}
+
+/// The hand moves after the guide was placed beside it, so he is placed again once it rests.
+void DialogueBox::OnPartnerHandMoved() {
+    if (!IsActiveSelf() || !shown) return;
+    placing.Stop();
+    placing = StartCoroutine(PlaceOnceThePartnerHandRests());
+}
+
+Routine DialogueBox::PlaceOnceThePartnerHandRests() {
+    co_await WaitUntil(&DialogueBox::IsPartnerHandAtRest);
+    if (IsActiveSelf() && shown) Show(Dialogue(*shown));
+}
+
+bool DialogueBox::IsPartnerHandAtRest() {
+    return std::ranges::none_of(PartnerCards(), [](const CardActor* card) { return card && card->IsMoving(); });
 }
 
 bool DialogueBox::Place(const Dialogue& dialogue, bool isGuideLevel, bool isClearOfSeats) {
@@ -219,6 +344,8 @@ bool DialogueBox::ClearBeside(const QList<QRectF>& things, const QList<QRectF>& 
 }
 
 void DialogueBox::Close() {
+    shown.reset();
+    placing.Stop();
     SetActive(false);
     dialogueImageInside->SetActive(false);
     Scene::SetActive(dialogueImageBGObj, false);
@@ -323,7 +450,7 @@ void DialogueBox::KeepLumoBelowTableInfo() {
         const QRectF bounds = Scene::CanvasBounds(card);
         return card->isVisible() && bounds.right() > guide.left() && bounds.left() < guide.right();
     };
-    if (std::ranges::any_of(PartnerCards(), isBelowGuide)) return;
+    const bool isOverPartnerCards = std::ranges::any_of(PartnerCards(), isBelowGuide);
     // The canvas counts upwards: a rectangle's top is its lower edge.
     double drop = 0;
     for (const QRectF& info : TableInfoBounds()) {
@@ -332,6 +459,11 @@ void DialogueBox::KeepLumoBelowTableInfo() {
     if (drop <= 0) return;
     const QVector2D place = Scene::Position(lumoRect);
     Scene::SetPosition(lumoRect, place - QVector2D(0, float(drop)));
+    // Above my partner's open hand he stands lower only out past its end.
+    if (isOverPartnerCards) {
+        if (!StepOffPartnerCards()) Scene::SetPosition(lumoRect, place);
+        return;
+    }
     const double foot = -Stage::Current().CanvasSize().y() / 2 + screenMargin;
     const auto isInSight = [&] {
         const QRectF standing = Scene::CanvasBounds(tutorialGirl);
@@ -353,7 +485,8 @@ bool DialogueBox::IsGuideOverTableInfo() const {
 /// At the top of a narrow table the table's information may stand above the guide's side of his bubble and my
 /// partner's open hand or a side player below it: there he stands level with his bubble on its other side, where that
 /// leaves the players, the cards, the information and the exit button in sight, and the bubble's arrow turns to him.
-bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue) {
+bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight,
+                                      bool isRisingOffPartnerCards) {
     const QVector2D anchor = Scene::AnchorPoint(lumoRect), pivot = Scene::Pivot(lumoRect);
     const QVector2D place = Scene::Position(lumoRect), arrow = Scene::Scale(dialogueBubbleBlueArrowedRect);
     const bool wasLevel = isLumoLevel;
@@ -367,13 +500,20 @@ bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue) {
     across.lumoClosenessVec.setX(-dialogue.lumoClosenessVec.x());
     isLumoLevel = true;
     PlaceLumo(across);
+    if (isRisingOffPartnerCards) {
+        // Where the trick's label stands beside the bubble he stands below it, out past the end of the hand.
+        RiseOffPartnerCards();
+        DropBelow(alsoInSight);
+        MoveOutPastPartnerCards();
+    }
     const QVector2D half = Stage::Current().CanvasSize() / 2;
     const QRectF whole = Whole(), guide = Scene::CanvasBounds(tutorialGirl);
     const QQuickItem* exit = parentItem() ? parentItem()->findChild<QQuickItem*>("TutorialExit") : nullptr;
     const bool isOnScreen = whole.left() >= -half.x() + screenMargin && whole.right() <= half.x() - screenMargin &&
                             whole.top() >= -half.y() + screenMargin && whole.bottom() <= half.y() - screenMargin;
     if (isOnScreen && !IsGuideOverASeat() && !IsGuideOverACard() && !IsGuideOverTableInfo() &&
-        !(exit && Scene::IsActiveInScene(exit) && Scene::CanvasBounds(exit).intersects(guide)))
+        !(exit && Scene::IsActiveInScene(exit) && Scene::CanvasBounds(exit).intersects(guide)) &&
+        std::ranges::none_of(alsoInSight, [&guide](const QRectF& thing) { return thing.intersects(guide); }))
         return true;
     isLumoLevel = wasLevel;
     Scene::SetAnchorPoint(lumoRect, anchor);

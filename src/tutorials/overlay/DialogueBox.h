@@ -90,8 +90,28 @@ private:
     bool IsGuideOverACard() const;
     void KeepLumoBelowTableInfo();
     bool IsGuideOverTableInfo() const;
-    /// Puts the guide level with his bubble on its other side; false where he stays, as nothing is left in sight there.
-    bool StandOnTheOtherSide(const Dialogue& dialogue);
+    /// Puts the guide level with his bubble on its other side; false where he stays, as nothing is left in sight there
+    /// or he would cover one of `alsoInSight`.
+    bool StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight = {},
+                             bool isRisingOffPartnerCards = false);
+    /// Raises the guide off my partner's open hand, as far as his rise beside the bubble and the screen's top allow.
+    void RiseOffPartnerCards();
+    void KeepLumoOffPartnerCards(const Dialogue& dialogue);
+    /// Moves the guide sideways out past the end of my partner's open hand, staying near his bubble; false where he
+    /// stays.
+    bool StepOffPartnerCards();
+    /// Lowers the guide below my partner's open hand, no lower than beside his bubble; false where he stays.
+    bool DropOffPartnerCards();
+    /// The move of `StepOffPartnerCards`, made wherever it leaves him; false where he is too far from the bubble there.
+    bool MoveOutPastPartnerCards();
+    void DropBelow(const QList<QRectF>& things);
+    /// On the screen, clear of the players, the cards, the table's information and of `alsoInSight`.
+    bool IsGuideInSight(const QList<QRectF>& alsoInSight) const;
+    /// The trick's label beside its taker, while it shows.
+    QList<QRectF> PileLabelBounds() const;
+    void OnPartnerHandMoved();
+    Routine PlaceOnceThePartnerHandRests();
+    static bool IsPartnerHandAtRest();
     /// Moves the bubble and the guide in from a side player whose photo he covers; false where they stay.
     bool StepPastSideSeat();
     /// Clears the things with a sideways step where no rise alone does; false where none does either.
@@ -105,6 +125,9 @@ private:
     bool Clear(const QList<QRectF>& things, const QList<QRectF>& wordThings);
 
     bool isLumoLevel = false;
+    /// What shows, for placing it again once my partner's open hand has moved under it.
+    std::optional<Dialogue> shown;
+    RoutineHandle placing;
     QList<QRectF> keptClear;
     QList<QRectF> wordsKeptClear;
 };

@@ -1,3 +1,4 @@
+#include "games/batak_pisti/batak/BatakGamePaired.h"
 #include "journeys/tutorials/TutorialTable.h"
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
 #include "net/SFSObserver.h"
@@ -374,7 +375,7 @@ TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSigh
 
 // Wherever the guide speaks during the hand, he and his bubble leave the side players in sight, with the tricks that
 // they have taken, which are counted beside their photos from a moment after the bids; and he stands clear of the
-// table's information and its scores.
+// table's information and its scores, and of my partner's open hand, also once it has grown to be played from.
 struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {};
 
 TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
@@ -383,6 +384,9 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
     PlayToTheEnd({}, [&] {
         if (!IsShown("Dialogue") || IsShown("GameResult/Won")) return;
         Advance(settleSeconds);
+        // My partner's open hand grows when it is the one to play, after the guide has been placed.
+        const auto* paired = dynamic_cast<const batak::BatakGamePaired*>(&me.Game());
+        if (paired && !paired->OpenHandCards().isEmpty()) Advance(1);
         const int step = WaitingStep() + 1;
         for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
             if (!IsShown(part)) continue;
@@ -393,10 +397,17 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
             }
         }
         if (!IsShown("Dialogue/Guide")) return;
-        for (const char* thing : {"TableInfo", "ScoreStrip"}) {
+        for (const char* thing : {"TableInfo", "ScoreStrip", "PileInfo"}) {
             if (!IsShown(thing)) continue;
             EXPECT_FALSE(Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(Scene::CanvasBounds(Find(thing))))
                 << "the guide covers " << thing << " at step " << step;
+        }
+        if (paired) {
+            const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
+            for (const CardActor* card : paired->OpenHandCards()) {
+                EXPECT_FALSE(card->isVisible() && guide.intersects(Scene::CanvasBounds(card)))
+                    << "the guide covers my partner's card " << card->Id() << " at step " << step;
+            }
         }
         ++checked;
     });

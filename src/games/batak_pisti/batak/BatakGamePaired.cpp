@@ -141,13 +141,16 @@ void BatakGamePaired::OnAvailableMoves(const AvailableMovesPtr& e) {
     if (!IsPartnerOpenedHandAndPlaying() || !openHandCards) return;
     LineCardSorter big = OpenHandBigSorter();
     openHandCards->Sort(big, false, false);
+    OnOpenHandMoved.Execute();
 }
 
 void BatakGamePaired::OnPlayCard(const BaseOfPlayCardViewModel& e) {
     const PlayerActor* seat = GetPlayerByPlayerId(e.currentPlayerId);
     CardActor* card = GetCard(e.cardId, seat ? seat->PlayCardPlacement()->Position() : QVector2D());
     for (Deck* hand : {openHandCards.get(), pairHandCards.get()}) {
-        if (hand && hand->Remove(card)) hand->Sort(false);
+        if (!hand || !hand->Remove(card)) continue;
+        hand->Sort(false);
+        if (hand == openHandCards.get()) OnOpenHandMoved.Execute();
     }
     BatakGame::OnPlayCard(e);
 }

@@ -24,6 +24,9 @@ public:
     CardActors PlayableCards() const override;
     /// My partner's cards that lie open before me; none while no hand lies open, or while it is my own.
     CardActors OpenHandCards() const { return openHandCards ? openHandCards->Items() : CardActors(); }
+    /// My partner's open hand sets out for another layout: it grows when it is the one to play, and closes up when a
+    /// card leaves it.
+    Event<> OnOpenHandMoved;
     void Enable() override;
 
 protected:
