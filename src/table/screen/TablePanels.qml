@@ -203,10 +203,11 @@ TablePanels {
         anchors.fill: parent
         supportedStates: ["START"]
 
-        // Pisti's deck lies on the felt left of the middle before the deal, and the wait for the game keeps off it.
+        // In the middle of the felt, except at Pisti, whose deck lies there left of the middle before the deal and
+        // which the wait for the game keeps off.
         Feature {
             anchorPoint: Qt.point(0.5, 0.5)
-            positionArgs: ({ PISTI: Qt.point(90, 0) })
+            positionArgs: ({ BATAK: Qt.point(0, 0), PISTI: Qt.point(90, 0), OKEY: Qt.point(0, 0) })
 
             GameStartPrefab {}
         }

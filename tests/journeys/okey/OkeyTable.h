@@ -2,6 +2,8 @@
 
 #include "devserver/games/TablesFeature.h"
 #include "games/okey/table/OkeyGame.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
 #include "protocol/rooms/RoomRequests.h"
 #include "support/AtRest.h"
 #include "support/Journey.h"
@@ -41,8 +43,22 @@ protected:
         SignIn();
         QuickPlayRequest(type, JoinPath::quick_play_from_lobby).Send();
         WaitForMenu(Menus::GameTable);
+        ExpectTheWaitOnTheFelt();
         Screenshot("okey-table-waiting");
         me.WaitForMove();
+    }
+
+    /// The wait for the other players stands whole on the screen, below the table's information and top buttons.
+    void ExpectTheWaitOnTheFelt() {
+        const QRectF wait = Scene::CanvasBounds(WaitFor("GameStart"));
+        // Canvas y runs upwards, from the middle.
+        const QVector2D size = Stage::Current().CanvasSize();
+        EXPECT_TRUE(QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y()).contains(wait));
+        for (const char* top : {"TableInfo", "TopButtons"}) {
+            for (const QQuickItem* item : FindAll(top)) {
+                EXPECT_LT(wait.bottom(), Scene::CanvasBounds(item).top()) << top;
+            }
+        }
     }
 
     /// Sits down at an Okey 101 table on which the others have laid out nearly every tile that I do not hold, 24
