@@ -1,5 +1,7 @@
 #include "tutorials/driver/GameTutorial.h"
 
+#include <algorithm>
+
 #include "app/GameManager.h"
 #include "lobby/results/GameResultMenu.h"
 #include "net/ServerGameCmds.h"
@@ -10,7 +12,9 @@
 #include "table/cards/Deck.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
+#include "table/layouts/GameInspectorElements.h"
 #include "table/rooms/GameRoomController.h"
+#include "table/seats/PlayerActor.h"
 #include "tutorials/overlay/SeatRects.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 #include "ui/navigation/MenuManager.h"
@@ -33,6 +37,22 @@ QString TemplateOf(GAME_TYPES gameType) {
         case GAME_TYPES::OKEY_101: return "Prefabs/Tutorial/Okey101";
         default: return {};
     }
+}
+
+/// The seat's panel, with its count of tricks once that shows or is about to: the count stands beside the photo and
+/// comes up a moment after the bids are known, and a hole around the panel alone would cut it with its rim.
+QList<QQuickItem*> PanelAndCount(QQuickItem* panel) {
+    QList<QQuickItem*> parts{Require(panel, "The seat's panel")};
+    const auto* seat = qobject_cast<const PlayerActor*>(panel->parentItem());
+    GamePlayControl* table = GameManager::GamePlayControl();
+    if (!seat || !table || !table->InspectorElements()) return parts;
+    const auto& players = table->InspectorElements()->allPlayers;
+    const bool isAuctionOver =
+        std::ranges::none_of(players, [](const PlayerActor* other) { return other && other->CanSelectBid; }) &&
+        std::ranges::any_of(players, [](const PlayerActor* other) { return other && other->TargetBidCount() > 0; });
+    auto* tricks = seat->findChild<QQuickItem*>("Tricks");
+    if (tricks && (Scene::IsActiveInScene(tricks) || seat->TargetBidCount() > 0 || isAuctionOver)) parts.append(tricks);
+    return parts;
 }
 
 QVariant EntryOf(const QVariantList& list, int index, const char* what) {
@@ -83,7 +103,7 @@ void GameTutorial::TurnStart(int playerId) {
 
 void GameTutorial::ShowPlayer(int playerId, bool waitForInteraction) {
     const QPointer<QQuickItem> panel = SeatRect(playerId);
-    AddAction([this, panel] { Overlay().SetCutoutObjToRect({Require(panel.data(), "The seat's panel")}); },
+    AddAction([this, panel] { Overlay().SetCutoutObjToRect(PanelAndCount(panel.data())); },
               {.needUserInteraction = waitForInteraction});
 }
 
@@ -92,7 +112,7 @@ void GameTutorial::ShowPlayer(const QList<int>& playerIds) {
     for (const int playerId : playerIds) panels.append(SeatRect(playerId));
     AddAction([this, panels] {
         QList<QQuickItem*> rects;
-        for (const auto& panel : panels) rects.append(Require(panel.data(), "The seat's panel"));
+        for (const auto& panel : panels) rects.append(PanelAndCount(panel.data()));
         Overlay().SetCutoutObjToRect(rects);
     });
 }

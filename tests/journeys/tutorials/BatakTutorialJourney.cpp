@@ -220,20 +220,26 @@ TEST_F(BatakTutorialJourney, BiddingLessonsLeaveTheSeatsInSight) {
 }
 
 // Right after the auction the guide shows the players one by one while a player who reads him sees their counts of
-// tricks come up beside the photos: he and his bubble leave those counts in sight too.
+// tricks come up beside the photos: he and his bubble leave those counts in sight too, and the light around the
+// player he shows holds that player's count whole, its rim cutting none.
 TEST_F(BatakTutorialJourney, TheGuideLeavesTheCountsThatComeUpAfterTheAuctionInSight) {
     OpenTutorial(GAME_TYPES::BIDDING);
     PlayUntilStep(27);
     WaitForPlayerStep();
     Advance(5);
-    for (const char* seat : {"SeatLeft/Tricks", "SeatRight/Tricks"}) {
+    ASSERT_TRUE(IsShown("TutorialOverlay/TutorialHole"));
+    const QRectF hole = Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"));
+    for (const char* seat : {"SeatLeft/Tricks", "SeatRight/Tricks", "SeatFar/Tricks"}) {
         ASSERT_TRUE(IsShown(seat)) << seat;
+        const QRectF count = Scene::CanvasBounds(Find(seat));
+        EXPECT_TRUE(hole.contains(count) || !hole.intersects(count)) << "the shown player's light cuts " << seat;
         for (const char* part : {"Dialogue", "Dialogue/Guide", "Dialogue/TutorialNext"}) {
             if (!IsShown(part)) continue;
             EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
                 << part << " covers " << seat;
         }
     }
+    EXPECT_TRUE(hole.contains(Scene::CanvasBounds(Find("SeatRight/Tricks")))) << "the shown player's count";
     Screenshot("tutorial-bidding-counts-come-up");
 }
 
