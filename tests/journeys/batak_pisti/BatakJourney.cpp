@@ -54,6 +54,12 @@ TEST_F(BatakJourney, QuickPlayFromTheLobbyToTheResultAndBack) {
     EXPECT_FALSE(Scene::CanvasBounds(Find("SeatRight/Blur/Ready"))
                      .intersects(Scene::CanvasBounds(Find("SeatRight/Microphone"))));
     Screenshot("batak-table-searching");
+    // The wait for the game stands in the middle of the felt, whole, off the stakes in the corner.
+    const QVector2D canvas = Stage::Current().CanvasSize();
+    const QRectF waiting = Scene::CanvasBounds(Find("GameStart"));
+    EXPECT_NEAR(waiting.center().x(), 0, 1);
+    EXPECT_TRUE(QRectF(-canvas.x() / 2, -canvas.y() / 2, canvas.x(), canvas.y()).contains(waiting));
+    EXPECT_FALSE(waiting.intersects(Scene::CanvasBounds(Find("TableInfo"))));
     // The stakes' tips, which greet the table, wait for a choice rather than lie over its panel, title and all.
     const UITooltip* tip = Get<UITooltip>("InfoTip");
     const auto tipLeaves = [&](const QString& choice) {
