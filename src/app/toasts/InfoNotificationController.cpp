@@ -621,12 +621,15 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
                                                                      double depth) {
     std::optional<QRectF> info;
     std::optional<double> buttonsLeft;
+    // The wells of a tile table, where the last tile each player threw lies.
+    QList<QRectF> wells;
     QList<QQuickItem*> shown;
     CollectShown(window()->contentItem(), shown);
     for (QQuickItem* item : std::as_const(shown)) {
         // A screen or a popup over the table has the notice to itself.
         if (KindOf(item) == TopFixture::TitleBar || KindOf(item) == TopFixture::Popup) return std::nullopt;
         if (item->objectName() == "TableInfo") info = info.value_or(QRectF()) | BoundsWithWhatHangsOut(item);
+        if (item->objectName() == "Well") wells.append(Scene::CanvasBounds(item));
         if (item->objectName() == "TopButtons") {
             buttonsLeft = std::min(buttonsLeft.value_or(screen.right()), Scene::CanvasBounds(item).left());
         }
@@ -655,14 +658,16 @@ std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRect
     const double narrowDepth = DepthUnder(narrow, screen);
     if (narrowDepth < -showPos.y() + 0.5) return from + narrow.width() / 2 - screen.center().x();
     // Kept from the top there anyway, as under the far seat, it takes the width that the band there leaves before it
-    // wraps, in as few lines as keep it at that depth, as far as the screen's edge: a tall narrow panel would reach
-    // down over the middle of the table.
+    // wraps, in as few lines as keep it at that depth, as far as the screen's edge or a well under the corner: a tall
+    // narrow panel would reach down over the middle of the table.
     const int narrowLines = LinesOf(notificationText);
     for (int lines = 1; lines < narrowLines; ++lines) {
         if (!WrapInto(lines)) continue;
         QRectF wider = Scene::CanvasBounds(this);
         wider.moveLeft(from);
-        if (wider.right() <= screen.right() - clearGap && DepthUnder(wider, screen) < narrowDepth + 0.5) {
+        const bool isOverAWell = std::ranges::any_of(wells, [&](const QRectF& well) { return wider.intersects(well); });
+        const bool isInside = wider.right() <= screen.right() - clearGap && !isOverAWell;
+        if (isInside && DepthUnder(wider, screen) < narrowDepth + 0.5) {
             return from + wider.width() / 2 - screen.center().x();
         }
     }

@@ -145,6 +145,11 @@ TEST_F(OkeyClassicJourney, AWrongFinishReturnsTheTileAndARightOneWins) {
     ExpectNoticeLeavesReadable(*this, "FinishNote", Text("OKEY.HINT.FINISH"));
     // Under the far seat it takes the width left of the corner's buttons before it wraps.
     ExpectNoticeInFewLines(*this, 2);
+    // It keeps off the wells there too, where the others' last tiles lie.
+    const QRectF notice = Scene::CanvasBounds(Find("toast"));
+    for (const char* well : {"LeftPile/Well", "FarPile/Well", "RightPile/Well"}) {
+        EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(Find(well)))) << well;
+    }
     Screenshot("okey-classic-finishing");
     me.DropAt(Scene::CanvasPosition(Find("Stack")));
     EXPECT_EQ(server.Received("tryfinishgame").back().Get<int>("finishedCardId"), Black(2));
