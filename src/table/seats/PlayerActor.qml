@@ -222,7 +222,8 @@ PlayerActor {
         id: counters
 
         // As wide as the count of tricks also while that is still hidden, so that the column stands where it will show.
-        width: Math.max(tricks.width, points.visible ? points.width : 0, pistis.visible ? pistis.width : 0)
+        // A Pisti seat counts no tricks, and its points and pistis keep by the photo.
+        width: Math.max(seat.family === "PISTI" ? 0 : tricks.width, points.visible ? points.width : 0, pistis.visible ? pistis.width : 0)
         x: seat.side === "near" ? (seat.width - width) / 2 : seat.inward > 0 ? seat.width + 12 : -width - (gift.visible ? 22 : 12)
         y: seat.side === "near" ? -height - 12 : (seat.height - height) / 2
         visible: !seat.isWaiting

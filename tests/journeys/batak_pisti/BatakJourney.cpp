@@ -19,7 +19,28 @@ Cards operator+(Cards cards, const Cards& more) {
     return cards;
 }
 
-struct EveryCardGame : OnlineTable, testing::WithParamInterface<GAME_TYPES> {};
+struct EveryCardGame : OnlineTable, testing::WithParamInterface<GAME_TYPES> {
+    /// The far seat's counts stand by its photo, a gap clear of the table's information and scores, in every shape.
+    void ExpectTheFarCountsClearOfTheInformation() {
+        constexpr double gap = 6;
+        const QSize own = Window().size();
+        for (const QSize shape : everyShape) {
+            SCOPED_TRACE(shape.width());
+            Resize(shape);
+            Advance(0.1);
+            for (const char* count : {"SeatFar/Points", "SeatFar/Pistis"}) {
+                if (!IsShown(count)) continue;
+                const QRectF around = Scene::CanvasBounds(Find(count)).adjusted(-gap, -gap, gap, gap);
+                for (const char* part : {"TableInfo", "ScoreStrip"}) {
+                    if (!IsShown(part)) continue;
+                    EXPECT_FALSE(around.intersects(Scene::CanvasBounds(Find(part)))) << count << " " << part;
+                }
+            }
+        }
+        Resize(own);
+        Advance(0.1);
+    }
+};
 
 TEST_P(EveryCardGame, IsPlayedToItsResult) {
     const QString name = "batak-" + EnumName(GetParam()).toLower();
@@ -30,6 +51,7 @@ TEST_P(EveryCardGame, IsPlayedToItsResult) {
     Screenshot(name + "-playing");
     // The leave button, the store, the missions, the scores, the bell and the microphone, on one row in every shape.
     ExpectTopButtonsInOneRow(*this, 6);
+    ExpectTheFarCountsClearOfTheInformation();
     PlayToResult();
     Screenshot(name + "-result");
 }
