@@ -40,7 +40,8 @@ QString TemplateOf(GAME_TYPES gameType) {
 }
 
 /// The seat's panel, with its count of tricks once that shows or is about to: the count stands beside the photo and
-/// comes up a moment after the bids are known, and a hole around the panel alone would cut it with its rim.
+/// comes up a moment after the auction, and a hole around the panel alone would cut it with its rim. While players
+/// still bid it stays hidden, and the hole keeps to the panel.
 QList<QQuickItem*> PanelAndCount(QQuickItem* panel) {
     QList<QQuickItem*> parts{Require(panel, "The seat's panel")};
     const auto* seat = qobject_cast<const PlayerActor*>(panel->parentItem());
@@ -51,7 +52,7 @@ QList<QQuickItem*> PanelAndCount(QQuickItem* panel) {
         std::ranges::none_of(players, [](const PlayerActor* other) { return other && other->CanSelectBid; }) &&
         std::ranges::any_of(players, [](const PlayerActor* other) { return other && other->TargetBidCount() > 0; });
     auto* tricks = seat->findChild<QQuickItem*>("Tricks");
-    if (tricks && (Scene::IsActiveInScene(tricks) || seat->TargetBidCount() > 0 || isAuctionOver)) parts.append(tricks);
+    if (tricks && (Scene::IsActiveInScene(tricks) || isAuctionOver)) parts.append(tricks);
     return parts;
 }
 

@@ -243,6 +243,20 @@ TEST_F(BatakTutorialJourney, TheGuideLeavesTheCountsThatComeUpAfterTheAuctionInS
     Screenshot("tutorial-bidding-counts-come-up");
 }
 
+// While the others still bid, a player's count of tricks is yet to come: the light around the player the guide shows
+// keeps to his photo and name, with no empty room beside them.
+TEST_F(BatakTutorialJourney, TheLightAroundABidderKeepsToHisSeat) {
+    OpenTutorial(GAME_TYPES::PAIRED);
+    PlayUntilStep(18);
+    WaitForPlayerStep();
+    Advance(1);
+    ASSERT_TRUE(IsShown("TutorialOverlay/TutorialHole"));
+    EXPECT_FALSE(IsShown("SeatRight/Tricks"));
+    const QRectF hole = Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"));
+    const QRectF plate = Scene::CanvasBounds(Find("SeatRight/NamePlate"));
+    EXPECT_NEAR(hole.left(), plate.left() - 6, 1) << "the light reaches in past the seat";
+}
+
 // While the player bids and names the trump the guide stands below his bubble, clear of the table's information, its
 // scores and the players, as the lessons' layouts place him; where the screen is too narrow for that he stands beside
 // it, still clear of them all.
