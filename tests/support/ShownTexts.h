@@ -201,18 +201,43 @@ inline void ExpectOneLineInEveryShape(Driver& driver, const QString& path) {
     driver.Advance(0.1);
 }
 
-/// Checks that the wrapped text at `path` leaves no last word alone on its line in any shape. The window takes its own
-/// shape again afterwards.
+/// The lines of each of a plain text's own lines, as its letters wrap them at their width now.
+inline QList<QStringList> WrappedParagraphs(const QQuickItem* label) {
+    const QQuickItem* letters = label->findChild<QQuickItem*>();
+    if (!letters) return {};
+    const QFont font = letters->property("font").value<QFont>();
+    QList<QStringList> paragraphs;
+    for (const QString& paragraph : letters->property("text").toString().split('\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(letters->width());
+            lines.append(paragraph.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        paragraphs.append(lines);
+    }
+    return paragraphs;
+}
+
+/// Checks that the wrapped text at `path` leaves no last word alone on its line in any shape, nor at the end of any of
+/// its own lines that wraps. The window takes its own shape again afterwards.
 inline void ExpectNoWordLeftAloneInEveryShape(Driver& driver, const QString& path) {
     const QSize own = driver.Window().size();
     for (const QSize shape : everyShape) {
         driver.Resize(shape);
         driver.Advance(0.1);
-        const QStringList lines = WrappedLines(driver.WaitFor(path));
-        EXPECT_FALSE(lines.isEmpty()) << path.toStdString();
-        if (lines.size() > 1) {
-            EXPECT_GT(lines.back().split(' ', Qt::SkipEmptyParts).size(), 1)
-                << shape.width() << ": " << lines.join(" / ").toStdString();
+        const QList<QStringList> paragraphs = WrappedParagraphs(driver.WaitFor(path));
+        EXPECT_FALSE(paragraphs.isEmpty()) << path.toStdString();
+        for (const QStringList& lines : paragraphs) {
+            if (lines.size() > 1) {
+                EXPECT_GT(lines.back().split(' ', Qt::SkipEmptyParts).size(), 1)
+                    << shape.width() << ": " << lines.join(" / ").toStdString();
+            }
         }
     }
     driver.Resize(own);

@@ -15,7 +15,7 @@ ChallengeReceivePopover {
     // Under the row of the table's buttons, and so under the bell, at the screen's right edge.
     function place() {
         if (!visible || !opener) return;
-        boxTop = Math.max(76, opener.mapToItem(root, 0, opener.height).y + Theme.gapSmall);
+        boxTop = opener.mapToItem(root, 0, opener.height).y + Theme.gapSmall;
     }
 
     objectName: "ChallengePopover"

@@ -14,6 +14,7 @@
 #include "platform/system/Http.h"
 #include "protocol/account/AccountViewModel.h"
 #include "support/Journey.h"
+#include "support/ShownTexts.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel {
@@ -92,6 +93,8 @@ TEST_F(LoginJourney, EachRefusalHasItsBoxAndTheSecondOffersHelp) {
     Tap("Login/Guest");
     ExpectBox("14:30");
     Screenshot("login-maintenance");
+    // The planned hour stands on a line of its own, and the words above it are balanced by themselves.
+    ExpectNoWordLeftAloneInEveryShape(*this, "InfoBox/Message");
     Tap("InfoBox/Ok");
     EXPECT_FALSE(IsShown("Login/Help"));
 

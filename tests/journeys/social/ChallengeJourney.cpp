@@ -114,9 +114,13 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
         const QQuickItem* letters = message->findChild<QQuickItem*>();
         const double inked = letters->property("contentWidth").toDouble();
         const QRectF words((letters->width() - inked) / 2, 0, inked, letters->property("contentHeight").toDouble());
-        // At 3:2 the box under the bell reaches the right end of the words in the middle of the felt.
-        if (size.width() != 1080) {
-            EXPECT_FALSE(shown.intersects(letters->mapRectToScene(words))) << size.width();
+        // At 3:2 the words in the middle of the felt reach under the box's left edge and up to its foot: there it may
+        // take the top of their first line's end, no more.
+        const QRectF inWindow = letters->mapRectToScene(words);
+        if (size.width() == 1080) {
+            EXPECT_LT(shown.bottom(), inWindow.center().y()) << size.width();
+        } else {
+            EXPECT_FALSE(shown.intersects(inWindow)) << size.width();
         }
         EXPECT_TRUE(QRectF(QPointF(), QSizeF(Window().size())).contains(shown)) << size.width();
     }

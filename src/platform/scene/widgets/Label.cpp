@@ -12,7 +12,10 @@ namespace {
 
 /// How many lines a plain text takes at `width`, wrapped as a QML Text wraps it.
 int LinesAt(const QString& text, const QFont& font, double width) {
-    QTextLayout layout(text, font);
+    // A layout takes a line feed for a space; the Text breaks its line there, as at a line separator.
+    QString laid = text;
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laid, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
