@@ -129,6 +129,8 @@ TEST_F(AroundTheGame, TheTopButtonsStandInOneRowAtEveryTable) {
     for (const auto& [type, name] : tables) {
         SCOPED_TRACE(name.toStdString());
         SitAndStart(type);
+        // Each pass sits at its own family's table, not at the one before.
+        ASSERT_EQ(Game().GameMode(), type);
         // The leave button, the store, the missions, the scores, the bell and the microphone.
         ExpectTopButtonsInOneRow(*this, 6);
         for (const QSize size : everyShape) {
@@ -136,6 +138,8 @@ TEST_F(AroundTheGame, TheTopButtonsStandInOneRowAtEveryTable) {
             Advance(0.1);
             Screenshot(QString("table-top-buttons-%1-%2x%3").arg(name).arg(size.width()).arg(size.height()));
         }
+        server.Player().LeaveRoom();
+        WaitUntilGone("GameTable");
     }
 }
 
