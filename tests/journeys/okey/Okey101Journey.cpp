@@ -485,9 +485,9 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight)
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     WaitForTableAtRest(*this);
     const QRectF reminder = Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect);
-    for (const QString kept :
-         {"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well", "LeftPile/Well", "SortRuns",
-          "SortPairs", "SeatNear/Photo", "SeatLeft/Photo", "SeatRight/Photo"}) {
+    for (const QString kept : {"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well",
+                               "LeftPile/Well", "SortRuns", "SortPairs", "SeatNear/Photo", "SeatLeft/Photo",
+                               "SeatRight/Photo", "OpenRuns", "OpenPairs", "Meld", "GoPair"}) {
         if (IsShown(kept)) {
             EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(kept)))) << kept.toStdString();
         }
@@ -521,8 +521,9 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheLowerRowHidesNoOtherTile) {
         if (tile == Card::FakeOkey) continue;
         EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
     }
+    // The buttons of the turn are kept in sight as well: the reminder shows while the player is about to use them.
     for (const QString kept : {"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well",
-                               "LeftPile/Well", "SortRuns", "SortPairs"}) {
+                               "LeftPile/Well", "SortRuns", "SortPairs", "OpenRuns", "OpenPairs", "Meld", "GoPair"}) {
         if (IsShown(kept)) {
             EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(kept)))) << kept.toStdString();
         }

@@ -10,6 +10,9 @@ Okey101RightPanel {
     // How far the buttons are from the middle.
     property real column
     readonly property real timeUsed: timedSeat && timer.opacity > 0 ? timedSeat.turnProgress : 0
+    readonly property alias openRunsButton: openRuns
+    readonly property alias openPairsButton: openPairs
+    readonly property alias meldButton: meld
 
     component Move: TextButton { width: 116; height: Theme.touchSize; fontSize: Theme.captionSize }
 

@@ -301,7 +301,9 @@ OkeyInspectorElements {
         animator: bubble.animator
         tmProComp: bubble.label
         rect: bubble.paper
-        keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, sortRuns, sortPairs, facts]
+        // The buttons of the turn too: the reminder shows while the player is about to use them.
+        keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, sortRuns, sortPairs, facts,
+                    actions.openRunsButton, actions.openPairsButton, actions.meldButton, pairs.goButton]
         table: table
 
         TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside; leftward: reminder.isLeftward; reach: reminder.reach }
