@@ -61,6 +61,8 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     shown = dialogue;
     if (auto* paired = dynamic_cast<batak::BatakGamePaired*>(GamePlayControl::CurrentGame()))
         paired->OnOpenHandMoved.AddListener(this, &DialogueBox::OnPartnerHandMoved);
+    if (QQuickItem* choice = ChoiceItem())
+        connect(choice, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     keptClear.clear();
     wordsKeptClear.clear();
     nextButton->SetActive(dialogue.isNextButtonActive);
@@ -70,14 +72,74 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     // Over a result the guide stands level with the bubble. Where the script's place for him is over a player, the
     // bubble and he move in between the side seats, and failing that he stands level with it.
     const bool isOverResult = MenuManager::IsMenuShowing(Menus::GameResult);
-    Place(dialogue, isOverResult, false);
-    if (dialogue.deactivateGirl) return;
-    if (IsGuideOverASeat() && (!Place(dialogue, isOverResult, true) || IsGuideOverASeat()))
-        Place(dialogue, true, false);
-    if (isOverResult) KeepLumoAboveResult();
-    KeepLumoBelowTableInfo();
-    if (IsGuideOverTableInfo()) StandOnTheOtherSide(dialogue, PileLabelBounds(), true);
-    KeepLumoOffPartnerCards(dialogue);
+    const auto placeAll = [&] {
+        Place(dialogue, isOverResult, false);
+        if (dialogue.deactivateGirl) return;
+        if (IsGuideOverASeat() && (!Place(dialogue, isOverResult, true) || IsGuideOverASeat()))
+            Place(dialogue, true, false);
+        if (isOverResult) KeepLumoAboveResult();
+        KeepLumoBelowTableInfo();
+        if (IsGuideOverTableInfo()) StandOnTheOtherSide(dialogue, PileLabelBounds(), true);
+        KeepLumoOffPartnerCards(dialogue);
+    };
+    placeAll();
+    if (!dialogue.deactivateGirl && !KeepLumoOffChoice(dialogue)) placeAll();
+}
+
+QQuickItem* DialogueBox::ChoiceItem() {
+    const BaseOfMenu* table = MenuManager::GetMenu(Menus::GameTable);
+    return table ? table->findChild<QQuickItem*>("SuitSelection") : nullptr;
+}
+
+/// The trump's chooser opens after the words about it show, so the guide is placed again once it has come up.
+void DialogueBox::OnChoiceShown() {
+    if (!IsActiveSelf() || !shown) return;
+    placing.Stop();
+    placing = StartCoroutine(PlaceOnceTheChoiceShows());
+}
+
+Routine DialogueBox::PlaceOnceTheChoiceShows() {
+    co_await NextFrame();
+    if (IsActiveSelf() && shown) Show(Dialogue(*shown));
+}
+
+QList<QRectF> DialogueBox::ChoiceBounds() const {
+    const QQuickItem* choice = ChoiceItem();
+    const auto* panel = choice ? choice->findChild<QQuickItem*>("ChoicePanel") : nullptr;
+    if (!panel || !Scene::IsActiveInScene(panel)) return {};
+    return {Scene::CanvasBounds(panel)};
+}
+
+/// Beside the trump's chooser every place at a narrow table lies over a count of tricks or the hand: the guide stands
+/// level with his bubble instead, on its side or else on its other side below the exit button, where he leaves the
+/// players and the information in sight. False where no such place is free, and he is to be placed as before.
+bool DialogueBox::KeepLumoOffChoice(const Dialogue& dialogue) {
+    const QList<QRectF> choice = ChoiceBounds();
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    if (std::ranges::none_of(choice, [&guide](const QRectF& panel) { return panel.intersects(guide); })) return true;
+    const QList<QRectF> inSight = choice + PileLabelBounds();
+    // On the other side he stands below the exit button where it is beside the bubble's end.
+    QList<QRectF> belowExit = inSight;
+    const QQuickItem* exit = parentItem() ? parentItem()->findChild<QQuickItem*>("TutorialExit") : nullptr;
+    if (exit && Scene::IsActiveInScene(exit)) belowExit.append(Scene::CanvasBounds(exit));
+    Place(dialogue, true, false);
+    if (IsGuideInSight(inSight)) return true;
+    // There the bubble narrows to stand between the table's information and that button, with him at its end.
+    const QRectF box = Scene::CanvasBounds(this);
+    const double half = Stage::Current().CanvasSize().x() / 2.0;
+    double left = -half + screenMargin, right = half - screenMargin;
+    for (const QRectF& info : TableInfoBounds()) {
+        if (info.center().x() < 0 && info.top() < box.bottom() && info.bottom() > box.top())
+            left = std::max(left, info.right() + clearGap);
+    }
+    if (exit && Scene::IsActiveInScene(exit)) right = std::min(right, Scene::CanvasBounds(exit).left() - clearGap);
+    NarrowTo(dialogue, right - left);
+    const double shift = left - Scene::CanvasBounds(this).left();
+    SetPosition(Position() + QVector2D(float(shift), 0));
+    // The arrow keeps pointing where it did; the bubble's own units count as the canvas's across.
+    const double canvasWidth = Scene::CanvasBounds(this).width();
+    SetTailShift(tailShift - QPointF(shift * (canvasWidth > 0 ? width() / canvasWidth : 1), 0));
+    return StandOnTheOtherSide(dialogue, belowExit, true);
 }
 
 /// The guide keeps off my partner's open hand: out past its end, near his bubble, or level with the bubble on its

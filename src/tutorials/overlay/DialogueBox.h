@@ -107,6 +107,12 @@ private:
     void DropBelow(const QList<QRectF>& things);
     /// On the screen, clear of the players, the cards, the table's information and of `alsoInSight`.
     bool IsGuideInSight(const QList<QRectF>& alsoInSight) const;
+    /// The open trump chooser's panel, if any.
+    QList<QRectF> ChoiceBounds() const;
+    static QQuickItem* ChoiceItem();
+    void OnChoiceShown();
+    Routine PlaceOnceTheChoiceShows();
+    bool KeepLumoOffChoice(const Dialogue& dialogue);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     void OnPartnerHandMoved();

@@ -395,7 +395,8 @@ TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSigh
 
 // Wherever the guide speaks during the hand, he and his bubble leave the side players in sight, with the tricks that
 // they have taken, which are counted beside their photos from a moment after the bids; and he stands clear of the
-// table's information and its scores, and of my partner's open hand, also once it has grown to be played from.
+// table's information and its scores, of the trump's chooser while it is open, and of my partner's open hand, also once
+// it has grown to be played from.
 struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {};
 
 TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
@@ -417,7 +418,7 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
             }
         }
         if (!IsShown("Dialogue/Guide")) return;
-        for (const char* thing : {"TableInfo", "ScoreStrip", "PileInfo"}) {
+        for (const char* thing : {"TableInfo", "ScoreStrip", "PileInfo", "SuitSelection/ChoicePanel"}) {
             if (!IsShown(thing)) continue;
             EXPECT_FALSE(Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(Scene::CanvasBounds(Find(thing))))
                 << "the guide covers " << thing << " at step " << step;
