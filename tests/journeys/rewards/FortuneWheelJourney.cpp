@@ -37,6 +37,16 @@ protected:
     }
 
     devserver::RewardsFeature& Rewards() { return server.Get<devserver::RewardsFeature>(); }
+
+    /// Signs in with a free spin waiting, opens the wheel and spins it onto the server's slice.
+    void SpinTheFreeWheelOnto(int slice) {
+        server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+        Rewards().script.wheelIndex = slice;
+        SignIn();
+        Tap("MainLobby/FortuneWheelBtn_General");
+        WaitForMenu(Menus::FortuneWheel);
+        Tap("FreeWheel/Spin");
+    }
 };
 
 TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoublesThePrize) {
@@ -98,13 +108,8 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
 }
 
 TEST_F(FortuneWheelJourney, TheVideoOffersACoinPrizeInCoins) {
-    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
     // The seventh slice holds 5 tessel coins, and the video doubles what was won.
-    Rewards().script.wheelIndex = 6;
-    SignIn();
-    Tap("MainLobby/FortuneWheelBtn_General");
-    WaitForMenu(Menus::FortuneWheel);
-    Tap("FreeWheel/Spin");
+    SpinTheFreeWheelOnto(6);
     WaitFor("FreeWheel/Claim", 15);
     Advance(0.5);
     Screenshot("rewards-wheel-won-coins");
@@ -176,12 +181,7 @@ TEST_F(FortuneWheelJourney, ABoughtSpecialSpinTurnsAndPays) {
 }
 
 TEST_F(FortuneWheelJourney, SharingTheWinRaisesThePrizeOnce) {
-    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
-    Rewards().script.wheelIndex = 3;
-    SignIn();
-    Tap("MainLobby/FortuneWheelBtn_General");
-    WaitForMenu(Menus::FortuneWheel);
-    Tap("FreeWheel/Spin");
+    SpinTheFreeWheelOnto(3);
     WaitFor("FreeWheel/Share", 15);
     Advance(0.5);
     Screenshot("rewards-wheel-share");
