@@ -141,23 +141,27 @@ inline void ExpectNoticeWithinAndOverNoTextOf(Driver& driver, const QString& pat
     }
 }
 
-/// The lines into which a plain text's letters break at their width now.
-inline QStringList WrappedLines(const QQuickItem* label) {
-    const QQuickItem* letters = label->findChild<QQuickItem*>();
-    if (!letters) return {};
-    const QString text = letters->property("text").toString();
-    QTextLayout layout(text, letters->property("font").value<QFont>());
+/// The lines into which `text` breaks in `font` at `width`, as a plain text wraps it.
+inline QStringList WrapAt(const QString& text, const QFont& font, qreal width) {
+    QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(letters->width());
+        line.setLineWidth(width);
         lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
     }
     layout.endLayout();
     return lines;
+}
+
+/// The lines into which a plain text's letters break at their width now.
+inline QStringList WrappedLines(const QQuickItem* label) {
+    const QQuickItem* letters = label->findChild<QQuickItem*>();
+    if (!letters) return {};
+    return WrapAt(letters->property("text").toString(), letters->property("font").value<QFont>(), letters->width());
 }
 
 /// Checks that the notice that shows breaks its lines only between words, so that a name joined by no-break spaces
@@ -207,20 +211,8 @@ inline QList<QStringList> WrappedParagraphs(const QQuickItem* label) {
     if (!letters) return {};
     const QFont font = letters->property("font").value<QFont>();
     QList<QStringList> paragraphs;
-    for (const QString& paragraph : letters->property("text").toString().split('\n')) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        QStringList lines;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(letters->width());
-            lines.append(paragraph.mid(line.textStart(), line.textLength()).trimmed());
-        }
-        layout.endLayout();
-        paragraphs.append(lines);
-    }
+    for (const QString& paragraph : letters->property("text").toString().split('\n'))
+        paragraphs.append(WrapAt(paragraph, font, letters->width()));
     return paragraphs;
 }
 

@@ -153,15 +153,24 @@ void DialogueBox::KeepLumoOffPartnerCards(const Dialogue& dialogue) {
     if (!StepOffPartnerCards() && !DropOffPartnerCards()) StandOnTheOtherSide(dialogue, PileLabelBounds(), true);
 }
 
-void DialogueBox::RiseOffPartnerCards() {
-    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
-    double rise = 0;
-    for (const CardActor* card : PartnerCards()) {
+/// The most that `measure` gives for a shown card of `cards` under the guide's rectangle, or 0 where none lies under
+/// it.
+template <class Measure>
+static double MostOverCardsUnder(const QList<CardActor*>& cards, const QRectF& guide, Measure measure) {
+    double most = 0;
+    for (const CardActor* card : cards) {
         if (!card || !card->isVisible()) continue;
         const QRectF bounds = Scene::CanvasBounds(card);
-        // The canvas counts upwards: a rectangle's bottom is its upper edge.
-        if (bounds.intersects(guide)) rise = std::max(rise, bounds.bottom() + clearGap - guide.top());
+        if (bounds.intersects(guide)) most = std::max(most, measure(bounds));
     }
+    return most;
+}
+
+void DialogueBox::RiseOffPartnerCards() {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    // The canvas counts upwards: a rectangle's bottom is its upper edge.
+    const double rise = MostOverCardsUnder(PartnerCards(), guide,
+                                           [&](const QRectF& card) { return card.bottom() + clearGap - guide.top(); });
     if (rise <= 0) return;
     const QRectF box = Scene::CanvasBounds(this);
     const double top = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
@@ -178,13 +187,9 @@ bool DialogueBox::StepOffPartnerCards() {
 
 bool DialogueBox::DropOffPartnerCards() {
     const QRectF guide = Scene::CanvasBounds(tutorialGirl);
-    double drop = 0;
-    for (const CardActor* card : PartnerCards()) {
-        if (!card || !card->isVisible()) continue;
-        const QRectF bounds = Scene::CanvasBounds(card);
-        // The canvas counts upwards: a rectangle's top is its lower edge.
-        if (bounds.intersects(guide)) drop = std::max(drop, guide.bottom() + clearGap - bounds.top());
-    }
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    const double drop = MostOverCardsUnder(PartnerCards(), guide,
+                                           [&](const QRectF& card) { return guide.bottom() + clearGap - card.top(); });
     const QRectF box = Scene::CanvasBounds(this);
     if (drop <= 0 || guide.center().y() - drop < box.center().y() - mostLumoRise) return false;
     const QVector2D place = Scene::Position(lumoRect);

@@ -24,6 +24,15 @@ constexpr double smallestNumeral = 16;
 
 class Okey101Journey : public OkeyTable {
 protected:
+    /// The rack's slots that my tiles hold, as (row, column).
+    std::set<std::pair<int, int>> TakenSlots() {
+        std::set<std::pair<int, int>> taken;
+        for (const int tile : me.Hand()) {
+            if (const auto place = me.Rack().IndexOnSlot(me.Card(tile))) taken.emplace(place->Row, place->Column);
+        }
+        return taken;
+    }
+
     /// My left neighbour opens for 102 and discards. I hold 103, and tiles that fit their groups.
     void SitDownAfterAnOpening(int toDraw = Black(4)) {
         const Tiles mine{Red(10),   Red(11),      Red(12),   Red(13),  Blue(10), Blue(11),         Blue(12),
@@ -470,10 +479,7 @@ TEST_F(Okey101Journey, TheSideMenuOffersNoCardToBePlayedForMe) {
 // Amid the upper row's tiles, whatever place the reminder takes hides some; it hides no more than tiles.
 TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight) {
     SitDownAfterAnOpening(Card::FakeOkey);
-    std::set<std::pair<int, int>> taken;
-    for (const int tile : me.Hand()) {
-        if (const auto place = me.Rack().IndexOnSlot(me.Card(tile))) taken.emplace(place->Row, place->Column);
-    }
+    const std::set<std::pair<int, int>> taken = TakenSlots();
     std::optional<SlotIndex> amid;
     for (int column = 1; column + 1 < me.Rack().ColumnCount() && !amid; ++column) {
         if (!taken.contains({0, column}) && taken.contains({0, column - 1}) && taken.contains({0, column + 1}) &&
@@ -500,10 +506,7 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight)
 // rack on a stalk where the row leaves no room beside the tile, and its tail still touches the fake okey.
 TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheLowerRowHidesNoOtherTile) {
     SitDownAfterAnOpening(Card::FakeOkey);
-    std::set<std::pair<int, int>> taken;
-    for (const int tile : me.Hand()) {
-        if (const auto place = me.Rack().IndexOnSlot(me.Card(tile))) taken.emplace(place->Row, place->Column);
-    }
+    const std::set<std::pair<int, int>> taken = TakenSlots();
     std::optional<SlotIndex> amid;
     for (int column = 1; column + 1 < me.Rack().ColumnCount() && !amid; ++column) {
         if (!taken.contains({1, column}) && taken.contains({1, column - 1}) && taken.contains({0, column})) {
