@@ -2,14 +2,18 @@
 #include "app/GameManager.h"
 #include "app/toasts/InGameNotification.h"
 #include "devserver/Fixtures.h"
+#include "games/okey/okey101/OkeyGame101.h"
+#include "games/okey/table/OkeyInspectorElements.h"
 #include "lobby/gifts/GiftStoreItem.h"
 #include "platform/scene/Templates.h"
 #include "protocol/batak/BatakResults.h"
 #include "protocol/okey/OkeyResults.h"
 #include "support/AtRest.h"
 #include "support/ShownTexts.h"
+#include "support/TipClear.h"
 #include "support/TopButtons.h"
 #include "table/game/GamePlayControl.h"
+#include "table/game/TableClass.h"
 #include "table/horse_seat/HorseRacePlayer.h"
 #include "table/info/GameFinishAndRewardController.h"
 #include "table/layouts/BatakInspectorElements.h"
@@ -524,6 +528,62 @@ TEST_F(AroundTheGame, TheChoosersFitAboveTheHand) {
     EXPECT_EQ(All<ScrollPaging>(Find("SwapExchange")).first()->CurrentPageNumber(), 1);
     Screenshot("table-choice-exchange");
 }
+
+// An Okey 101 table, with its own rules, whose stakes have a line of cups or none.
+class Okey101Stakes : public AroundTheGame, public testing::WithParamInterface<int> {
+protected:
+    void SitAtOkey101() {
+        SFSObject stakes = FromJson(R"({"roomReward": 3600, "potReward:long": 10000, "finishMax": 51,
+                                        "blurredJackpot": false})");
+        stakes.Put("teamCup", GetParam());
+        Sit(GAME_TYPES::OKEY_101, 3, stakes);
+    }
+
+    /// The three tips of the stakes, one after another, in every shape.
+    void ExpectEveryTipClear(const QString& picture) {
+        for (const QSize shape : everyShape) {
+            SCOPED_TRACE(shape.width());
+            Resize(shape);
+            Advance(0.1);
+            ExpectTipClear(*this, "PrizeTip");
+            Screenshot(QString("%1-prize-%2").arg(picture).arg(shape.width()));
+            Advance(3);
+            ExpectTipClear(*this, "PotTip");
+            Screenshot(QString("%1-pot-%2").arg(picture).arg(shape.width()));
+            Advance(3);
+            if (GetParam() == 0) continue;
+            ExpectTipClear(*this, "TeamCups", "TeamCups/CupsTip");
+            Screenshot(QString("%1-cups-%2").arg(picture).arg(shape.width()));
+            Advance(3);
+        }
+    }
+
+    const TableClass rules = TableClass::Of<okey::OkeyGame101, okey::OkeyInspectorElements>(GAME_TYPES::OKEY_101);
+};
+
+// The stakes' tips, and the cups' one that shows by itself when the table first names them, open where they hide no
+// seat, no top button and no words, before the game and during it, in every shape.
+TEST_P(Okey101Stakes, TheTipsHideNoSeatNoTopButtonAndNoWords) {
+    Resize({960, 720});
+    SitAtOkey101();
+    if (GetParam() > 0) ExpectTipClear(*this, {}, "TeamCups/CupsTip");
+    Advance(3);
+    ExpectEveryTipClear(QString("okey-101-stakes-%1-waiting").arg(GetParam()));
+
+    room->SetVariables({{"isPlaying", true}});
+    Push("startingnewgame");
+    Push("startingnewround", {{"starterPlayerId", 2}, {"minOpenHandSerialScore", 101}, {"minOpenHandTwinScore", 5}});
+    std::vector<int> hand;
+    for (int tile = 0; tile < 21; ++tile) hand.push_back(tile * 4 % 106);
+    Push("dealcards",
+         {{"middleCardId", 5}, {"deckSize", 48}, {"specialCardId", std::vector<int>{6, 59}}, {"cards", hand}});
+    // The first two show by themselves as the game starts.
+    ExpectTipClear(*this, {});
+    Advance(9);
+    ExpectEveryTipClear(QString("okey-101-stakes-%1-playing").arg(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, Okey101Stakes, testing::Values(0, 2));
 
 }  // namespace
 }  // namespace tessel

@@ -4,12 +4,16 @@
 #include "net/RoomParser.h"
 #include "net/SFSObserver.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Label.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamConfigViewModel.h"
+#include "table/cards/CardActor.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
 #include "table/layouts/GameInspectorElements.h"
 #include "table/screen/GameHUD.h"
+#include "table/seats/PlayerActor.h"
 #include "ui/popovers/BaseOfPopover.h"
 
 namespace tessel {
@@ -18,8 +22,25 @@ namespace {
 constexpr float secondsBetweenTips = 3;
 /// How far a tooltip's bubble stands from the point of its tail, as its template draws it.
 constexpr double tailLength = 12;
-/// The gap that a tip hanging below the panel keeps to the middle of the table.
-constexpr double middleGap = 8;
+/// How far below the bubble's top its tail stands when the bubble stands beside the panel, as its template draws it.
+constexpr double besideTailDrop = 24;
+/// How far in from the bubble's ends its tail stays, where the bubble moves sideways.
+constexpr double tailInset = 24;
+/// How far in from the ends of what a tip explains its tail stays.
+constexpr double explainedInset = 12;
+/// How far at a time the bubble is moved sideways, to find where it hides nothing.
+constexpr double shiftStep = 4;
+/// How far inside the screen's edges the bubble keeps.
+constexpr double screenMargin = 6;
+
+/// Shown, and not faded out with what holds it.
+bool IsInSight(const QQuickItem* item) {
+    if (!item || !item->isVisible()) return false;
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() == 0) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -116,37 +137,152 @@ void GameInfoBase::ShowTooltip(int line) {
 
 void GameHudOkey101Info::ShowTooltip(int line) {
     shownLine = line;
-    PlaceTooltip(line);
     GameInfoBase::ShowTooltip(line);
+    // Its words are in: its size is known.
+    if (line != CUP_TIP && tooltip) PlaceTooltip(*tooltip->tooltip, line);
 }
 
-void GameHudOkey101Info::PlaceTooltip(int line) {
-    if (!tooltip || line == CUP_TIP) return;
-    const QPointF beside = line == REWARD_TIP ? rewardTooltipPos : potTooltipPos;
-    tooltip->tooltip->QQuickItem::setPosition(isTipBelow ? belowTooltipPos : beside);
+void GameHudOkey101Info::OnDeactivated() {
+    GameInfoBase::OnDeactivated();
+    placed = {};
 }
 
 void GameHudOkey101Info::OnLateFrame() {
-    const UITooltip* shown = tooltip && tooltip->tooltip->IsOn()  ? tooltip->tooltip
-                             : cupsTooltip && cupsTooltip->IsOn() ? cupsTooltip
-                                                                  : nullptr;
-    if (!shown || !shown->rect) return;
-    // A tip's size is known once its words are in: it hangs below the panel where the band down to the middle of the
-    // table holds it, and otherwise stands beside the pot, above the middle.
-    GamePlayControl* host = GameManager::GamePlayControl();
-    const GameInspectorElements* table = host ? host->InspectorElements() : nullptr;
-    bool isBelow = false;
-    if (table && table->middleTop && table->middleTop->isVisible()) {
-        // Canvas y runs upwards: a bound's bottom() is its upper edge.
-        const QRectF bounds = Scene::CanvasBounds(this);
-        const double unitsPerCanvasUnit = width() / std::max(1.0, bounds.width());
-        const double sheetTop = bounds.bottom() - (belowTooltipPos.y() + tailLength) / unitsPerCanvasUnit;
-        const double sheetBottom = sheetTop - shown->rect->height() / unitsPerCanvasUnit;
-        isBelow = sheetBottom - middleGap > Scene::CanvasBounds(table->middleTop).bottom();
+    UITooltip* shown = tooltip && tooltip->tooltip->IsOn()  ? tooltip->tooltip
+                       : cupsTooltip && cupsTooltip->IsOn() ? cupsTooltip
+                                                            : nullptr;
+    if (!shown) {
+        placed = {};
+        return;
     }
-    if (isBelow == isTipBelow) return;
-    SetIsTipBelow(isBelow);
-    PlaceTooltip(shownLine);
+    // The cups' tip shows by itself the first time that the table names them; and a tip that shows finds its place
+    // again when the screen changes shape under it.
+    PlaceTooltip(*shown, shown == cupsTooltip ? CUP_TIP : shownLine);
+}
+
+QList<GameHudOkey101Info::Place> GameHudOkey101Info::Places(const UITooltip& shown, int line) const {
+    // Canvas y runs upwards: a bound's bottom() is its upper edge.
+    const QRectF bounds = Scene::CanvasBounds(this);
+    const double unitsPerCanvasUnit = width() / std::max(1.0, bounds.width());
+    const auto onCanvas = [&](QPointF point) {
+        return QPointF(bounds.left() + point.x() / unitsPerCanvasUnit,
+                       bounds.bottom() - point.y() / unitsPerCanvasUnit);
+    };
+    // At its full size, even while it pops in.
+    const double width = shown.rect->width() / unitsPerCanvasUnit;
+    const double height = shown.rect->height() / unitsPerCanvasUnit;
+    const double tail = tailLength / unitsPerCanvasUnit;
+    const double inset = tailInset / unitsPerCanvasUnit;
+    const QVector2D screen = Stage::Current().CanvasSize();
+
+    // Below what it explains, its tail anywhere under it, the bubble as near to either side of the tail's middle as
+    // what it would hide lets it.
+    QList<Place> places;
+    if (line >= 0 && line < tipButtons.size()) {
+        const QQuickItem* explained =
+            line == CUP_TIP ? static_cast<const QQuickItem*>(teamEventItem) : tipButtons[line];
+        const double y =
+            line == CUP_TIP ? explained->mapToItem(this, QPointF(0, explained->height())).y() : belowTooltipY;
+        const double start = onCanvas(explained->mapToItem(this, QPointF(0, 0))).x();
+        const double end = onCanvas(explained->mapToItem(this, QPointF(explained->width(), 0))).x();
+        const double middle = (start + end) / 2;
+        const double under = std::max(0.0, (end - start) / 2 - explainedInset / unitsPerCanvasUnit);
+        const double top = onCanvas(QPointF(0, y)).y() - tail;
+        for (double shift = 0; shift < screen.x(); shift += shiftStep / unitsPerCanvasUnit) {
+            for (const double side : {1.0, -1.0}) {
+                const double bubbleMiddle = middle + side * shift;
+                const double low = std::max(middle - under, bubbleMiddle - width / 2 + inset);
+                const double high = std::min(middle + under, bubbleMiddle + width / 2 - inset);
+                if (low > high) continue;
+                const double tailX = std::clamp(middle, low, high);
+                places.push_back({.isBelow = true,
+                                  .shift = (bubbleMiddle - tailX) * unitsPerCanvasUnit,
+                                  .tail = {(tailX - bounds.left()) * unitsPerCanvasUnit, y},
+                                  .bubble = {bubbleMiddle - width / 2, top - height, width, height}});
+                if (shift == 0) break;
+            }
+        }
+    }
+    // Beside the pot, by its end.
+    const QPointF besideTail = line == REWARD_TIP ? rewardTooltipPos : potTooltipPos;
+    const QPointF besideOnCanvas = onCanvas(besideTail);
+    const double besideTop = besideOnCanvas.y() + std::min(height / 2, besideTailDrop / unitsPerCanvasUnit);
+    places.push_back({.tail = besideTail, .bubble = {besideOnCanvas.x() + tail, besideTop - height, width, height}});
+    return places;
+}
+
+void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
+    if (!shown.rect) return;
+    Scene::ForceLayout(shown.rect);
+    // Again where the screen changes shape, or the table makes way for my turn or comes back, while it shows.
+    double opacity = 1;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) opacity *= item->opacity();
+    const Placed key{&shown, line, shown.rect->size(), Stage::Current().CanvasSize(), Scene::CanvasBounds(this),
+                     opacity};
+    if (key == placed) return;
+    placed = key;
+
+    const QList<Place> places = Places(shown, line);
+    const Sight sight = Gather(shown);
+    const QVector2D size = Stage::Current().CanvasSize();
+    const QRectF screen = QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y())
+                              .adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
+    const auto hidden = [](const QList<QRectF>& items, const QRectF& bubble) {
+        double area = 0;
+        for (const QRectF& item : items) {
+            const QRectF under = item.intersected(bubble);
+            area += under.width() * under.height();
+        }
+        return area;
+    };
+    // Where it hides the least of the seats, the top buttons and what the table writes, and stays on the screen; of
+    // those, where it hides the least of the tiles and of what they lie in; of those, the first.
+    const auto cost = [&](const Place& place) {
+        const QRectF off = place.bubble.intersected(screen);
+        const double outside = place.bubble.width() * place.bubble.height() - off.width() * off.height();
+        return std::pair(outside + hidden(sight.kept, place.bubble), hidden(sight.spared, place.bubble));
+    };
+    const Place* best = &places.front();
+    auto bestCost = cost(*best);
+    for (const Place& place : places) {
+        const auto placeCost = cost(place);
+        if (placeCost < bestCost) {
+            best = &place;
+            bestCost = placeCost;
+        }
+    }
+
+    SetIsTipBelow(best->isBelow);
+    SetTipShift(float(best->shift));
+    shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, best->tail));
+}
+
+GameHudOkey101Info::Sight GameHudOkey101Info::Gather(const UITooltip& shown) const {
+    GamePlayControl* host = GameManager::GamePlayControl();
+    GameInspectorElements* table = host ? host->InspectorElements() : nullptr;
+    QQuickItem* hud = GameManager::GameHud();
+    QList<QQuickItem*> all = Scene::Subtree(hud);
+    if (table && !hud->isAncestorOf(table)) all += Scene::Subtree(table);
+    Sight sight;
+    const auto keep = [](QList<QRectF>& list, const QQuickItem* item) {
+        if (IsInSight(item)) list.append(Scene::CanvasBounds(item));
+    };
+    for (const QQuickItem* item : all) {
+        if (shown.isAncestorOf(item)) continue;
+        // Every word that shows: names, amounts, what the felt says.
+        if (const auto* label = dynamic_cast<const Label*>(item); label && !label->Text().isEmpty())
+            keep(sight.kept, item);
+        if (dynamic_cast<const CardActor*>(item)) keep(sight.spared, item);
+    }
+    if (table) {
+        for (const PlayerActor* seat : table->allPlayers) keep(sight.kept, seat->bgRect);
+        for (const QQuickItem* item : table->infoTipsKeptClear) keep(sight.spared, item);
+    }
+    // The top panel's controls, the menu's button and the row of top buttons, but not this panel's own.
+    for (QQuickItem* item : Scene::Subtree(Scene::FindByName(hud, "TopPanel"))) {
+        if (dynamic_cast<Button*>(item) && !isAncestorOf(item)) keep(sight.kept, item);
+    }
+    return sight;
 }
 
 }  // namespace tessel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QVector2D>
 
 #include "platform/scene/widgets/Button.h"
 #include "table/info/InfoTips.h"
@@ -61,12 +62,15 @@ private:
 class GameHudOkey101Info : public GameInfoBase {
     Q_OBJECT
     QML_ELEMENT
-    // Where the tooltip points for each of them.
+    // Where the tooltip points for each of them when it stands beside the panel.
     SCENE_VALUE(QPointF, rewardTooltipPos);
     SCENE_VALUE(QPointF, potTooltipPos);
-    /// Where the tips, the cups' one too, hang from the panel instead, where the table leaves a band under it.
-    SCENE_VALUE(QPointF, belowTooltipPos);
+    /// The lower edge of the panel, from which the prize's and the pot's tips hang instead, each under what it
+    /// explains; the cups' one hangs under the cups.
+    SCENE_VALUE(float, belowTooltipY);
     SCENE_STATE(bool, isTipBelow, SetIsTipBelow, false);
+    /// How far a tip that hangs below moves its bubble sideways, its tail staying under what it explains.
+    SCENE_STATE(float, tipShift, SetTipShift, 0);
     /// The cups' own tip, which shares the place of the others.
     SCENE_OPTIONAL(UITooltip, cupsTooltip);
 
@@ -75,11 +79,41 @@ public:
 
 protected:
     void OnLateFrame() override;
+    void OnDeactivated() override;
 
 private:
-    void PlaceTooltip(int line);
+    struct Place {
+        bool isBelow = false;
+        // In this panel's units.
+        double shift = 0;
+        QPointF tail;
+        // On the canvas.
+        QRectF bubble;
+    };
+    /// What a tip leaves in sight wherever it can: the seats, the top buttons and every word that shows. And what it
+    /// leaves in sight where that still leaves it a place: the tiles and the wells and lists that hold them.
+    struct Sight {
+        QList<QRectF> kept;
+        QList<QRectF> spared;
+    };
+    /// What it was last placed for.
+    struct Placed {
+        const UITooltip* tip = nullptr;
+        int line = -1;
+        QSizeF size;
+        QVector2D screen;
+        QRectF panel;
+        double opacity = 0;
+        bool operator==(const Placed&) const = default;
+    };
+
+    void PlaceTooltip(UITooltip& shown, int line);
+    /// Where the tip may stand, in the order of choice.
+    QList<Place> Places(const UITooltip& shown, int line) const;
+    Sight Gather(const UITooltip& shown) const;
 
     int shownLine = REWARD_TIP;
+    Placed placed;
 };
 
 }  // namespace tessel

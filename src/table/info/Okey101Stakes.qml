@@ -17,12 +17,11 @@ GameHudOkey101Info {
     tooltip: TooltipControlUnit { tooltip: tip; otherTooltips: [cups.note] }
     cupsTooltip: cups.note
     tipButtons: [prizeTap, potTap, cups.button]
-    // The tips hang from the panel, right of the cups and their touch area, where the groups that lie open leave a band
-    // under it, as on a narrow screen. Elsewhere the groups reach up to the top panel, and they open beside the panel,
-    // by the pot's end.
+    // The tips hang from the panel, each under what it explains, or open beside it, by the pot's end: wherever they
+    // hide no seat, no top button and no words, and the fewest tiles.
     rewardTooltipPos: potTooltipPos
     potTooltipPos: Qt.point(potTap.x + potTap.width + 4, potTap.height / 2)
-    belowTooltipPos: Qt.point(cups.x + cups.width + 24, panelHeight)
+    belowTooltipY: panelHeight
 
     Panel { width: info.width; height: info.panelHeight; radius: 14; variant: "glass" }
     Button {
@@ -52,12 +51,12 @@ GameHudOkey101Info {
 
         x: (info.width - width) / 2
         y: 50
-        note.x: (info.isTipBelow ? info.belowTooltipPos.x : info.potTooltipPos.x) - x
-        note.y: (info.isTipBelow ? info.belowTooltipPos.y : info.potTooltipPos.y) - y
+        // The panel places it.
+        note.x: 0
+        note.y: 0
         note.below: info.isTipBelow
         note.beside: !info.isTipBelow
-        // Below, the bubble reaches right from its tail, away from the cups.
-        note.shift: info.isTipBelow ? note.bubbleWidth / 2 - 20 : 0
+        note.shift: info.isTipBelow ? info.tipShift : 0
     }
-    UITooltipPrefab { id: tip; objectName: "InfoTip"; below: info.isTipBelow; beside: !info.isTipBelow; shift: info.isTipBelow ? bubbleWidth / 2 - 20 : 0; maxWidth: 260 }
+    UITooltipPrefab { id: tip; objectName: "InfoTip"; below: info.isTipBelow; beside: !info.isTipBelow; shift: info.isTipBelow ? info.tipShift : 0; maxWidth: 260 }
 }

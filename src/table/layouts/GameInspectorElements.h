@@ -56,9 +56,8 @@ public:
     /// The middle of the hand's arc.
     SCENE_OPTIONAL(GamePlacement, dealCardCreatePivot);
     SCENE_OPTIONAL(GameInputControl, gameInputControl);
-    /// The top of what the middle of the table holds, which the tips of the table's information stay above where the
-    /// room allows.
-    SCENE_OPTIONAL(QQuickItem, middleTop);
+    /// What the tips of the table's information leave in sight where the room allows, besides the seats and the tiles.
+    SCENE_LIST(QQuickItem, infoTipsKeptClear);
 
     void LoadInstance(const GameInspectorElements& instance) {
         seatColors = instance.seatColors;

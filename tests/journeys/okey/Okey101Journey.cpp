@@ -5,6 +5,7 @@
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/RecyclingList.h"
 #include "support/ShownTexts.h"
+#include "support/TipClear.h"
 #include "support/TopButtons.h"
 #include "ui/tooltip/UITooltip.h"
 
@@ -75,14 +76,6 @@ protected:
     static std::string Name(const QQuickItem* item) {
         return (item->parentItem()->objectName() + '/' + item->objectName()).toStdString();
     }
-    static std::string Spelt(const QRectF& rect) {
-        return QString("%1 x %2 at %3, %4")
-            .arg(rect.width())
-            .arg(rect.height())
-            .arg(rect.x())
-            .arg(rect.y())
-            .toStdString();
-    }
 
     /// What shows of the areas of opened groups, and their tiles.
     QList<QRectF> OpenedLayout() {
@@ -141,35 +134,23 @@ protected:
             EXPECT_FALSE(item.intersects(bounds)) << Spelt(item) << " over " << Spelt(bounds);
     }
 
-    /// The tip that a touch on the stakes or the cups opens lies on the screen, on none of the groups and none of the
-    /// top panel's controls. Where the groups leave a band under the stakes as tall as the tip and its tail, or the far
-    /// seat leaves a gap beside the stakes as wide, it lies on none of the seats either. Elsewhere, as at 3:2, 16:9 and
-    /// 20:9, the stakes, the far seat and the top buttons fill the band above the groups from end to end, and the tip
-    /// stands beside the pot, over the far seat.
-    void ExpectTipClear(const QString& tap, const QString& shown = "InfoTip") {
-        Tap(tap);
-        Advance(0.3);
-        ASSERT_TRUE(Get<UITooltip>(shown)->IsOn()) << shown.toStdString();
-        const QRectF tip = Scene::CanvasBounds(Get<UITooltip>(shown)->rect);
-        EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(tip)) << Spelt(tip);
-        QList<QRectF> uncovered = OpenedLayout();
-        for (Button* control : All<Button>(Find("TopPanel"))) {
-            if (!IsFaded(control)) uncovered << Scene::CanvasBounds(control);
-        }
+    /// The tip that a touch on the stakes or the cups opens hides no seat, no top button and no words. Where the
+    /// groups leave a band under the stakes as tall as the tip and its tail, or the far seat leaves a gap beside the
+    /// stakes as wide, it lies on none of the groups either. Elsewhere, as at 3:2 and 16:9, the stakes, the far seat
+    /// and the top buttons fill the band above the groups from end to end, and the tip hides as few of their tiles as
+    /// it can.
+    void ExpectTipClearOfTheGroups(const QString& tap, const QString& shown = "InfoTip") {
+        const std::optional<QRectF> tip = ExpectTipClear(*this, tap, shown);
+        ASSERT_TRUE(tip);
         // Canvas y runs upwards: a bound's top() is its lower edge.
         double groupsTop = -1e9;
         for (const QRectF& item : OpenedLayout()) groupsTop = std::max(groupsTop, item.bottom());
         const double bandUnderTheStakes = Scene::CanvasBounds(Find("TeamCups")).top() - groupsTop;
         const double gapBesideTheStakes =
             Scene::CanvasBounds(Find("SeatFar/Photo")).left() - Scene::CanvasBounds(Find("TableInfo")).right();
-        if (bandUnderTheStakes > tip.height() + 12 || gapBesideTheStakes > tip.width() + 16) {
-            for (const QString seat : {"SeatRight", "SeatFar", "SeatLeft"}) {
-                if (IsFaded(Find(seat))) continue;
-                uncovered << Scene::CanvasBounds(Find(seat + "/Photo")) << Scene::CanvasBounds(Find(seat + "/Name"));
-            }
-        }
-        for (const QRectF& item : uncovered)
-            EXPECT_FALSE(tip.intersects(item)) << tap.toStdString() << ": " << Spelt(item) << " under " << Spelt(tip);
+        if (bandUnderTheStakes <= tip->height() + 12 && gapBesideTheStakes <= tip->width() + 16) return;
+        for (const QRectF& item : OpenedLayout())
+            EXPECT_FALSE(tip->intersects(item)) << tap.toStdString() << ": " << Spelt(item) << " under " << Spelt(*tip);
     }
 
     /// The notice that shows lies on no opened tile and no control of my turn, and rests at the top of the screen, or
@@ -626,17 +607,17 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     const double usualWidth = Scene::CanvasBounds(Find("RunSetArea")).width();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectTableUncovered();
-    // The prize's and the pot's tips, which show by themselves once the game runs and at a touch, open beside the
-    // stakes, where they lie on none of the groups and none of the top panel's controls, the cups included.
+    // The prize's and the pot's tips, which show by themselves once the game runs and at a touch, open where they hide
+    // no seat, no top button and no words, and as few of the groups as they can.
     ASSERT_TRUE(IsShown("TeamCups"));
-    ExpectTipClear("PrizeTip");
+    ExpectTipClearOfTheGroups("PrizeTip");
     Screenshot("okey-101-full-prize-tip");
     Advance(3);
-    ExpectTipClear("PotTip");
+    ExpectTipClearOfTheGroups("PotTip");
     Screenshot("okey-101-full-waiting");
     // So does the cups' own tip, which shows by itself the first time the table names them.
     Advance(3);
-    ExpectTipClear("TeamCups", "TeamCups/CupsTip");
+    ExpectTipClearOfTheGroups("TeamCups", "TeamCups/CupsTip");
     Screenshot("okey-101-full-cups-tip");
 
     // Only my own seat makes room; the menu, the leave button and the others stay.

@@ -8,6 +8,7 @@
 #include "support/AtRest.h"
 #include "support/Journey.h"
 #include "support/TilePlayer.h"
+#include "support/TipClear.h"
 #include "table/seats/PlayerActor.h"
 #include "table/slots/BoardSlotController.h"
 #include "ui/navigation/MenuManager.h"
@@ -44,6 +45,9 @@ protected:
         QuickPlayRequest(type, JoinPath::quick_play_from_lobby).Send();
         WaitForMenu(Menus::GameTable);
         ExpectTheWaitOnTheFelt();
+        // At 101 the cups' tip, which shows by itself the first time that the table names them, finds its own place.
+        const auto* cups = qobject_cast<UITooltip*>(Find("TeamCups/CupsTip"));
+        if (type == GAME_TYPES::OKEY_101 && cups && cups->IsOn()) ExpectTipClear(*this, {}, "TeamCups/CupsTip");
         Screenshot("okey-table-waiting");
         me.WaitForMove();
     }

@@ -16,6 +16,7 @@ ThrowDeckArgs {
     property alias touchTag: well.tag
     default property alias contents: well.data
     readonly property alias frame: well
+    readonly property alias shownList: list
     // At 101 the stack and the buttons stand above the piles, and are wider.
     // Beside the strip of facts a list is lower than both, and needs only to clear its own well.
     // An upper list that stands as a column at its well keeps as close to it, and is the wider for it.

@@ -60,7 +60,9 @@ OkeyInspectorElements {
     sortRunSetButton: sortRuns.sortButton
     goBackSortButtons: [sortPairs.undoButton, sortRuns.undoButton]
     fakeOkeyReminderPopover: reminder
-    middleTop: middleTop
+    // The wells of discards, the lists that open at them, and the controls that stand at the top of the table.
+    infoTipsKeptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, myPile.shownList, rightPile.shownList,
+                        farPile.shownList, leftPile.shownList, pairs.goButton, pairs.showButton, pairs.hideButton, expand]
 
     allPlayerThrowDecks: [myPile, rightPile, farPile, leftPile]
     okeyMiddlePanel: middle
@@ -208,14 +210,6 @@ OkeyInspectorElements {
     Item {
         anchors.fill: parent
         visible: !table.isClassic
-
-        // The top of what the middle holds at 101: the groups, and the lists or the switch of the lists above them.
-        Item {
-            id: middleTop
-            y: areas.runSets.topEdge - (table.upperBand > 0 ? table.upperBand + 6 : 0)
-            width: parent.width
-            height: 1
-        }
 
         OpenedAreas {
             id: areas

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include <optional>
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Label.h"
+#include "support/Driver.h"
+#include "ui/tooltip/UITooltip.h"
+
+namespace tessel {
+
+/// Shown, and not faded out with what holds it.
+inline bool IsInSight(const QQuickItem* item) {
+    if (!item || !item->isVisible()) return false;
+    for (; item; item = item->parentItem()) {
+        if (item->opacity() == 0) return false;
+    }
+    return true;
+}
+
+inline std::string Spelt(const QRectF& rect) {
+    return QString("%1 x %2 at %3, %4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y()).toStdString();
+}
+
+/// Taps `tap`, if any, and checks that the tip `shown` opens whole on the screen and hides no seat, no control of the
+/// top panel and no words that show. Returns the tip's bubble on the canvas.
+inline std::optional<QRectF> ExpectTipClear(Driver& driver, const QString& tap, const QString& shown = "InfoTip") {
+    if (!tap.isEmpty()) {
+        driver.Tap(tap);
+        // Until it has popped in.
+        driver.Advance(0.3);
+    }
+    const UITooltip* tooltip = driver.Get<UITooltip>(shown);
+    EXPECT_TRUE(tooltip->IsOn()) << shown.toStdString();
+    if (!tooltip->IsOn()) return std::nullopt;
+    const QRectF tip = Scene::CanvasBounds(tooltip->rect);
+    // Canvas y runs upwards, from the middle.
+    const QVector2D size = Stage::Current().CanvasSize();
+    EXPECT_TRUE(QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y()).contains(tip)) << Spelt(tip);
+
+    QList<std::pair<std::string, QRectF>> kept;
+    for (const QString seat : {"SeatNear", "SeatRight", "SeatFar", "SeatLeft"}) {
+        for (const QString part : {"/Photo", "/Name"}) {
+            const QQuickItem* item = driver.Find(seat + part);
+            if (IsInSight(item)) kept.append({(seat + part).toStdString(), Scene::CanvasBounds(item)});
+        }
+    }
+    // What a control draws; a small one's touch area reaches past it.
+    for (Button* control : driver.All<Button>(driver.Find("TopPanel"))) {
+        if (!IsInSight(control)) continue;
+        const QRectF drawn = Scene::CanvasBounds(control).intersected(Scene::CanvasBounds(control->parentItem()));
+        kept.append({control->objectName().toStdString(), drawn});
+    }
+    for (const Label* words : driver.All<Label>()) {
+        if (IsInSight(words) && !words->Text().isEmpty() && !tooltip->isAncestorOf(words))
+            kept.append({words->Text().toStdString(), Scene::CanvasBounds(words)});
+    }
+    for (const auto& [name, item] : kept)
+        EXPECT_FALSE(tip.intersects(item))
+            << tap.toStdString() << ": " << name << ", " << Spelt(item) << " under " << Spelt(tip);
+    return tip;
+}
+
+}  // namespace tessel
