@@ -152,8 +152,7 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
                       {"gamesCompleted", played * 94 / 100},
                       {"totalJackpot", level / 3},
                       {"favoriteGame", 1 + subject.DbId() % 5},
-                      {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}},
-                      {"isFriendRequestSent", false}};
+                      {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}}};
     server.Get<TeamsFeature>().AddToProfile(subject, profile);
     // An account with its own story shows that one, the most chips it has held here, and no favourite game until it
     // plays one.
@@ -163,6 +162,7 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
     }
     for (const auto& [key, value] : subject.Variables().Get<SFSObject>("profile")) profile.Put(key, value);
     server.Get<RecordsFeature>().AddToProfile(subject, profile);
+    for (const auto& add : onProfile) add(viewer, subject, profile);
     return profile;
 }
 
