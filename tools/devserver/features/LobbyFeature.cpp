@@ -128,15 +128,13 @@ void LobbyFeature::SendLeaderboard(Account& sender, const SFSObject& params) {
 SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
     const int level = int(subject.Number("level"));
     const int played = level * 37 + subject.DbId() % 29;
-    const auto links = subject.Variables().Get<SFSObject>("account_linking");
-    const bool isLinked = links.ContainsKey("facebook_linked") || links.ContainsKey("play_games_linked");
     const auto towns = Fixture().Get<QStringList>("towns");
     SFSObject profile{{"status", 0},
                       {"dbId", subject.DbId()},
                       {"name", subject.DisplayName()},
                       {"profilePhoto", subject.Variables().Get<QString>("profilePhoto")},
                       {"level", level},
-                      {"isGuest", &subject == &viewer && !isLinked},
+                      {"isGuest", &subject == &viewer && !subject.IsLinkedToSocialPlatform()},
                       {"f", int(subject.Number("display_badge_id"))},
                       {"horoscope", 1 + subject.DbId() % 12},
                       {"age", 24 + subject.DbId() * 7 % 35},
