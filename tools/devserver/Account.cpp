@@ -70,6 +70,12 @@ void Account::SetVariables(const SFSObject& changes) {
     if (seen.Size() > 0) TellBuddies(Action::SetBuddyVariables, {{"bv", VariableList(seen)}});
 }
 
+bool Account::IsLinkedToSocialPlatform() const {
+    const auto links = variables.Get<SFSObject>("account_linking");
+    return links.ContainsKey("facebook_linked") || links.ContainsKey("play_games_linked") ||
+           links.ContainsKey("apple_linked");
+}
+
 qint64 Account::Number(const QString& name) const {
     return variables.IsNull(name) ? 0 : qint64(variables.Value(name)->ToJsonValue().toDouble());
 }

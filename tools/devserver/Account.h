@@ -20,6 +20,8 @@ public:
     /// The name in the protocol: the database id as text.
     QString UserName() const { return QString::number(dbId); }
     QString DisplayName() const { return variables.Get<QString>("name"); }
+    /// Linked to Facebook, Google or Apple; a guest's own link does not count.
+    bool IsLinkedToSocialPlatform() const;
 
     bool IsConnected() const { return session != nullptr; }
     /// As buddies see it. A bot is online when it is set so.

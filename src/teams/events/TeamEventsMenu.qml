@@ -76,8 +76,17 @@ TeamEventsMenu {
 
             TeamBattleTabItemPrefab { id: battle }
             TeamChestTabItemPrefab { id: chest }
-            LevelBarrierItem { id: barrier; localizationKey: "LOCKED_FEATURE.LEVEL"; lockedText: lockNote.label; lockedItems: [lockNote] }
-            EmptyNote { id: lockNote; objectName: "EventsLocked"; anchors.centerIn: parent; visible: false; icon: "items/lock" }
+            LevelBarrierItem { id: barrier; localizationKey: "LOCKED_FEATURE.LEVEL"; lockedText: lockNote.label; lockedItems: [lock] }
+            // The lock covers the board and takes its touches, so that its note lies over nothing.
+            Panel {
+                id: lock
+                objectName: "EventsLocked"
+                anchors.fill: parent
+                visible: false
+
+                Dimmer { color: "transparent" }
+                EmptyNote { id: lockNote; anchors.centerIn: parent; icon: "items/lock" }
+            }
         }
     }
     TeamEventInfo { id: battleInfo; objectName: "BattleInfo"; titleKey: "TEAM_EVENTS.BATTLE"; messageKey: "TEAM_EVENTS.BATTLE_INFO"; showsChests: false }

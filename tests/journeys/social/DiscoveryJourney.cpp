@@ -125,6 +125,28 @@ TEST_F(DiscoveryJourney, ASwipeFirstAsksForTheEmailPermission) {
     EXPECT_TRUE(GameManager::Account()->Permissions().IsAllGranted());
 }
 
+TEST_F(DiscoveryJourney, ANewPlayerSwipesWithTheFreeSwipesTheHallGives) {
+    // Just linked, with no feature bought and no word yet of the day's free swipes.
+    LinkAccount();
+    player.accountData.Put("permissions", SFSObject{{"email", true}});
+    player.SetVariables({{"discovery_finish_time", qint64(0)}});
+    const int given = player.Variables().Get<SFSObject>("discovery").Get<int>("limit");
+    ASSERT_GT(given, 1);
+    SignIn();
+    Tap("DiscoveryBtn");
+    WaitForMenu(Menus::Socilazing);
+    const QString first = TopCard().ShownPerson().name;
+    Tap("Like");
+    EXPECT_EQ(Await("setdiscoveryresult").Get<int>("discoveryResult"), 1);
+    Advance(0.5);
+    EXPECT_NE(TopCard().ShownPerson().name, first);
+    EXPECT_EQ(GameManager::Account()->DiscoveryLimit(), given - 1);
+    Tap("Dislike");
+    EXPECT_EQ(Await("setdiscoveryresult", 2).Get<int>("discoveryResult"), 0);
+    // The hall counts them too, so a new sign-in goes on from there.
+    EXPECT_EQ(player.Variables().Get<SFSObject>("discovery").Get<int>("limit"), given - 2);
+}
+
 }  // namespace
 
 }  // namespace tessel::social

@@ -4,6 +4,7 @@
 #include "devserver/Fixtures.h"
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/social/SocialJourney.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Device.h"
 #include "protocol/account/AccountViewModel.h"
 #include "social/avatars/AvatarListItem.h"
@@ -145,6 +146,36 @@ TEST_F(MiniProfileJourney, AFriendRequestLeadsThroughEachMissingStep) {
     Tap("RemoveBuddy");
     Tap("InfoBox/Ok");
     EXPECT_THAT(Await("removefriend").Get<std::vector<int>>("dbIds"), ElementsAre(other.DbId()));
+}
+
+TEST_F(MiniProfileJourney, AFriendRequestEitherWayIsStillThereOnTheNextLook) {
+    LinkAccount();
+    player.SetVariables({{"add_buddy_finish_time", Clock::UtcMs() + 3'600'000}});
+    Account& asker = server.AddBot("Feride", {{"level", 12}});
+    SignIn();
+    OpenProfile(other);
+    WaitForText(Markup::Escape(other.DisplayName()));
+    Tap("AddBuddy");
+    Await("sendfriendrequest");
+    WaitFor("RequestSent");
+    Back();
+    WaitForMenu(Menus::MainLobby);
+
+    // Looked at again, or compared, the player is not offered to ask twice.
+    OpenProfile(other);
+    WaitFor("RequestSent");
+    EXPECT_FALSE(IsShown("AddBuddy"));
+    Tap("Info/Statistics");
+    WaitForMenu(Menus::Statistics);
+    WaitFor("Statistics/RequestSent");
+    EXPECT_FALSE(IsShown("Statistics/AddBuddy"));
+    Back();
+
+    server.RunCommand(asker, "sendfriendrequest", {{"receiverDbId", player.DbId()}});
+    OpenProfile(asker);
+    Tap("Accept");
+    EXPECT_EQ(Await("setnotificationresult").Get<int>("result"), 1);
+    EXPECT_EQ(server.Received("sendfriendrequest").size(), 1);
 }
 
 TEST_F(MiniProfileJourney, BuddiesWriteToEachOther) {

@@ -91,6 +91,20 @@ TEST_F(TeamEventsJourney, APlayerWithoutATeamIsToldSoOnOneLine) {
     ExpectOneLineInEveryShape(*this, "Chest/NoTeamNote");
 }
 
+TEST_F(TeamEventsJourney, ALockedBoardIsCoveredWholeByItsLock) {
+    // At the teams' lowest level the events still wait for the next one.
+    player.SetVariables({{"level", 5}});
+    SignIn();
+    Tap("TeamBattle");
+    WaitForMenu(Menus::TeamEvents);
+    const QQuickItem* lock = WaitFor("EventsLocked");
+    EXPECT_TRUE(Sees(Text("LOCKED_FEATURE.LEVEL", {"5"})));
+    const QQuickItem* board = WaitFor("Battle");
+    EXPECT_TRUE(lock->mapRectToScene(lock->boundingRect()).contains(board->mapRectToScene(board->boundingRect())))
+        << "the board shows beside its lock";
+    Picture("events-locked");
+}
+
 TEST_F(TeamEventsJourney, AContributorClaimsAReachedChestOnce) {
     const int teamId = teams.TeamNamed("Anadolu Yıldızları");
     teams.Enrol(player, teamId, 2, 40);

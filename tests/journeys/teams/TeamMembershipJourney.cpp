@@ -26,6 +26,8 @@ protected:
         teams.Enrol(player, privateTeam, 0);
         SignIn();
         ASSERT_TRUE(applicant.SignIn());
+        // Only a linked account may ask to join.
+        applicant.Self().SetVariables({{"account_linking", SFSObject{{"facebook_linked", QString("fb-2")}}}});
         applicant.Send("ctj", {{"t", privateTeam}});
         OpenTeamsAfterThePopups();
         WaitForMenu(Menus::TeamView);

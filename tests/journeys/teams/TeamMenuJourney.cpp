@@ -2,6 +2,7 @@
 #include "journeys/teams/TeamsJourney.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamViewModel.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::teams {
 
@@ -32,6 +33,19 @@ TEST_F(TeamMenuJourney, APlayerFindsAnOpenTeamAndJoinsIt) {
     EXPECT_EQ(GameManager::Account()->Team().TeamId(), teams.TeamNamed("Boğaz Kartalları"));
     WaitFor("TeamChat");
     Picture("joined");
+}
+
+TEST_F(TeamMenuJourney, AGuestIsToldToLinkAndKeptOutOfTeams) {
+    player.SetVariables({{"account_linking", SFSObject{}}});
+    SignIn();
+    OpenTeamsFromLobby();
+    WaitForMenu(Menus::TeamMenu);
+    WaitFor("LinkHint");
+    Tap("QuickJoin");
+    Await("ctj");
+    WaitForText(Text("TEAM.NOTIFICATIONS.JOIN_TEAM_RESULT.FAIL"));
+    EXPECT_EQ(MenuManager::CurrentMenu(), Menus::TeamMenu);
+    EXPECT_FALSE(GameManager::Account()->Team().HasTeam());
 }
 
 }  // namespace

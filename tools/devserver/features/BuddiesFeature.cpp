@@ -39,6 +39,10 @@ public:
     }
 
     void OnStarted() override {
+        server.Get<LobbyFeature>().onProfile.push_back(
+            [this](const Account& viewer, const Account& subject, SFSObject& profile) {
+                AddRequests(viewer, subject, profile);
+            });
         // A player who leaves before the end has still played with the others.
         TablesFeature& tables = server.Get<TablesFeature>();
         tables.onGameStarted.push_back(
@@ -179,6 +183,15 @@ private:
                                  {"lv", int(other->Number("level"))}});
         }
         sender.Push("set_recent_played", {{"pl", people}});
+    }
+
+    /// A profile tells of a request either way between the viewer and the player shown, so that none is sent twice.
+    void AddRequests(const Account& viewer, const Account& subject, SFSObject& profile) const {
+        profile.Put("isFriendRequestSent", SentRequest(viewer.DbId(), subject.DbId()));
+        for (const auto& [id, request] : requests) {
+            if (request.sender == subject.DbId() && request.receiver == viewer.DbId())
+                profile.Put("friendRequestNotificationId", id);
+        }
     }
 
     bool SentRequest(int from, int to) const {

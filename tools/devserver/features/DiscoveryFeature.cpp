@@ -26,6 +26,8 @@ private:
     SFSArray People() const { return server.fixtures.Get<SFSArray>("discoveryPeople"); }
 
     void SendPeople(Account& sender, const SFSObject& params) {
+        // The app learns the free swipes left only from a change, so the hall tells them as people are asked for.
+        sender.SetVariables({{"discovery", sender.Variables().Get<SFSObject>("discovery")}});
         const std::vector<int> excluded = params.Get<std::vector<int>>("excludeIds");
         const int gender = params.Get<int>("gender");
         const int ageMin = params.Get<int>("ageMin");
@@ -45,6 +47,7 @@ private:
         const int id = params.Require<int>("discoveryId");
         const int result = params.Require<int>("discoveryResult");
         judged[sender.DbId()].insert(id);
+        CountSwipe(sender);
         if (result == block || result != like) return;
         for (const sfs::SFSValue& value : People()) {
             const auto person = value.As<SFSObject>();
@@ -54,12 +57,26 @@ private:
         }
     }
 
-    /// The app reads the feature's expiry along with "discovery", so that is told again once the store has credited it.
+    /// Every swipe uses one of those left. The unlimited feature only gives many more, so its holder may still see
+    /// the day's limit reached.
+    void CountSwipe(Account& sender) {
+        SFSObject discovery = sender.Variables().Get<SFSObject>("discovery");
+        const int left = discovery.Get<int>("limit");
+        if (left <= 0) return;
+        discovery.Put("limit", left - 1);
+        sender.SetVariables({{"discovery", discovery}});
+    }
+
+    /// The feature's swipes, and its expiry that the app reads along with "discovery", are told once the store has
+    /// credited it.
     void OnExchange(Account& sender, const SFSObject& params) {
         if (params.Get<int>("type") != discoveryProduct) return;
         server.After(0, this, [this, dbId = sender.DbId()] {
             if (Account* buyer = server.FindAccount(dbId)) {
-                buyer->SetVariables({{"discovery", buyer->Variables().Get<SFSObject>("discovery")}});
+                SFSObject discovery = buyer->Variables().Get<SFSObject>("discovery");
+                const int bought = server.fixtures.Get<int>("discoveryFeatureSwipes");
+                discovery.Put("limit", std::max(discovery.Get<int>("limit"), bought));
+                buyer->SetVariables({{"discovery", discovery}});
             }
         });
     }

@@ -128,15 +128,13 @@ void LobbyFeature::SendLeaderboard(Account& sender, const SFSObject& params) {
 SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
     const int level = int(subject.Number("level"));
     const int played = level * 37 + subject.DbId() % 29;
-    const auto links = subject.Variables().Get<SFSObject>("account_linking");
-    const bool isLinked = links.ContainsKey("facebook_linked") || links.ContainsKey("play_games_linked");
     const auto towns = Fixture().Get<QStringList>("towns");
     SFSObject profile{{"status", 0},
                       {"dbId", subject.DbId()},
                       {"name", subject.DisplayName()},
                       {"profilePhoto", subject.Variables().Get<QString>("profilePhoto")},
                       {"level", level},
-                      {"isGuest", &subject == &viewer && !isLinked},
+                      {"isGuest", &subject == &viewer && !subject.IsLinkedToSocialPlatform()},
                       {"f", int(subject.Number("display_badge_id"))},
                       {"horoscope", 1 + subject.DbId() % 12},
                       {"age", 24 + subject.DbId() * 7 % 35},
@@ -152,8 +150,7 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
                       {"gamesCompleted", played * 94 / 100},
                       {"totalJackpot", level / 3},
                       {"favoriteGame", 1 + subject.DbId() % 5},
-                      {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}},
-                      {"isFriendRequestSent", false}};
+                      {"lastGames", std::vector<bool>{true, false, true, true, subject.DbId() % 2 == 0}}};
     server.Get<TeamsFeature>().AddToProfile(subject, profile);
     // An account with its own story shows that one, the most chips it has held here, and no favourite game until it
     // plays one.
@@ -163,6 +160,7 @@ SFSObject LobbyFeature::Profile(Account& viewer, Account& subject) {
     }
     for (const auto& [key, value] : subject.Variables().Get<SFSObject>("profile")) profile.Put(key, value);
     server.Get<RecordsFeature>().AddToProfile(subject, profile);
+    for (const auto& add : onProfile) add(viewer, subject, profile);
     return profile;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "devserver/Feature.h"
 
 namespace tessel::devserver {
@@ -15,6 +17,9 @@ public:
     SFSObject Profile(Account& viewer, Account& subject);
     /// Raises the level and adds its reward to those that wait.
     void LevelUp(Account& account);
+
+    /// What other areas add to a profile as the viewer sees it, last.
+    std::vector<std::function<void(const Account& viewer, const Account& subject, SFSObject& profile)>> onProfile;
 
     void OnStarted() override;
 

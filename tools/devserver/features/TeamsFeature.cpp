@@ -285,6 +285,7 @@ void TeamsFeature::Info(Account& sender, const SFSObject& params) {
 void TeamsFeature::Create(Account& sender, const SFSObject& params) {
     const QString name = params.Get<QString>("n");
     const qint64 fee = Config().Get<SFSObject>("f").Get<qint64>("value2");
+    if (!sender.IsLinkedToSocialPlatform()) return sender.Push("stc", Result(1));
     if (TeamOf(sender) > 0) return sender.Push("stc", Result(5));
     if (name.size() < 3) return sender.Push("stc", Result(7));
     for (const auto& [id, team] : teams) {
@@ -317,7 +318,8 @@ void TeamsFeature::Edit(Account& sender, const SFSObject& params) {
 }
 
 void TeamsFeature::Join(Account& sender, const SFSObject& params) {
-    if (TeamOf(sender) > 0) return sender.Push("stj", Result(1));
+    // Teams are for linked accounts, as the app tells a guest on the team list.
+    if (!sender.IsLinkedToSocialPlatform() || TeamOf(sender) > 0) return sender.Push("stj", Result(1));
     Team* team = Find(params.Get<int>("t"));
     const int capacity = Config().Get<int>("c");
     if (!params.ContainsKey("t")) {
