@@ -193,9 +193,10 @@ OkeyInspectorElements {
         SortButton { id: sortPairs; objectName: "SortPairs"; y: rack.height - 64; key: "OKEY.SORT_PAIRS"; icon: "icons/pairs" }
     }
 
-    // The stalk of the fake okey's reminder where it stands high above its tile: under the scores and the tiles, so
-    // that it runs behind what it passes on its way down to the tile and hides none of it.
+    // The stalk of the fake okey's reminder where it stands high above its tile: under the tiles, so that it runs
+    // behind them on its way down to the tile. The reminder stands where the stalk keeps off the scores.
     Plate {
+        objectName: "ReminderStalk"
         visible: reminder.visible && reminder.reach > 0 && !reminder.isBeside && !reminder.isBelow
         opacity: bubble.opacity
         x: reminder.x - 2
