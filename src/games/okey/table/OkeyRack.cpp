@@ -76,10 +76,20 @@ void OkeyGame::LayOnRack(std::vector<CardActors> groups, const CardActors& tiles
 void OkeyGame::FitRackToScreen() {
     BoardSlotController& rack = *elements->boardSlotController;
     const std::vector<SlotController::Group> laid = rack.LaidGroups();
+    // A lesson may leave only one cell open to the next drop.
+    std::vector<SlotIndex> open;
+    for (const Slot& slot : rack.ActiveSlots()) {
+        if (slot.isPuttable) open.push_back(slot.Index);
+    }
+    const bool isRestricted = open.size() < rack.ActiveSlots().size();
 
     // The screen decides how many cells there are, and where they lie.
     const PageSlotIndex size = SlotControllerIndexes().front();
     rack.SetSlots(size.Row, size.Column, size.PageCount);
+    if (isRestricted) {
+        for (const Slot& slot : std::vector(rack.ActiveSlots()))
+            rack.GetSlotByIndex(slot.Index).isPuttable = std::ranges::count(open, slot.Index) > 0;
+    }
     if (!rack.CanReloadLastState()) {
         rack.ResetLastStateGroups();
         // Between rounds they stay closed.
