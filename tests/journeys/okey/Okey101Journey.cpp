@@ -72,7 +72,8 @@ protected:
         QList<QRectF> covered{Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect)};
         if (IsShown("ReminderStalk")) covered.append(Scene::CanvasBounds(Find("ReminderStalk")));
         for (const QString& item : kept) {
-            if (!IsShown(item)) continue;
+            // During my turn the seats fade out.
+            if (!IsShown(item) || IsFaded(Find(item))) continue;
             for (const QRectF& part : covered)
                 EXPECT_FALSE(part.intersects(Scene::CanvasBounds(Find(item)))) << item.toStdString();
         }
@@ -556,6 +557,22 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheLowerRowHidesNoOtherTile) {
     const QRectF fake = Scene::CanvasBounds(me.Card(Card::FakeOkey));
     EXPECT_TRUE(fake.adjusted(-1, -1, 1, 1).contains(Scene::CanvasPosition(popover).toPointF()));
     Screenshot("okey-101-fake-okey-lower-row");
+}
+
+// At the rack's left end, under the middle stack, the reminder leaves the stack in sight, and the indicator, which
+// tells the okey that the fake one stands for.
+TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAtTheRacksStartLeavesTheStackAndTheIndicatorInSight) {
+    SitDownAfterAnOpening(Card::FakeOkey);
+    const CardActors first = me.Rack().LaidGroups().front().cards;
+    for (const CardActor* tile : first) me.Move(tile->Id(), me.FreeCell());
+    EXPECT_EQ(me.DrawTo(me.Cell(0, 0)), Card::FakeOkey);
+    ASSERT_EQ(me.Rack().IndexOnSlot(me.Card(Card::FakeOkey)), SlotIndex(0, 0));
+    EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
+    WaitForTableAtRest(*this);
+    ExpectReminderLeavesInSight({"Stack", "Indicator", "RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well",
+                                 "FarPile/Well", "LeftPile/Well", "SortRuns", "SortPairs", "SeatNear/Photo",
+                                 "SeatLeft/Photo", "SeatRight/Photo"});
+    Screenshot("okey-101-fake-okey-at-the-start");
 }
 
 TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {

@@ -296,9 +296,10 @@ OkeyInspectorElements {
         animator: bubble.animator
         tmProComp: bubble.label
         rect: bubble.paper
-        // The buttons of the turn too: the reminder shows while the player is about to use them.
+        // The buttons of the turn too: the reminder shows while the player is about to use them. And the stack with
+        // the indicator, which tells the okey that a fake one stands for.
         keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, sortRuns, sortPairs, facts,
-                    actions.openRunsButton, actions.openPairsButton, actions.meldButton, pairs.goButton]
+                    actions.openRunsButton, actions.openPairsButton, actions.meldButton, pairs.goButton, middle.touchArea]
         table: table
 
         TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside; leftward: reminder.isLeftward; reach: reminder.reach }
