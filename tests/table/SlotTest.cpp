@@ -102,6 +102,26 @@ TEST_F(Slots, GroupsEndAtGapsAndAtTheEndOfARow) {
     EXPECT_EQ(grid->FindGroupByCard(3), (std::vector{2, 3}));
 }
 
+TEST_F(Slots, AGroupFindsRoomWhereItJoinsNoOther) {
+    const SlotController* grid = Filled("ab.c..|d.....");
+    const std::vector<SlotController::Group> groups = grid->LaidGroups();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[1].start, SlotIndex(0, 3));
+    EXPECT_EQ(groups[2].cards, CardActors{Tile('d')});
+
+    struct Case {
+        int length;
+        int row;
+        std::optional<SlotIndex> room;
+    };
+    // Nearest the row's end; a neighbour must not touch it; else in the next rows, wrapping.
+    for (const auto& [length, row, room] :
+         {Case{1, 0, SlotIndex(0, 5)}, Case{2, 0, SlotIndex(1, 4)}, Case{4, 0, SlotIndex(1, 2)},
+          Case{2, 1, SlotIndex(1, 4)}, Case{5, 1, std::nullopt}}) {
+        EXPECT_EQ(grid->FindRoomApart(length, row), room) << length << " in row " << row;
+    }
+}
+
 TEST_F(Slots, AGroupOfGridsGivesADropToTheNearest) {
     SlotControllerGroup group;
     SlotController* left = NewGrid({-300, 0});

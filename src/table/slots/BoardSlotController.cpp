@@ -81,6 +81,13 @@ void BoardSlotController::ReloadLastState() {
     }
 }
 
+bool BoardSlotController::CanReloadLastState() const {
+    return std::ranges::all_of(lastStateSlots, [this](const Slot& remembered) {
+        return remembered.IsEmpty() ||
+               (remembered.Index.Row < TotalRowCount() && remembered.Index.Column < ColumnCount());
+    });
+}
+
 CardActor* BoardSlotController::GetFakeOkeyFromBoard() const {
     for (CardActor* tile : CardActors()) {
         if (tile->Id() != CardActor::CARD_BACK && okey::Tile::IsFakeOkey(tile->Id())) return tile;

@@ -30,6 +30,8 @@ public:
     void SaveCurrentSlotState();
     void ReloadLastState();
     void ResetLastStateGroups() { lastStateSlots.clear(); }
+    /// Whether the cells hold the arrangement that was saved, as after a change of the number of columns they may not.
+    bool CanReloadLastState() const;
 
     /// Null when the rack holds none.
     CardActor* GetFakeOkeyFromBoard() const;

@@ -121,6 +121,34 @@ std::optional<std::vector<int>> SlotController::FindGroupByCard(int cardId) cons
     return std::nullopt;
 }
 
+std::vector<SlotController::Group> SlotController::LaidGroups() const {
+    std::vector<Group> groups;
+    std::optional<SlotIndex> previous;
+    for (const Slot& slot : ActiveSlots()) {
+        if (slot.IsEmpty()) continue;
+        const bool follows = previous && previous->Row == slot.Index.Row && previous->Column + 1 == slot.Index.Column;
+        if (!follows) groups.push_back({slot.Index, {}});
+        groups.back().cards.append(slot.Card);
+        previous = slot.Index;
+    }
+    return groups;
+}
+
+std::optional<SlotIndex> SlotController::FindRoomApart(int length, int row) const {
+    const auto isFree = [this](int r, int column) {
+        return column < 0 || column >= ColumnCount() || GetSlotByIndex(SlotIndex(r, column)).IsEmpty();
+    };
+    for (int step = 0; step < TotalRowCount(); ++step) {
+        const int r = (row + step) % TotalRowCount();
+        for (int first = ColumnCount() - length; first >= 0; --first) {
+            bool isRoom = true;
+            for (int column = first - 1; column <= first + length && isRoom; ++column) isRoom = isFree(r, column);
+            if (isRoom) return SlotIndex(r, first);
+        }
+    }
+    return std::nullopt;
+}
+
 bool SlotController::Put(std::optional<SlotIndex> index, CardActor* card, float animTime, bool isImmediately,
                          bool isVisual) {
     if (!index) return false;

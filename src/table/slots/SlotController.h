@@ -71,6 +71,16 @@ public:
     /// The same, as if that card were not there.
     CardGroups CardIdsBySlotGroup(std::optional<int> excludeId) const;
     std::optional<std::vector<int>> FindGroupByCard(int cardId) const;
+    /// A run of neighbouring cards and the cell of its first.
+    struct Group {
+        SlotIndex start;
+        tessel::CardActors cards;
+    };
+    /// The same runs, row by row, from the left.
+    std::vector<Group> LaidGroups() const;
+    /// The first of that many empty cells side by side, with an empty cell or the row's end on either side, so that
+    /// what is put there joins no neighbour: nearest the end of that row, else of the next rows.
+    std::optional<SlotIndex> FindRoomApart(int length, int row) const;
 
     /// A visual put only moves the card; no cell changes.
     bool Put(std::optional<SlotIndex> index, CardActor* card, float animTime, bool isImmediately, bool isVisual);

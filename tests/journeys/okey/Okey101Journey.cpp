@@ -67,6 +67,18 @@ protected:
         return heights.empty() ? 0 : std::ranges::min(heights) * pixelsPerUnit * numeralShare;
     }
 
+    /// Neither the fake okey's reminder nor the stalk that may join it to its tile covers any of these, where shown.
+    void ExpectReminderLeavesInSight(const QStringList& kept) {
+        QList<QRectF> covered{Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect)};
+        if (IsShown("ReminderStalk")) covered.append(Scene::CanvasBounds(Find("ReminderStalk")));
+        for (const QString& item : kept) {
+            // During my turn the seats fade out.
+            if (!IsShown(item) || IsFaded(Find(item))) continue;
+            for (const QRectF& part : covered)
+                EXPECT_FALSE(part.intersects(Scene::CanvasBounds(Find(item)))) << item.toStdString();
+        }
+    }
+
     static bool IsFaded(const QQuickItem* item) {
         for (; item; item = item->parentItem()) {
             if (item->opacity() == 0) return true;
@@ -447,6 +459,42 @@ TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
     EXPECT_NEAR(SmallestOpenedNumeral(), usual, 0.01);
 }
 
+// Players run a window that they can resize in the middle of a game, to the odd shape too.
+TEST_F(Okey101Journey, EveryTileFollowsTheWindowToItsNewShape) {
+    Resize({1600, 720});
+    SitDownAfterAnOpening();
+    me.Draw();
+    ExpectEveryTileInItsPlace();
+    // A tile at the end of the widest rack, where the narrower ones have no cell.
+    me.Move(Blue(2), me.Cell(1, me.Rack().ColumnCount() - 1));
+    int closedUp = 0;
+    const auto resizeThroughEveryShape = [&](const QString& when) {
+        for (const QSize shape : QList<QSize>{{960, 720}, {1280, 720}, {1080, 720}, {1100, 777}, {1600, 720}}) {
+            SCOPED_TRACE(QString("%1 %2x%3").arg(when).arg(shape.width()).arg(shape.height()).toStdString());
+            int lastColumn = 0;
+            for (const int tile : me.Hand())
+                lastColumn = std::max(lastColumn, me.Rack().IndexOnSlot(me.Card(tile))->Column);
+            Resize(shape);
+            me.Settle();
+            if (lastColumn >= me.Rack().ColumnCount()) ++closedUp;
+            ExpectEveryTileInItsPlace();
+            EXPECT_TRUE(RackHoldsWholeHand());
+            if (when == "waiting") ExpectTableUncovered();
+            Screenshot(QString("okey-101-resized-%1-%2x%3").arg(when).arg(shape.width()).arg(shape.height()));
+        }
+    };
+    // The whole hand first, laid out on the widest rack.
+    resizeThroughEveryShape("full-rack");
+    EXPECT_GT(closedUp, 0);
+    Press("SortRuns/Sort");
+    Open("OpenRuns");
+    resizeThroughEveryShape("my-turn");
+    script.pace = 20;
+    me.Discard(Red(4));
+    me.Settle();
+    resizeThroughEveryShape("waiting");
+}
+
 TEST_F(Okey101Journey, TheSideMenuOffersNoCardToBePlayedForMe) {
     SitDownAfterAnOpening();
     me.Draw();
@@ -471,30 +519,26 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight)
     EXPECT_EQ(me.DrawTo(me.Rack().GetSlotPos(*amid)), Card::FakeOkey);
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     WaitForTableAtRest(*this);
+    ExpectReminderLeavesInSight({"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well",
+                                 "LeftPile/Well", "SortRuns", "SortPairs", "SeatNear/Photo", "SeatLeft/Photo",
+                                 "SeatRight/Photo", "OpenRuns", "OpenPairs", "Meld", "GoPair"});
     const QRectF reminder = Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect);
-    for (const QString kept : {"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well",
-                               "LeftPile/Well", "SortRuns", "SortPairs", "SeatNear/Photo", "SeatLeft/Photo",
-                               "SeatRight/Photo", "OpenRuns", "OpenPairs", "Meld", "GoPair"}) {
-        if (IsShown(kept)) {
-            EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(kept)))) << kept.toStdString();
-        }
-    }
     EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
     Screenshot("okey-101-fake-okey");
 }
 
 // In the lower row, amid tiles and under the upper row's, the reminder stands where it hides no other tile, over the
-// rack on a stalk where the row leaves no room beside the tile, and its tail still touches the fake okey.
+// rack on a stalk where the row leaves no room beside the tile, and its tail still touches the fake okey. Its stalk
+// keeps off the strip of scores too, which on the widest screen leaves the rack's right end free.
 TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheLowerRowHidesNoOtherTile) {
+    Resize({1600, 720});
     SitDownAfterAnOpening(Card::FakeOkey);
-    const std::set<std::pair<int, int>> taken = TakenSlots();
-    std::optional<SlotIndex> amid;
-    for (int column = 1; column + 1 < me.Rack().ColumnCount() && !amid; ++column) {
-        if (!taken.contains({1, column}) && taken.contains({1, column - 1}) && taken.contains({0, column})) {
-            amid = SlotIndex(1, column);
-        }
-    }
-    ASSERT_TRUE(amid);
+    // Clear of my pile's well too, which stands over the rack's end.
+    const int column = me.Rack().ColumnCount() - 5;
+    me.Move(Red(4), me.Cell(1, column + 1));
+    me.Move(Blue(5), me.Cell(1, column - 1));
+    me.Move(Blue(2), me.Cell(0, column));
+    const std::optional<SlotIndex> amid = SlotIndex(1, column);
     EXPECT_EQ(me.DrawTo(me.Rack().GetSlotPos(*amid)), Card::FakeOkey);
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     WaitForTableAtRest(*this);
@@ -506,16 +550,29 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheLowerRowHidesNoOtherTile) {
         EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
     }
     // The buttons of the turn are kept in sight as well: the reminder shows while the player is about to use them.
-    for (const QString kept : {"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well",
-                               "LeftPile/Well", "SortRuns", "SortPairs", "OpenRuns", "OpenPairs", "Meld", "GoPair"}) {
-        if (IsShown(kept)) {
-            EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(kept)))) << kept.toStdString();
-        }
-    }
+    ExpectReminderLeavesInSight({"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well",
+                                 "LeftPile/Well", "SortRuns", "SortPairs", "OpenRuns", "OpenPairs", "Meld", "GoPair"});
+    EXPECT_TRUE(IsShown("ReminderStalk"));
     EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
     const QRectF fake = Scene::CanvasBounds(me.Card(Card::FakeOkey));
     EXPECT_TRUE(fake.adjusted(-1, -1, 1, 1).contains(Scene::CanvasPosition(popover).toPointF()));
     Screenshot("okey-101-fake-okey-lower-row");
+}
+
+// At the rack's left end, under the middle stack, the reminder leaves the stack in sight, and the indicator, which
+// tells the okey that the fake one stands for.
+TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAtTheRacksStartLeavesTheStackAndTheIndicatorInSight) {
+    SitDownAfterAnOpening(Card::FakeOkey);
+    const CardActors first = me.Rack().LaidGroups().front().cards;
+    for (const CardActor* tile : first) me.Move(tile->Id(), me.FreeCell());
+    EXPECT_EQ(me.DrawTo(me.Cell(0, 0)), Card::FakeOkey);
+    ASSERT_EQ(me.Rack().IndexOnSlot(me.Card(Card::FakeOkey)), SlotIndex(0, 0));
+    EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
+    WaitForTableAtRest(*this);
+    ExpectReminderLeavesInSight({"Stack", "Indicator", "RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well",
+                                 "FarPile/Well", "LeftPile/Well", "SortRuns", "SortPairs", "SeatNear/Photo",
+                                 "SeatLeft/Photo", "SeatRight/Photo"});
+    Screenshot("okey-101-fake-okey-at-the-start");
 }
 
 TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {

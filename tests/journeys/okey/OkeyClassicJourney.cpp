@@ -84,6 +84,63 @@ TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     EXPECT_EQ(me.Discards(1), pile);
 }
 
+// Players run a window that they can resize in the middle of a game, from the widest rack to the narrowest too.
+TEST_F(OkeyClassicJourney, EveryTileFollowsTheWindowToItsNewShape) {
+    const QSize widest(1600, 720);
+    const QSize narrowest(960, 720);
+    Resize(widest);
+    script.firstStarter = 4;
+    Deal(ordinaryHand);
+    ExpectEveryTileInItsPlace();
+    const auto toTheLastCell = [&] { me.Move(Black(9), me.Cell(1, me.Rack().ColumnCount() - 1)); };
+
+    // A tile at the end of the widest rack, where the narrowest has no cell, moves to the end of the narrowest. The
+    // others keep their cells.
+    toTheLastCell();
+    std::map<int, std::optional<SlotIndex>> cells;
+    for (const int tile : me.Hand()) cells[tile] = me.Rack().IndexOnSlot(me.Card(tile));
+    Resize(narrowest);
+    me.Settle();
+    ExpectEveryTileInItsPlace();
+    EXPECT_TRUE(RackHoldsWholeHand());
+    cells[Black(9)] = SlotIndex(1, me.Rack().ColumnCount() - 1);
+    for (const int tile : me.Hand()) EXPECT_EQ(me.Rack().IndexOnSlot(me.Card(tile)), cells[tile]) << tile;
+    Screenshot("okey-classic-resized-narrowest");
+
+    // What a sort can undo goes with the cells that held it.
+    Resize(widest);
+    me.Settle();
+    toTheLastCell();
+    Press("SortRuns/Sort");
+    EXPECT_TRUE(IsShown("SortRuns/Undo"));
+    Resize(narrowest);
+    me.Settle();
+    EXPECT_TRUE(IsShown("SortRuns/Sort"));
+    EXPECT_FALSE(IsShown("SortRuns/Undo"));
+
+    // A tile under the finger while the window changes lands where it is dropped.
+    me.Lift(Blue(1));
+    Resize({1280, 720});
+    const SlotIndex free = me.Rack().FindBestSlotIndex().value();
+    me.DropAt(me.Rack().GetSlotPos(free));
+    EXPECT_EQ(me.Rack().IndexOnSlot(me.Card(Blue(1))), free);
+
+    for (const QSize shape : QList<QSize>{{1080, 720}, {1100, 777}, {1600, 720}}) {
+        SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+        Resize(shape);
+        me.Settle();
+        ExpectEveryTileInItsPlace();
+    }
+    EXPECT_TRUE(RackHoldsWholeHand());
+    me.TakeFromLeft();
+    me.Discard(Black(9));
+    EXPECT_EQ(server.Received("playcard").back().Get<int>("cardId"), Black(9));
+    Resize(narrowest);
+    me.Settle();
+    ExpectEveryTileInItsPlace();
+    EXPECT_EQ(me.Discards(1).back(), Black(9));
+}
+
 TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     script.firstStarter = 4;
     Deal(ordinaryHand, {Card::FakeOkey});

@@ -103,6 +103,47 @@ protected:
                                    [&](const Tiles& group) { return std::ranges::is_permutation(group, tiles); });
     }
 
+    /// Where the window has just taken another shape, the tiles lie as a table opened at that size lays them out:
+    /// the rack fills its room between my seat and the sort buttons with as many cells as fit, each of my tiles lies
+    /// in its cell at the tiles' size there, each pile's well stands at its place and the tiles shown on it lie in it.
+    void ExpectEveryTileInItsPlace() {
+        BoardSlotController& rack = me.Rack();
+        const double pitch = rack.property("pitch").toDouble();
+        const double leftMargin = rack.property("leftMargin").toDouble();
+        const double rightMargin = rack.property("rightMargin").toDouble();
+        // Canvas y runs upwards, from the middle.
+        const QVector2D size = Stage::Current().CanvasSize();
+        const QRectF board = Scene::CanvasBounds(Find("Rack/Board"));
+        const double room = size.x() - leftMargin - rightMargin;
+        // Half a cell is left at either end of the picture.
+        EXPECT_NEAR(board.width(), (rack.ColumnCount() + 1) * pitch, 0.5);
+        EXPECT_GT(board.width(), room - pitch - 0.5) << "a cell more would fit";
+        EXPECT_GE(board.left(), leftMargin - size.x() / 2 - 0.5);
+        EXPECT_LE(board.right(), size.x() / 2 - rightMargin + 0.5);
+        const double upperRow = board.center().y() + rack.property("upperShelf").toDouble();
+        const double shelfStep = rack.property("shelfStep").toDouble();
+        for (const int tile : me.Hand()) {
+            const CardActor* shown = me.Card(tile);
+            const std::optional<SlotIndex> cell = rack.IndexOnSlot(shown);
+            ASSERT_TRUE(cell) << tile;
+            const QPointF at = Scene::CanvasBounds(shown).center();
+            EXPECT_NEAR(at.x(), board.left() + (cell->Column + 1) * pitch, 0.5) << tile;
+            EXPECT_NEAR(at.y(), upperRow - cell->Row * shelfStep, 0.5) << tile;
+            EXPECT_NEAR(Scene::CanvasBounds(shown).width(), pitch - 2, 0.5) << tile;
+        }
+        // From my seat on, in seat order.
+        const QStringList piles{"MyPile", "RightPile", "FarPile", "LeftPile"};
+        for (int seat = 1; seat <= piles.size(); ++seat) {
+            const QQuickItem* pile = Find(piles[seat - 1]);
+            const QPointF well = Scene::CanvasPosition(Find(piles[seat - 1] + "/Well")).toPointF();
+            const bool atAPlace = QLineF(well, pile->property("place").toPointF()).length() < 0.5 ||
+                                  QLineF(well, pile->property("myTurnPlace").toPointF()).length() < 0.5;
+            EXPECT_TRUE(atAPlace) << piles[seat - 1].toStdString();
+            for (const CardActor* tile : Require(me.Game().ThrowDeckByPlayerId(seat), "The pile")->Items())
+                EXPECT_LT(QLineF(Scene::CanvasPosition(tile).toPointF(), well).length(), 0.5) << tile->Id();
+        }
+    }
+
     bool RackHoldsWholeHand() const { return std::ranges::is_permutation(me.Rack().SelectedCardsIDs(), me.Hand()); }
     static bool IsResultShown() { return MenuManager::CurrentMenu() == Menus::GameResult; }
 

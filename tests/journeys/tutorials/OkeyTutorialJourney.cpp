@@ -55,6 +55,14 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     // Before the turn view the lesson's menu button lies on the table's own, so that one shows.
     EXPECT_EQ(Scene::CanvasBounds(Find("TutorialMenu")), Scene::CanvasBounds(Find("SideMenu")));
 
+    // The one cell that the lesson leaves open to the left player's discard stays the only one, whatever the window.
+    PlayUntilStep(49, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
+    const QSize own(int(Stage::Current().ScreenSize().x()), int(Stage::Current().ScreenSize().y()));
+    for (const QSize shape : {QSize(1600, 720), QSize(960, 720), own}) {
+        Resize(shape);
+        for (const Slot& slot : tiles.Rack().ActiveSlots())
+            EXPECT_EQ(slot.isPuttable, slot.Index == SlotIndex(0, 7)) << slot.Index.Row << "/" << slot.Index.Column;
+    }
     PlayUntilStep(52, "tutorial-okey101", [this] { ExpectFactsUncovered(); });
     EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "the left player's discard is on the rack";
     PlayUntilStep(70, "tutorial-okey101", [this] { ExpectFactsUncovered(); });

@@ -74,7 +74,8 @@ void ThrowDeck::UpdateDiscardedTileCards() {
     if (args) args->popover->SetDiscardedCards(cardIds);
 }
 
-void ThrowDeck::SetState(STATE state, float animTime) {
+void ThrowDeck::SetState(STATE newState, float animTime) {
+    state = newState;
     const QVector2D anchor = Scene::Position(args->stateAnchors.at(int(state)));
     // At once, so that a tile thrown while the pile is under way lands where the pile will be.
     args->placement->SetPosition(anchor);

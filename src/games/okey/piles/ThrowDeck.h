@@ -38,6 +38,7 @@ public:
     void ShowDiscardTiles();
     void HideDiscardedTilesPopover();
     void SetState(STATE state, float animTime);
+    STATE State() const { return state; }
 
 private:
     void UpdateDiscardedTileCards();
@@ -45,6 +46,7 @@ private:
     int playerId;
     std::vector<int> cardIds;
     Args* args;
+    STATE state = STATE::Default;
 };
 
 }  // namespace tessel::okey

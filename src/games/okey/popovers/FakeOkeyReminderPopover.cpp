@@ -20,6 +20,8 @@ constexpr double screenMargin = 6;
 constexpr double tailLength = 12;
 /// How far below the bubble's top its tail stands when the bubble stands beside the tile, as its template draws it.
 constexpr double besideTailDrop = 24;
+/// How thick the stalk of a raised bubble is, as the table's template draws it.
+constexpr double stalkThickness = 4;
 /// How far at a time the bubble is raised above its tile on its stalk, to find where it hides nothing.
 constexpr double reachStep = 4;
 const QString shownCountKey = "fake_okey_reminder_shown_count";
@@ -54,6 +56,7 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     const double height = rect->height() / unitsPerCanvasUnit;
     const double left = x + shift / unitsPerCanvasUnit - width / 2;
     const double tail = tailLength / unitsPerCanvasUnit;
+    const double stalkWidth = stalkThickness / unitsPerCanvasUnit;
     // Beside, the bubble's top stays level with the tile's, so that it keeps to the tile's row of the rack, or as
     // little above that as the screen's lower edge and its margin ask.
     const double besideTop = std::max(bounds.bottom(), screen.top() + screenMargin + height);
@@ -111,10 +114,12 @@ void FakeOkeyReminderPopover::OnLateFrame() {
         raised.bubble.translate(0, reach);
         raised.reach = reach;
         if (!fits(raised)) break;
-        // Raised, the tail stands at the bubble, and it must clear the scores too.
+        // Raised, the tail stands at the bubble, and it must clear the scores too, as must the stalk that joins it
+        // to the tile: the scores' strip is see-through.
         Place withTail = raised;
         withTail.bubble.adjust(0, -tail, 0, 0);
-        if (hidesNothing(withTail)) chosen = raised;
+        const QRectF stalk(x - stalkWidth / 2, bounds.bottom(), stalkWidth, withTail.bubble.top() - bounds.bottom());
+        if (hidesNothing(withTail) && !hidesWhatTheTableTells(stalk)) chosen = raised;
     }
     if (!chosen) {
         const auto found = std::ranges::find_if(

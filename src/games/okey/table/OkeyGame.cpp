@@ -213,6 +213,16 @@ void OkeyGame::OnCardDeckUpdated(bool success) {
     elements->stackCardImage->SetSprite(packs.GetCardSprite(CardActor::CARD_BACK));
 }
 
+void OkeyGame::OnScreenResized() {
+    // The layout's places follow the screen by themselves; what the table put at them follows here, at once.
+    elements->okeyMiddlePanel->PanelState(IsClassic() ? OkeyMiddlePanelStates::Classic
+                                                      : OkeyMiddlePanelStates::Okey101);
+    elements->goPairUIUpdater->SetOkeyVersion(IsClassic());
+    FitRackToScreen();
+    for (const auto& pile : throwDecks) pile->SetState(pile->State(), 0);
+    finishThrowDeck->Sort(true);
+}
+
 // Games, rounds and rejoins
 
 void OkeyGame::OnStartNewGame() {

@@ -126,6 +126,7 @@ protected:
     void OnAvailableMoves(const AvailableMovesPtr& e) override;
     void OnTurnStart(const TurnStartViewModel& e) override;
     void OnPlayCard(CardActor* card, const BaseOfPlayCardViewModel& playCardViewModel, bool isMyCard) override;
+    void OnScreenResized() override;
 
     bool IsMe(int playerId) const { return playerId == Config().MyPlayerId(); }
     /// Null for a spectator.
@@ -161,6 +162,8 @@ private:
 
     void ApplySorting(const Tiles& sortingHand, const TileGroups& groups);
     void PlaceOnRack(std::vector<CardActors> groups, bool isImmediately);
+    void LayOnRack(std::vector<CardActors> groups, const CardActors& tiles, bool isImmediately);
+    void FitRackToScreen();
     void SetSortBtnStates(SORT_BTN_STATE state);
     bool CanFinishWith(const CardActor* card) const;
     void ShowDiscards(bool isShown);

@@ -193,9 +193,10 @@ OkeyInspectorElements {
         SortButton { id: sortPairs; objectName: "SortPairs"; y: rack.height - 64; key: "OKEY.SORT_PAIRS"; icon: "icons/pairs" }
     }
 
-    // The stalk of the fake okey's reminder where it stands high above its tile: under the scores and the tiles, so
-    // that it runs behind what it passes on its way down to the tile and hides none of it.
+    // The stalk of the fake okey's reminder where it stands high above its tile: under the tiles, so that it runs
+    // behind them on its way down to the tile. The reminder stands where the stalk keeps off the scores.
     Plate {
+        objectName: "ReminderStalk"
         visible: reminder.visible && reminder.reach > 0 && !reminder.isBeside && !reminder.isBelow
         opacity: bubble.opacity
         x: reminder.x - 2
@@ -295,9 +296,10 @@ OkeyInspectorElements {
         animator: bubble.animator
         tmProComp: bubble.label
         rect: bubble.paper
-        // The buttons of the turn too: the reminder shows while the player is about to use them.
+        // The buttons of the turn too: the reminder shows while the player is about to use them. And the stack with
+        // the indicator, which tells the okey that a fake one stands for.
         keptClear: [myPile.frame, rightPile.frame, farPile.frame, leftPile.frame, sortRuns, sortPairs, facts,
-                    actions.openRunsButton, actions.openPairsButton, actions.meldButton, pairs.goButton]
+                    actions.openRunsButton, actions.openPairsButton, actions.meldButton, pairs.goButton, middle.touchArea]
         table: table
 
         TooltipBubble { id: bubble; key: "OKEY.FAKE_OKEY_REMINDER"; shift: reminder.shift; below: reminder.isBelow; beside: reminder.isBeside; leftward: reminder.isLeftward; reach: reminder.reach }
