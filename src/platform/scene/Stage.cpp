@@ -109,6 +109,8 @@ void Stage::SetCover(QQuickItem* item, double cornerRadius) {
 
 bool Stage::IsCovered(const QQuickItem& item, const QRectF& area) const {
     if (!cover || !cover->isVisible()) return false;
+    // The cover's own items lie on it, also while they have no size yet, as a sign that a clip grows from nothing.
+    if (&item == cover || cover->isAncestorOf(&item)) return false;
     // What lies beyond the window's edges is never drawn.
     const QRectF itemArea = area & QRectF(QPointF(), window.size());
     if (itemArea.isEmpty()) return true;

@@ -6,6 +6,8 @@ import Tessel.Ui
 RewardClaimMenu {
     id: root
     isPopup: true
+    // Its backdrop hides the whole window, so what lies beneath (a table, the wheel) need not be drawn meanwhile.
+    coversWindow: true
     titleText: ribbon.label
     descriptionText: story
     icon: occasion

@@ -147,7 +147,8 @@ protected:
 };
 
 TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
-    SignInAsNewcomer();
+    // As a newcomer comes, with a spin of the wheel waiting, so that the wheel turns in the lobby.
+    SignInAsNewcomer(R"({"variables": {"next_spin_time:long": 0}})");
     WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
     EXPECT_EQ(TutorialController::ShowingTutorial()->objectName(), "QuickPlayTutorial");
     Screenshot("tour-quick-play");
@@ -165,6 +166,11 @@ TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
     WaitForMenu(Menus::TutorialOnboarding);
     WaitFor([] { return !Showing(); }, "the tour to end");
     WaitForMenu(Menus::RewardClaim);
+    // The reward hides the whole window while it waits for the tap: the lobby's turning wheel beneath it draws nothing.
+    Skip(2);
+    EXPECT_EQ(FramesDrawnOver(3), 0) << "frames drawn beneath the reward";
+    const auto* sign = qvariant_cast<QQuickItem*>(WaitFor("RewardClaim/RewardCell")->property("icon"));
+    EXPECT_EQ(Require(sign, "the reward's sign")->scale(), 1) << "the chips' sign pops in on the reward itself";
     Tap("RewardClaim/Collect");
     WaitFor([] { return !MenuManager::IsMenuShowing(Menus::RewardClaim); }, "the reward to be collected");
     EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::TutorialOnboarding)) << "the offer waits behind the reward";

@@ -202,6 +202,20 @@ TEST_F(SpaceAndTouch, ALiftedControlIsCopiedAgainOnlyWhenItChanges) {
     EXPECT_EQ(ColorAt({20, 0}), Qt::red);
 }
 
+// A sign on the cover that a tween or a clip grows from nothing has no area yet, and the window's edges hide nothing of
+// it: it lies on the cover, not beneath it.
+TEST_F(SpaceAndTouch, WhatGrowsFromNothingOnTheCoverIsNotTakenForCovered) {
+    QQuickItem* cover = Load(R"(Rectangle { anchors.fill: parent; color: "blue"
+        Rectangle { objectName: "Sign"; x: 100; y: 100; width: 40; height: 40; color: "red"; scale: 0 } })");
+    QQuickItem* sign = cover->findChild<QQuickItem*>("Sign");
+    Stage::Current().SetCover(cover);
+    EXPECT_FALSE(Stage::Current().IsCovered(*sign));
+    Tweens::Scale(sign, 1, 0.5f);
+    Skip(1);
+    EXPECT_EQ(sign->scale(), 1);
+    Stage::Current().SetCover(nullptr);
+}
+
 // Beneath the cover a fade keeps its time and leaves its target alone: what it has reached shows once the cover goes,
 // a loop in its phase and a fade that ended there at its end. A callback still comes on time. What moves or grows may
 // come out from beneath a panel, so it waits only beneath a cover over the whole window.

@@ -58,6 +58,17 @@ protected:
         return Grab().copy(item->mapRectToScene(area).toAlignedRect());
     }
 
+    /// Window pixels per canvas unit.
+    static double Unit() {
+        return Stage::Current().Canvas()->mapToScene({1, 0}).x() - Stage::Current().Canvas()->mapToScene({0, 0}).x();
+    }
+
+    /// Places the item near `place`, with its corner on a whole pixel of the window.
+    static void OnWholePixel(QQuickItem* item, QPointF place) {
+        const QPointF corner = item->parentItem()->mapToScene(place);
+        item->setPosition(place - (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / Unit());
+    }
+
     TinyWebServer web;
     QList<bool> results;
 };
@@ -137,12 +148,6 @@ TEST_F(PicturesTest, APlateWhoseHolderIsScaledOrMovedAfterItDrewLooksAtRestAsOne
 
 TEST_F(PicturesTest, APictureWhoseHolderRestsScaledUpLooksAsOneDrawnAtTheSizeItShows) {
     // The reward grid rests at 1.4 and a won scratch spot at 1.08, after an animation of their scale.
-    const double unit =
-        Stage::Current().Canvas()->mapToScene({1, 0}).x() - Stage::Current().Canvas()->mapToScene({0, 0}).x();
-    const auto onWholePixel = [unit](QQuickItem* item, QPointF place) {
-        const QPointF corner = item->parentItem()->mapToScene(place);
-        item->setPosition(place - (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / unit);
-    };
     struct Case {
         const char* what;
         QString shown;
@@ -181,7 +186,7 @@ TEST_F(PicturesTest, APictureWhoseHolderRestsScaledUpLooksAsOneDrawnAtTheSizeItS
                                 .arg(c.size.width())
                                 .arg(c.size.height())
                                 .arg(c.holder, sized(1)));
-        onWholePixel(holder, {left, 20});
+        OnWholePixel(holder, {left, 20});
         auto* picture = holder->findChild<Picture*>();
         Draw();
         const qint64 drawnFirst = picture->HeldTextureBytes();
@@ -196,12 +201,46 @@ TEST_F(PicturesTest, APictureWhoseHolderRestsScaledUpLooksAsOneDrawnAtTheSizeItS
         ASSERT_NEAR(holder->scale(), c.rest, 1e-6);
 
         auto* drawnThere = Load<Picture>(sized(c.rest));
-        onWholePixel(drawnThere, {left, 400});
+        OnWholePixel(drawnThere, {left, 400});
         left += c.size.width() * c.rest + 20;
         // The frame in which the scale came to rest asks for one more, as a window draws them.
         FramesDrawnOver(0.1);
         EXPECT_EQ(picture->HeldTextureBytes(), drawnThere->HeldTextureBytes());
         EXPECT_LE(Difference(Shown(picture), Shown(drawnThere)), 8);
+    }
+}
+
+TEST_F(PicturesTest, APopupThatPopsInAgainAndAgainKeepsNoNewDrawingForAnyOpening) {
+    // The window draws when asked, also twice between two steps of the frame loop, where no animation has moved: a
+    // popup's panel that overshoots on its way in seemed to rest there, drew at that passing scale, and the plates'
+    // cache kept that drawing under a key that no later opening meets, a few more with every opening.
+    auto* holder = Load(
+        "Item { id: holder; visible: false; width: 300; height: 92\n"
+        "NumberAnimation on scale { running: holder.visible; from: 0.9; to: 1; duration: 180; easing.type: "
+        "Easing.OutBack }\n"
+        "Panel { width: 300; height: 92; radius: 26; variant: 'coral' } }");
+    OnWholePixel(holder, {20, 40});
+    auto* plate = holder->findChild<Plate*>();
+    auto* drawnAtRest = Load<Plate>("Panel { width: 300; height: 92; radius: 26; variant: 'coral' }");
+    drawnAtRest->setPosition(drawnAtRest->parentItem()->mapFromScene(plate->mapToScene({0, 0}) + QPointF(0, 150)));
+    Draw();
+    std::optional<int> plates;
+    // Frames come as the machine's clock gives them, so each opening meets other moments of the animation.
+    for (const double frame : {1.0 / 60, 1.0 / 55, 1.0 / 67, 1.0 / 50, 1.0 / 62, 1.0 / 58}) {
+        SCOPED_TRACE(frame);
+        holder->setVisible(true);
+        for (double passed = 0; passed < 0.4; passed += frame) {
+            Step(frame);
+            Draw();
+            Draw();
+        }
+        ASSERT_EQ(holder->scale(), 1);
+        EXPECT_EQ(plate->HeldTextureBytes(), drawnAtRest->HeldTextureBytes());
+        EXPECT_LE(Difference(Shown(plate, 12), Shown(drawnAtRest, 12)), 2);
+        holder->setVisible(false);
+        Draw();
+        if (!plates) plates = Heap::WeightOf("plates").entries;
+        EXPECT_EQ(Heap::WeightOf("plates").entries, *plates) << "drawings kept for moments of the opening";
     }
 }
 

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/scene/Stage.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Heap.h"
 #include "platform/system/Tasks.h"
 
@@ -57,6 +58,12 @@ QSet<Picture*>& ShownPictures() {
 int& SyncsOfScales() {
     static int syncs = 0;
     return syncs;
+}
+
+/// The game clock when a frame last looked at them.
+double& GameSecondsOfLastLook() {
+    static double seconds = -1;
+    return seconds;
 }
 
 /// A drawing without a see-through pixel, as one without an alpha channel: the software renderer then knows that it
@@ -143,6 +150,9 @@ void Picture::MagnifyRestingIn(QQuickWindow* window) {
     if (!Stage::Exists()) return;
     const Stage& stage = Stage::Current();
     ++SyncsOfScales();
+    // Animations move only when the frame loop steps, and the window also draws between two steps (a change in its
+    // polish asks for one more frame): a scale unchanged since a frame drawn in the same step may still be on its way.
+    const bool hasStepped = std::exchange(GameSecondsOfLastLook(), Clock::GameSeconds()) != Clock::GameSeconds();
     bool isAnySettling = false;
     for (Picture* picture : std::as_const(ShownPictures())) {
         picture->isSettling = false;
@@ -153,7 +163,7 @@ void Picture::MagnifyRestingIn(QQuickWindow* window) {
         if (picture->IsDrawnFor(now)) continue;
         // An animation of the scale would draw the picture again in every frame: it draws once the scale holds.
         // Beneath a screen that hides it, it draws again when it shows.
-        if (now != before) {
+        if (now != before || !hasStepped) {
             picture->isSettling = isAnySettling = true;
         } else if (!stage.IsCovered(*picture)) {
             picture->Redraw();
@@ -383,13 +393,21 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         // after that cache has let it go (or, under OpenGL, holds a copy), so the small pictures of kept screens
         // would otherwise hold more of the drawings that the cache turned over with every round of play.
         isReleased = true;
+        isSettling = false;
         heldTextureBytes = 0;
         ForgetJoins();
         ShownPictures().remove(this);
         return nullptr;
     }
     if (std::exchange(isStale, false) || !node) {
-        if (!isKeepingParts) drawnMagnification = seenMagnification = MagnificationUnder(Stage::Current().Canvas());
+        if (!isKeepingParts) {
+            // Drawn again for another reason while its scale moves, or within the slack of what it was drawn for, it
+            // keeps that magnification: drawings are cached by their look, and one for a passing moment of an
+            // animation would be kept under a key that no later drawing meets again.
+            const double now = MagnificationUnder(Stage::Current().Canvas());
+            if (!isSettling && !IsDrawnFor(now)) drawnMagnification = now;
+            seenMagnification = now;
+        }
         drawnArea = boundingRect();
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
         heldTextureBytes = image.sizeInBytes();
