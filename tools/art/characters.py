@@ -116,7 +116,7 @@ def _emoji_faces():
         "sad": eyes + frown + mirrored(line("M9 -27Q18 -21 27 -20", ink, 3.5)),
         "cry": mirrored(rect(13, -6, 12, 42, 5, water) + line("M8 -8Q18 -2 28 -8", ink, 4.5)) + ellipse(0, 21, 10, 11, ink),
         "angry": glow(0, -8, 44, 38, RED, 0.9) + put(eyes, 0, 6) + frown + mirrored(line("M6 -13L27 -22", ink, 5)),
-        "think": eyes + line("M-24 -22H-9M8 -26Q17 -33 26 -25M-12 20L12 15", ink, 4) + put(hand("#FFC93C", AMBER), -12, 36, 0.28, 70),
+        "think": eyes + line("M-24 -22H-9M8 -26Q17 -33 26 -25M-12 20L12 15", ink, 4) + put(hand("#FFC93C", AMBER), -12, 28, 0.28, 70),
         "sleepy": mirrored(line("M7 -6Q16 3 25 -6", ink, 4.5)) + circle(0, 22, 6, ink) + line("M18 -34H29L18 -22H29M35 -45H45L35 -34H45", water, 4),
         "tongue": wink + solid("M-10 18H12C16 46 -12 46 -10 18Z", ROSE, 1.5) + line("M-22 12Q0 26 22 12", ink, 4.5),
     }

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int firstDbId = 1001;
 
+QString GuestName(int dbId) {
+    return QString("Misafir %1").arg(dbId);
+}
+
 }  // namespace
 
 std::vector<FeatureFactory>& FeatureFactories() {
@@ -103,9 +107,16 @@ Account& DevServer::AccountFor(const QString& loginName) {
     return *logins[loginName];
 }
 
-Account& DevServer::AccountOfLogin(const QString& loginName) {
-    if (!logins.contains(loginName) && !std::exchange(isPlayerClaimed, true)) LinkLogin(loginName, Player());
-    return AccountFor(loginName);
+Account& DevServer::AccountOfLogin(const QString& loginName, const QString& profileName) {
+    const bool isNewLogin = !logins.contains(loginName);
+    if (isNewLogin && !std::exchange(isPlayerClaimed, true)) LinkLogin(loginName, Player());
+    Account& account = AccountFor(loginName);
+    // A hall names an account that a sign-in provider brings after the provider's profile; a name that a test gave
+    // the account stays.
+    if (isNewLogin && !profileName.isEmpty() && account.DisplayName() == GuestName(account.DbId())) {
+        account.SetVariables({{"name", profileName}});
+    }
+    return account;
 }
 
 Account& DevServer::AddBot(const QString& name, const SFSObject& variables) {
@@ -116,8 +127,7 @@ Account& DevServer::AddBot(const QString& name, const SFSObject& variables) {
 
 Account& DevServer::NewPlayer() {
     // What sets a signed-in player apart from the hall's other people, in place of the shared variables.
-    Account& account =
-        NewAccount(QString("Misafir %1").arg(firstDbId + accounts.size()), fixtures.Get<SFSObject>("player"));
+    Account& account = NewAccount(GuestName(firstDbId + int(accounts.size())), fixtures.Get<SFSObject>("player"));
     Tell(&Feature::OnAccountCreated, account);
     return account;
 }

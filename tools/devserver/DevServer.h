@@ -131,7 +131,8 @@ private:
 
     void Accept();
     void RunDueTimers();
-    Account& AccountOfLogin(const QString& loginName);
+    /// A new login with a profile name, as a sign-in provider gives it, names a new account so.
+    Account& AccountOfLogin(const QString& loginName, const QString& profileName = {});
     Account& NewAccount(const QString& name, const SFSObject& variables);
     Account& NewPlayer();
 

@@ -136,8 +136,10 @@ std::optional<Refusal> Session::CheckLogin(const SFSObject& data) const {
 void Session::OnLogin(const SFSObject& data) {
     if (const std::optional<Refusal> refusal = CheckLogin(data)) return Refuse(Action::Login, *refusal);
 
-    Account& claimed = server.AccountOfLogin(data.Get<QString>("un"));
     Login login{data.Get<SFSObject>("p")};
+    const std::optional<SFSObject> google = login.params.Find<SFSObject>("gpgsDetails");
+    Account& claimed = server.AccountOfLogin(data.Get<QString>("un"),
+                                             google ? google->Find<QString>("displayName").value_or("") : QString());
     server.Tell(&Feature::OnLogin, claimed, login);
     if (login.refusal) return Refuse(Action::Login, *login.refusal);
     claimed.language = login.params.Find<QString>("language").value_or(claimed.language);

@@ -62,7 +62,7 @@ CardActor {
             Icon { anchors.centerIn: parent; size: 14; source: "icons/plus" }
         }
 
-        Icon { id: newMark; x: card.width - 17; y: -5; size: 22; visible: false; source: "items/star" }
+        Icon { id: newMark; objectName: "NewMark"; x: card.width - 17; y: -5; size: 22; visible: false; source: "items/star" }
         Spinner { id: spinner; anchors.centerIn: parent; size: card.width * 0.7; visible: false }
     }
 }

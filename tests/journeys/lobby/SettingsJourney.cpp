@@ -83,8 +83,11 @@ TEST_F(LobbyJourney, TheLanguageChangesAtOnceAndStays) {
     EXPECT_EQ(TextOf("MyName"), "MİSAFİR 1001");
     Tap("SettingsBtn");
     WaitForMenu(Menus::Settings);
+    // The player's number reads as on his profile.
+    EXPECT_EQ(TextOf("UserId"), "Oyuncu no: 109339112");
     TapText("English");
     WaitForText("Sound effects");
+    EXPECT_EQ(TextOf("UserId"), "Player no: 109339112");
     Screenshot("lobby-settings-english");
     ExpectActionsUnsqueezed(*this);
     Tap("Settings/Close");

@@ -269,6 +269,9 @@ TEST_F(LoginJourney, GoogleAsksOnceAndARejectedTokenIsRenewedOnce) {
 
     SignInWith("Google");
     EXPECT_EQ(LastLogin().Get<SFSObject>("gpgsDetails").Require<QString>("idToken"), "sandbox-auth-code");
+    // A new account takes the name of the Google profile, not a guest's.
+    EXPECT_EQ(server.Player().DisplayName(), "Deniz");
+    Screenshot("google-signed-in");
     DropLine();
     WaitForLobby();
     EXPECT_EQ(LastLogin().Get<SFSObject>("gpgsDetails").Require<QString>("gpgsRefreshToken"), "sandbox-refresh-token");

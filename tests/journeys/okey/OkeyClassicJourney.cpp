@@ -36,6 +36,12 @@ protected:
             EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(seat + "/Photo")))) << seat.toStdString();
     }
 
+    /// Whether the tile wears the star of the tile drawn last.
+    bool IsNewTile(int tile) {
+        const auto* star = Require(me.Card(tile)->findChild<QQuickItem*>("NewMark"), "the new tile's star");
+        return star->isVisible();
+    }
+
     const Tiles ordinaryHand{Red(1),  Blue(5),    Orange(9), Red(2),         Blue(6),  Orange(10), Red(3),
                              Blue(7), Orange(11), Black(4),  Twin(Black(4)), Black(9), Red(12),    Blue(1)};
     const Tiles winningHand{Red(1),     Red(2),     Red(3),     Red(4), Blue(3), Blue(4),  Blue(5), Orange(10),
@@ -72,8 +78,10 @@ TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     Screenshot("okey-classic-drawn");
     ExpectReadableInEveryShape(*this, "TableInfo");
     ExpectTopButtonsInOneRow(*this, 6);
+    EXPECT_TRUE(IsNewTile(drawn));
     me.Discard(drawn);
     EXPECT_EQ(me.Discards(1).back(), drawn);
+    EXPECT_FALSE(IsNewTile(drawn));
     EXPECT_EQ(me.Hand().size(), 14);
     EXPECT_TRUE(RackHoldsWholeHand());
 
@@ -82,6 +90,12 @@ TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     server.Player().Push("playcard", {{"cardId", drawn}, {"currentPlayerId", 1}, {"nextPlayerId", 2}});
     Advance(0.5);
     EXPECT_EQ(me.Discards(1), pile);
+
+    // The tile leaves the rack at once, before the server has told its discard, and the star stays behind.
+    const int next = me.Draw();
+    server.faults.ignoredCommands = {"playcard"};
+    me.Discard(next);
+    EXPECT_FALSE(IsNewTile(next));
 }
 
 // Players run a window that they can resize in the middle of a game, from the widest rack to the narrowest too.

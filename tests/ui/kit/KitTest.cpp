@@ -2,7 +2,9 @@
 
 #include <QDirIterator>
 #include <QFontInfo>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 
 #include "app/localization/Localization.h"
 #include "platform/scene/Stage.h"
@@ -147,6 +149,29 @@ TEST_F(Kit, AllArtDraws) {
         for (const QString& name : names) EXPECT_FALSE(Sprite(name).NativeSize().isEmpty()) << qPrintable(name);
         sheet->setProperty("names", names);
         Photograph("art-" + groups.first().section('/', -1));
+    }
+}
+
+TEST_F(Kit, NoEmojiReachesPastItsFrame) {
+    // Each emoji is drawn with room all around its frame: whatever lands there would be cut off in a chat cell.
+    const QStringList names = SpritesIn({"emoji"});
+    EXPECT_EQ(names.size(), 12);
+    for (const QString& name : names) {
+        QSvgRenderer renderer(":/assets/art/" + name + ".svg");
+        const QRectF frame = renderer.viewBoxF();
+        renderer.setViewBox(
+            frame.adjusted(-frame.width() / 2, -frame.height() / 2, frame.width() / 2, frame.height() / 2));
+        QImage drawn(frame.size().toSize() * 4, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        const QRect inside(drawn.width() / 4, drawn.height() / 4, drawn.width() / 2, drawn.height() / 2);
+        int outside = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) outside += !inside.contains(x, y) && qAlpha(drawn.pixel(x, y)) > 8;
+        }
+        EXPECT_EQ(outside, 0) << qPrintable(name);
     }
 }
 

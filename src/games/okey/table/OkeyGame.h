@@ -36,6 +36,9 @@ public:
     /// Null unless an Okey table is open.
     static OkeyGame* Current();
 
+    /// Also takes the star off the tile: it marks the tile drawn last while that tile lies on the rack.
+    bool PlayCard(int cardId) override;
+
     MAIN_GAME_TYPES MainGameType() const override { return MAIN_GAME_TYPES::OKEY; }
     void Enable() override;
     void Disable() override;

@@ -212,6 +212,12 @@ void OkeyGame::OnStackJoinedToDeck(const StackJoinedToDeckViewModel& e) {
 
 // Discarding and finishing
 
+bool OkeyGame::PlayCard(int cardId) {
+    if (!TurnBasedGame::PlayCard(cardId)) return false;
+    ResetNewCardStatus();
+    return true;
+}
+
 std::unique_ptr<BaseRequestByGameStatus> OkeyGame::PlayRequest(int id) {
     return std::make_unique<PlayCardRequest>(id);
 }
