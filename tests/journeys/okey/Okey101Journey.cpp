@@ -4,6 +4,7 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/RecyclingList.h"
+#include "platform/system/Preferences.h"
 #include "support/ShownTexts.h"
 #include "support/TipClear.h"
 #include "support/TopButtons.h"
@@ -339,6 +340,25 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     me.PassUntil(IsResultShown, "the end of the hand");
     WaitForMenu(Menus::GameResult);
     Screenshot("okey-101-result");
+}
+
+TEST_F(Okey101Journey, TheWordsByMyPileLieUnderNoButton) {
+    Launch();
+    Preferences::SetInt("okey_draw_info", 4);
+    SitDownAfterAnOpening();
+    me.Draw();
+    ASSERT_TRUE(IsShown("DiscardNote"));
+    Screenshot("okey-101-discard-note");
+    const QRectF note = Scene::CanvasBounds(Find("DiscardNote")).normalized();
+    for (const QString other : {"Chat", "GoPair", "RoundInfo", "RackScore", "OpenRuns", "OpenPairs"}) {
+        if (IsShown(other)) {
+            EXPECT_FALSE(note.intersects(Scene::CanvasBounds(Find(other)))) << other.toStdString();
+        }
+    }
+    // It still stands at the pile that it names.
+    const QRectF pile = Scene::CanvasBounds(Find("MyPile/Well")).normalized();
+    EXPECT_NEAR(note.right(), pile.left(), 16);
+    EXPECT_LT(std::max(note.top(), pile.top()), std::min(note.bottom(), pile.bottom()));
 }
 
 TEST_F(Okey101Journey, GivingBackMovingBackAddingAndSwapping) {

@@ -1,16 +1,22 @@
 import QtQuick
 import Tessel.Ui
 
-// A few words above `target`, which must be placed in a parent as large as this one's.
+// A few words above `target`, or beside it, which must be placed in a parent as large as this one's.
 Panel {
     id: note
 
     required property Item target
     property alias key: words.key
     readonly property alias text: words.text
+    // Beside the target on its left, level with its top, for a target that has no room above it.
+    property bool standsLeft: false
 
-    x: Math.max(Theme.gapTiny, Math.min(target.x + (target.width - width) / 2, parent.width - width - Theme.gapTiny))
-    y: target.y + target.height * (1 - target.scale) / 2 - height - Theme.gapSmall
+    readonly property real targetLeft: target.x + target.width * (1 - target.scale) / 2
+    readonly property real targetTop: target.y + target.height * (1 - target.scale) / 2
+    readonly property real wantedX: standsLeft ? targetLeft - width - Theme.gapSmall : target.x + (target.width - width) / 2
+
+    x: Math.max(Theme.gapTiny, Math.min(wantedX, parent.width - width - Theme.gapTiny))
+    y: standsLeft ? targetTop : targetTop - height - Theme.gapSmall
     width: words.width + Theme.gapLarge
     height: 32
     visible: false

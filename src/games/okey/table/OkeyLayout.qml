@@ -253,7 +253,9 @@ OkeyInspectorElements {
         anchors.fill: parent
 
         HintNote { id: drawNote; objectName: "DrawNote"; target: middle; key: "OKEY.HINT.DRAW" }
-        HintNote { id: discardNote; objectName: "DiscardNote"; target: myPile.frame; key: "OKEY.HINT.DISCARD" }
+        // At 101 my pile stands below the button for going for pairs and left of the chat button, which would cover
+        // words above it.
+        HintNote { id: discardNote; objectName: "DiscardNote"; target: myPile.frame; key: "OKEY.HINT.DISCARD"; standsLeft: !table.isClassic }
         HintNote { id: finishNote; objectName: "FinishNote"; target: middle; key: "OKEY.HINT.FINISH"; variant: "turquoise" }
         HintNote { id: finishOrContinueNote; objectName: "FinishOrContinueNote"; target: middle; key: "OKEY.HINT.FINISH_OR_CONTINUE"; variant: "turquoise" }
 
