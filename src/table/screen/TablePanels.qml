@@ -48,6 +48,17 @@ TablePanels {
 
         SideMenuBtn { button: sideMenu }
 
+        // The far seat's counts at a card table stand left of its photo (42 from the middle), past its gift (22), and
+        // grow with their digits: the widest is a count of tricks at its highest. Measured, never shown.
+        SeatCounter {
+            id: widestFarCount
+
+            readonly property real reach: 42 + 22 + width
+
+            visible: false
+            label.text: "13 / 13"
+        }
+
         // From the menu's button up to the far seat's counters.
         Item {
             id: stakes
@@ -60,8 +71,9 @@ TablePanels {
                             "PISTI_SOLO_CLASSIC", "PISTI_SOLO_BLUFF", "PISTI_PAIRED_CLASSIC", "PISTI_PAIRED_BLUFF"]
                 // The left seat's middle stands as far in as the seats' rim and 70 above the middle, and its photo
                 // and badges reach 72 beyond it and 58 above; the panel's own margin from the edge makes the gap.
+                // A gap short of the far seat's counts at their widest.
                 GameHudInfoPrefab {
-                    width: stakes.width
+                    width: Math.min(stakes.width, panels.width / 2 - widestFarCount.reach - Theme.gapSmall - topPanel.anchors.margins - stakes.x)
                     leftSeatReach: Math.max(70, panels.width / 2 - 600) + 72 - stakes.x
                     leftSeatTop: panels.height / 2 - 70 - 58 - Theme.gapSmall
                 }
