@@ -159,6 +159,31 @@ TEST_F(AroundTheGame, ANoticeOverANarrowResultLeavesItsTitleReadable) {
     EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("Lost"))));
 }
 
+// A result has no header to rest under and its columns lie below its ribbon: a mission's notice that comes meanwhile
+// rests above the ribbon, on a short screen too, and covers none of the result.
+TEST_F(AroundTheGame, AMissionsNoticeDuringAResultCoversNoneOfIt) {
+    SitAndStart(GAME_TYPES::BIDDING);
+    Push("finishgame", {{"scores", Lines({Line(1, 1, {7}), Line(2, 2, {-2}), Line(3, 4, {-5}), Line(4, 3, {2})})}});
+    WaitForMenu(Menus::GameResult);
+    // Shown for long enough to be looked at in every shape.
+    InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
+    WaitFor("toast");
+    Advance(0.6);
+    Screenshot("lobby-result-notice");
+    const QSize own = Window().size();
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(shape.width());
+        Resize(shape);
+        Advance(0.6);
+        const QRectF result = Scene::CanvasBounds(Find("ResultPanel")) | Scene::CanvasBounds(Find("Won")) |
+                              Scene::CanvasBounds(Find("ResultPanel/Close"));
+        EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(result));
+        // The result keeps clear of the screen's foot.
+        EXPECT_GT(result.top(), -Stage::Current().CanvasSize().y() / 2);
+    }
+    Resize(own);
+}
+
 TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {
     SitAndStart(GAME_TYPES::PAIRED, {{"teamCup", 7}});
     // Half the room's cups for each partner, as a count and not a multiplier; its tip follows.
