@@ -216,10 +216,12 @@ TablePanels {
         supportedStates: ["START"]
 
         // In the middle of the felt, except at Pisti, whose deck lies there left of the middle before the deal and
-        // which the wait for the game keeps off.
+        // which the wait for the game keeps off. At a card table the wait, which holds the start button there, stands
+        // as low as the middle itself: a little higher, its words would reach at 3:2 up to the box of invitations under
+        // the bell.
         Feature {
             anchorPoint: Qt.point(0.5, 0.5)
-            positionArgs: ({ BATAK: Qt.point(0, 0), PISTI: Qt.point(90, 0), OKEY: Qt.point(0, 0) })
+            positionArgs: ({ BATAK: Qt.point(0, -30), PISTI: Qt.point(90, -30), OKEY: Qt.point(0, 0) })
 
             GameStartPrefab {}
         }
