@@ -106,32 +106,36 @@ TablePanels {
                 return needed > room;
             }
             readonly property real buttonSize: compact ? compactSize : Theme.touchSize
+            // A smaller button still takes a fingertip's touch: as tall as a full one, from the screen's edge down,
+            // and sideways to the middle of the gap to each neighbour, whose touch it takes none of.
+            readonly property real touchWidth: compact ? compactSize + spacing : 0
+            readonly property real touchHeight: compact ? Theme.touchSize : 0
 
             objectName: "TopButtons"
             anchors.right: parent.right
             layoutDirection: Qt.RightToLeft
             spacing: 2
 
-            IconButton { id: leave; objectName: "Leave"; size: topButtons.buttonSize; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
+            IconButton { id: leave; objectName: "Leave"; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
             TopFeature {
                 gameStatus: ["OFFLINE"]
-                IconButton { id: playOnline; size: topButtons.buttonSize; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
+                IconButton { id: playOnline; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
             }
             TopFeature {
                 gameStatus: ["OFFLINE"]
-                IconButton { id: newGame; size: topButtons.buttonSize; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
+                IconButton { id: newGame; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
-                IconButton { id: store; size: topButtons.buttonSize; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
+                IconButton { id: store; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
-                IconButton { id: missions; size: topButtons.buttonSize; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
+                IconButton { id: missions; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
             }
             TopFeature {
                 gameStatus: ["ONLINE", "OFFLINE"]
-                IconButton { id: scores; size: topButtons.buttonSize; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }
+                IconButton { id: scores; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
@@ -141,11 +145,11 @@ TablePanels {
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
-                ChallengeBell { size: topButtons.buttonSize; popover: challengeList }
+                ChallengeBell { size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; popover: challengeList }
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
-                TableVoiceControllerPrefab { size: topButtons.buttonSize }
+                TableVoiceControllerPrefab { size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight }
             }
         }
     }
