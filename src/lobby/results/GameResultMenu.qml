@@ -65,6 +65,7 @@ GameResultMenu {
         Item {
             id: ribbon
 
+            objectName: "Ribbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: menu.isTutorial ? -8 : -34
             width: 440
