@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/Pointer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
@@ -15,10 +16,12 @@
 namespace tessel {
 
 /// Checks that the table's top buttons stand in one row in every shape, each at least a fingertip wide and in reach,
-/// inside the screen and clear of the far seat and of the table's information, with a gap. The window takes its own
-/// shape again afterwards.
+/// inside the screen and clear of the far seat and of the table's information, with a gap. A button drawn smaller than
+/// a finger's target still takes a touch as far below it as a full one would reach, and one beside it as far as the
+/// middle of the gap to its neighbour. The window takes its own shape again afterwards.
 inline void ExpectTopButtonsInOneRow(Driver& driver, int least = 1) {
     constexpr double fingertip = 40;
+    constexpr double target = 56;
     constexpr double gap = 2;
     const QSize own = driver.Window().size();
     for (const QSize shape : everyShape) {
@@ -39,6 +42,15 @@ inline void ExpectTopButtonsInOneRow(Driver& driver, int least = 1) {
             EXPECT_GE(std::min(bounds.width(), bounds.height()), fingertip) << name;
             EXPECT_TRUE(screen.contains(bounds)) << name;
             EXPECT_TRUE(driver.ReachablePoint(button)) << name;
+            if (button->height() >= target) continue;
+            const auto takes = [&](QPointF local) {
+                const QPointF point = button->mapToScene(local);
+                const SceneNode* front = Pointer::HitsAt(Stage::Current().WindowToScreen(point)).value(0);
+                return front && (front == button || button->isAncestorOf(front));
+            };
+            const double below = button->height() + (target - button->height()) / 2 - 0.5;
+            EXPECT_TRUE(takes({button->width() / 2, below})) << name << " takes no touch just below it";
+            EXPECT_TRUE(takes({button->width() + gap / 2 - 0.5, button->height() / 2})) << name << " beside it";
         }
         const QRectF taken = Scene::CanvasBounds(row).adjusted(-gap, -gap, gap, gap);
         for (const char* part : {"SeatFar/Photo", "SeatFar/NamePlate", "TableInfo"}) {

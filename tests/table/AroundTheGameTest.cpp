@@ -159,6 +159,32 @@ TEST_F(AroundTheGame, ANoticeOverANarrowResultLeavesItsTitleReadable) {
     EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("Lost"))));
 }
 
+// A result has no header to rest under and its columns lie below its ribbon: a mission's notice that comes meanwhile
+// rests above the ribbon, on a short screen too, and covers none of the result.
+TEST_F(AroundTheGame, AMissionsNoticeDuringAResultCoversNoneOfIt) {
+    SitAndStart(GAME_TYPES::BIDDING);
+    Push("finishgame", {{"scores", Lines({Line(1, 1, {7}), Line(2, 2, {-2}), Line(3, 4, {-5}), Line(4, 3, {2})})}});
+    WaitForMenu(Menus::GameResult);
+    // Shown for long enough to be looked at in every shape.
+    InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
+    WaitFor("toast");
+    Advance(0.6);
+    Screenshot("lobby-result-notice");
+    const QSize own = Window().size();
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(shape.width());
+        Resize(shape);
+        Advance(0.6);
+        const QRectF result = Scene::CanvasBounds(Find("ResultPanel")) |
+                              Scene::CanvasBounds(Find("ResultPanel/Ribbon")) |
+                              Scene::CanvasBounds(Find("ResultPanel/Close"));
+        EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(result));
+        // The result keeps clear of the screen's foot.
+        EXPECT_GT(result.top(), -Stage::Current().CanvasSize().y() / 2);
+    }
+    Resize(own);
+}
+
 TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {
     SitAndStart(GAME_TYPES::PAIRED, {{"teamCup", 7}});
     // Half the room's cups for each partner, as a count and not a multiplier; its tip follows.
@@ -280,6 +306,33 @@ TEST_F(OkeyResult, Of101ShowsWhatEachSeatWasLeftWith) {
     Back();
     WaitForMenu(Menus::GameTable);
     Screenshot("table-stakes-okey-101");
+}
+
+// An Okey 101 result is too tall to leave a notice room above its ribbon: on a wide screen the notice rests beside
+// the ribbon, over the bare top of the panel, and covers neither its title nor its lines.
+TEST_F(OkeyResult, AMissionsNoticeRestsBesideTheRibbonOfATallResult) {
+    Finish(GAME_TYPES::OKEY_101, {},
+           {{30, 2, 55, 14, 9, 70, 41, 100, 88, 61, 5, 6, 7, 20, 21, 33, 34, 47, 48, 49, 52},
+            {0, 13, 26, 39, 3, 4, 5, 60, 61, 62, 90, 91, 77, 16},
+            {11, 12, 24, 25, 37, 38, 50, 63, 76}});
+    InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
+    WaitFor("toast");
+    // Once it has slid in: from then on it follows what lies under it.
+    Advance(0.6);
+    const QSize own = Window().size();
+    for (const QSize shape : {QSize(1280, 720), QSize(1600, 720)}) {
+        SCOPED_TRACE(shape.width());
+        Resize(shape);
+        Advance(0.6);
+        const QRectF toast = Scene::CanvasBounds(Find("toast"));
+        // The ribbon and the close button beside it.
+        QList<QRectF> parts{Scene::CanvasBounds(Find("ResultPanel/Ribbon")),
+                            Scene::CanvasBounds(Find("ResultPanel/Close"))};
+        for (const QQuickItem* row : FindAll("ResultRow")) parts.append(Scene::CanvasBounds(row));
+        for (const QRectF& part : parts) EXPECT_FALSE(toast.intersects(part));
+    }
+    Screenshot("lobby-result-okey-101-notice");
+    Resize(own);
 }
 
 TEST_F(OkeyResult, OfClassicShowsTheWinningRack) {

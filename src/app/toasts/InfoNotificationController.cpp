@@ -152,6 +152,9 @@ struct TopHolders {
     /// row of the tabs may hold beside them.
     std::optional<QRectF> tabs;
     QList<QRectF> controls;
+    /// What the popups draw, each part on its own, and what rises above their panels whole: with no room above a
+    /// popup that has no header, the panel may rest between them.
+    QList<QRectF> popupParts;
     /// A page's row of tools right under the tabs, with what it draws, and those of its buttons that are not part of a
     /// search box in it.
     std::optional<QRectF> toolRow;
@@ -188,6 +191,29 @@ void FindToolRow(const QList<QQuickItem*>& shown, TopHolders& holders) {
         if (isDrawn) holders.toolRowParts.append(DrawnBounds(item));
         if (isButton && !IsInASearchBox(item, row)) holders.toolRowButtons.append(Scene::CanvasBounds(item));
     }
+}
+
+/// What a popup draws, from its texts, controls and pictures to the rows of its lists, and what rises above its panel,
+/// as a result's ribbon, whole.
+QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem* popup) {
+    QList<QRectF> parts;
+    // Canvas y runs upwards: a bound's bottom() is its upper edge.
+    const double top = Scene::CanvasBounds(popup).bottom();
+    for (const QQuickItem* item : shown) {
+        if (!popup->isAncestorOf(item) || IsFadedOut(item, popup)) continue;
+        const QRectF bounds = Scene::CanvasBounds(item);
+        const bool rises = item->parentItem() == popup && bounds.bottom() > top && bounds.width() > 0;
+        if (rises || qobject_cast<const Button*>(item) || qobject_cast<const Picture*>(item)) {
+            parts.append(bounds);
+        } else if (const auto* label = qobject_cast<const Label*>(item)) {
+            if (!label->Text().trimmed().isEmpty()) parts.append(DrawnBounds(item));
+        } else if (const auto* list = qobject_cast<const RecyclingList*>(item)) {
+            for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
+                if (row && row->isVisible()) parts.append(Scene::CanvasBounds(row));
+            }
+        }
+    }
+    return parts;
 }
 
 /// The texts, buttons and pictures in the front title bar or drawn over it, which may be a popup's header; with a
@@ -239,6 +265,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         // The table's information panel with the scores under it holds its corner as well.
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
         if (isOwnTabs || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
+        if (kind == TopFixture::Popup) holders.popupParts.append(WhatAPopupDraws(shown, item));
         if (isTable) holders.parts.append(BoundsWithWhatHangsOut(item));
     }
     if (!bar) holders.parts.append(LaidTiles(shown));
@@ -436,6 +463,12 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
     const bool leansOut = holders.isPopupHeader;
     if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, leansOut)) {
         return inTheBar;
+    }
+    // A popup without a header that leaves no room above it, as a tall result whose ribbon rises near the screen's
+    // top, holds the panel beside what it draws along its top: over its bare face and the dimmed screen beside it.
+    if (holders.hasPopup && !holders.bar) {
+        if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, holders.popupParts, depthThere, false))
+            return beside;
     }
     // Too long for the bar, the panel may rest in the row of the screen's tabs beside them, from a gap under the bar
     // down to a gap under the tabs. It covers less there than over the first lines of the page below: at most what

@@ -8,6 +8,14 @@ GameResultMenu {
 
     readonly property real rowHeight: isPaired ? 136 : gameType === "OKEY_101" ? 96 : gameType === "OKEY_CLASSIC" ? 60 : isTutorial ? 64 : 72
 
+    // A notice at the top of the screen, of one line or two, and its gap.
+    readonly property real noticeRoom: Theme.gap + Theme.touchSize + 2 * Theme.gapSmall
+    readonly property real usualOffset: {
+        const spare = (height - panel.height) / 2;
+        const lowered = noticeRoom - ribbon.y - spare;
+        return lowered > 14 && lowered <= spare - Theme.gapSmall ? lowered : 14;
+    }
+
     component Line: GameResultListItemPrefab { width: parent.width }
     component GameOver: ActivatorArgs { width: childrenRect.width; height: 60; willBeShownRoundOver: false }
 
@@ -44,7 +52,9 @@ GameResultMenu {
         objectName: "ResultPanel"
         // A lesson's guide speaks over the top of the result, so there the result sits lower, its lines a little
         // closer and its ribbon lower on it: below his words, above the lines, and his hand under the continue button.
-        anchors { centerIn: parent; verticalCenterOffset: menu.isTutorial ? Math.min(29, (menu.height - height) / 2 - 6) : 14 }
+        // Elsewhere a notice may come during the result, such as a mission's: on a short screen the result sits as
+        // low as leaves the notice its room above the ribbon, where that keeps a gap to the screen's foot.
+        anchors { centerIn: parent; verticalCenterOffset: menu.isTutorial ? Math.min(29, (menu.height - height) / 2 - 6) : menu.usualOffset }
         width: header.width > 400 || menu.gameType.startsWith("OKEY") ? 896 : 720
         height: rows.y + rows.height + 88
         radius: 22
@@ -55,6 +65,7 @@ GameResultMenu {
         Item {
             id: ribbon
 
+            objectName: "Ribbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: menu.isTutorial ? -8 : -34
             width: 440

@@ -10,6 +10,8 @@ Item {
     // Where the list opens; its screen places it above everything else.
     property BaseOfPopover popover
     property real size: Theme.touchSize
+    property alias touchWidth: bell.touchWidth
+    property alias touchHeight: bell.touchHeight
 
     width: size
     height: size

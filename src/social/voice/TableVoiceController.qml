@@ -6,6 +6,8 @@ TableVoiceController {
     id: root
 
     property real size: Theme.touchSize
+    property alias touchWidth: button.touchWidth
+    property alias touchHeight: button.touchHeight
 
     width: size
     height: size

@@ -10,8 +10,10 @@ GameHudInfo {
     component Line: GameFeatureArgs { width: 300; height: 26 }
     component Words: CaptionText { width: parent.width; height: 26; shrink: true; color: Theme.text }
 
-    // On a narrow screen the poster, the turn button and the knockout's signs give their room to the words.
+    // On a narrow screen the poster, the turn button and the knockout's signs give their room to the words; on the
+    // narrowest, beside a far count of tricks at its widest, the poster gives up its place.
     readonly property bool isNarrow: width < 340
+    readonly property bool isNarrowest: width < 260
 
     objectName: "TableInfo"
     height: 60
@@ -34,11 +36,11 @@ GameHudInfo {
     tipButtons: [prizeTap, potTap, cups.button]
 
     Panel { anchors.fill: parent; radius: 14; variant: info.roomType === "KNOCKOUT" ? "plum" : "glass"; shadowed: false }
-    Picture { id: poster; x: info.isNarrow ? 2 : 4; y: (info.height - height) / 2; width: info.isNarrow ? 48 : 56; height: info.isNarrow ? 42 : 48 }
+    Picture { id: poster; x: info.isNarrow ? 2 : 4; y: (info.height - height) / 2; width: info.isNarrow ? 48 : 56; height: info.isNarrow ? 42 : 48; visible: !info.isNarrowest }
 
     InfoRotatorPrefab {
         id: firstLine
-        x: poster.x + poster.width + 4
+        x: poster.visible ? poster.x + poster.width + 4 : 10
         y: secondLine.visible ? 4 : 17
         width: skip.x - x
         height: 26

@@ -48,6 +48,17 @@ TablePanels {
 
         SideMenuBtn { button: sideMenu }
 
+        // The far seat's counts at a card table stand left of its photo (42 from the middle), past its gift (22), and
+        // grow with their digits: the widest is a count of tricks at its highest. Measured, never shown.
+        SeatCounter {
+            id: widestFarCount
+
+            readonly property real reach: 42 + 22 + width
+
+            visible: false
+            label.text: "13 / 13"
+        }
+
         // From the menu's button up to the far seat's counters.
         Item {
             id: stakes
@@ -60,8 +71,9 @@ TablePanels {
                             "PISTI_SOLO_CLASSIC", "PISTI_SOLO_BLUFF", "PISTI_PAIRED_CLASSIC", "PISTI_PAIRED_BLUFF"]
                 // The left seat's middle stands as far in as the seats' rim and 70 above the middle, and its photo
                 // and badges reach 72 beyond it and 58 above; the panel's own margin from the edge makes the gap.
+                // A gap short of the far seat's counts at their widest.
                 GameHudInfoPrefab {
-                    width: stakes.width
+                    width: Math.min(stakes.width, panels.width / 2 - widestFarCount.reach - Theme.gapSmall - topPanel.anchors.margins - stakes.x)
                     leftSeatReach: Math.max(70, panels.width / 2 - 600) + 72 - stakes.x
                     leftSeatTop: panels.height / 2 - 70 - 58 - Theme.gapSmall
                 }
@@ -94,32 +106,36 @@ TablePanels {
                 return needed > room;
             }
             readonly property real buttonSize: compact ? compactSize : Theme.touchSize
+            // A smaller button still takes a fingertip's touch: as tall as a full one, from the screen's edge down,
+            // and sideways to the middle of the gap to each neighbour, whose touch it takes none of.
+            readonly property real touchWidth: compact ? compactSize + spacing : 0
+            readonly property real touchHeight: compact ? Theme.touchSize : 0
 
             objectName: "TopButtons"
             anchors.right: parent.right
             layoutDirection: Qt.RightToLeft
             spacing: 2
 
-            IconButton { id: leave; objectName: "Leave"; size: topButtons.buttonSize; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
+            IconButton { id: leave; objectName: "Leave"; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
             TopFeature {
                 gameStatus: ["OFFLINE"]
-                IconButton { id: playOnline; size: topButtons.buttonSize; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
+                IconButton { id: playOnline; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "PlayOnline"; key: "GAMETABLE.PLAY_ONLINE"; icon: "icons/globe"; tone: "green" }
             }
             TopFeature {
                 gameStatus: ["OFFLINE"]
-                IconButton { id: newGame; size: topButtons.buttonSize; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
+                IconButton { id: newGame; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "NewGame"; key: "GAMETABLE.NEW_GAME"; icon: "icons/refresh"; tone: "walnut" }
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
-                IconButton { id: store; size: topButtons.buttonSize; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
+                IconButton { id: store; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "Store"; key: "GAMETABLE.STORE"; icon: "icons/store"; tone: "brass" }
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
-                IconButton { id: missions; size: topButtons.buttonSize; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
+                IconButton { id: missions; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "Missions"; key: "GAMETABLE.MISSIONS"; icon: "icons/mission"; tone: "walnut" }
             }
             TopFeature {
                 gameStatus: ["ONLINE", "OFFLINE"]
-                IconButton { id: scores; size: topButtons.buttonSize; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }
+                IconButton { id: scores; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; objectName: "Scores"; key: "GAMETABLE.SCORES"; icon: "icons/list"; tone: "walnut" }
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
@@ -129,11 +145,11 @@ TablePanels {
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
-                ChallengeBell { size: topButtons.buttonSize; popover: challengeList }
+                ChallengeBell { size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; popover: challengeList }
             }
             TopFeature {
                 gameStatus: ["ONLINE"]
-                TableVoiceControllerPrefab { size: topButtons.buttonSize }
+                TableVoiceControllerPrefab { size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight }
             }
         }
     }
@@ -204,10 +220,12 @@ TablePanels {
         supportedStates: ["START"]
 
         // In the middle of the felt, except at Pisti, whose deck lies there left of the middle before the deal and
-        // which the wait for the game keeps off.
+        // which the wait for the game keeps off. At a card table the wait, which holds the start button there, stands
+        // as low as the middle itself: a little higher, its words would reach at 3:2 up to the box of invitations under
+        // the bell.
         Feature {
             anchorPoint: Qt.point(0.5, 0.5)
-            positionArgs: ({ BATAK: Qt.point(0, 0), PISTI: Qt.point(90, 0), OKEY: Qt.point(0, 0) })
+            positionArgs: ({ BATAK: Qt.point(0, -30), PISTI: Qt.point(90, -30), OKEY: Qt.point(0, 0) })
 
             GameStartPrefab {}
         }

@@ -119,9 +119,8 @@ bool DialogueBox::KeepLumoOffChoice(const Dialogue& dialogue) {
     if (std::ranges::none_of(choice, [&guide](const QRectF& panel) { return panel.intersects(guide); })) return true;
     const QList<QRectF> inSight = choice + PileLabelBounds();
     // On the other side he stands below the exit button where it is beside the bubble's end.
-    QList<QRectF> belowExit = inSight;
+    const QList<QRectF> belowExit = inSight + ExitButtonBounds();
     const QQuickItem* exit = parentItem() ? parentItem()->findChild<QQuickItem*>("TutorialExit") : nullptr;
-    if (exit && Scene::IsActiveInScene(exit)) belowExit.append(Scene::CanvasBounds(exit));
     Place(dialogue, true, false);
     if (IsGuideInSight(inSight)) return true;
     // There the bubble narrows to stand between the table's information and that button, with him at its end.
@@ -244,6 +243,12 @@ bool DialogueBox::IsGuideInSight(const QList<QRectF>& alsoInSight) const {
            guide.top() >= -half.y() + screenMargin && guide.bottom() <= half.y() - screenMargin &&
            !IsGuideOverASeat() && !IsGuideOverACard() && !IsGuideOverTableInfo() &&
            std::ranges::none_of(alsoInSight, [&guide](const QRectF& thing) { return thing.intersects(guide); });
+}
+
+QList<QRectF> DialogueBox::ExitButtonBounds() const {
+    const QQuickItem* exit = parentItem() ? parentItem()->findChild<QQuickItem*>("TutorialExit") : nullptr;
+    if (!exit || !Scene::IsActiveInScene(exit)) return {};
+    return {Scene::CanvasBounds(exit)};
 }
 
 QList<QRectF> DialogueBox::PileLabelBounds() const {
@@ -425,6 +430,7 @@ void DialogueBox::ShowImage(const Dialogue& dialogue) {
 }
 
 void DialogueBox::PlaceBox(const Dialogue& dialogue) {
+    gaveWay = 0;
     const QVector2D size = dialogue.dialogueBoxWidthHeight * unit;
     Scene::SetAnchorPoint(this, dialogue.dialogueBoxAnchor);
     SetPosition(dialogue.dialogueBoxPos * unit);
@@ -449,16 +455,41 @@ void DialogueBox::PlaceLumo(const Dialogue& dialogue) {
 }
 
 /// Bubbles grow with their text, so a script's offset alone could hide the guide behind one: he stands beside it, no
-/// higher than a little above it and as low as the offset puts him, unless he is to stand level with it.
+/// higher than a little above it and as low as the offset puts him, unless he is to stand level with it. On the
+/// bubble's right he stands past the buttons that stand out of its edge there: the bubble moves in by as much where it
+/// can, so that he keeps his place, and else he moves out.
 void DialogueBox::KeepLumoBesideBubble() {
     const QRectF box = Scene::CanvasBounds(this).adjusted(-tailRoom, 0, tailRoom, 0);
     const QRectF guide = Scene::CanvasBounds(tutorialGirl);
     const bool isOnLeft = Scene::AnchorPoint(lumoRect).x() == 0;
+    double right = box.right();
+    for (const QQuickItem* button : QList<QQuickItem*>{nextButton, exitButtonOnDialogue}) {
+        if (!isOnLeft && Scene::IsActiveInScene(button))
+            right = std::max(right, Scene::CanvasBounds(button).right() + clearGap);
+    }
     const double rise = guide.center().y() - box.center().y();
     const double lowest = std::min(isLumoLevel ? -mostLumoRise : rise, mostLumoRise);
-    const QVector2D shift(isOnLeft ? box.left() - guide.right() : box.right() - guide.left(),
+    const QVector2D shift(isOnLeft ? box.left() - guide.right() : right - guide.left(),
                           float(std::clamp(rise, lowest, mostLumoRise) - rise));
     Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + shift);
+    GiveWay(right - box.right());
+}
+
+void DialogueBox::GiveWay(double way) {
+    const QRectF moved = Scene::CanvasBounds(this).translated(gaveWay - way, 0);
+    const double half = Stage::Current().CanvasSize().x() / 2.0;
+    const auto isBeside = [&moved](const QRectF& info) {
+        return info.intersects(moved.adjusted(-clearGap, -clearGap, clearGap, clearGap));
+    };
+    const bool fits = moved.left() >= -half + screenMargin && std::ranges::none_of(TableInfoBounds(), isBeside);
+    const double wanted = way > 0 && fits ? way : 0;
+    const double step = wanted - gaveWay;
+    if (step == 0) return;
+    gaveWay = wanted;
+    SetPosition(Position() - QVector2D(float(step), 0));
+    // The arrow keeps pointing where it did; the bubble's own units count as the canvas's across.
+    const double canvasWidth = Scene::CanvasBounds(this).width();
+    SetTailShift(tailShift + QPointF(step * (canvasWidth > 0 ? width() / canvasWidth : 1), 0));
 }
 
 /// The scripts' bubbles were laid out for a wide screen. Where the screen is too narrow for the bubble and the guide
@@ -556,6 +587,9 @@ bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRec
                                       bool isRisingOffPartnerCards) {
     const QVector2D anchor = Scene::AnchorPoint(lumoRect), pivot = Scene::Pivot(lumoRect);
     const QVector2D place = Scene::Position(lumoRect), arrow = Scene::Scale(dialogueBubbleBlueArrowedRect);
+    const QVector2D boxPlace = Position();
+    const QPointF tail = tailShift;
+    const double wayGiven = gaveWay;
     const bool wasLevel = isLumoLevel;
     Dialogue across = dialogue;
     switch (dialogue.lumoPos) {
@@ -568,9 +602,11 @@ bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRec
     isLumoLevel = true;
     PlaceLumo(across);
     if (isRisingOffPartnerCards) {
-        // Where the trick's label stands beside the bubble he stands below it, out past the end of the hand.
+        // Where the trick's label stands beside the bubble he stands below it, out past the end of the hand, and so
+        // he does below the exit button where the bubble cannot move in from it.
         RiseOffPartnerCards();
-        DropBelow(alsoInSight);
+        MoveInFromTheExit();
+        DropBelow(alsoInSight + ExitButtonBounds());
         MoveOutPastPartnerCards();
     }
     const QVector2D half = Stage::Current().CanvasSize() / 2;
@@ -583,11 +619,32 @@ bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRec
         std::ranges::none_of(alsoInSight, [&guide](const QRectF& thing) { return thing.intersects(guide); }))
         return true;
     isLumoLevel = wasLevel;
+    gaveWay = wayGiven;
+    SetPosition(boxPlace);
+    SetTailShift(tail);
     Scene::SetAnchorPoint(lumoRect, anchor);
     Scene::SetPivot(lumoRect, pivot);
     Scene::SetPosition(lumoRect, place);
     Scene::SetScale(dialogueBubbleBlueArrowedRect, arrow);
     return false;
+}
+
+void DialogueBox::MoveInFromTheExit() {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const QList<QRectF> exit = ExitButtonBounds();
+    if (exit.isEmpty() || !exit.first().intersects(guide) || guide.center().x() < Scene::CanvasBounds(this).right())
+        return;
+    const double shift = exit.first().left() - clearGap - guide.right();
+    const QRectF moved = Scene::CanvasBounds(this).translated(shift, 0);
+    const double half = Stage::Current().CanvasSize().x() / 2.0;
+    const auto isBeside = [&moved](const QRectF& info) {
+        return info.intersects(moved.adjusted(-clearGap, -clearGap, clearGap, clearGap));
+    };
+    if (moved.left() < -half + screenMargin || std::ranges::any_of(TableInfoBounds(), isBeside)) return;
+    SetPosition(Position() + QVector2D(float(shift), 0));
+    // The arrow keeps pointing where it did; the bubble's own units count as the canvas's across.
+    const double canvasWidth = Scene::CanvasBounds(this).width();
+    SetTailShift(tailShift - QPointF(shift * (canvasWidth > 0 ? width() / canvasWidth : 1), 0));
 }
 
 /// Where the screen is as narrow as a square one but no taller than a wide one, the header comes down to the side
@@ -699,7 +756,7 @@ void DialogueBox::KeepOnScreen(double left, double right) {
     // The arrow keeps pointing where it did; the canvas counts upwards, the bubble's own units downwards.
     const double canvasWidth = Scene::CanvasBounds(this).width();
     const double scale = canvasWidth > 0 ? width() / canvasWidth : 1;
-    SetTailShift(QPointF(-shift.x() * scale, shift.y() * scale));
+    SetTailShift(QPointF((gaveWay - shift.x()) * scale, shift.y() * scale));
 }
 
 /// Over a result the guide, standing level with his bubble beside the panel's top, rises until his feet are above the

@@ -72,6 +72,9 @@ private:
     void SizeBox(QVector2D size);
     void PlaceLumo(const Dialogue& dialogue);
     void KeepLumoBesideBubble();
+    /// Moves the bubble in by `way` from where it was placed, as far as the screen's edge and the table's information
+    /// beside it let it, or back where it cannot.
+    void GiveWay(double way);
     bool FitBetweenSideSeats(const Dialogue& dialogue);
     /// Gives up as much of the bubble's width as it takes for the bubble and the guide to fit in `room`, down to the
     /// least width; false where they fit already.
@@ -115,6 +118,11 @@ private:
     bool KeepLumoOffChoice(const Dialogue& dialogue);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
+    /// The overlay's exit button in the screen's corner, while it shows.
+    QList<QRectF> ExitButtonBounds() const;
+    /// Moves the bubble and the guide on its right in from the exit button that he would reach, as far as the table's
+    /// information beside the bubble lets them; where it does not, they stay.
+    void MoveInFromTheExit();
     void OnPartnerHandMoved();
     Routine PlaceOnceThePartnerHandRests();
     static bool IsPartnerHandAtRest();
@@ -131,6 +139,8 @@ private:
     bool Clear(const QList<QRectF>& things, const QList<QRectF>& wordThings);
 
     bool isLumoLevel = false;
+    /// How far the bubble has moved in from where it was placed to give the guide on its right his room.
+    double gaveWay = 0;
     /// What shows, for placing it again once my partner's open hand has moved under it.
     std::optional<Dialogue> shown;
     RoutineHandle placing;

@@ -18,10 +18,25 @@ Button {
     readonly property alias picture: sign
     readonly property alias label: caption
 
+    // Where the drawn button is smaller than a finger's target, a touch beside it still takes it, over `touchWidth`
+    // by `touchHeight` about its middle. Zero keeps the touch to the button.
+    property real touchWidth: 0
+    property real touchHeight: 0
+
     implicitWidth: size
     implicitHeight: size
+    containmentMask: touchWidth > 0 || touchHeight > 0 ? touchArea : null
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
+
+    Item {
+        id: touchArea
+
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        width: Math.max(root.width, root.touchWidth)
+        height: Math.max(root.height, root.touchHeight)
+    }
 
     ButtonFace {
         id: face

@@ -20,15 +20,21 @@ Cards operator+(Cards cards, const Cards& more) {
 }
 
 struct EveryCardGame : OnlineTable, testing::WithParamInterface<GAME_TYPES> {
-    /// The far seat's counts stand by its photo, a gap clear of the table's information and scores, in every shape.
+    /// The far seat's counts stand by its photo, a gap clear of the table's information and scores, in every shape,
+    /// also at their widest.
     void ExpectTheFarCountsClearOfTheInformation() {
-        constexpr double gap = 6;
+        constexpr double gap = 8;
         const QSize own = Window().size();
+        // The widest count of tricks, which reaches furthest from the photo.
+        const bool countsTricks = IsShown("SeatFar/Tricks");
+        PlayerActor* far = countsTricks ? Get<PlayerActor>("SeatFar") : nullptr;
+        const int won = far ? far->WinTurnCount() : 0, bid = far ? far->TargetBidCount() : 0;
+        if (far) far->SetBids(13, 13);
         for (const QSize shape : everyShape) {
             SCOPED_TRACE(shape.width());
             Resize(shape);
             Advance(0.1);
-            for (const char* count : {"SeatFar/Points", "SeatFar/Pistis"}) {
+            for (const char* count : {"SeatFar/Tricks", "SeatFar/Points", "SeatFar/Pistis"}) {
                 if (!IsShown(count)) continue;
                 const QRectF around = Scene::CanvasBounds(Find(count)).adjusted(-gap, -gap, gap, gap);
                 for (const char* part : {"TableInfo", "ScoreStrip"}) {
@@ -37,6 +43,7 @@ struct EveryCardGame : OnlineTable, testing::WithParamInterface<GAME_TYPES> {
                 }
             }
         }
+        if (far) far->SetBids(won, bid);
         Resize(own);
         Advance(0.1);
     }

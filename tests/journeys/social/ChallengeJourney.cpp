@@ -114,14 +114,9 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
         const QQuickItem* letters = message->findChild<QQuickItem*>();
         const double inked = letters->property("contentWidth").toDouble();
         const QRectF words((letters->width() - inked) / 2, 0, inked, letters->property("contentHeight").toDouble());
-        // At 3:2 the words in the middle of the felt reach under the box's left edge and up to its foot: there it may
-        // take the top of their first line's end, no more.
+        // At 3:2 the words in the middle of the felt reach under the box's left edge: they stand a gap below its foot.
         const QRectF inWindow = letters->mapRectToScene(words);
-        if (size.width() == 1080) {
-            EXPECT_LT(shown.bottom(), inWindow.center().y()) << size.width();
-        } else {
-            EXPECT_FALSE(shown.intersects(inWindow)) << size.width();
-        }
+        EXPECT_FALSE(shown.adjusted(-6, -6, 6, 6).intersects(inWindow)) << size.width();
         EXPECT_TRUE(QRectF(QPointF(), QSizeF(Window().size())).contains(shown)) << size.width();
     }
     WaitFor("ChallengeRow");

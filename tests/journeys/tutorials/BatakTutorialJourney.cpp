@@ -176,10 +176,14 @@ TEST_P(EveryBatakTutorial, IsPlayedToItsEndByTouches) {
     // The last four steps: the dialogue on the second line, closing, the continue button, closing.
     RecordTheHand();
     // The next button keeps a gap to the side players' counts of tricks, also to those that show only a moment after
-    // the bids are known.
+    // the bids are known, and to the guide where he stands on its side of his bubble.
     const auto expectTheNextButtonClear = [this] {
         if (!IsShown("Dialogue/TutorialNext")) return;
         const QRectF next = Scene::CanvasBounds(Find("Dialogue/TutorialNext")).adjusted(-8, 0, 8, 0);
+        if (IsShown("Dialogue/Guide")) {
+            EXPECT_FALSE(next.adjusted(4, 0, -4, 0).intersects(Scene::CanvasBounds(Find("Dialogue/Guide"))))
+                << "the next button touches the guide at step " << WaitingStep() + 1;
+        }
         for (const PlayerActor* seat : All<PlayerActor>()) {
             const auto* tricks = seat->findChild<QQuickItem*>("Tricks");
             if (!tricks || !tricks->isVisible() || !Scene::IsActiveInScene(tricks)) continue;
