@@ -1,7 +1,7 @@
 // The helpers that put outside text into the app's markup, fill texts with parameters and reshape text.
 //
 // An input is a text and its parameters, in pieces ended by zero bytes. The first piece is read as markup that the
-// app wrote; the others as what a player or the server sent.
+// app wrote, and as text that our server wrote for a reader; the others as what a player or the server sent.
 
 #include <QFont>
 #include <QRegularExpression>
@@ -57,6 +57,16 @@ void CheckEscaping(const QString& plain) {
     Check(Markup{Markup::Escape(escaped.text)}.text == escaped.text, "escaping twice changed the text");
     const Markup bold{social::ProfileInfoHelper::GetFormattedValue(plain)};
     Check(bold.ToPlain() == asItCame, "a profile value reads otherwise");
+}
+
+/// The server's text keeps only its own styles, each closed within it, so the words around it look as they did.
+void CheckServerText(const QString& text) {
+    const Markup fromServer = Markup::FromServer(text);
+    CheckConversion(fromServer);
+    const QString html = fromServer.ToHtml(24);
+    Check(!html.contains("<span") && !html.contains("<img"), "the server's text kept a size or a sprite");
+    Check(Markup{"<i>" + fromServer.text + "</i>"}.ToHtml(24) == "<i>" + html + "</i>",
+          "the server's text restyled the words around it");
 }
 
 void CheckFilling(const QString& text, const QStringList& outside) {
@@ -116,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CheckConversion(Markup{text});
     CheckEscaping(text);
+    CheckServerText(text);
     for (const QString& plain : outside) CheckEscaping(plain);
     CheckFilling(text, outside);
     Reshape(text, number);

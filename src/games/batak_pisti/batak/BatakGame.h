@@ -21,7 +21,7 @@ public:
     /// What a seat that passed must take in the end. While the bidding runs it is shown as a pass.
     virtual int MinBidCount() const { return 1; }
     int MaxBidCount() const override { return 13; }
-    virtual int DefaultBidCountForRoundStarter() const { return 1; }
+    int DefaultBidCountForRoundStarter() const override { return 1; }
     virtual bool IsUsingDigIn() const { return false; }
     /// Spades are trump from the start of every round.
     virtual bool UseConstTrumpSuit() const { return false; }

@@ -45,7 +45,7 @@ public:
 
     okey::OkeyInspectorElements* OkeyInspectorElements() const { return elements; }
     /// The okey of this hand, or Tile::None.
-    int SpecialId() const { return specialId; }
+    int SpecialId() const override { return specialId; }
     /// Null for an id that no seat has.
     ThrowDeck* ThrowDeckByPlayerId(int playerId) const;
     ThrowDeck* LeftThrowDeckByPlayerId(int playerId) const;
