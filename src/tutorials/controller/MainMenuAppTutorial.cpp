@@ -26,15 +26,16 @@ void MainMenuAppTutorial::SetSequences() {
                                    .isBackgroundVisible = false,
                                    .lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_LEFT,
                                    .lumoClosenessVec = {10, 110}});
-            QList<QQuickItem*> focused;
-            QList<QRectF> shown;
-            for (QQuickItem* item : focusingObjects) {
-                focused.append(item);
-                if (item && Scene::IsActiveInScene(item)) shown.append(Scene::CanvasBounds(item));
-            }
+            const QList<QQuickItem*> focused(focusingObjects.begin(), focusingObjects.end());
             Overlay().SetCutoutObjToRect(focused, {.isRaycastable = true, .cutoutOffset = cutoutOffset});
             // On a taller screen the games stand lower, and the words keep off them where the lobby leaves room.
-            Overlay().KeepDialogueClearOf(shown);
+            Overlay().KeepDialogueClear([this] {
+                QList<QRectF> shown;
+                for (const QQuickItem* item : std::as_const(focusingObjects)) {
+                    if (item && Scene::IsActiveInScene(item)) shown.append(Scene::CanvasBounds(item));
+                }
+                Overlay().KeepDialogueClearOf(shown);
+            });
         },
         {.expectedCheck = [this](QQuickItem* touched) { return CarriesWaitingComponent(touched); }});
 }

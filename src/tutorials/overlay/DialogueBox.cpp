@@ -415,6 +415,12 @@ bool DialogueBox::ClearBeside(const QList<QRectF>& things, const QList<QRectF>& 
     return false;
 }
 
+bool DialogueBox::PlaceAgain() {
+    if (!IsActiveSelf() || !shown) return false;
+    Show(Dialogue(*shown));
+    return true;
+}
+
 void DialogueBox::Close() {
     shown.reset();
     placing.Stop();

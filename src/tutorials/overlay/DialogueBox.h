@@ -56,6 +56,8 @@ public:
     bool KeepClearOf(const QList<QRectF>& things);
     /// The same for what may lie over the bubble but not over its words, such as the hand.
     bool KeepWordsClearOf(const QRectF& thing);
+    /// Places what shows again for the screen as it now is, as `Show` placed it; false while nothing shows.
+    bool PlaceAgain();
     void Close();
     void ChangeBubble(DIALOGUE_BUBBLE_TYPE type);
     void ChangeArrow(ARROW_DIRECTION direction, DIALOGUE_BUBBLE_TYPE bubbleType);

@@ -12,9 +12,18 @@ constexpr char hideTrigger[] = "hide";
 
 void SeatMarker::ShowBeside(int playerNum) {
     SetActive(false);
+    StandBeside(playerNum);
+    seat = playerNum;
+    SetActive(true);
+}
+
+void SeatMarker::FollowSeat() {
+    if (seat && IsActiveSelf()) StandBeside(*seat);
+}
+
+void SeatMarker::StandBeside(int playerNum) {
     const QVector2D inward(playerNum == rightSeat ? -offset.x() : offset.x(), offset.y());
     Scene::SetCanvasPosition(this, Scene::CanvasPosition(SeatRect(playerNum)) + inward);
-    SetActive(true);
 }
 
 void SeatMarker::HideAfter(float seconds, Callback then) {

@@ -16,11 +16,16 @@ class SeatMarker : public SceneNode {
 public:
     /// `playerNum` counts the table's places: near, right, far, left. Throws when there is no such place.
     void ShowBeside(int playerNum);
+    /// Stands beside its seat again while it shows, wherever the seat now is.
+    void FollowSeat();
     /// Waits, shrinks away and then hides; ShowBeside calls that off.
     void HideAfter(float seconds, Callback then = {});
 
 private:
     Routine Vanish(float seconds, Callback then);
+    void StandBeside(int playerNum);
+
+    std::optional<int> seat;
 };
 
 }  // namespace tessel::tutorials

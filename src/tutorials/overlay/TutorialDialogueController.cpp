@@ -30,6 +30,44 @@ TutorialDialogueController* TutorialDialogueController::Create(QQuickItem* paren
 
 void TutorialDialogueController::OnCreated() {
     menuBtn->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::GameTableMenu); });
+    Stage::Current().OnResized.AddListener(this, &TutorialDialogueController::OnScreenResized);
+}
+
+// A desktop window may change its shape in the middle of a step: the step stays, and what it shows follows what it
+// shows it around.
+void TutorialDialogueController::OnScreenResized() {
+    if (!Scene::IsActiveInScene(this)) return;
+    placingAgain.Stop();
+    placingAgain = StartCoroutine(PlaceAgainOnceLaidOut());
+}
+
+Routine TutorialDialogueController::PlaceAgainOnceLaidOut() {
+    co_await NextFrame();
+    PlaceAgain();
+}
+
+void TutorialDialogueController::PlaceAgain() {
+    if (backgroundRect->IsActiveSelf() && !cutoutItems.isEmpty()) {
+        QRectF bounds;
+        for (const QQuickItem* item : std::as_const(cutoutItems)) {
+            if (item) bounds |= Scene::CanvasBounds(item);
+        }
+        PlaceCutout(bounds, cutoutStyle);
+    }
+    if (dialogueBoxRect->PlaceAgain()) {
+        // The clearings belong to the tutorial's steps, and lapse with it.
+        if (!currentTutorial) dialogueClearings.clear();
+        for (const Callback& clearing : std::as_const(dialogueClearings)) clearing();
+    }
+    if (handTravel && !handRect->TravelPoints().isEmpty() && currentTutorial) {
+        const Callback travel = handTravel;
+        travel();
+        handTravel = travel;
+    }
+    pileInfoRect->FollowSeat();
+    for (SeatMarker* flag : std::as_const(flagList)) {
+        if (flag) flag->FollowSeat();
+    }
 }
 
 void TutorialDialogueController::SetCurrentTutorial(TutorialBase* tutorial) {
@@ -69,6 +107,7 @@ void TutorialDialogueController::UpdateBackdrop() {
 }
 
 void TutorialDialogueController::SetDialogue(const Dialogue& dialogue) {
+    dialogueClearings.clear();
     isBackgroundEnabled = dialogue.enableBackground;
     dialogueBoxBG->setOpacity(dialogue.isBackgroundVisible ? dialogueBGAlpha : 0);
     dialogueBoxRect->Show(dialogue);
@@ -76,7 +115,13 @@ void TutorialDialogueController::SetDialogue(const Dialogue& dialogue) {
     if (dialogue.isNextButtonActive) SetHand(dialogueBoxRect->nextButton, HandPosition::BOTTOM, {}, nextHintSeconds);
 }
 
+void TutorialDialogueController::KeepDialogueClear(Callback clearing) {
+    clearing();
+    dialogueClearings.append(std::move(clearing));
+}
+
 void TutorialDialogueController::CloseDialogue(bool disableCutOut) {
+    dialogueClearings.clear();
     handRect->Hide();
     dialogueBoxRect->Close();
     dialogueBoxBG->setOpacity(dialogueBGAlpha);
@@ -90,6 +135,11 @@ void TutorialDialogueController::ChangeDialogueBubbleArrow(ARROW_DIRECTION direc
 }
 
 void TutorialDialogueController::SetCutoutObjToRect(QRectF rect, const CutoutStyle& style) {
+    cutoutItems.clear();
+    PlaceCutout(rect, style);
+}
+
+void TutorialDialogueController::PlaceCutout(QRectF rect, const CutoutStyle& style) {
     const QVector2D size = QVector2D(float(rect.width()), float(rect.height())) + style.cutoutOffset;
     QRectF hole(rect.center() - QPointF(size.x(), size.y()) / 2, QSizeF(size.x(), size.y()));
     // A seat or a card at the screen's edge keeps its whole frame, and the air around it, in sight.
@@ -108,17 +158,21 @@ void TutorialDialogueController::SetCutoutObjToRect(const QList<QQuickItem*>& re
     if (rectTransList.isEmpty()) throw Error("There is nothing to cut out");
     QRectF bounds;
     for (const QQuickItem* item : rectTransList) bounds |= Scene::CanvasBounds(Require(item, "The item to cut out"));
-    SetCutoutObjToRect(bounds, style);
+    PlaceCutout(bounds, style);
+    cutoutItems = {rectTransList.begin(), rectTransList.end()};
+    cutoutStyle = style;
 }
 
 void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition handPosition, QVector2D offSet,
                                          float delaySeconds) {
+    handTravel = {};
     handRect->PointAt(handPosRect, offSet * Scene::canvasUnitsPerWorldUnit, delaySeconds);
     SetHandDirection(handPosition);
 }
 
 Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosition handPosition, float idleDuration,
                                            float movingTime, Callback stepAction, QVector2D offSet, float scaleCoeff) {
+    handTravel = {};
     for (QVector2D& point : targetPos) point = (point + offSet) * Scene::canvasUnitsPerWorldUnit;
     const Tween loop = handRect->Travel(targetPos, idleDuration, movingTime, true, std::move(stepAction));
     handRect->SetScale(scaleCoeff);
@@ -128,8 +182,14 @@ Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosit
 
 Tween TutorialDialogueController::HandMoveByScreen(const QList<QVector2D>& targetPos, HandPosition handPosition,
                                                    float idleDuration, float movingTime) {
+    handTravel = {};
     SetHandDirection(handPosition);
     return handRect->Travel(targetPos, idleDuration, movingTime, false);
+}
+
+void TutorialDialogueController::KeepHandTravelling(Callback travel) {
+    travel();
+    handTravel = std::move(travel);
 }
 
 void TutorialDialogueController::SetPileInfo(int playerNum, const QString& pileInfoText, QColor firstLetterColor,

@@ -62,6 +62,9 @@ public:
     void SetDialogue(const Dialogue& dialogue);
     /// The hand, the pictures and the frame go with it.
     void CloseDialogue(bool disableCutOut = true);
+    /// Runs `clearing` now, and again each time the window changes shape while this dialogue shows, once the dialogue
+    /// has been placed again for the new shape: there it measures afresh what the words keep off.
+    void KeepDialogueClear(Callback clearing);
     /// Moves the dialogue off these canvas rectangles too, where the screen leaves room; see DialogueBox.
     bool KeepDialogueClearOf(const QList<QRectF>& things) { return dialogueBoxRect->KeepClearOf(things); }
     bool KeepDialogueWordsClearOf(const QRectF& thing) { return dialogueBoxRect->KeepWordsClearOf(thing); }
@@ -78,7 +81,8 @@ public:
 
     /// `rect` is in canvas units; an empty one darkens the whole screen.
     void SetCutoutObjToRect(QRectF rect, const CutoutStyle& style = {});
-    /// One hole around them all. Throws when there are none, or one is null.
+    /// One hole around them all, which follows them when the window changes shape. Throws when there are none, or one
+    /// is null.
     void SetCutoutObjToRect(const QList<QQuickItem*>& rectTransList, const CutoutStyle& style = {});
 
     /// `offSet` is in world units, and moves the fingertip only within the target.
@@ -90,6 +94,9 @@ public:
     Tween HandMoveByScreen(const QList<QVector2D>& targetPos, HandPosition handPosition, float idleDuration,
                            float movingTime);
     void SetHandDirection(HandPosition handPosition) { handRect->SetDirection(handPosition); }
+    /// Runs `travel`, which measures a path and starts the hand along it, and runs it again each time the window
+    /// changes shape while that loop lasts, so that the hand keeps to what the path was measured on.
+    void KeepHandTravelling(Callback travel);
 
     // At a table. `playerNum` counts its places: near, right, far, left.
     void SetPileInfo(int playerNum, const QString& pileInfoText, QColor firstLetterColor, float waitSeconds);
@@ -107,9 +114,20 @@ protected:
 
 private:
     void UpdateBackdrop();
+    void PlaceCutout(QRectF rect, const CutoutStyle& style);
+    void OnScreenResized();
+    /// What the window's new shape moved shows only once the screen has been laid out for it.
+    Routine PlaceAgainOnceLaidOut();
+    void PlaceAgain();
 
     QPointer<TutorialBase> currentTutorial;
     QList<QPointer<SeatMarker>> flagList;
+    /// What the hole was cut around, while it was cut around items.
+    QList<QPointer<QQuickItem>> cutoutItems;
+    CutoutStyle cutoutStyle;
+    QList<Callback> dialogueClearings;
+    Callback handTravel;
+    RoutineHandle placingAgain;
     Tween frameMove;
     bool acceptTouch = false;
     bool isClickable = true;

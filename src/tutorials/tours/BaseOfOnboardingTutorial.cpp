@@ -20,7 +20,17 @@ void BaseOfOnboardingTutorial::SetSequences() {
 void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition) {
     Overlay().SetHand(Require(rectTransform, "The hand's target"), handPosition, offset, 0);
     // The glove is drawn over the bubble, which may take it at its edge but not on its words.
-    if (const QRectF glove = Overlay().HandBounds(); !glove.isEmpty()) Overlay().KeepDialogueWordsClearOf(glove);
+    Overlay().KeepDialogueClear([this] {
+        if (const QRectF glove = Overlay().HandBounds(); !glove.isEmpty()) Overlay().KeepDialogueWordsClearOf(glove);
+    });
+}
+
+QList<QRectF> BaseOfOnboardingTutorial::ShownBounds(const QList<QPointer<QQuickItem>>& items) {
+    QList<QRectF> bounds;
+    for (const QQuickItem* item : items) {
+        if (item && Scene::IsActiveInScene(item)) bounds.append(Scene::CanvasBounds(item));
+    }
+    return bounds;
 }
 
 QList<QRectF> BaseOfOnboardingTutorial::LiftedBounds() const {
@@ -51,8 +61,11 @@ void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
          .isBackgroundVisible = says.isBackgroundVisible,
          .lumoPos = says.corner,
          .lumoClosenessVec = says.closeness.value_or(isTopLeft ? lumoTopLeftCloseness : lumoCloseness)});
-    const QList<QRectF> lifted = LiftedBounds();
-    if (!Overlay().KeepDialogueClearOf(lifted + says.keepClear)) Overlay().KeepDialogueClearOf(lifted);
+    Overlay().KeepDialogueClear([this, keepClear = says.keepClear] {
+        const QList<QRectF> lifted = LiftedBounds();
+        const QList<QRectF> about = keepClear ? keepClear() : QList<QRectF>();
+        if (!Overlay().KeepDialogueClearOf(lifted + about)) Overlay().KeepDialogueClearOf(lifted);
+    });
 }
 
 QQuickItem* BaseOfOnboardingTutorial::SetObject(int set) const {
@@ -106,16 +119,20 @@ void BaseTableTutorial::EndStepOnSlide(QQuickItem* panel) {
 
 void BaseTableTutorial::SlideHandAlong(QQuickItem* panel, QVector2D from, QVector2D to, float idleDuration,
                                        float movingTime) {
-    const Slider* slider = Require(Require(panel, "The slider's panel")->findChild<Slider*>(), "The panel's slider");
-    const QRectF groove = Scene::CanvasBounds(slider);
-    const QVector2D middle(float(groove.center().x()), float(groove.center().y()));
-    // The finger stays a little inside the groove's ends, on its handle's line.
-    const float inset = float(std::min(groove.width() / 2, 18.0));
-    const auto along = [&](QVector2D point) {
-        const QVector2D spot = middle + point;
-        return QVector2D(std::clamp(spot.x(), float(groove.left()) + inset, float(groove.right()) - inset), middle.y());
-    };
-    Overlay().HandMoveByScreen({along(from), along(to)}, HandPosition::BOTTOM_RIGHT, idleDuration, movingTime);
+    const QPointer<Slider> slider =
+        Require(Require(panel, "The slider's panel")->findChild<Slider*>(), "The panel's slider");
+    Overlay().KeepHandTravelling([this, slider, from, to, idleDuration, movingTime] {
+        const QRectF groove = Scene::CanvasBounds(Require(slider.data(), "The panel's slider"));
+        const QVector2D middle(float(groove.center().x()), float(groove.center().y()));
+        // The finger stays a little inside the groove's ends, on its handle's line.
+        const float inset = float(std::min(groove.width() / 2, 18.0));
+        const auto along = [&](QVector2D point) {
+            const QVector2D spot = middle + point;
+            return QVector2D(std::clamp(spot.x(), float(groove.left()) + inset, float(groove.right()) - inset),
+                             middle.y());
+        };
+        Overlay().HandMoveByScreen({along(from), along(to)}, HandPosition::BOTTOM_RIGHT, idleDuration, movingTime);
+    });
 }
 
 void BaseTableTutorial::ShowFeatureCard(bool isShown) {

@@ -25,9 +25,9 @@ public:
         std::optional<QVector2D> closeness;
         QVector2D lumoScale;
         bool isBackgroundVisible = false;
-        /// What the words are about, in canvas units, which they leave in sight where the screen has room, besides
-        /// what the step lifts.
-        QList<QRectF> keepClear;
+        /// Measures what the words are about, in canvas units, which they leave in sight where the screen has room,
+        /// besides what the step lifts. Measured again when the window changes shape.
+        std::function<QList<QRectF>()> keepClear;
     };
 
 protected:
@@ -37,6 +37,8 @@ protected:
     void SetSequences() override;
 
     void SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition = HandPosition::BOTTOM_RIGHT);
+    /// Where those of the items that live and show are, in canvas units.
+    static QList<QRectF> ShownBounds(const QList<QPointer<QQuickItem>>& items);
     /// The bubble and the guide keep off the controls that the step lifts, which are drawn above them, and off the
     /// hand, where the screen has room.
     void SetDialogue(const Says& says);

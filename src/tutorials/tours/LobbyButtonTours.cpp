@@ -127,6 +127,11 @@ social::BuddyListMenu* BuddiesTutorial::BuddyListMenu() {
     return social ? social->BuddyListMenu() : nullptr;
 }
 
+QList<QRectF> BuddiesTutorial::FriendRows() {
+    const social::BuddyListMenu* buddies = BuddyListMenu();
+    return buddies ? buddies->RowsAndControls() : QList<QRectF>();
+}
+
 void BuddiesTutorial::TeachSendingToTheFirst() {
     AddAction(
         [this] {
@@ -150,7 +155,7 @@ void BuddiesTutorial::TeachSendingToTheFirst() {
                          .corner = BOTTOM_LEFT,
                          .pos = {-65, -35},
                          .size = {290, 70},
-                         .keepClear = buddies->RowsAndControls()});
+                         .keepClear = FriendRows});
             // A list that has not laid out its rows yet has no such button; the lesson then shows without the hand.
             if (buddies->FirstFriendSendChipButton()) SetHand(SetObject(1), {0.06f, 0});
         },
@@ -158,12 +163,11 @@ void BuddiesTutorial::TeachSendingToTheFirst() {
     AddAction(
         [this] {
             Overlay().CloseDialogue(false);
-            const social::BuddyListMenu* buddies = BuddyListMenu();
             SetDialogue({.key = "TUTORIAL.BUDDIES.ALL_SEND_CHIP",
                          .corner = BOTTOM_LEFT,
                          .pos = {-60, -35},
                          .size = {290, 80},
-                         .keepClear = buddies ? buddies->RowsAndControls() : QList<QRectF>()});
+                         .keepClear = FriendRows});
             const SequenceHighlight* last =
                 Require(allSequenceHighlights.value(allSequenceHighlights.size() - 1).data(), "The last highlight set");
             const SortDataOfObjects* entry =

@@ -66,6 +66,8 @@ protected:
 public:
     /// The social screen's buddy list; null while that screen was never opened.
     static social::BuddyListMenu* BuddyListMenu();
+    /// The friends' rows and the list's controls above them, in canvas units; none while the list is not loaded.
+    static QList<QRectF> FriendRows();
 
 private:
     static bool CanTeachSendingChips();

@@ -141,13 +141,13 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
     Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::RIGHT);
     Overlay().SetTutorialGirlPose(pose);
     QQuickItem* pointed = target ? target : SetObject(set);
-    QList<QRectF> keepClear;
+    QList<QPointer<QQuickItem>> keepClear;
     // A list that the screen does not show (a guest's buddies) gives way to the note it shows in its place: the hand
     // points at the note's sign, above its words, and the dialogue leaves the note in sight.
     if (!Scene::IsActiveInScene(pointed) && pointed->parentItem()) {
         for (QQuickItem* sibling : pointed->parentItem()->childItems()) {
             if (!Scene::IsActiveInScene(sibling)) continue;
-            keepClear.append(Scene::CanvasBounds(sibling));
+            keepClear.append(sibling);
             QQuickItem* sign = sibling->findChild<QQuickItem*>("NoteSign");
             pointed = sign ? sign : sibling;
             // On the sign's top, so that the glove below the finger stays off the words.
@@ -156,9 +156,9 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
         }
     }
     // The invite-all button under the list stays in sight too, where the room above it takes the box.
-    if (const QQuickItem* inviteAll = ChallengeSendMenu()->findChild<QQuickItem*>("SuperChallenge");
+    if (QQuickItem* inviteAll = ChallengeSendMenu()->findChild<QQuickItem*>("SuperChallenge");
         inviteAll && Scene::IsActiveInScene(inviteAll)) {
-        keepClear.append(Scene::CanvasBounds(inviteAll));
+        keepClear.append(inviteAll);
     }
     // Below the invitation screen's tabs, which are lifted above the box.
     SetDialogue({.key = key,
@@ -167,7 +167,7 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
                  .size = {270, 65},
                  .closeness = QVector2D(222, -250),
                  .lumoScale = {-1, 1},
-                 .keepClear = keepClear});
+                 .keepClear = [keepClear] { return ShownBounds(keepClear); }});
     SetHand(pointed, offset);
 }
 

@@ -247,6 +247,30 @@ TEST_F(BatakTutorialJourney, TheGuideLeavesTheCountsThatComeUpAfterTheAuctionInS
     Screenshot("tutorial-bidding-counts-come-up");
 }
 
+// A player may resize the window while the guide shows a player: the step stays, the light follows that player to his
+// new place, and the guide, his bubble and its button stay on the screen and off the counts of tricks.
+TEST_F(BatakTutorialJourney, TheStepShownFollowsTheWindowToEveryShape) {
+    OpenTutorial(GAME_TYPES::BIDDING);
+    PlayUntilStep(27);
+    WaitForPlayerStep();
+    Advance(5);
+    const int step = WaitingStep();
+    ResizeThroughEveryShape({Find("SeatRight/Photo")}, "tutorial-bidding-resized", [this] {
+        EXPECT_TRUE(Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"))
+                        .contains(Scene::CanvasBounds(Find("SeatRight/Tricks"))))
+            << "the shown player's count";
+        for (const char* seat : {"SeatLeft/Tricks", "SeatRight/Tricks", "SeatFar/Tricks"}) {
+            for (const char* part : {"Dialogue", "Dialogue/Guide", "Dialogue/TutorialNext"}) {
+                if (!IsShown(part)) continue;
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
+                    << part << " covers " << seat;
+            }
+        }
+    });
+    EXPECT_EQ(WaitingStep(), step);
+    PlayUntilStep(29);
+}
+
 // While the others still bid, a player's count of tricks is yet to come: the light around the player the guide shows
 // keeps to his photo and name, with no empty room beside them.
 TEST_F(BatakTutorialJourney, TheLightAroundABidderKeepsToHisSeat) {

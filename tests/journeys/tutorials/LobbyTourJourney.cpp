@@ -49,6 +49,17 @@ protected:
         if (type == TUTORIAL_TYPES::LOGE_TABLE && step == 3) return "Target/Slider";
         return {};
     }
+    /// The lifted buttons of the games are drawn above the dialogue, which keeps clear of them, its exit too.
+    void ExpectTheWordsOffTheLiftedGames() {
+        const QRectF said = Scene::CanvasBounds(WaitFor("TutorialOverlay/Dialogue")) |
+                            Scene::CanvasBounds(Find("TutorialDialogueExit"));
+        const QRectF list = Scene::CanvasBounds(Find("GameList"));
+        for (QQuickItem* button : FindAll("CreateRoom") + FindAll("SelectTable")) {
+            const QRectF lifted = Scene::CanvasBounds(button);
+            if (!list.contains(lifted)) continue;
+            EXPECT_FALSE(said.intersects(lifted)) << "a game's button over the words";
+        }
+    }
     QQuickItem* ShownSlider(const QString& path) const {
         for (QQuickItem* slider : FindAll(path)) {
             if (slider->isVisible()) return slider;
@@ -70,17 +81,7 @@ protected:
                           Text("ROOM_SELECTION.TEAM_CUP", {"0", Text("TEAM_EVENTS.CUP_NAME")}).toStdString())
                     << "step " << step;
             }
-            // The lifted buttons of the games are drawn above the dialogue, which keeps clear of them, its exit too.
-            if (step == 1) {
-                const QRectF said = Scene::CanvasBounds(WaitFor("TutorialOverlay/Dialogue")) |
-                                    Scene::CanvasBounds(Find("TutorialDialogueExit"));
-                const QRectF list = Scene::CanvasBounds(Find("GameList"));
-                for (QQuickItem* button : FindAll("CreateRoom") + FindAll("SelectTable")) {
-                    const QRectF lifted = Scene::CanvasBounds(button);
-                    if (!list.contains(lifted)) continue;
-                    EXPECT_FALSE(said.intersects(lifted)) << "a game's button over the words";
-                }
-            }
+            if (step == 1) ExpectTheWordsOffTheLiftedGames();
             const auto* hand =
                 qobject_cast<const PointingHand*>(Find("TutorialHand") ? Find("TutorialHand")->parentItem() : nullptr);
             const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();
@@ -358,6 +359,19 @@ TEST_F(LobbyTourJourney, TheTurboTourLeadsFromTheTableChoiceToATable) {
     PlayTableChoiceTour(TUTORIAL_TYPES::TURBO_TABLE, "tour-turbo");
     EXPECT_NE(Showing(), TUTORIAL_TYPES::TURBO_TABLE);
     EXPECT_FALSE(IsShown("TurboFeatureCard"));
+    WaitFor([this] { return !server.Received("quickplay").empty(); }, "the table's request");
+}
+
+// A player may resize the window while the tour points at the games' buttons: the step stays, the hand follows the
+// button to its new place, and the words stay on the screen and off the lifted buttons.
+TEST_F(LobbyTourJourney, TheStepShownFollowsTheWindowToEveryShape) {
+    SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100011"}})");
+    WaitForTour(TUTORIAL_TYPES::TURBO_TABLE);
+    TapAt({-440, 280});
+    WaitFor([this] { return WaitingStep() == 1; }, "the step on the games' buttons");
+    ResizeThroughEveryShape({}, "tour-turbo-resized", [this] { ExpectTheWordsOffTheLiftedGames(); });
+    EXPECT_EQ(WaitingStep(), 1);
+    PlayTableChoiceTour(TUTORIAL_TYPES::TURBO_TABLE, "tour-turbo-after-resize");
     WaitFor([this] { return !server.Received("quickplay").empty(); }, "the table's request");
 }
 

@@ -94,6 +94,34 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
         EXPECT_TRUE(server.Received(move).empty()) << move;
 }
 
+// A player may resize the window while the guide shows tiles of the rack: the step stays, the light follows the tiles
+// as the rack fits the new shape, and the guide, his bubble and its button stay on the screen and off the facts.
+TEST_F(OkeyTutorialJourney, TheStepShownFollowsTheWindowToEveryShape) {
+    StartAsNewcomer();
+    PlayUntilStep(32);
+    WaitForPlayerStep();
+    tiles.Settle();
+    const int step = WaitingStep();
+    QList<QQuickItem*> lit;
+    for (const char* tile : {"R9", "O9'", "B9"}) lit.append(tiles.Card(TileOf(tile)));
+    ResizeThroughEveryShape(lit, "tutorial-okey101-resized", [this] { ExpectFactsUncovered(); });
+    EXPECT_EQ(WaitingStep(), step);
+
+    // The hand's drag from the left player's discard to the rack follows both.
+    PlayUntilStep(49);
+    WaitForPlayerStep();
+    ASSERT_EQ(Hand()->TravelPoints().size(), 2);
+    const QQuickItem* pile = tiles.Game().OkeyInspectorElements()->allPlayerThrowDecks.value(3)->rect;
+    const CardActor* cell = tiles.Card(TileOf("B4"));
+    ResizeThroughEveryShape({}, "tutorial-okey101-drag-resized", [&] {
+        ExpectFactsUncovered();
+        EXPECT_TRUE(Scene::CanvasBounds(pile).contains(Hand()->TravelPoints().first().toPointF())) << "from the pile";
+        EXPECT_TRUE(Scene::CanvasBounds(cell).contains(Hand()->TravelPoints().last().toPointF())) << "to the rack";
+    });
+    PlayUntilStep(52);
+    EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "the left player's discard is on the rack";
+}
+
 /// The builders of the table lessons that no lesson uses, played on the Okey table the lesson has dealt.
 class SpareBuilders : public OkeyMainTutorial {
 public:

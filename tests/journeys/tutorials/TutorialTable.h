@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
 #include "support/AtRest.h"
 #include "support/CardPlayer.h"
 #include "support/Journey.h"
@@ -108,16 +109,53 @@ protected:
         EXPECT_FALSE(WasLogged("Tutorial exception step"));
     }
 
+    /// Takes the window through the players' shapes while a step shows, a desktop window as a player may resize it. At
+    /// each the light, where the step shows one, is still around what it `lights`, the hand on what it points at, and
+    /// the bubble, the guide and the buttons are whole on the screen; `atEachShape` checks what the step's lesson
+    /// checks.
+    /// The window takes its own shape back at the end.
+    void ResizeThroughEveryShape(const QList<QQuickItem*>& lights, const QString& shots,
+                                 const std::function<void()>& atEachShape = {}) {
+        const QSize own(int(Stage::Current().ScreenSize().x()), int(Stage::Current().ScreenSize().y()));
+        for (const QSize shape : {QSize(960, 720), QSize(1080, 720), QSize(1280, 720), QSize(1600, 720)}) {
+            const QString name = QString("%1x%2").arg(shape.width()).arg(shape.height());
+            SCOPED_TRACE(name.toStdString());
+            Resize(shape);
+            Advance(0.3);
+            const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
+            for (const QQuickItem* lit : lights) {
+                ASSERT_TRUE(IsShown("TutorialOverlay/TutorialHole"));
+                EXPECT_TRUE(
+                    Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole")).contains(Scene::CanvasBounds(lit)))
+                    << "the light is off " << lit->objectName().toStdString();
+            }
+            for (const char* part : {"Dialogue", "Dialogue/Guide", "Dialogue/TutorialNext", "TutorialDialogueExit",
+                                     "TutorialExit", "TutorialMenu"}) {
+                if (!IsShown(part)) continue;
+                EXPECT_TRUE(screen.contains(Scene::CanvasBounds(Find(part)))) << part << " runs off the screen";
+            }
+            if (const PointingHand* hand = Hand(); hand && hand->Target() && hand->TravelPoints().isEmpty()) {
+                EXPECT_TRUE(Scene::CanvasBounds(hand->Target()).contains(Scene::CanvasPosition(hand).toPointF()))
+                    << "the hand is off " << hand->Target()->objectName().toStdString();
+            }
+            if (atEachShape) atEachShape();
+            if (!shots.isEmpty()) Screenshot(shots + "-" + name);
+        }
+        Resize(own);
+        Advance(0.3);
+    }
+
     CardPlayer me{*this};
     TilePlayer tiles{*this};
     static constexpr int maxTouchesForAStep = 10;
     static constexpr double settleSeconds = 0.5;
 
-private:
     const PointingHand* Hand() const {
         QQuickItem* picture = Find("TutorialHand");
         return picture ? qobject_cast<const PointingHand*>(picture->parentItem()) : nullptr;
     }
+
+private:
     /// Presses, moves a little so that it counts as a drag, and lets go at the end.
     void DragAlong(QVector2D from, QVector2D to) {
         Press(from);

@@ -278,8 +278,10 @@ void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop b
             Overlay().SetDialogue(dialogue);
             // The words are about the tiles, so they keep off those on the rack and those laid open, where the table
             // leaves room between them, and off the strip of the round and the rack's score where they can.
-            const QList<QRectF> tiles = ShownTileBounds();
-            if (!Overlay().KeepDialogueClearOf(tiles + ShownFactBounds())) Overlay().KeepDialogueClearOf(tiles);
+            Overlay().KeepDialogueClear([this] {
+                const QList<QRectF> tiles = ShownTileBounds();
+                if (!Overlay().KeepDialogueClearOf(tiles + ShownFactBounds())) Overlay().KeepDialogueClearOf(tiles);
+            });
         },
         waits);
 }
@@ -336,9 +338,11 @@ void Okey101Tutorial::HandAt(std::function<QQuickItem*()> target, bool waits) {
 void Okey101Tutorial::HandLoops(std::function<QQuickItem*()> from, std::function<QQuickItem*()> to) {
     Do(
         [this, from, to] {
-            const QList<QVector2D> path{Scene::WorldPosition(Require(from(), "The hand's start")),
-                                        Scene::WorldPosition(Require(to(), "The hand's end"))};
-            Overlay().HandMove(path, HandPosition::BOTTOM, handIdleSeconds, handMoveSeconds);
+            Overlay().KeepHandTravelling([this, from, to] {
+                const QList<QVector2D> path{Scene::WorldPosition(Require(from(), "The hand's start")),
+                                            Scene::WorldPosition(Require(to(), "The hand's end"))};
+                Overlay().HandMove(path, HandPosition::BOTTOM, handIdleSeconds, handMoveSeconds);
+            });
         },
         false);
 }
