@@ -125,13 +125,16 @@ void Picture::FollowPlacesIn(QQuickWindow* window) {
 }
 
 void Picture::LayOutMovedIn(QQuickWindow* window) {
-    // Only a few pictures lay their parts out by the window's pixels, and each costs one walk up to the window.
-    constexpr double slack = 1e-3;
+    // Only a few pictures lay their parts out by the window's pixels, and each costs one walk up to the window. The
+    // joins are compared exactly: at a canvas scale of 1, ends laid out in a pop-in's last step, where the holder's
+    // scale was a hundred-thousandth above 1, lie a ten-thousandth of a unit off a pixel at rest, and the renderer
+    // then draws their rounded corners visibly apart from ends laid out there. The same transform gives the same
+    // joins, and laying the parts out again draws nothing anew.
     for (Picture* picture : std::as_const(PlacedPictures())) {
         if (picture->window() != window || picture->isKeepingParts || !picture->isVisible()) continue;
         const Joins& laid = *picture->joins;
         const Joins now = picture->JoinsOnWholePixels(laid.wantedLeft, laid.wantedRight);
-        if (std::abs(now.left - laid.left) > slack || std::abs(now.right - laid.right) > slack) picture->update();
+        if (now.left != laid.left || now.right != laid.right) picture->update();
     }
 }
 
