@@ -84,6 +84,59 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     };
     placeAll();
     if (!dialogue.deactivateGirl && !KeepLumoOffChoice(dialogue)) placeAll();
+    KeepBubbleOffSeats();
+}
+
+/// The words often speak of what the player across the table bid, so the bubble leaves his photo, name and bid in
+/// sight: it moves up or down, with the guide beside it, to the nearest place where neither covers a player, a card,
+/// the table's information or the chooser, and stays where it is where the screen has no such place.
+void DialogueBox::KeepBubbleOffSeats() {
+    const QList<QRectF> seats = SeatBounds();
+    const QRectF bubble = Bubble();
+    if (std::ranges::none_of(seats, [&bubble](const QRectF& seat) { return seat.intersects(bubble); })) return;
+    QList<QRectF> inSight = seats + TableInfoBounds() + ChoiceBounds();
+    if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
+        CardActors cards = game->PlayableCards() + PartnerCards();
+        if (game->GroundCards()) cards += game->GroundCards()->Items();
+        for (const CardActor* card : cards) {
+            if (card && card->isVisible()) inSight.append(Scene::CanvasBounds(card));
+        }
+    }
+    QList<QRectF> parts{bubble};
+    for (const QQuickItem* part : QList<QQuickItem*>{tutorialGirl, exitButtonOnDialogue, dialogueImageBGObj}) {
+        if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+    }
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    std::vector<double> rises;
+    for (const QRectF& thing : inSight) {
+        for (const QRectF& part : parts) {
+            rises.push_back(thing.top() - clearGap - part.bottom());
+            rises.push_back(thing.bottom() + clearGap - part.top());
+        }
+    }
+    std::ranges::stable_sort(rises, {}, [](double rise) { return std::abs(rise); });
+    const double reach = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
+    const auto fits = [&](double rise) {
+        return std::ranges::all_of(parts, [&](const QRectF& part) {
+            const QRectF moved = part.translated(0, rise);
+            return moved.top() >= -reach && moved.bottom() <= reach &&
+                   std::ranges::none_of(inSight, [&moved](const QRectF& thing) { return thing.intersects(moved); });
+        });
+    };
+    if (const auto found = std::ranges::find_if(rises, fits); found != rises.end()) {
+        SetPosition(Position() + QVector2D(0, float(*found)));
+        return;
+    }
+    // Where the guide would come down onto a player he keeps his place, as long as he still stands beside the bubble.
+    if (parts.size() < 2 || parts[1] != Scene::CanvasBounds(tutorialGirl)) return;
+    const QRectF guide = parts.takeAt(1);
+    const auto fitsBesideGuide = [&](double rise) {
+        return guide.top() <= bubble.bottom() + rise && guide.bottom() >= bubble.top() + rise && fits(rise);
+    };
+    if (const auto found = std::ranges::find_if(rises, fitsBesideGuide); found != rises.end()) {
+        SetPosition(Position() + QVector2D(0, float(*found)));
+        Scene::SetPosition(lumoRect, Scene::Position(lumoRect) - QVector2D(0, float(*found)));
+    }
 }
 
 QQuickItem* DialogueBox::ChoiceItem() {

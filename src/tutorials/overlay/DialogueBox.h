@@ -118,6 +118,7 @@ private:
     void OnChoiceShown();
     Routine PlaceOnceTheChoiceShows();
     bool KeepLumoOffChoice(const Dialogue& dialogue);
+    void KeepBubbleOffSeats();
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.
