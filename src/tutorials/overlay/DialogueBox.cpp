@@ -84,7 +84,8 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     };
     placeAll();
     if (!dialogue.deactivateGirl && !KeepLumoOffChoice(dialogue)) placeAll();
-    KeepBubbleOffSeats();
+    // A result stands over the players.
+    if (!isOverResult) KeepBubbleOffSeats();
 }
 
 /// The words often speak of what the player across the table bid, so the bubble leaves his photo, name and bid in
