@@ -63,6 +63,8 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         paired->OnOpenHandMoved.AddListener(this, &DialogueBox::OnPartnerHandMoved);
     if (QQuickItem* choice = ChoiceItem())
         connect(choice, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
+    if (QQuickItem* bids = BidChoiceItem())
+        connect(bids, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     keptClear.clear();
     wordsKeptClear.clear();
     nextButton->SetActive(dialogue.isNextButtonActive);
@@ -96,6 +98,10 @@ void DialogueBox::KeepBubbleOffSeats() {
     const QRectF bubble = Bubble();
     if (std::ranges::none_of(seats, [&bubble](const QRectF& seat) { return seat.intersects(bubble); })) return;
     QList<QRectF> inSight = seats + TableInfoBounds() + ChoiceBounds();
+    const QQuickItem* bids = BidChoiceItem();
+    if (const auto* panel = bids ? bids->findChild<QQuickItem*>("ChoicePanel") : nullptr;
+        panel && Scene::IsActiveInScene(panel))
+        inSight.append(Scene::CanvasBounds(panel));
     if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
         CardActors cards = game->PlayableCards() + PartnerCards();
         if (game->GroundCards()) cards += game->GroundCards()->Items();
@@ -138,6 +144,12 @@ void DialogueBox::KeepBubbleOffSeats() {
         SetPosition(Position() + QVector2D(0, float(*found)));
         Scene::SetPosition(lumoRect, Scene::Position(lumoRect) - QVector2D(0, float(*found)));
     }
+}
+
+/// The bids' chooser also opens after the words about it show: the bubble, placed again then, keeps off it.
+QQuickItem* DialogueBox::BidChoiceItem() {
+    const BaseOfMenu* table = MenuManager::GetMenu(Menus::GameTable);
+    return table ? table->findChild<QQuickItem*>("BidSelection") : nullptr;
 }
 
 QQuickItem* DialogueBox::ChoiceItem() {

@@ -114,6 +114,7 @@ private:
     bool IsGuideInSight(const QList<QRectF>& alsoInSight) const;
     /// The open trump chooser's panel, if any.
     QList<QRectF> ChoiceBounds() const;
+    static QQuickItem* BidChoiceItem();
     static QQuickItem* ChoiceItem();
     void OnChoiceShown();
     Routine PlaceOnceTheChoiceShows();
