@@ -98,10 +98,6 @@ void DialogueBox::KeepBubbleOffSeats() {
     const QRectF bubble = Bubble();
     if (std::ranges::none_of(seats, [&bubble](const QRectF& seat) { return seat.intersects(bubble); })) return;
     QList<QRectF> inSight = seats + TableInfoBounds() + ChoiceBounds();
-    const QQuickItem* bids = BidChoiceItem();
-    if (const auto* panel = bids ? bids->findChild<QQuickItem*>("ChoicePanel") : nullptr;
-        panel && Scene::IsActiveInScene(panel))
-        inSight.append(Scene::CanvasBounds(panel));
     if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
         CardActors cards = game->PlayableCards() + PartnerCards();
         if (game->GroundCards()) cards += game->GroundCards()->Items();
@@ -109,6 +105,26 @@ void DialogueBox::KeepBubbleOffSeats() {
             if (card && card->isVisible()) inSight.append(Scene::CanvasBounds(card));
         }
     }
+    // Where the bids' chooser stands too close below the player, the bubble may lie over the chooser's title, never
+    // over its buttons.
+    QRectF bidPanel, bidButtons;
+    if (const QQuickItem* bids = BidChoiceItem(); bids && Scene::IsActiveInScene(bids)) {
+        for (const QQuickItem* item : bids->findChildren<QQuickItem*>()) {
+            const QString name = item->objectName();
+            if (!Scene::IsActiveInScene(item)) continue;
+            if (name == "ChoicePanel") bidPanel = Scene::CanvasBounds(item);
+            if (name.startsWith("Bid") || name == "Pass" || name == "Ok") bidButtons |= Scene::CanvasBounds(item);
+        }
+    }
+    if (!bidPanel.isNull() && MoveBubbleClearOf(inSight + QList{bidPanel})) return;
+    MoveBubbleClearOf(bidButtons.isNull() ? inSight : inSight + QList{bidButtons});
+}
+
+/// Moves the bubble up or down, with the guide beside it, to the nearest place where neither covers any of `inSight`;
+/// where the guide would come down onto one of them he keeps his place, as long as he still stands beside the bubble.
+/// False where no such place is on the screen.
+bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight) {
+    const QRectF bubble = Bubble();
     QList<QRectF> parts{bubble};
     for (const QQuickItem* part : QList<QQuickItem*>{tutorialGirl, exitButtonOnDialogue, dialogueImageBGObj}) {
         if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
@@ -132,18 +148,18 @@ void DialogueBox::KeepBubbleOffSeats() {
     };
     if (const auto found = std::ranges::find_if(rises, fits); found != rises.end()) {
         SetPosition(Position() + QVector2D(0, float(*found)));
-        return;
+        return true;
     }
-    // Where the guide would come down onto a player he keeps his place, as long as he still stands beside the bubble.
-    if (parts.size() < 2 || parts[1] != Scene::CanvasBounds(tutorialGirl)) return;
+    if (parts.size() < 2 || parts[1] != Scene::CanvasBounds(tutorialGirl)) return false;
     const QRectF guide = parts.takeAt(1);
     const auto fitsBesideGuide = [&](double rise) {
         return guide.top() <= bubble.bottom() + rise && guide.bottom() >= bubble.top() + rise && fits(rise);
     };
-    if (const auto found = std::ranges::find_if(rises, fitsBesideGuide); found != rises.end()) {
-        SetPosition(Position() + QVector2D(0, float(*found)));
-        Scene::SetPosition(lumoRect, Scene::Position(lumoRect) - QVector2D(0, float(*found)));
-    }
+    const auto found = std::ranges::find_if(rises, fitsBesideGuide);
+    if (found == rises.end()) return false;
+    SetPosition(Position() + QVector2D(0, float(*found)));
+    Scene::SetPosition(lumoRect, Scene::Position(lumoRect) - QVector2D(0, float(*found)));
+    return true;
 }
 
 /// The bids' chooser also opens after the words about it show: the bubble, placed again then, keeps off it.

@@ -120,6 +120,7 @@ private:
     Routine PlaceOnceTheChoiceShows();
     bool KeepLumoOffChoice(const Dialogue& dialogue);
     void KeepBubbleOffSeats();
+    bool MoveBubbleClearOf(const QList<QRectF>& inSight);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.
