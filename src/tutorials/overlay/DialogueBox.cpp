@@ -63,6 +63,8 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         paired->OnOpenHandMoved.AddListener(this, &DialogueBox::OnPartnerHandMoved);
     if (QQuickItem* choice = ChoiceItem())
         connect(choice, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
+    if (QQuickItem* bids = BidChoiceItem())
+        connect(bids, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     keptClear.clear();
     wordsKeptClear.clear();
     nextButton->SetActive(dialogue.isNextButtonActive);
@@ -84,6 +86,86 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     };
     placeAll();
     if (!dialogue.deactivateGirl && !KeepLumoOffChoice(dialogue)) placeAll();
+    // A result stands over the players.
+    if (!isOverResult) KeepBubbleOffSeats();
+}
+
+/// The words often speak of what the player across the table bid, so the bubble leaves his photo, name and bid in
+/// sight: it moves up or down, with the guide beside it, to the nearest place where neither covers a player, a card,
+/// the table's information or the chooser, and stays where it is where the screen has no such place.
+void DialogueBox::KeepBubbleOffSeats() {
+    const QList<QRectF> seats = SeatBounds();
+    const QRectF bubble = Bubble();
+    if (std::ranges::none_of(seats, [&bubble](const QRectF& seat) { return seat.intersects(bubble); })) return;
+    QList<QRectF> inSight = seats + TableInfoBounds() + ChoiceBounds();
+    if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
+        CardActors cards = game->PlayableCards() + PartnerCards();
+        if (game->GroundCards()) cards += game->GroundCards()->Items();
+        for (const CardActor* card : cards) {
+            if (card && card->isVisible()) inSight.append(Scene::CanvasBounds(card));
+        }
+    }
+    // Where the bids' chooser stands too close below the player, the bubble may lie over the chooser's title, never
+    // over its buttons.
+    QRectF bidPanel, bidButtons;
+    if (const QQuickItem* bids = BidChoiceItem(); bids && Scene::IsActiveInScene(bids)) {
+        for (const QQuickItem* item : bids->findChildren<QQuickItem*>()) {
+            const QString name = item->objectName();
+            if (!Scene::IsActiveInScene(item)) continue;
+            if (name == "ChoicePanel") bidPanel = Scene::CanvasBounds(item);
+            if (name.startsWith("Bid") || name == "Pass" || name == "Ok") bidButtons |= Scene::CanvasBounds(item);
+        }
+    }
+    if (!bidPanel.isNull() && MoveBubbleClearOf(inSight + QList{bidPanel})) return;
+    MoveBubbleClearOf(bidButtons.isNull() ? inSight : inSight + QList{bidButtons});
+}
+
+/// Moves the bubble up or down, with the guide beside it, to the nearest place where neither covers any of `inSight`;
+/// where the guide would come down onto one of them he keeps his place, as long as he still stands beside the bubble.
+/// False where no such place is on the screen.
+bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight) {
+    const QRectF bubble = Bubble();
+    QList<QRectF> parts{bubble};
+    for (const QQuickItem* part : QList<QQuickItem*>{tutorialGirl, exitButtonOnDialogue, dialogueImageBGObj}) {
+        if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+    }
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    std::vector<double> rises;
+    for (const QRectF& thing : inSight) {
+        for (const QRectF& part : parts) {
+            rises.push_back(thing.top() - clearGap - part.bottom());
+            rises.push_back(thing.bottom() + clearGap - part.top());
+        }
+    }
+    std::ranges::stable_sort(rises, {}, [](double rise) { return std::abs(rise); });
+    const double reach = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
+    const auto fits = [&](double rise) {
+        return std::ranges::all_of(parts, [&](const QRectF& part) {
+            const QRectF moved = part.translated(0, rise);
+            return moved.top() >= -reach && moved.bottom() <= reach &&
+                   std::ranges::none_of(inSight, [&moved](const QRectF& thing) { return thing.intersects(moved); });
+        });
+    };
+    if (const auto found = std::ranges::find_if(rises, fits); found != rises.end()) {
+        SetPosition(Position() + QVector2D(0, float(*found)));
+        return true;
+    }
+    if (parts.size() < 2 || parts[1] != Scene::CanvasBounds(tutorialGirl)) return false;
+    const QRectF guide = parts.takeAt(1);
+    const auto fitsBesideGuide = [&](double rise) {
+        return guide.top() <= bubble.bottom() + rise && guide.bottom() >= bubble.top() + rise && fits(rise);
+    };
+    const auto found = std::ranges::find_if(rises, fitsBesideGuide);
+    if (found == rises.end()) return false;
+    SetPosition(Position() + QVector2D(0, float(*found)));
+    Scene::SetPosition(lumoRect, Scene::Position(lumoRect) - QVector2D(0, float(*found)));
+    return true;
+}
+
+/// The bids' chooser also opens after the words about it show: the bubble, placed again then, keeps off it.
+QQuickItem* DialogueBox::BidChoiceItem() {
+    const BaseOfMenu* table = MenuManager::GetMenu(Menus::GameTable);
+    return table ? table->findChild<QQuickItem*>("BidSelection") : nullptr;
 }
 
 QQuickItem* DialogueBox::ChoiceItem() {

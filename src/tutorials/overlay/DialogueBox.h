@@ -114,10 +114,13 @@ private:
     bool IsGuideInSight(const QList<QRectF>& alsoInSight) const;
     /// The open trump chooser's panel, if any.
     QList<QRectF> ChoiceBounds() const;
+    static QQuickItem* BidChoiceItem();
     static QQuickItem* ChoiceItem();
     void OnChoiceShown();
     Routine PlaceOnceTheChoiceShows();
     bool KeepLumoOffChoice(const Dialogue& dialogue);
+    void KeepBubbleOffSeats();
+    bool MoveBubbleClearOf(const QList<QRectF>& inSight);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.

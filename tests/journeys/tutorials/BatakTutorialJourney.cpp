@@ -306,6 +306,15 @@ TEST_P(EveryBiddingLesson, LeavesTheTableInformationAndThePlayersInSight) {
             if (!IsShown(seat)) continue;
             EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find(seat)))) << seat << " at step " << step;
         }
+        // The words speak of what the player across the table bid: his bubble leaves that in sight too.
+        for (const char* part : {"Dialogue", "Dialogue/TutorialNext"}) {
+            if (!IsShown(part)) continue;
+            for (const char* seat : {"SeatFar/Photo", "SeatFar/NamePlate", "SeatFar/Bid"}) {
+                if (!IsShown(seat)) continue;
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
+                    << part << " covers " << seat << " at step " << step;
+            }
+        }
     }
 }
 
@@ -313,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Batak, EveryBiddingLesson,
                          testing::Values(std::pair(GAME_TYPES::SOLO, std::vector{10, 11}),
                                          std::pair(GAME_TYPES::BIDDING, std::vector{8, 9, 21, 22}),
                                          std::pair(GAME_TYPES::DISCARD, std::vector{8, 9, 19, 20, 38}),
-                                         std::pair(GAME_TYPES::PAIRED, std::vector{28, 29, 41, 42})),
+                                         std::pair(GAME_TYPES::PAIRED, std::vector{12, 13, 28, 29, 41, 42})),
                          [](const auto& info) { return EnumName(info.param.first).toStdString(); });
 
 // The paired hand shows the sides, holds the player to the scripted bid and card, opens the partner's hand and labels
