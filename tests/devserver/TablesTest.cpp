@@ -1,9 +1,11 @@
 #include "devserver/BareClient.h"
 #include "devserver/features/LobbyFeature.h"
 #include "devserver/games/TablesFeature.h"
+#include "offline/rules/Card.h"
 #include "platform/system/Clock.h"
 
 #include <QFile>
+#include <numeric>
 
 namespace tessel::devserver {
 namespace {
@@ -83,6 +85,39 @@ TEST_F(TablesTest, IgnoresAStaleMoveAndRefusesAnIllegalOne) {
     ada.Take("failgamerequest");
     ada.Send("selectbid", {{"bid", 5}, {"movementIndex", index}});
     EXPECT_EQ(Await(ada, "selectbid").Get<int>("bid"), 5);
+}
+
+// A player whose time runs out at a bid passes, as the pass button would, and takes on no contract; Solo has no pass,
+// so the hall bids for him there.
+TEST_F(TablesTest, ABidWhoseTimeRunsOutIsAPass) {
+    tables.script.turnMs = 100;
+    for (const GAME_TYPES type : {GAME_TYPES::BIDDING, GAME_TYPES::PAIRED, GAME_TYPES::DISCARD, GAME_TYPES::SOLO}) {
+        SCOPED_TRACE(int(type));
+        // A whole suit, on which anyone would bid.
+        Cards suit(offline::Card::SuitSize);
+        std::iota(suit.begin(), suit.end(), 0);
+        tables.script.deals = {{.hands = {suit}}};
+        BareClient player{server, QString("player %1").arg(int(type))};
+        ASSERT_TRUE(player.SignIn());
+        player.Send("quickplay", {{"gameType", int(type)}});
+        Await(player, "startingnewgame");
+        const int seat = player.Self().PlayerId();
+        ASSERT_EQ(seat, 1);
+        const std::vector<int> offered = Await(player, "availablemoves").Get<std::vector<int>>("availableBids");
+        ASSERT_FALSE(offered.empty());
+
+        std::map<int, int> bids;
+        while (!bids.contains(seat)) {
+            const SFSObject bid = Await(player, "selectbid");
+            bids[bid.Get<int>("currentPlayerId")] = bid.Get<int>("bid");
+        }
+        if (type == GAME_TYPES::SOLO) {
+            EXPECT_EQ(std::ranges::count(offered, bids[seat]), 1) << bids[seat];
+        } else {
+            EXPECT_EQ(bids[seat], 0);
+        }
+        player.Self().LeaveRoom();
+    }
 }
 
 TEST_F(TablesTest, KeepsTheSeatOfALostLineAndShowsASpectatorNoHand) {

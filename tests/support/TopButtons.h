@@ -17,8 +17,37 @@ namespace tessel {
 
 /// Checks that the table's top buttons stand in one row in every shape, each at least a fingertip wide and in reach,
 /// inside the screen and clear of the far seat and of the table's information, with a gap. A button drawn smaller than
-/// a finger's target still takes a touch as far below it as a full one would reach, and one beside it as far as the
-/// middle of the gap to its neighbour. The window takes its own shape again afterwards.
+/// a finger's target takes every touch over an area as tall as a full one about its middle, and as wide as its place in
+/// the row, to the middle of the gap on each side, and none beyond it. The window takes its own shape again afterwards.
+/// Checks that `button` takes the touches over `area`, in its own units, where the window shows it, and none half a
+/// unit beyond any of its sides.
+inline void ExpectTouchArea(Driver& driver, Button* button, const QRectF& area) {
+    const std::string name = button->objectName().toStdString();
+    const QRectF window({0, 0}, driver.Window().size());
+    const auto takes = [&](QPointF local) {
+        const QPointF point = button->mapToScene(local);
+        const SceneNode* front = Pointer::HitsAt(Stage::Current().WindowToScreen(point)).value(0);
+        return front && (front == button || button->isAncestorOf(front));
+    };
+    const QRectF inside = area.adjusted(0.5, 0.5, -0.5, -0.5);
+    constexpr int steps = 8;
+    for (int column = 0; column <= steps; ++column) {
+        for (int row = 0; row <= steps; ++row) {
+            const QPointF local(inside.left() + inside.width() * column / steps,
+                                inside.top() + inside.height() * row / steps);
+            if (!window.contains(button->mapToScene(local))) continue;
+            EXPECT_TRUE(takes(local)) << name << " takes no touch at " << local.x() << ", " << local.y();
+        }
+    }
+    const QPointF middle = area.center();
+    const QRectF beyond = area.adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (const QPointF local : {QPointF(beyond.left(), middle.y()), QPointF(beyond.right(), middle.y()),
+                                QPointF(middle.x(), beyond.top()), QPointF(middle.x(), beyond.bottom())}) {
+        if (!window.contains(button->mapToScene(local))) continue;
+        EXPECT_FALSE(takes(local)) << name << " takes a touch beyond its area at " << local.x() << ", " << local.y();
+    }
+}
+
 inline void ExpectTopButtonsInOneRow(Driver& driver, int least = 1) {
     constexpr double fingertip = 40;
     constexpr double target = 56;
@@ -43,14 +72,7 @@ inline void ExpectTopButtonsInOneRow(Driver& driver, int least = 1) {
             EXPECT_TRUE(screen.contains(bounds)) << name;
             EXPECT_TRUE(driver.ReachablePoint(button)) << name;
             if (button->height() >= target) continue;
-            const auto takes = [&](QPointF local) {
-                const QPointF point = button->mapToScene(local);
-                const SceneNode* front = Pointer::HitsAt(Stage::Current().WindowToScreen(point)).value(0);
-                return front && (front == button || button->isAncestorOf(front));
-            };
-            const double below = button->height() + (target - button->height()) / 2 - 0.5;
-            EXPECT_TRUE(takes({button->width() / 2, below})) << name << " takes no touch just below it";
-            EXPECT_TRUE(takes({button->width() + gap / 2 - 0.5, button->height() / 2})) << name << " beside it";
+            ExpectTouchArea(driver, button, {-gap / 2, (button->height() - target) / 2, button->width() + gap, target});
         }
         const QRectF taken = Scene::CanvasBounds(row).adjusted(-gap, -gap, gap, gap);
         for (const char* part : {"SeatFar/Photo", "SeatFar/NamePlate", "TableInfo"}) {

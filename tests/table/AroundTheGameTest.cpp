@@ -399,6 +399,61 @@ TEST_F(AroundTheGame, SitBackCountsTheTurnsLeftUnderTheKickRule) {
     EXPECT_TRUE(Sees(Text("SIT_BACK.KICK_WITH_PUNISHMENT", {"2", "1.500"})));
 }
 
+struct SlackRule {
+    bool kicks;
+    bool punishes;
+    int allowed;
+    const char* noticeKey;
+    const char* questionKey;
+};
+
+class SlackCounts : public AroundTheGame, public testing::WithParamInterface<SlackRule> {};
+
+// Read side by side after a second missed turn, the notice and the sit-back question count alike: under the kick rule
+// both tell the misses left; otherwise the question tells the misses made, which with those left are all there are.
+TEST_P(SlackCounts, TheNoticeAndTheSitBackQuestionCountAlikeAfterTwoMisses) {
+    const SlackRule& rule = GetParam();
+    const char* const on[] = {"false", "true"};
+    server.Seed(QString(R"({"settings": {"gameTableSettings": {"maxSlackAllowed": %1, "kickFromSlack": %2,
+                               "slackPunishmentActive": %3, "slackPunishmentAfterFinishActive": %3}}})")
+                    .arg(rule.allowed)
+                    .arg(on[rule.kicks], on[rule.punishes])
+                    .toUtf8()
+                    .constData());
+    SitAndStart(GAME_TYPES::SOLO);
+    WaitUntilGone("RoundBanner");
+
+    // The hall plays for me from my first miss under the kick rule, and from the last one allowed otherwise.
+    for (int missed = 1; missed <= 2; ++missed) {
+        Push("add_slack", {{"canSitBack", true}, {"slackCount", missed}, {"maxSlack", rule.allowed}});
+        if (rule.kicks ? missed == 1 : missed == rule.allowed) Push("up_from_sit");
+        if (missed == 1) Skip(5);
+    }
+    WaitForMenu(Menus::SitBack);
+    const int left = rule.allowed - 2;
+    const QStringList leftAndPenalty{QString::number(left), "1.500"};
+    WaitForText(Text(rule.noticeKey, leftAndPenalty));
+    EXPECT_TRUE(Sees(Text(rule.questionKey, rule.kicks ? leftAndPenalty : QStringList{"2", "1.500"})));
+
+    // The first whole number that a player reads there: a penalty's amount comes after the count.
+    const auto countIn = [this](const QString& path) {
+        const QString words = Texts(WaitFor(path)).join(' ');
+        return QRegularExpression("\\d+").match(words).captured().toInt();
+    };
+    const int noticed = countIn("toastText");
+    const int asked = countIn("SitBack/Message");
+    EXPECT_EQ(noticed, left);
+    EXPECT_EQ(rule.kicks ? asked : rule.allowed - asked, noticed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SlackCounts,
+    testing::Values(SlackRule{true, false, 3, "GAME.SLACK_KICK_WITHOUT_PUNISHMENT", "SIT_BACK.KICK_WITHOUT_PUNISHMENT"},
+                    SlackRule{true, true, 3, "GAME.SLACK_KICK_WITH_PUNISHMENT", "SIT_BACK.KICK_WITH_PUNISHMENT"},
+                    SlackRule{false, false, 2, "GAME.SLACK_KICK_WITHOUT_PUNISHMENT",
+                              "SIT_BACK.FINISH_WITHOUT_PUNISHMENT"},
+                    SlackRule{false, true, 2, "GAME.SLACK_KICK_WITH_PUNISHMENT", "SIT_BACK.FINISH_WITH_PUNISHMENT"}));
+
 // On a tall screen there is room between the far seat and the question, where the notice of the missed turn rests.
 TEST_F(AroundTheGame, ANoticeOverTheSitBackQuestionLeavesTheFarSeatReadable) {
     Resize({960, 720});

@@ -69,6 +69,12 @@ protected:
         item->setPosition(place - (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / Unit());
     }
 
+    /// Draws four drawings of 10 MB each, which push out everything that the 32 MB of the sprites' cache held before
+    /// and leave it 2.8 MB free. Widths from `width` on keep their keys apart from those of any call before.
+    static void PushOutEverySprite(int width) {
+        for (int wider = 0; wider < 4; ++wider) Sprite("room/backdrop_night").Render(QSize(width + wider, 1600));
+    }
+
     TinyWebServer web;
     QList<bool> results;
 };
@@ -277,6 +283,8 @@ TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
 }
 
 TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {
+    // The cache is the process's: what the tests before left may fill it, and a new drawing push others out.
+    PushOutEverySprite(1700);
     // A tinted picture keeps its tinted drawing alone: the plain one it was made from never shows.
     const int sprites = Heap::WeightOf("sprites").entries;
     auto* glow = Load<Picture>("Picture { width: 313; height: 313; source: 'effects/rays'; color: Theme.brass }");
@@ -292,8 +300,7 @@ TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {
     rounded->setVisible(false);
     glow->setVisible(false);
     Draw();
-    // Drawings of 10 MB each, which push out everything that the 32 MB held before.
-    for (int wider = 0; wider < 4; ++wider) Sprite("room/backdrop_night").Render(QSize(1600 + wider, 1600));
+    PushOutEverySprite(1600);
     rounded->setVisible(true);
     Draw();
     EXPECT_EQ(Heap::WeightOf("cuts").entries, cuts);

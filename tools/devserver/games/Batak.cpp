@@ -8,6 +8,9 @@ namespace {
 
 using namespace offline;
 
+/// The engine's bid for a pass.
+constexpr int pass = 0;
+
 /// Deals what the table deals, so that a test can stack the pack.
 class TableDealer : public AbstractDealer {
 public:
@@ -48,6 +51,12 @@ public:
     }
 
     void PlayForSeat() override { engine->autoPlay(); }
+
+    // He passes, as the pass button would, rather than take on a contract. Solo has no pass: the hall bids for him.
+    void PlayForAbsentPlayer() override {
+        if (std::ranges::count(engine->getCurrentAvailableMoves().availableBids, pass) == 0) return PlayForSeat();
+        engine->selectBid(pass);
+    }
 
     SFSObject Snapshot(int viewer) const override {
         const SyncGameStateModel state = engine->getGameState(viewer);

@@ -24,6 +24,9 @@ public:
     virtual bool OnDeclaration(const QString& cmd) { return false; }
     /// Makes any legal move for the offered turn.
     virtual void PlayForSeat() = 0;
+    /// Makes the offered turn's move for a player who let its time run out or is not at the table: one that binds
+    /// him to nothing he did not choose, where the game has one.
+    virtual void PlayForAbsentPlayer() { PlayForSeat(); }
 
     /// The game's own keys of "syncgamestate" as `viewer` may see them (-1 for a spectator), and of one seat's row.
     virtual SFSObject Snapshot(int viewer) const = 0;

@@ -136,7 +136,8 @@ void Table::PlayAfter(double seconds, bool isTimeOut) {
     server.After(seconds, this, [this, isTimeOut, index = movementIndex] {
         if (!OpenTurn() || index != movementIndex) return;
         const int mover = std::exchange(turn, std::nullopt)->Mover();
-        game->PlayForSeat();
+        const Account* player = seats[mover].owner;
+        player && !tables.IsBot(*player) ? game->PlayForAbsentPlayer() : game->PlayForSeat();
         if (isTimeOut) AddSlack(mover);
     });
 }
