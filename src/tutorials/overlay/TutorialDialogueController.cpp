@@ -3,6 +3,7 @@
 #include "platform/scene/Pointer.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Templates.h"
+#include "platform/system/Clock.h"
 #include "tutorials/engine/TutorialBase.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -12,6 +13,8 @@ namespace {
 constexpr float dialogueBGAlpha = 0.25f;
 constexpr float dimmedBGAlpha = 0.5f;
 constexpr float nextHintSeconds = 2;
+/// How long after the window changes shape what moved may still glide to its new place: my cards take 0.7 s.
+constexpr double restPatienceSeconds = 1;
 /// How far the hole's frame reaches past the hole: its air and its edge (the template's opening).
 constexpr double holeFrameReach = 9;
 
@@ -44,30 +47,59 @@ void TutorialDialogueController::OnScreenResized() {
 Routine TutorialDialogueController::PlaceAgainOnceLaidOut() {
     co_await NextFrame();
     PlaceAgain();
+    // Some of it glides to its new place, as my cards and the table's opened groups do: the hole goes along, the hand
+    // starts again once what it drags between has come to rest, and the words keep clear of what has moved once all of
+    // it has.
+    Shown placed = Measure();
+    Shown last = placed;
+    for (const double until = Clock::GameSeconds() + restPatienceSeconds; Clock::GameSeconds() < until;) {
+        co_await NextFrame();
+        const Shown now = Measure();
+        if (now.hole != last.hole) PlaceCutoutAgain();
+        if (now == last && now != placed) {
+            PlaceAgain();
+            placed = now;
+        }
+        last = now;
+    }
+    PlaceAgain();
 }
 
 void TutorialDialogueController::PlaceAgain() {
-    if (backgroundRect->IsActiveSelf() && !cutoutItems.isEmpty()) {
-        QRectF bounds;
-        for (const QQuickItem* item : std::as_const(cutoutItems)) {
-            if (item) bounds |= Scene::CanvasBounds(item);
-        }
-        PlaceCutout(bounds, cutoutStyle);
-    }
+    PlaceCutoutAgain();
     if (dialogueBoxRect->PlaceAgain()) {
         // The clearings belong to the tutorial's steps, and lapse with it.
         if (!currentTutorial) dialogueClearings.clear();
         for (const Callback& clearing : std::as_const(dialogueClearings)) clearing();
     }
-    if (handTravel && !handRect->TravelPoints().isEmpty() && currentTutorial) {
-        const Callback travel = handTravel;
-        travel();
-        handTravel = travel;
-    }
+    TravelAgain();
     pileInfoRect->FollowSeat();
     for (SeatMarker* flag : std::as_const(flagList)) {
         if (flag) flag->FollowSeat();
     }
+}
+
+TutorialDialogueController::Shown TutorialDialogueController::Measure() const {
+    Shown shown;
+    if (backgroundRect->IsActiveSelf()) {
+        for (const QQuickItem* item : cutoutItems) {
+            if (item) shown.hole |= Scene::CanvasBounds(item);
+        }
+    }
+    if (handPath && !handRect->TravelPoints().isEmpty() && currentTutorial) shown.path = handPath();
+    return shown;
+}
+
+void TutorialDialogueController::PlaceCutoutAgain() {
+    if (!backgroundRect->IsActiveSelf() || cutoutItems.isEmpty()) return;
+    PlaceCutout(Measure().hole, cutoutStyle);
+}
+
+void TutorialDialogueController::TravelAgain() {
+    if (!handPath || handRect->TravelPoints().isEmpty() || !currentTutorial) return;
+    const QList<QVector2D> path = handPath();
+    if (path.isEmpty() || path == travelledPath) return;
+    KeepHandTravelling(HandPath(handPath), std::function(handTravel));
 }
 
 void TutorialDialogueController::SetCurrentTutorial(TutorialBase* tutorial) {
@@ -165,6 +197,7 @@ void TutorialDialogueController::SetCutoutObjToRect(const QList<QQuickItem*>& re
 
 void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition handPosition, QVector2D offSet,
                                          float delaySeconds) {
+    handPath = {};
     handTravel = {};
     handRect->PointAt(handPosRect, offSet * Scene::canvasUnitsPerWorldUnit, delaySeconds);
     SetHandDirection(handPosition);
@@ -172,6 +205,7 @@ void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition h
 
 Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosition handPosition, float idleDuration,
                                            float movingTime, Callback stepAction, QVector2D offSet, float scaleCoeff) {
+    handPath = {};
     handTravel = {};
     for (QVector2D& point : targetPos) point = (point + offSet) * Scene::canvasUnitsPerWorldUnit;
     const Tween loop = handRect->Travel(targetPos, idleDuration, movingTime, true, std::move(stepAction));
@@ -182,14 +216,20 @@ Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosit
 
 Tween TutorialDialogueController::HandMoveByScreen(const QList<QVector2D>& targetPos, HandPosition handPosition,
                                                    float idleDuration, float movingTime) {
+    handPath = {};
     handTravel = {};
     SetHandDirection(handPosition);
     return handRect->Travel(targetPos, idleDuration, movingTime, false);
 }
 
-void TutorialDialogueController::KeepHandTravelling(Callback travel) {
-    travel();
+void TutorialDialogueController::KeepHandTravelling(HandPath path,
+                                                    std::function<void(const QList<QVector2D>&)> travel) {
+    const QList<QVector2D> points = path();
+    if (points.isEmpty()) throw Error("The hand has no path to travel");
+    travel(points);
+    handPath = std::move(path);
     handTravel = std::move(travel);
+    travelledPath = points;
 }
 
 void TutorialDialogueController::SetPileInfo(int playerNum, const QString& pileInfoText, QColor firstLetterColor,

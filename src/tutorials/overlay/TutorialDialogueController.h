@@ -94,9 +94,13 @@ public:
     Tween HandMoveByScreen(const QList<QVector2D>& targetPos, HandPosition handPosition, float idleDuration,
                            float movingTime);
     void SetHandDirection(HandPosition handPosition) { handRect->SetDirection(handPosition); }
-    /// Runs `travel`, which measures a path and starts the hand along it, and runs it again each time the window
-    /// changes shape while that loop lasts, so that the hand keeps to what the path was measured on.
-    void KeepHandTravelling(Callback travel);
+    /// The points of a loop of the hand, measured on what the step shows, in the units that its travel takes; none
+    /// while what it is measured on is not there.
+    using HandPath = std::function<QList<QVector2D>()>;
+    /// Starts the hand along the path that `path` measures now, with `travel`; throws when it measures none. Each time
+    /// the window changes shape while that loop lasts, the path is measured again, and the loop starts again where what
+    /// it was measured on has moved.
+    void KeepHandTravelling(HandPath path, std::function<void(const QList<QVector2D>&)> travel);
 
     // At a table. `playerNum` counts its places: near, right, far, left.
     void SetPileInfo(int playerNum, const QString& pileInfoText, QColor firstLetterColor, float waitSeconds);
@@ -116,9 +120,19 @@ private:
     void UpdateBackdrop();
     void PlaceCutout(QRectF rect, const CutoutStyle& style);
     void OnScreenResized();
-    /// What the window's new shape moved shows only once the screen has been laid out for it.
+    /// What the window's new shape moved shows only once the screen has been laid out for it, and some of it only
+    /// once it has glided there.
     Routine PlaceAgainOnceLaidOut();
     void PlaceAgain();
+    /// Where what the step shows lies now: the hole's items and the hand's path.
+    struct Shown {
+        QRectF hole;
+        QList<QVector2D> path;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Measure() const;
+    void PlaceCutoutAgain();
+    void TravelAgain();
 
     QPointer<TutorialBase> currentTutorial;
     QList<QPointer<SeatMarker>> flagList;
@@ -126,7 +140,10 @@ private:
     QList<QPointer<QQuickItem>> cutoutItems;
     CutoutStyle cutoutStyle;
     QList<Callback> dialogueClearings;
-    Callback handTravel;
+    HandPath handPath;
+    std::function<void(const QList<QVector2D>&)> handTravel;
+    /// The path that the hand loops along, as `handPath` measured it.
+    QList<QVector2D> travelledPath;
     RoutineHandle placingAgain;
     Tween frameMove;
     bool acceptTouch = false;

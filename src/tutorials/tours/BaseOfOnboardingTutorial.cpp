@@ -121,18 +121,23 @@ void BaseTableTutorial::SlideHandAlong(QQuickItem* panel, QVector2D from, QVecto
                                        float movingTime) {
     const QPointer<Slider> slider =
         Require(Require(panel, "The slider's panel")->findChild<Slider*>(), "The panel's slider");
-    Overlay().KeepHandTravelling([this, slider, from, to, idleDuration, movingTime] {
-        const QRectF groove = Scene::CanvasBounds(Require(slider.data(), "The panel's slider"));
-        const QVector2D middle(float(groove.center().x()), float(groove.center().y()));
-        // The finger stays a little inside the groove's ends, on its handle's line.
-        const float inset = float(std::min(groove.width() / 2, 18.0));
-        const auto along = [&](QVector2D point) {
-            const QVector2D spot = middle + point;
-            return QVector2D(std::clamp(spot.x(), float(groove.left()) + inset, float(groove.right()) - inset),
-                             middle.y());
-        };
-        Overlay().HandMoveByScreen({along(from), along(to)}, HandPosition::BOTTOM_RIGHT, idleDuration, movingTime);
-    });
+    Overlay().KeepHandTravelling(
+        [slider, from, to]() -> QList<QVector2D> {
+            if (!slider) return {};
+            const QRectF groove = Scene::CanvasBounds(slider);
+            const QVector2D middle(float(groove.center().x()), float(groove.center().y()));
+            // The finger stays a little inside the groove's ends, on its handle's line.
+            const float inset = float(std::min(groove.width() / 2, 18.0));
+            const auto along = [&](QVector2D point) {
+                const QVector2D spot = middle + point;
+                return QVector2D(std::clamp(spot.x(), float(groove.left()) + inset, float(groove.right()) - inset),
+                                 middle.y());
+            };
+            return {along(from), along(to)};
+        },
+        [this, idleDuration, movingTime](const QList<QVector2D>& path) {
+            Overlay().HandMoveByScreen(path, HandPosition::BOTTOM_RIGHT, idleDuration, movingTime);
+        });
 }
 
 void BaseTableTutorial::ShowFeatureCard(bool isShown) {

@@ -49,6 +49,16 @@ protected:
         SitDown(GAME_TYPES::OKEY_101);
     }
 
+    /// Seven runs of three and the black 13 to finish with; the okey, the red 10, is not among them.
+    void SitDownWithAWholeHand() {
+        Tiles hand{Black(13)};
+        for (const int one : {Red(1), Twin(Red(1)), Blue(1), Twin(Blue(1)), Orange(1), Twin(Orange(1)), Black(1)}) {
+            hand.insert(hand.end(), {one, one + 1, one + 2});
+        }
+        script.deals = {{.hands = {hand}, .ground = {Red(9)}}};
+        SitDown(GAME_TYPES::OKEY_101);
+    }
+
     void Open(const QString& button) {
         Tap(button);
         WaitFor("OpeningBanner");
@@ -596,12 +606,7 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAtTheRacksStartLeavesTheStackAndThe
 }
 
 TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {
-    Tiles hand{Black(13)};
-    for (const int one : {Red(1), Twin(Red(1)), Blue(1), Twin(Blue(1)), Orange(1), Twin(Orange(1)), Black(1)}) {
-        hand.insert(hand.end(), {one, one + 1, one + 2});
-    }
-    script.deals = {{.hands = {hand}, .ground = {Red(9)}}};
-    SitDown(GAME_TYPES::OKEY_101);
+    SitDownWithAWholeHand();
 
     me.Finish(Black(13));
     WaitForText(Text("OKEY101.FINISH_NOTIFICATION"));
@@ -613,6 +618,15 @@ TEST_F(Okey101Journey, AWholeHandOpensWhateverItIsWorthAndFinishes) {
     me.Finish(Black(13));
     me.WaitUntil(IsResultShown, "the result");
     WaitForText("-101");
+}
+
+TEST_F(Okey101Journey, AFinishThatWaitsForItsAnswerKeepsItsTileOnTheFinishPileInEveryShape) {
+    SitDownWithAWholeHand();
+    Press("SortRuns/Sort");
+    Open("OpenRuns");
+    ExpectAFinishThatWaitsToFollowEveryShape(Black(13), "okey-101-finish-waiting");
+    me.Finish(Black(13));
+    me.WaitUntil(IsResultShown, "the result");
 }
 
 TEST_F(Okey101Journey, AnEndTakesTwoTilesATurnAndASetOfThreeKeepsItsOkey) {

@@ -241,6 +241,13 @@ TEST_F(OkeyClassicJourney, TheServerRefusesAFinishAndTheTurnGoesOn) {
     EXPECT_EQ(server.Received("playcard").size(), 1);
 }
 
+TEST_F(OkeyClassicJourney, AFinishThatWaitsForItsAnswerKeepsItsTileOnTheFinishPileInEveryShape) {
+    Deal(winningHand);
+    ExpectAFinishThatWaitsToFollowEveryShape(Black(2), "okey-classic-finish-waiting");
+    me.Discard(Black(2));
+    EXPECT_EQ(server.Received("playcard").size(), 1);
+}
+
 TEST_F(OkeyClassicJourney, GoingForPairsRevealsEveryDiscardAndForbidsRuns) {
     Deal(winningHand);
     Press("GoPair");

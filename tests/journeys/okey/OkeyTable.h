@@ -2,6 +2,7 @@
 
 #include "devserver/games/TablesFeature.h"
 #include "games/okey/table/OkeyGame.h"
+#include "games/okey/table/OkeyInspectorElements.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
 #include "protocol/rooms/RoomRequests.h"
@@ -106,7 +107,8 @@ protected:
     /// Where the window has just taken another shape, the tiles lie as a table opened at that size lays them out:
     /// the rack fills its room between my seat and the sort buttons with as many cells as fit, each of my tiles lies
     /// in its cell at the tiles' size there, each pile's well stands at its place and the tiles shown on it lie in it.
-    void ExpectEveryTileInItsPlace() {
+    /// The tile of a finish that the server has yet to answer lies on the finish pile instead.
+    void ExpectEveryTileInItsPlace(std::optional<int> finishing = std::nullopt) {
         BoardSlotController& rack = me.Rack();
         const double pitch = rack.property("pitch").toDouble();
         const double leftMargin = rack.property("leftMargin").toDouble();
@@ -124,6 +126,18 @@ protected:
         const double shelfStep = rack.property("shelfStep").toDouble();
         for (const int tile : me.Hand()) {
             const CardActor* shown = me.Card(tile);
+            if (tile == finishing) {
+                const OkeyInspectorElements& elements = *me.Game().OkeyInspectorElements();
+                const QQuickItem* pile = me.Game().GameMode() == GAME_TYPES::OKEY_CLASSIC
+                                             ? elements.okeyFinishDeckClassic
+                                             : elements.okeyFinishDeckOkey101;
+                EXPECT_FALSE(rack.IndexOnSlot(shown)) << "the finishing tile went back to the rack";
+                EXPECT_LT(
+                    QLineF(Scene::CanvasPosition(shown).toPointF(), Scene::CanvasPosition(pile).toPointF()).length(),
+                    0.5)
+                    << "the finishing tile is off the finish pile";
+                continue;
+            }
             const std::optional<SlotIndex> cell = rack.IndexOnSlot(shown);
             ASSERT_TRUE(cell) << tile;
             const QPointF at = Scene::CanvasBounds(shown).center();
@@ -142,6 +156,34 @@ protected:
             for (const CardActor* tile : Require(me.Game().ThrowDeckByPlayerId(seat), "The pile")->Items())
                 EXPECT_LT(QLineF(Scene::CanvasPosition(tile).toPointF(), well).length(), 0.5) << tile->Id();
         }
+    }
+
+    /// Finishes with the tile while the server holds its answer, and takes the window through every shape as a player
+    /// may resize it meanwhile: the tile lies on the finish pile wherever the pile goes, and the others in their cells.
+    /// Once the server refuses, the tile is back in its cell, and stays on the rack through the shapes after.
+    void ExpectAFinishThatWaitsToFollowEveryShape(int tile, const QString& shots) {
+        server.faults.ignoredCommands = {"tryfinishgame"};
+        me.Finish(tile);
+        ASSERT_EQ(server.Received("tryfinishgame").size(), 1);
+        const QSize own = Window().size();
+        const QList<QSize> shapes{{960, 720}, {1080, 720}, {1280, 720}, {1600, 720}, own};
+        for (const QSize shape : shapes) {
+            SCOPED_TRACE(QString("waiting %1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+            Resize(shape);
+            me.Settle();
+            ExpectEveryTileInItsPlace(tile);
+            Screenshot(QString("%1-%2x%3").arg(shots).arg(shape.width()).arg(shape.height()));
+        }
+        server.faults.ignoredCommands.clear();
+        server.Player().Push("tryfinishgamefailed", {{"playerId", 1}});
+        WaitForText(Text("OKEY.FINISH_FAILED"));
+        for (const QSize shape : shapes) {
+            SCOPED_TRACE(QString("refused %1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+            Resize(shape);
+            me.Settle();
+            ExpectEveryTileInItsPlace();
+        }
+        EXPECT_TRUE(RackHoldsWholeHand());
     }
 
     bool RackHoldsWholeHand() const { return std::ranges::is_permutation(me.Rack().SelectedCardsIDs(), me.Hand()); }

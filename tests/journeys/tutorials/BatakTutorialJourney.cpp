@@ -248,7 +248,8 @@ TEST_F(BatakTutorialJourney, TheGuideLeavesTheCountsThatComeUpAfterTheAuctionInS
 }
 
 // A player may resize the window while the guide shows a player: the step stays, the light follows that player to his
-// new place, and the guide, his bubble and its button stay on the screen and off the counts of tricks.
+// new place, and the guide, his bubble and its button stay on the screen and off the counts of tricks. So with my
+// cards.
 TEST_F(BatakTutorialJourney, TheStepShownFollowsTheWindowToEveryShape) {
     OpenTutorial(GAME_TYPES::BIDDING);
     PlayUntilStep(27);
@@ -268,7 +269,15 @@ TEST_F(BatakTutorialJourney, TheStepShownFollowsTheWindowToEveryShape) {
         }
     });
     EXPECT_EQ(WaitingStep(), step);
-    PlayUntilStep(29);
+
+    // My hand of cards glides to where the new shape lays it out, and the light around two of them goes along.
+    PlayUntilStep(31);
+    WaitForPlayerStep();
+    Advance(2);
+    ResizeThroughEveryShape(
+        {me.Card(offline::Card::GetCardId(Suits::CLUBS, "a")), me.Card(offline::Card::GetCardId(Suits::CLUBS, "7"))},
+        "tutorial-bidding-cards-resized");
+    PlayUntilStep(33);
 }
 
 // While the others still bid, a player's count of tricks is yet to come: the light around the player the guide shows

@@ -122,6 +122,37 @@ TEST_F(OkeyTutorialJourney, TheStepShownFollowsTheWindowToEveryShape) {
     EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("B3"))) << "the left player's discard is on the rack";
 }
 
+// The groups that the others have opened glide to their new places when the window changes shape: the light and the
+// hand's drag follow them there, in the steps that show them.
+TEST_F(OkeyTutorialJourney, TheStepsOnTheOpenedGroupsFollowThemToEveryShape) {
+    StartAsNewcomer();
+    const auto tilesOf = [this](const QStringList& names) {
+        QList<QQuickItem*> shown;
+        for (const QString& name : names) shown.append(tiles.Card(TileOf(name)));
+        return shown;
+    };
+    // The pairs of the player across the table, then the groups of the one on my left.
+    for (const auto& [step, lit] :
+         QList<std::pair<int, QStringList>>{{105, {"K1", "K7'"}}, {114, {"K11'", "R7", "B13"}}}) {
+        PlayUntilStep(step - 1);
+        WaitForPlayerStep();
+        tiles.Settle();
+        ResizeThroughEveryShape(tilesOf(lit), QString("tutorial-okey101-step%1-resized").arg(step));
+    }
+    // The drag of my tile onto the okey in a pair across the table.
+    PlayUntilStep(152);
+    WaitForPlayerStep();
+    ASSERT_EQ(Hand()->TravelPoints().size(), 2);
+    ResizeThroughEveryShape({}, "tutorial-okey101-add-resized", [&] {
+        EXPECT_TRUE(Scene::CanvasBounds(tiles.Card(TileOf("O13"))).contains(Hand()->TravelPoints().first().toPointF()))
+            << "from my tile";
+        EXPECT_TRUE(Scene::CanvasBounds(tiles.Card(TileOf("R3"))).contains(Hand()->TravelPoints().last().toPointF()))
+            << "to the okey";
+    });
+    PlayUntilStep(160);
+    EXPECT_TRUE(std::ranges::count(tiles.Hand(), TileOf("R3"))) << "the okey is on my rack";
+}
+
 /// The builders of the table lessons that no lesson uses, played on the Okey table the lesson has dealt.
 class SpareBuilders : public OkeyMainTutorial {
 public:

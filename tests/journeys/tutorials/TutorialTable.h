@@ -121,12 +121,15 @@ protected:
             const QString name = QString("%1x%2").arg(shape.width()).arg(shape.height());
             SCOPED_TRACE(name.toStdString());
             Resize(shape);
-            Advance(0.3);
+            // Once what moved has come to rest: my cards and the Okey table's opened groups glide to their places.
+            Advance(1.2);
             const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
+            // What runs off the screen's edge, as my cards do at its foot, is lit as far as the screen shows it.
+            const QRectF inside = screen.adjusted(frameReach, frameReach, -frameReach, -frameReach);
             for (const QQuickItem* lit : lights) {
                 ASSERT_TRUE(IsShown("TutorialOverlay/TutorialHole"));
-                EXPECT_TRUE(
-                    Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole")).contains(Scene::CanvasBounds(lit)))
+                EXPECT_TRUE(Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"))
+                                .contains(Scene::CanvasBounds(lit).intersected(inside)))
                     << "the light is off " << lit->objectName().toStdString();
             }
             for (const char* part : {"Dialogue", "Dialogue/Guide", "Dialogue/TutorialNext", "TutorialDialogueExit",
@@ -149,6 +152,8 @@ protected:
     TilePlayer tiles{*this};
     static constexpr int maxTouchesForAStep = 10;
     static constexpr double settleSeconds = 0.5;
+    /// How far the light's frame reaches past what it lights.
+    static constexpr double frameReach = 9;
 
     const PointingHand* Hand() const {
         QQuickItem* picture = Find("TutorialHand");

@@ -158,11 +158,13 @@ void OkeyGame::ClearCards() {
     SlotControllerGroup()->Reset();
     for (const auto& pile : throwDecks) pile->Clear();
     finishThrowDeck->Clear();
+    finishingCard = nullptr;
 }
 
 void OkeyGame::ResetThrowDecks() {
     for (const auto& pile : throwDecks) pile->Reset();
     finishThrowDeck->Reset();
+    finishingCard = nullptr;
 }
 
 // Piles and the middle
@@ -220,7 +222,8 @@ void OkeyGame::OnScreenResized() {
     elements->goPairUIUpdater->SetOkeyVersion(IsClassic());
     FitRackToScreen();
     for (const auto& pile : throwDecks) pile->SetState(pile->State(), 0);
-    finishThrowDeck->Sort(true);
+    // A finish that waits for the server's answer keeps its tile on the finish pile, wherever the pile now is.
+    finishThrowDeck->Sort({}, finishingCard ? CardActors{finishingCard.data()} : CardActors(), true);
 }
 
 // Games, rounds and rejoins

@@ -183,6 +183,8 @@ private:
     std::unique_ptr<SortingTask> sortingTask;
     /// The face-down tile of a draw that the server has yet to answer.
     CardActor* cardFromDeck = nullptr;
+    /// The tile of a finish that the server has yet to answer: it shows on the finish pile, though it stays in my hand.
+    QPointer<CardActor> finishingCard;
     std::optional<int> newCardId;
 };
 

@@ -235,6 +235,7 @@ bool OkeyGame::TryToFinishGame(CardActor* card) {
     if (!IsValidHand(groups, " TryToFinishGame: " + QString::number(card->Id()))) return false;
     TryToFinishRequest request(card->Id(), groups);
     SendAndDisablePlayables(request, false, true);
+    finishingCard = card;
     return true;
 }
 
@@ -252,6 +253,7 @@ void OkeyGame::OnTryToFinishGameFailed(const TryFinishGameFailedViewModel& e) {
     if (!IsMe(e.playerId)) return;
     InGameNotification::AddWithLocalizationUnique("OKEY.FINISH_FAILED", SOUNDS::NOTIFICATION_BAR);
     SetCurrentAvailableMoves(lastAvailableMoves);
+    finishingCard = nullptr;
     dealCards->Sort(false);
 }
 

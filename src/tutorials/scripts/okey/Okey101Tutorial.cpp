@@ -101,7 +101,7 @@ void Okey101Tutorial::SetSequences() {
     AvailableMoves({.canTakeCardFromPlayer = true, .unlockedCardId = TilesOf({"B3"})});
     SetPuttableBoard(7, 0);
     Talk(5, L4, false, Backdrop::OFF, false);
-    HandLoops([this] { return GetThrowDeck(3).rect; }, [this] { return TileActor(RACK, "B4"); });
+    HandLoops([this] { return GetThrowDeck(3).rect; }, [this] { return FindTileActor(RACK, "B4"); });
     CutOut([this] { return GetThrowDeck(3).rect; }, false, true);
     CloseDialogue();
     SeatCommand(ServerGameCmds::TAKE_CARD_FROM_PLAYER,
@@ -142,7 +142,7 @@ void Okey101Tutorial::SetSequences() {
     CloseDialogue();
     Talk(10, L4, false, Backdrop::OFF, false);
     SetPuttableBoard(8, 1);
-    HandLoops([this] { return TileActor(RACK, "R1"); }, [this] { return GetThrowDeck(0).rect; });
+    HandLoops([this] { return FindTileActor(RACK, "R1"); }, [this] { return GetThrowDeck(0).rect; });
     AvailableMoves({.canPlayCard = true, .unlockedCardId = TilesOf({"R1"}), .needUserInteraction = true});
     PlayTile(1, TileOf("R1"), 0);
     CloseDialogue();
@@ -215,7 +215,7 @@ void Okey101Tutorial::SetSequences() {
     Talk(17, L4, true, Backdrop::OFF, true);
     CloseDialogue();
     Talk(17, L4, false, Backdrop::OFF, false);
-    HandLoops([this] { return TileActor(RACK, "O13"); }, [this] { return TileActor(TABLE, "R3"); });
+    HandLoops([this] { return FindTileActor(RACK, "O13"); }, [this] { return FindTileActor(TABLE, "R3"); });
     SetPuttableBoard(15, 1);
     AvailableMoves({.canAddCard = true, .unlockedCardId = TilesOf({"O13"}), .needUserInteraction = true});
     Do([this] { Game().LockUnlockCard(TilesOf({"R3"}), false, false); }, false);
@@ -238,7 +238,7 @@ void Okey101Tutorial::SetSequences() {
     OpenHand(1, {7}, {{"R3", "R12", "R13"}}, theirMinimum, theirPairMinimum, 0);
     LockAll();
     Talk(19, L4, false, Backdrop::OFF_HIDDEN, false);
-    HandLoops([this] { return TileActor(RACK, "R10"); }, [this] { return Elements().stackMiddle; });
+    HandLoops([this] { return FindTileActor(RACK, "R10"); }, [this] { return Elements().stackMiddle; });
     SetPuttableBoard(14, 1);
     AvailableMoves({.canPlayCard = true, .unlockedCardId = TilesOf({"R10"}), .needUserInteraction = true});
     CloseDialogue();
@@ -338,11 +338,19 @@ void Okey101Tutorial::HandAt(std::function<QQuickItem*()> target, bool waits) {
 void Okey101Tutorial::HandLoops(std::function<QQuickItem*()> from, std::function<QQuickItem*()> to) {
     Do(
         [this, from, to] {
-            Overlay().KeepHandTravelling([this, from, to] {
-                const QList<QVector2D> path{Scene::WorldPosition(Require(from(), "The hand's start")),
-                                            Scene::WorldPosition(Require(to(), "The hand's end"))};
-                Overlay().HandMove(path, HandPosition::BOTTOM, handIdleSeconds, handMoveSeconds);
-            });
+            Require(from(), "The hand's start");
+            Require(to(), "The hand's end");
+            Overlay().KeepHandTravelling(
+                [from, to]() -> QList<QVector2D> {
+                    const QQuickItem* start = from();
+                    const QQuickItem* end = to();
+                    // A tile that has left where the step found it, as one under the finger has, leaves the loop be.
+                    if (!start || !end) return {};
+                    return {Scene::WorldPosition(start), Scene::WorldPosition(end)};
+                },
+                [this](const QList<QVector2D>& path) {
+                    Overlay().HandMove(path, HandPosition::BOTTOM, handIdleSeconds, handMoveSeconds);
+                });
         },
         false);
 }
@@ -409,6 +417,11 @@ QPointF Okey101Tutorial::BesideFarPile() const {
 }
 
 QQuickItem* Okey101Tutorial::TileActor(Place place, const QString& tile) const {
+    if (QQuickItem* found = FindTileActor(place, tile)) return found;
+    throw Error("The tile " + tile + (place == Place::RACK ? " is not on the rack" : " is not open on the table"));
+}
+
+QQuickItem* Okey101Tutorial::FindTileActor(Place place, const QString& tile) const {
     const int id = TileOf(tile);
     CardActors shown;
     if (place == Place::RACK) {
@@ -419,9 +432,7 @@ QQuickItem* Okey101Tutorial::TileActor(Place place, const QString& tile) const {
             shown.append(area->CardActors());
     }
     const auto found = std::ranges::find_if(shown, [id](const CardActor* actor) { return actor && actor->Id() == id; });
-    if (found == shown.end())
-        throw Error("The tile " + tile + (place == Place::RACK ? " is not on the rack" : " is not open on the table"));
-    return *found;
+    return found != shown.end() ? *found : nullptr;
 }
 
 QQuickItem* Okey101Tutorial::Stack() const {

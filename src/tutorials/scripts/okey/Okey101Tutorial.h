@@ -36,7 +36,8 @@ private:
     void CutOutTiles(Place place, const QStringList& tiles, bool blocksTouches, bool waits);
     void CutOut(std::function<QQuickItem*()> target, bool blocksTouches, bool waits);
     void HandAt(std::function<QQuickItem*()> target, bool waits);
-    /// The hand drags again and again between the two, read when the step runs.
+    /// The hand drags again and again between the two, read when the step runs, and again when the window changes
+    /// shape. Each gives null where what it names is not there.
     void HandLoops(std::function<QQuickItem*()> from, std::function<QQuickItem*()> to);
     void OpenHand(int playerId, const std::vector<int>& groupIndexes, const QList<QStringList>& groups,
                   int minOpenHandSerialScore, int minOpenHandPairScore, float waitAfter);
@@ -45,6 +46,8 @@ private:
 
     /// The tile where the step says it lies; throws when it is not there, so that a step aimed at another tile fails.
     QQuickItem* TileActor(Place place, const QString& tile) const;
+    /// The same, or null.
+    QQuickItem* FindTileActor(Place place, const QString& tile) const;
     /// In canvas units: the tiles on the rack and those laid open on the table.
     QList<QRectF> ShownTileBounds() const;
     /// The strip of the round and the rack's score, where they show.
