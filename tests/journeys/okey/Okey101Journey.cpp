@@ -159,9 +159,9 @@ protected:
 
     /// The tip that a touch on the stakes or the cups opens hides no seat, no top button and no words. Where the
     /// groups leave a band under the stakes as tall as the tip and its tail, or the far seat leaves a gap beside the
-    /// stakes as wide, it lies on none of the groups either. Elsewhere, as at 3:2 and 16:9, the stakes, the far seat
-    /// and the top buttons fill the band above the groups from end to end, and the tip hides as few of their tiles as
-    /// it can.
+    /// stakes as wide as the tip with its words wrapped as narrow as they go, it lies on none of the groups either.
+    /// Elsewhere, as at 3:2 and 16:9, the stakes, the far seat and the top buttons fill the band above the groups from
+    /// end to end, and the tip hides as few of their tiles as it can.
     void ExpectTipClearOfTheGroups(const QString& tap, const QString& shown = "InfoTip") {
         const std::optional<QRectF> tip = ExpectTipClear(*this, tap, shown);
         ASSERT_TRUE(tip);
@@ -171,7 +171,9 @@ protected:
         const double bandUnderTheStakes = Scene::CanvasBounds(Find("TeamCups")).top() - groupsTop;
         const double gapBesideTheStakes =
             Scene::CanvasBounds(Find("SeatFar/Photo")).left() - Scene::CanvasBounds(Find("TableInfo")).right();
-        if (bandUnderTheStakes <= tip->height() + 12 && gapBesideTheStakes <= tip->width() + 16) return;
+        // Its words wrap down to 160 units, within its margins.
+        const double narrowestTip = 160 + 2 * 16;
+        if (bandUnderTheStakes <= tip->height() + 12 && gapBesideTheStakes <= narrowestTip + 16) return;
         for (const QRectF& item : OpenedLayout())
             EXPECT_FALSE(tip->intersects(item)) << tap.toStdString() << ": " << Spelt(item) << " under " << Spelt(*tip);
     }
