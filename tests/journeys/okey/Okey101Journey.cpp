@@ -538,7 +538,8 @@ TEST_F(Okey101Journey, TheSideMenuOffersNoCardToBePlayedForMe) {
     Screenshot("okey-101-side-menu");
 }
 
-// Amid the upper row's tiles, whatever place the reminder takes hides some; it hides no more than tiles.
+// Amid the upper row's tiles, the reminder hides no more than tiles, wherever it finds its place: beside the tile, or
+// raised on a stalk that runs along the row's top to where it rises past the strip of scores.
 TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight) {
     SitDownAfterAnOpening(Card::FakeOkey);
     const std::set<std::pair<int, int>> taken = TakenSlots();

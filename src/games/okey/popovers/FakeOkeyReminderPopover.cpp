@@ -180,7 +180,9 @@ void FakeOkeyReminderPopover::OnLateFrame() {
             const double rise = x + side * step * bounds.width() / 2;
             const QRectF run(std::min(double(x), rise) - stalkWidth / 2, bounds.bottom(),
                              std::abs(rise - x) + stalkWidth, stalkWidth);
-            if (hidesWhatTheTableTells(run) || hidesTiles(run)) continue;
+            // Where it rises, no other tile of the row stands under it, which it would seem to point at.
+            const QRectF foot(rise - stalkWidth / 2, bounds.top(), stalkWidth, bounds.height());
+            if (hidesWhatTheTableTells(run) || hidesTiles(run) || hidesTiles(foot)) continue;
             chosen = raisedAt(rise, elbowY);
             if (chosen) break;
         }
