@@ -308,8 +308,8 @@ TEST_F(OkeyResult, Of101ShowsWhatEachSeatWasLeftWith) {
     Screenshot("table-stakes-okey-101");
 }
 
-// An Okey 101 result is too tall to leave a notice room above its ribbon: on a wide screen the notice rests beside
-// the ribbon, over the bare top of the panel, and covers neither its title nor its lines.
+// An Okey 101 result is too tall to leave a notice room above its ribbon: the notice rests beside the ribbon, over the
+// bare top of the panel, and covers neither its title nor its lines, also at 3:2, where the stretch there is narrowest.
 TEST_F(OkeyResult, AMissionsNoticeRestsBesideTheRibbonOfATallResult) {
     Finish(GAME_TYPES::OKEY_101, {},
            {{30, 2, 55, 14, 9, 70, 41, 100, 88, 61, 5, 6, 7, 20, 21, 33, 34, 47, 48, 49, 52},
@@ -320,10 +320,11 @@ TEST_F(OkeyResult, AMissionsNoticeRestsBesideTheRibbonOfATallResult) {
     // Once it has slid in: from then on it follows what lies under it.
     Advance(0.6);
     const QSize own = Window().size();
-    for (const QSize shape : {QSize(1280, 720), QSize(1600, 720)}) {
+    for (const QSize shape : everyShape) {
         SCOPED_TRACE(shape.width());
         Resize(shape);
         Advance(0.6);
+        Screenshot(QString("lobby-result-okey-101-notice-%1x%2").arg(shape.width()).arg(shape.height()));
         const QRectF toast = Scene::CanvasBounds(Find("toast"));
         // The ribbon and the close button beside it.
         QList<QRectF> parts{Scene::CanvasBounds(Find("ResultPanel/Ribbon")),

@@ -374,6 +374,7 @@ void InfoNotificationController::ShowWithLocalizationKey(const QString& key, flo
 
 QPointF InfoNotificationController::RestingPosition() {
     if (!window() || !parentItem()) return showPos;
+    SetIsCompact(false);
     SetLineRoom(longestLine);
     Scene::ForceLayout(this);
     BalanceLines();
@@ -466,9 +467,19 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
     }
     // A popup without a header that leaves no room above it, as a tall result whose ribbon rises near the screen's
     // top, holds the panel beside what it draws along its top: over its bare face and the dimmed screen beside it.
+    // Where that stretch is too narrow for it, as beside the ribbon of an Okey 101 result at 3:2, the panel draws its
+    // emblem smaller there rather than lie over the ribbon or the result's lines.
     if (holders.hasPopup && !holders.bar) {
         if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, holders.popupParts, depthThere, false))
             return beside;
+        SetIsCompact(true);
+        Scene::ForceLayout(this);
+        if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, holders.popupParts, depthThere, false))
+            return beside;
+        SetIsCompact(false);
+        SetLineRoom(longestLine);
+        Scene::ForceLayout(this);
+        BalanceLines();
     }
     // Too long for the bar, the panel may rest in the row of the screen's tabs beside them, from a gap under the bar
     // down to a gap under the tabs. It covers less there than over the first lines of the page below: at most what

@@ -16,6 +16,9 @@ class InfoNotificationController : public SceneNode {
     SCENE_VALUE(QPointF, hidePos);
     /// The widest that the text may run before it wraps, in the panel's units.
     SCENE_STATE(double, lineRoom, SetLineRoom, 700);
+    /// Whether the panel draws its emblem smaller and keeps a smaller margin, to fit a narrow stretch beside a popup's
+    /// top, where no other room is left.
+    SCENE_STATE(bool, isCompact, SetIsCompact, false);
 
 public:
     /// With an `autoHideTime` of 0 it stays until hidden, or until an earlier notice's time is up.

@@ -18,7 +18,7 @@ InfoNotificationController {
     hidePos: Qt.point(0, 150)
     z: 1000
     // As far from its edge as the emblem is from the other, so that a narrowed panel gives its text all it can.
-    width: message.x + message.width + Theme.gap
+    width: message.x + message.width + (isCompact ? Theme.gapSmall : Theme.gap)
     // Two lines fit the height of one, so that a wrapped notice still finds room in a title bar.
     height: Math.max(Theme.touchSize + Theme.gapSmall, message.height + Theme.gapSmall + Theme.gapTiny)
 
@@ -28,8 +28,8 @@ InfoNotificationController {
         id: emblem
 
         anchors.verticalCenter: parent.verticalCenter
-        x: Theme.gap
-        size: 40
+        x: root.isCompact ? Theme.gapSmall : Theme.gap
+        size: root.isCompact ? 28 : 40
         source: "room/emblem"
     }
 
@@ -38,7 +38,7 @@ InfoNotificationController {
 
         objectName: "toastText"
         anchors.verticalCenter: parent.verticalCenter
-        x: emblem.x + emblem.width + Theme.gap
+        x: emblem.x + emblem.width + (root.isCompact ? Theme.gapSmall : Theme.gap)
         width: Math.min(implicitWidth, root.lineRoom)
         wrap: true
         maxLines: 4

@@ -16,6 +16,10 @@
 #include "table/seats/PlayerActor.h"
 #include "ui/popovers/BaseOfPopover.h"
 
+#include <array>
+#include <ranges>
+#include <tuple>
+
 namespace tessel {
 namespace {
 
@@ -32,6 +36,10 @@ constexpr double explainedInset = 12;
 constexpr double shiftStep = 4;
 /// How far inside the screen's edges the bubble keeps.
 constexpr double screenMargin = 6;
+/// How far the bubble keeps from the seats, the top buttons and the words, where it can.
+constexpr double keptGap = 6;
+/// How wide a tip's words may run, the widest first: three short lines still read as one thought.
+constexpr std::array<float, 5> tipWordings{260, 220, 200, 180, 160};
 
 /// Shown, and not faded out with what holds it.
 bool IsInSight(const QQuickItem* item) {
@@ -217,11 +225,41 @@ void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
     // Again where the screen changes shape, or the table makes way for my turn or comes back, while it shows.
     double opacity = 1;
     for (const QQuickItem* item = this; item; item = item->parentItem()) opacity *= item->opacity();
-    const Placed key{&shown, line, shown.rect->size(), Stage::Current().CanvasSize(), Scene::CanvasBounds(this),
-                     opacity};
-    if (key == placed) return;
-    placed = key;
+    const auto keyFor = [&] {
+        return Placed{&shown, line, shown.rect->size(), Stage::Current().CanvasSize(), Scene::CanvasBounds(this),
+                      opacity};
+    };
+    if (keyFor() == placed) return;
 
+    // What it hides is measured in areas, which their sums leave a hair from nothing.
+    const auto hidesNothing = [](const std::pair<double, double>& hidden) {
+        return hidden.first < 0.5 && hidden.second < 0.5;
+    };
+    // Its words run as wide as they may where no width leaves the tip a place that hides nothing; else as wide as
+    // still leaves it one, as beside the pot on the widest screens.
+    SetTipWording(tipWordings.front());
+    Scene::ForceLayout(shown.rect);
+    auto [best, bestCost] = BestPlace(shown, line);
+    for (const float wording : tipWordings | std::views::drop(1)) {
+        if (hidesNothing(bestCost)) break;
+        SetTipWording(wording);
+        Scene::ForceLayout(shown.rect);
+        const auto [place, cost] = BestPlace(shown, line);
+        if (hidesNothing(cost)) std::tie(best, bestCost) = std::pair(place, cost);
+    }
+    if (!hidesNothing(bestCost)) {
+        SetTipWording(tipWordings.front());
+        Scene::ForceLayout(shown.rect);
+    }
+    placed = keyFor();
+
+    SetIsTipBelow(best.isBelow);
+    SetTipShift(float(best.shift));
+    shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, best.tail));
+}
+
+std::pair<GameHudOkey101Info::Place, std::pair<double, double>> GameHudOkey101Info::BestPlace(const UITooltip& shown,
+                                                                                              int line) const {
     const QList<Place> places = Places(shown, line);
     const Sight sight = Gather(shown);
     const QVector2D size = Stage::Current().CanvasSize();
@@ -240,7 +278,8 @@ void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
     const auto cost = [&](const Place& place) {
         const QRectF off = place.bubble.intersected(screen);
         const double outside = place.bubble.width() * place.bubble.height() - off.width() * off.height();
-        return std::pair(outside + hidden(sight.kept, place.bubble), hidden(sight.spared, place.bubble));
+        const QRectF withGap = place.bubble.adjusted(-keptGap, -keptGap, keptGap, keptGap);
+        return std::pair(outside + hidden(sight.kept, withGap), hidden(sight.spared, place.bubble));
     };
     const Place* best = &places.front();
     auto bestCost = cost(*best);
@@ -251,10 +290,7 @@ void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
             bestCost = placeCost;
         }
     }
-
-    SetIsTipBelow(best->isBelow);
-    SetTipShift(float(best->shift));
-    shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, best->tail));
+    return {*best, bestCost};
 }
 
 GameHudOkey101Info::Sight GameHudOkey101Info::Gather(const UITooltip& shown) const {
@@ -275,7 +311,11 @@ GameHudOkey101Info::Sight GameHudOkey101Info::Gather(const UITooltip& shown) con
         if (dynamic_cast<const CardActor*>(item)) keep(sight.spared, item);
     }
     if (table) {
-        for (const PlayerActor* seat : table->allPlayers) keep(sight.kept, seat->bgRect);
+        // A seat with the button that offers it a gift, beside its photo.
+        for (PlayerActor* seat : table->allPlayers) {
+            keep(sight.kept, seat->bgRect);
+            keep(sight.kept, Scene::FindByName(seat, "Gift"));
+        }
         for (const QQuickItem* item : table->infoTipsKeptClear) keep(sight.spared, item);
     }
     // The top panel's controls, the menu's button and the row of top buttons, but not this panel's own.

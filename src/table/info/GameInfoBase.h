@@ -71,6 +71,9 @@ class GameHudOkey101Info : public GameInfoBase {
     SCENE_STATE(bool, isTipBelow, SetIsTipBelow, false);
     /// How far a tip that hangs below moves its bubble sideways, its tail staying under what it explains.
     SCENE_STATE(float, tipShift, SetTipShift, 0);
+    /// How wide the words of the tip that shows may run: as wide as they may, else as narrow as leaves the tip a place
+    /// where it hides nothing.
+    SCENE_STATE(float, tipWording, SetTipWording, 260);
     /// The cups' own tip, which shares the place of the others.
     SCENE_OPTIONAL(UITooltip, cupsTooltip);
 
@@ -108,6 +111,8 @@ private:
     };
 
     void PlaceTooltip(UITooltip& shown, int line);
+    /// Where the tip hides the least at the width that its words run now, and what it hides there.
+    std::pair<Place, std::pair<double, double>> BestPlace(const UITooltip& shown, int line) const;
     /// Where the tip may stand, in the order of choice.
     QList<Place> Places(const UITooltip& shown, int line) const;
     Sight Gather(const UITooltip& shown) const;

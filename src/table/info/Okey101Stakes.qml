@@ -57,6 +57,7 @@ GameHudOkey101Info {
         note.below: info.isTipBelow
         note.beside: !info.isTipBelow
         note.shift: info.isTipBelow ? info.tipShift : 0
+        note.maxWidth: info.tipWording
     }
-    UITooltipPrefab { id: tip; objectName: "InfoTip"; below: info.isTipBelow; beside: !info.isTipBelow; shift: info.isTipBelow ? info.tipShift : 0; maxWidth: 260 }
+    UITooltipPrefab { id: tip; objectName: "InfoTip"; below: info.isTipBelow; beside: !info.isTipBelow; shift: info.isTipBelow ? info.tipShift : 0; maxWidth: info.tipWording }
 }

@@ -81,7 +81,8 @@ protected:
     /// Neither the fake okey's reminder nor the stalk that may join it to its tile covers any of these, where shown.
     void ExpectReminderLeavesInSight(const QStringList& kept) {
         QList<QRectF> covered{Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect)};
-        if (IsShown("ReminderStalk")) covered.append(Scene::CanvasBounds(Find("ReminderStalk")));
+        for (const QString part : {"ReminderStalk", "ReminderElbow"})
+            if (IsShown(part)) covered.append(Scene::CanvasBounds(Find(part)));
         for (const QString& item : kept) {
             // During my turn the seats fade out.
             if (!IsShown(item) || IsFaded(Find(item))) continue;
@@ -159,9 +160,9 @@ protected:
 
     /// The tip that a touch on the stakes or the cups opens hides no seat, no top button and no words. Where the
     /// groups leave a band under the stakes as tall as the tip and its tail, or the far seat leaves a gap beside the
-    /// stakes as wide, it lies on none of the groups either. Elsewhere, as at 3:2 and 16:9, the stakes, the far seat
-    /// and the top buttons fill the band above the groups from end to end, and the tip hides as few of their tiles as
-    /// it can.
+    /// stakes as wide as the tip with its words wrapped as narrow as they go, it lies on none of the groups either.
+    /// Elsewhere, as at 3:2 and 16:9, the stakes, the far seat and the top buttons fill the band above the groups from
+    /// end to end, and the tip hides as few of their tiles as it can.
     void ExpectTipClearOfTheGroups(const QString& tap, const QString& shown = "InfoTip") {
         const std::optional<QRectF> tip = ExpectTipClear(*this, tap, shown);
         ASSERT_TRUE(tip);
@@ -171,7 +172,9 @@ protected:
         const double bandUnderTheStakes = Scene::CanvasBounds(Find("TeamCups")).top() - groupsTop;
         const double gapBesideTheStakes =
             Scene::CanvasBounds(Find("SeatFar/Photo")).left() - Scene::CanvasBounds(Find("TableInfo")).right();
-        if (bandUnderTheStakes <= tip->height() + 12 && gapBesideTheStakes <= tip->width() + 16) return;
+        // Its words wrap down to 160 units, within its margins.
+        const double narrowestTip = 160 + 2 * 16;
+        if (bandUnderTheStakes <= tip->height() + 12 && gapBesideTheStakes <= narrowestTip + 16) return;
         for (const QRectF& item : OpenedLayout())
             EXPECT_FALSE(tip->intersects(item)) << tap.toStdString() << ": " << Spelt(item) << " under " << Spelt(*tip);
     }
@@ -535,7 +538,8 @@ TEST_F(Okey101Journey, TheSideMenuOffersNoCardToBePlayedForMe) {
     Screenshot("okey-101-side-menu");
 }
 
-// Amid the upper row's tiles, whatever place the reminder takes hides some; it hides no more than tiles.
+// Amid the upper row's tiles, the reminder hides no more than tiles, wherever it finds its place: beside the tile, or
+// raised on a stalk that runs along the row's top to where it rises past the strip of scores.
 TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight) {
     SitDownAfterAnOpening(Card::FakeOkey);
     const std::set<std::pair<int, int>> taken = TakenSlots();
@@ -558,35 +562,63 @@ TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheTilesLeavesTheScoresInSight)
 }
 
 // In the lower row, amid tiles and under the upper row's, the reminder stands where it hides no other tile, over the
-// rack on a stalk where the row leaves no room beside the tile, and its tail still touches the fake okey. Its stalk
-// keeps off the strip of scores too, which on the widest screen leaves the rack's right end free.
+// rack on a stalk where the row leaves no room beside the tile, and its stalk still reaches the fake okey. The stalk
+// keeps off the strip of scores and runs behind no other tile: where the tile above or the strip stands in its way,
+// it runs along the gap above the row first, to where it rises past them.
 TEST_F(Okey101Journey, TheReminderOfAFakeOkeyAmidTheLowerRowHidesNoOtherTile) {
-    Resize({1600, 720});
     SitDownAfterAnOpening(Card::FakeOkey);
-    // Clear of my pile's well too, which stands over the rack's end.
+    // Clear of my pile's well too, which stands over the rack's end: an empty slot with tiles beside it and above it.
     const int column = me.Rack().ColumnCount() - 5;
-    me.Move(Red(4), me.Cell(1, column + 1));
-    me.Move(Blue(5), me.Cell(1, column - 1));
-    me.Move(Blue(2), me.Cell(0, column));
+    const std::set<std::pair<int, int>> around{{1, column - 1}, {1, column}, {1, column + 1}, {0, column}};
+    const auto tileOn = [&](std::pair<int, int> slot) -> std::optional<int> {
+        for (const int tile : me.Hand()) {
+            if (me.Rack().IndexOnSlot(me.Card(tile)) == SlotIndex(slot.first, slot.second)) return tile;
+        }
+        return std::nullopt;
+    };
+    const auto elsewhere = [&](bool isTaken) -> std::pair<int, int> {
+        const std::set<std::pair<int, int>> taken = TakenSlots();
+        for (int row = 0; row < 2; ++row) {
+            for (int other = 0; other < me.Rack().ColumnCount(); ++other) {
+                if (taken.contains({row, other}) == isTaken && !around.contains({row, other})) return {row, other};
+            }
+        }
+        ADD_FAILURE() << "a slot elsewhere";
+        return {0, 0};
+    };
+    if (const std::optional<int> there = tileOn({1, column})) {
+        const auto [row, other] = elsewhere(false);
+        me.Move(*there, me.Cell(row, other));
+    }
+    for (const auto& slot : {std::pair(1, column - 1), std::pair(1, column + 1), std::pair(0, column)}) {
+        if (tileOn(slot)) continue;
+        me.Move(*tileOn(elsewhere(true)), me.Cell(slot.first, slot.second));
+    }
     const std::optional<SlotIndex> amid = SlotIndex(1, column);
     EXPECT_EQ(me.DrawTo(me.Rack().GetSlotPos(*amid)), Card::FakeOkey);
     EXPECT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
     WaitForTableAtRest(*this);
+    Screenshot("okey-101-fake-okey-lower-row");
     ASSERT_EQ(me.Rack().IndexOnSlot(me.Card(Card::FakeOkey)), amid);
     const auto* popover = Get<UITooltip>("FakeOkeyReminder");
     const QRectF reminder = Scene::CanvasBounds(popover->rect);
+    ASSERT_TRUE(IsShown("ReminderStalk"));
+    QList<QRectF> stalk{Scene::CanvasBounds(Find("ReminderStalk"))};
+    if (IsShown("ReminderElbow")) stalk << Scene::CanvasBounds(Find("ReminderElbow"));
     for (const int tile : me.Hand()) {
         if (tile == Card::FakeOkey) continue;
-        EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
+        for (const QRectF& part : QList<QRectF>{reminder} + stalk)
+            EXPECT_FALSE(part.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
     }
     // The buttons of the turn are kept in sight as well: the reminder shows while the player is about to use them.
     ExpectReminderLeavesInSight({"RoundInfo", "RackScore", "MyPile/Well", "RightPile/Well", "FarPile/Well",
                                  "LeftPile/Well", "SortRuns", "SortPairs", "OpenRuns", "OpenPairs", "Meld", "GoPair"});
-    EXPECT_TRUE(IsShown("ReminderStalk"));
     EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).contains(reminder));
+    // The stalk ends on the fake okey's top, over its middle.
     const QRectF fake = Scene::CanvasBounds(me.Card(Card::FakeOkey));
-    EXPECT_TRUE(fake.adjusted(-1, -1, 1, 1).contains(Scene::CanvasPosition(popover).toPointF()));
-    Screenshot("okey-101-fake-okey-lower-row");
+    const QPointF top(fake.center().x(), fake.bottom());
+    EXPECT_TRUE(
+        std::ranges::any_of(stalk, [&](const QRectF& part) { return part.adjusted(-1, -1, 1, 1).contains(top); }));
 }
 
 // At the rack's left end, under the middle stack, the reminder leaves the stack in sight, and the indicator, which

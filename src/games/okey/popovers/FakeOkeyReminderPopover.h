@@ -18,6 +18,9 @@ class FakeOkeyReminderPopover : public UITooltip {
     SCENE_STATE(bool, isLeftward, SetIsLeftward, false);
     /// How much higher than its tail the bubble stands above the tile, over the rack's rows and scores.
     SCENE_STATE(float, reach, SetReach, 0);
+    /// How far the stalk of a raised bubble runs sideways, along the gap above the tile's row, from where it rises to
+    /// the tile's middle: where the tile above would hide it, it rises past that tile instead.
+    SCENE_STATE(float, elbow, SetElbow, 0);
     /// What the bubble leaves in sight where it can: the wells that the tiles are discarded into, and the rack's
     /// buttons.
     SCENE_LIST(QQuickItem, keptClear);

@@ -194,8 +194,22 @@ OkeyInspectorElements {
     }
 
     // The stalk of the fake okey's reminder where it stands high above its tile: under the tiles, so that it runs
-    // behind them on its way down to the tile. The reminder stands where the stalk keeps off the scores.
+    // behind them on its way down to the tile. The reminder stands where the stalk keeps off the scores and the other
+    // tiles; where the tile above stands in its way, it first runs sideways along the gap above the tile's row.
     Plate {
+        objectName: "ReminderElbow"
+        visible: stalk.visible && reminder.elbow !== 0
+        opacity: bubble.opacity
+        x: Math.min(reminder.x, reminder.x + reminder.elbow) - 2
+        y: reminder.y - 2
+        width: Math.abs(reminder.elbow) + 4
+        height: 4
+        radius: 2
+        color: Theme.ivory
+        shadowSize: 2
+    }
+    Plate {
+        id: stalk
         objectName: "ReminderStalk"
         visible: reminder.visible && reminder.reach > 0 && !reminder.isBeside && !reminder.isBelow
         opacity: bubble.opacity
