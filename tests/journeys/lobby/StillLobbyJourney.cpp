@@ -176,6 +176,24 @@ TEST_F(LobbyJourney, AScreenLeftGivesBackItsPicturesAndDrawsThemOnReturn) {
     EXPECT_EQ(Sum(HeldBytes(MenuManager::GetMenu(Menus::MainLobby))), Sum(lobby)) << "the lobby draws them all again";
 }
 
+// The wheel's turn draws a frame in every step: what that frame does about the lobby's pictures must not grow with the
+// lobby. Only the pictures beneath what moved are looked at, the wheel's own.
+TEST_F(LobbyJourney, TheTurningWheelIsTheOnlyPictureThatItsFramesLookAt) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    EnterLobby();
+    Skip(2);
+    FramesDrawnOver(0);
+    const qsizetype shown = std::ranges::count_if(
+        All<Picture>(), [](const Picture* picture) { return picture->isVisible() && picture->HeldTextureBytes() > 0; });
+    ASSERT_GT(shown, 50) << "the lobby shows its pictures";
+    int most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(FramesDrawnOver(frameSeconds), 1) << "the wheel turns in every step";
+        most = std::max(most, Picture::LookedAtInLastFrame());
+    }
+    EXPECT_LE(most, 1) << "pictures looked at in one frame, of " << shown << " shown";
+}
+
 TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAndTurnsOnWhereItHasGot) {
     server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
     EnterLobby();
