@@ -7,6 +7,7 @@ GiftStore {
     component Action: TextButton { width: 280 }
 
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     itemTemplate: GiftStoreItemPrefab {}
     sendOneBtn: sendOne

@@ -20,6 +20,7 @@ KnockOutRulesMenu {
     }
 
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer, understood]
     gameTypeRule: game.label
     rewardRule: reward.label

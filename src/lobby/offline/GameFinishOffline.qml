@@ -5,6 +5,7 @@ import Tessel.Ui
 
 GameFinishOffline {
     isPopup: true
+    coverPanel: frame.panel
     win: won
     lose: lost
     place: rank
@@ -12,6 +13,7 @@ GameFinishOffline {
     playOnlineBtn: playOnline
 
     PopupFrame {
+        id: frame
         panelWidth: 600
         panelHeight: 400
         closable: false

@@ -35,6 +35,7 @@ OfflineGameTypeSelectMenu {
     }
 
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
     toggleGroup: variants
     scoreSlider: slider

@@ -20,6 +20,7 @@ GameResultMenu {
     component GameOver: ActivatorArgs { width: childrenRect.width; height: 60; willBeShownRoundOver: false }
 
     isPopup: true
+    coverPanel: panel
     backButtons: [close]
     resultItems: [r1, r2, r3, r4]
     titleUpdater: UIUpdaterByState { states: [won, lost] }

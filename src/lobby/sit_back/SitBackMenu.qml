@@ -5,10 +5,12 @@ import Tessel.Ui
 
 SitBackMenu {
     isPopup: true
+    coverPanel: frame.panel
     messageText: message
     sitBackBtn: sit
 
     PopupFrame {
+        id: frame
         panelWidth: 660
         panelHeight: 370
         closable: false

@@ -5,8 +5,10 @@ import Tessel.Ui
 
 ReconnectMenu {
     isPopup: true
+    coverPanel: frame.panel
 
     PopupFrame {
+        id: frame
         titleKey: "RECONNECT.TITLE"
         closable: false
         panelWidth: 560

@@ -101,13 +101,21 @@ QPointF Stage::CanvasToWindow(QVector2D point) const {
 }
 
 void Stage::SetCover(QQuickItem* item, double cornerRadius) {
-    if (cover == item && coverCornerRadius == cornerRadius) return;
-    cover = item;
-    coverCornerRadius = cornerRadius;
+    SetCovers(item ? QList<Covering>{{item, cornerRadius}} : QList<Covering>());
+}
+
+void Stage::SetCovers(const QList<Covering>& now) {
+    if (covers == now) return;
+    covers = now;
     OnCoverChanged.Execute();
 }
 
 bool Stage::IsCovered(const QQuickItem& item, const QRectF& area) const {
+    return std::ranges::any_of(covers, [&](const Covering& cover) { return IsCoveredBy(cover, item, area); });
+}
+
+bool Stage::IsCoveredBy(const Covering& covering, const QQuickItem& item, const QRectF& area) const {
+    const QQuickItem* cover = covering.item;
     if (!cover || !cover->isVisible()) return false;
     // The cover's own items lie on it, also while they have no size yet, as a sign that a clip grows from nothing.
     if (&item == cover || cover->isAncestorOf(&item)) return false;
@@ -116,7 +124,7 @@ bool Stage::IsCovered(const QQuickItem& item, const QRectF& area) const {
     if (itemArea.isEmpty()) return true;
     // Clear of the corners: within the cover's rectangle narrowed by the radius on two opposite sides.
     const QRectF coverArea = cover->mapRectToScene(cover->boundingRect());
-    const double corner = coverCornerRadius * cover->mapRectToScene({0, 0, 1, 1}).width();
+    const double corner = covering.cornerRadius * cover->mapRectToScene({0, 0, 1, 1}).width();
     if (!coverArea.adjusted(corner, 0, -corner, 0).contains(itemArea) &&
         !coverArea.adjusted(0, corner, 0, -corner).contains(itemArea))
         return false;

@@ -66,9 +66,17 @@ public:
     /// An opaque item in front, or null: a screen that hides the whole window, or a popup's panel. What lies under it
     /// may keep working, but a text that changes there need not be drawn until it shows again. Rounded corners of
     /// that radius, in the cover's units, let what lies beneath them show.
-    QQuickItem* Cover() const { return cover; }
+    struct Covering {
+        QPointer<QQuickItem> item;
+        double cornerRadius = 0;
+        bool operator==(const Covering&) const = default;
+    };
+    /// The front one of the covers, or null.
+    QQuickItem* Cover() const { return covers.isEmpty() ? nullptr : covers.first().item.data(); }
     void SetCover(QQuickItem* item, double cornerRadius = 0);
-    /// Whether the cover hides this item: it lies outside the cover, beneath it, and the part of its area (in window
+    /// Popups stacked over each other may each cover a part of the window; the front one first.
+    void SetCovers(const QList<Covering>& now);
+    /// Whether a cover hides this item: it lies outside the cover, beneath it, and the part of its area (in window
     /// points; by default its own rectangle) that lies within the window wholly within the cover's opaque part.
     bool IsCovered(const QQuickItem& item) const { return IsCovered(item, item.mapRectToScene(item.boundingRect())); }
     bool IsCovered(const QQuickItem& item, const QRectF& area) const;
@@ -94,8 +102,9 @@ private:
     std::unique_ptr<QQuickItem> canvas;
     std::function<QImage()> capture;
     QMarginsF notch;
-    QPointer<QQuickItem> cover;
-    double coverCornerRadius = 0;
+    bool IsCoveredBy(const Covering& cover, const QQuickItem& item, const QRectF& area) const;
+
+    QList<Covering> covers;
     int sleepTimeout = systemSleepSetting;
     bool isPaused = false;
 };

@@ -9,6 +9,7 @@ LoyaltyBonusMenu {
 
     objectName: "LoyaltyBonus"
     isPopup: true
+    coverPanel: frame.panel
     content: days
     dayTemplate: LoyaltyDayItemPrefab {}
     rewardedBtn: video

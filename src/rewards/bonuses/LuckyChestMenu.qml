@@ -9,6 +9,7 @@ LuckyChestMenu {
 
     objectName: "LuckyChest"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     rewardsTxt: contents
     collectAnimator: chestMotion

@@ -20,6 +20,7 @@ MiniGamesLeaderboardMenu {
 
     objectName: "MiniGamesLeaderboard"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     leaderboard: view
     updater: UIUpdaterByState { states: [null, null, null, null, slots, scratch, null, football, horses] }

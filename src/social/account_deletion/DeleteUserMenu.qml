@@ -5,6 +5,7 @@ import Tessel.Ui
 
 DeleteUserMenu {
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, keep]
     scrollPaging: pager
     scrollRects: [termsPane]

@@ -5,6 +5,7 @@ import Tessel.Ui
 
 AccountAlreadyExistingMenu {
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, stay]
     currentAccountModel: current
     alreadyLinkedAccountModel: linked

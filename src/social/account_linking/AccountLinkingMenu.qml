@@ -5,6 +5,7 @@ import Tessel.Ui
 
 AccountLinkingMenu {
     isPopup: true
+    coverPanel: frame.panel
     closeButton: frame.closeButton
     buttons: [facebook, google]
 

@@ -5,6 +5,7 @@ import Tessel.Ui
 
 AgeGateMenu {
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
     ageText: age
     continueBtn: proceed

@@ -6,6 +6,7 @@ import Tessel.Social
 ReportInfoMenu {
     objectName: "ReportInfo"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
     blockButton: block
 

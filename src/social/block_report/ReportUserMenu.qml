@@ -23,6 +23,7 @@ ReportUserMenu {
 
     objectName: "ReportUser"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
     reportArgs: [photo.entry, name.entry, chat.entry, cheating.entry, others.entry]
     otherInputField: comment

@@ -11,6 +11,7 @@ ChallengeSend {
 
     objectName: "ChallengeSend"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     uiTabManager: tabs
     uiUpdater: UIUpdaterByState {

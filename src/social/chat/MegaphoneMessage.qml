@@ -7,6 +7,7 @@ import Tessel.Store
 MegaphoneMessage {
     objectName: "MegaphoneMessage"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     exchangePopover: exchange
     inputField: line

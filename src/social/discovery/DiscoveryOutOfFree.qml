@@ -7,6 +7,7 @@ import Tessel.Social
 DiscoveryOutOfFree {
     objectName: "DiscoveryOutOfFree"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     timerText: countdown
     dontLose: lose

@@ -19,6 +19,7 @@ DiscoveryPermission {
 
     objectName: "DiscoveryPermission"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     birthday: birthdayRow
     location: locationRow

@@ -6,6 +6,7 @@ import Tessel.Social
 ItsDiscoveryMatch {
     objectName: "ItsMatch"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     myPhoto: mine
     otherPhoto: theirs

@@ -35,6 +35,7 @@ FBInvitationMenu {
 
     objectName: "FBInvitation"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     uiUpdater: UIUpdaterByState { states: [loading, failed, permission, noFriend, noneToday, login, ready] }
     fbInvitationTemplate: FBInvitationItemPrefab {}

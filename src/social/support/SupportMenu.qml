@@ -5,6 +5,7 @@ import Tessel.Ui
 
 SupportMenu {
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
     tabManager: tabs
 

@@ -7,6 +7,7 @@ import Tessel.Store
 PublicChatMenu {
     objectName: "PublicChat"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     tabManager: tabs
 

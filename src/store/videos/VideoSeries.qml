@@ -6,6 +6,7 @@ import Tessel.Ui
 VideoSeries {
     id: root
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
     timeLeftTxt: timeLeft
     smallPrizeParent: prizes

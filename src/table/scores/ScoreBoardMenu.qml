@@ -8,6 +8,7 @@ ScoreBoardMenu {
     id: menu
 
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
 
     PopupFrame {

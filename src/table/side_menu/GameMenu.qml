@@ -8,6 +8,7 @@ GameMenu {
     id: menu
 
     isPopup: true
+    coverPanel: drawer
     backButtons: [close, veil]
     uiTabManager: tabs
     finishTutorialBtn: settings.finishTutorialButton

@@ -7,10 +7,12 @@ TutorialFinishMenu {
     id: root
 
     isPopup: true
+    coverPanel: frame.panel
     restartButton: restart
     goOnlineButton: online
 
     PopupFrame {
+        id: frame
         titleKey: "TUTORIAL.FINISH.TITLE"
         panelWidth: 760
         panelHeight: 450

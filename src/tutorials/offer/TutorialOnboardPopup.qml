@@ -7,6 +7,7 @@ TutorialOnboardPopup {
     id: root
 
     isPopup: true
+    coverPanel: frame.panel
     bodyText: body
     playAndWinBtnText: play.label
     rewardIcon: chest

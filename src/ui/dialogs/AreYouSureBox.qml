@@ -4,6 +4,7 @@ import Tessel.Ui
 
 AreYouSureBox {
     isPopup: true
+    coverPanel: frame.panel
     title: frame.titleLabel
     message: question
     checkBoxMsg: check.label

@@ -9,6 +9,7 @@ InfoBox {
     readonly property var tones: ["green", "coral", "plain", "turquoise"]
 
     isPopup: true
+    coverPanel: frame.panel
     titleText: frame.titleLabel
     closeButton: frame.closeButton
     messageText: message

@@ -4,6 +4,7 @@ import Tessel.Ui
 
 Loading {
     isPopup: true
+    coverPanel: card
     buttonControl: cover
     backButtons: [cover]
     cancelTextGO: hint
@@ -11,6 +12,7 @@ Loading {
     Dimmer { id: cover; objectName: "Cover" }
     // The words stand on a card of their own, as every box's do, rather than on whatever the veil dims.
     Panel {
+        id: card
         objectName: "WaitCard"
         anchors { horizontalCenter: parent.horizontalCenter; top: spinner.top; topMargin: -Theme.gapLarge; bottom: hint.bottom; bottomMargin: -Theme.gapLarge }
         width: Math.max(spinner.width, wait.implicitWidth, hint.implicitWidth) + 2 * Theme.gapLarge

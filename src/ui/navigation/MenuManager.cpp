@@ -240,22 +240,19 @@ Routine MenuManager::GiveBackFreePagesSoon() {
 
 void MenuManager::UpdateCover() {
     if (!Stage::Exists()) return;
-    QQuickItem* cover = nullptr;
-    double cornerRadius = 0;
+    // Each popup's panel covers its part of the window, the front one first; a popup that hides the whole window
+    // hides everything behind it too.
+    QList<Stage::Covering> covers;
     for (const Menus showing : showingScreens) {
         BaseOfMenu* screen = GetMenu(showing);
         if (!screen || !screen->isPopup) continue;
         if (screen->coversWindow || screen->holdsWhatLiesBeneath) {
-            cover = screen;
+            covers.append({screen, 0});
             break;
         }
-        if (screen->coverPanel) {
-            cover = screen->coverPanel;
-            cornerRadius = screen->coverPanel->property("radius").toDouble();
-            break;
-        }
+        if (screen->coverPanel) covers.append({screen->coverPanel, screen->coverPanel->property("radius").toDouble()});
     }
-    Stage::Current().SetCover(cover, cornerRadius);
+    Stage::Current().SetCovers(covers);
 }
 
 void MenuManager::Announce(Menus previous, Menus current) {

@@ -6,6 +6,7 @@ import Tessel.Ui
 BaseOfMenu {
     objectName: "Rateus"
     isPopup: true
+    coverPanel: frame.panel
     backButtons: [frame.closeButton]
 
     PopupFrame {

@@ -3,6 +3,7 @@
 #include "platform/scene/widgets/Picture.h"
 #include "platform/system/Clock.h"
 #include "rewards/fortune_wheel/FortuneWheelBtn.h"
+#include "ui/dialogs/InfoBoxArgs.h"
 
 namespace tessel::lobby {
 
@@ -176,6 +177,24 @@ TEST_F(LobbyJourney, AScreenLeftGivesBackItsPicturesAndDrawsThemOnReturn) {
     EXPECT_EQ(Sum(HeldBytes(MenuManager::GetMenu(Menus::MainLobby))), Sum(lobby)) << "the lobby draws them all again";
 }
 
+// The wheel's turn draws a frame in every step: what that frame does about the lobby's pictures must not grow with the
+// lobby. Only the pictures beneath what moved are looked at, the wheel's own.
+TEST_F(LobbyJourney, TheTurningWheelIsTheOnlyPictureThatItsFramesLookAt) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    EnterLobby();
+    Skip(2);
+    FramesDrawnOver(0);
+    const qsizetype shown = std::ranges::count_if(
+        All<Picture>(), [](const Picture* picture) { return picture->isVisible() && picture->HeldTextureBytes() > 0; });
+    ASSERT_GT(shown, 50) << "the lobby shows its pictures";
+    int most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_EQ(FramesDrawnOver(frameSeconds), 1) << "the wheel turns in every step";
+        most = std::max(most, Picture::LookedAtInLastFrame());
+    }
+    EXPECT_LE(most, 1) << "pictures looked at in one frame, of " << shown << " shown";
+}
+
 TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAndTurnsOnWhereItHasGot) {
     server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
     EnterLobby();
@@ -217,6 +236,44 @@ TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAnd
         const QPointF home = picture.parentItem()->mapToScene(
             QPointF(picture.x() + picture.width() / 2, picture.y() + picture.height() / 2));
         EXPECT_LT(QLineF(middle, home).length(), 1) << "the wheel turns about its own middle, in its door";
+    }
+}
+
+// A popup's panel hides what lies wholly beneath it, and its dimmer hides nothing: a turning icon beneath a message's
+// panel asks for no frame, and one beside the panel turns in sight.
+TEST_F(LobbyJourney, ATurningIconBeneathAPopupsPanelAsksForNoFrameAndBesideItTurnsOn) {
+    EnterLobby();
+    // The wheel button rocks once after the lobby comes, and then rests.
+    Skip(4);
+    for (const auto& [place, isBeneath] :
+         {std::pair{"anchors.centerIn: parent", true}, std::pair{"x: 20; y: 20", false}}) {
+        QQuickItem* icon = Place<QQuickItem>(QByteArray("Item { width: 80; height: 62; ") + place + R"(
+            Picture { id: art; objectName: "TurningIcon"; anchors.fill: parent; source: "games/wheel" }
+            ClipAnimator {
+                defaultClip: "Turn"
+                Clip { name: "Turn"; seconds: 2.4; loop: true; Track { target: art; name: "rotation"; values: [0, 360]; ease: "Linear" } }
+            }
+        })");
+        const QQuickItem& art = *Require(icon->childItems().value(0), "the turning picture");
+        MenuManager::ShowInfoBox(InfoBoxArgs("Tessel", "Tessel"));
+        WaitForMenu(Menus::InfoBox);
+        Skip(2);
+        EXPECT_EQ(Stage::Current().IsCovered(art), isBeneath) << place;
+        const double turned = art.rotation();
+        const int frames = FramesDrawnOver(3);
+        if (isBeneath) {
+            // The offer's countdown beside the panel shows its seconds.
+            EXPECT_LE(frames, 2 * 3 + 2) << "the icon beneath the panel asks for frames";
+            EXPECT_EQ(art.rotation(), turned) << "the icon beneath the panel is turned";
+        } else {
+            EXPECT_GE(frames, 20) << "the icon beside the panel turns in sight";
+            EXPECT_NE(art.rotation(), turned);
+        }
+        Screenshot(QString("lobby-turning-icon-") + (isBeneath ? "beneath" : "beside") + "-a-message");
+        Tap("InfoBox/Ok");
+        WaitForMenu(Menus::MainLobby);
+        icon->setVisible(false);
+        icon->deleteLater();
     }
 }
 

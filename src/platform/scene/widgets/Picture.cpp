@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQmlListProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <algorithm>
@@ -54,10 +55,113 @@ QSet<Picture*>& ShownPictures() {
     return pictures;
 }
 
+/// The shown pictures whose holders' scale moved or rests at another size than they were drawn for: each frame looks
+/// at them until they are drawn for the scale at which they show.
+QSet<Picture*>& AttendedPictures() {
+    static QSet<Picture*> pictures;
+    return pictures;
+}
+
+/// The items that hold shown pictures, each with the shown pictures beneath it. An item that moves, scales, turns,
+/// changes its size or its parent marks the pictures beneath it for the next frame to look at: a frame in which only
+/// the lobby's wheel turns looks at the wheel alone, and not at every picture of the window.
+class Holders {
+public:
+    static Holders& Instance() {
+        // Never destroyed: an item that goes after the program's statics still tells it so.
+        static auto* holders = new Holders;
+        return *holders;
+    }
+
+    void Add(const QQuickItem* item, Picture* picture) {
+        Held& entry = held[item];
+        const bool isNew = entry.pictures.isEmpty();
+        entry.pictures.insert(picture);
+        if (isNew) Follow(item, entry);
+    }
+
+    void Remove(const QQuickItem* item, Picture* picture) {
+        const auto found = held.find(item);
+        // An item that was destroyed is no longer held, and another may since live at its address.
+        if (found == held.end() || !found->pictures.remove(picture) || !found->pictures.isEmpty()) return;
+        for (const QMetaObject::Connection& connection : std::as_const(found->connections))
+            QObject::disconnect(connection);
+        held.erase(found);
+        transformed.remove(item);
+    }
+
+    void Mark(Picture* picture) { moved.insert(picture); }
+    void Forget(Picture* picture) {
+        moved.remove(picture);
+        rewatched.remove(picture);
+    }
+
+    /// The pictures beneath what moved since the last look, which they hand over.
+    QSet<Picture*> TakeMoved() {
+        // No signal of an item tells that a transform in its list moved it, so those few are compared at each look.
+        for (auto item = transformed.begin(); item != transformed.end(); ++item) {
+            const QTransform now = item.key()->itemTransform(item.key()->parentItem(), nullptr);
+            if (std::exchange(item.value(), now) != now) MarkBeneath(item.key());
+        }
+        return std::exchange(moved, {});
+    }
+    /// The pictures whose line of holders changed, to be watched anew.
+    QSet<Picture*> TakeRewatched() { return std::exchange(rewatched, {}); }
+
+private:
+    struct Held {
+        QSet<Picture*> pictures;
+        QList<QMetaObject::Connection> connections;
+    };
+
+    void Follow(const QQuickItem* item, Held& entry) {
+        auto* followed = const_cast<QQuickItem*>(item);
+        const auto mark = [this, item] { MarkBeneath(item); };
+        for (const auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                                   &QQuickItem::heightChanged, &QQuickItem::scaleChanged, &QQuickItem::rotationChanged})
+            entry.connections.append(QObject::connect(followed, changed, mark));
+        entry.connections.append(QObject::connect(followed, &QQuickItem::transformOriginChanged, mark));
+        entry.connections.append(QObject::connect(followed, &QQuickItem::parentChanged, [this, item] {
+            MarkBeneath(item);
+            rewatched.unite(held.value(item).pictures);
+        }));
+        entry.connections.append(QObject::connect(followed, &QObject::destroyed, [this, item] {
+            MarkBeneath(item);
+            rewatched.unite(held.value(item).pictures);
+            held.remove(item);
+            transformed.remove(item);
+        }));
+        QQmlListProperty<QQuickTransform> transforms = followed->transform();
+        if (transforms.count && transforms.count(&transforms) > 0)
+            transformed.insert(item, item->itemTransform(item->parentItem(), nullptr));
+    }
+
+    void MarkBeneath(const QQuickItem* item) {
+        if (const auto found = held.constFind(item); found != held.cend()) moved.unite(found->pictures);
+    }
+
+    QHash<const QQuickItem*, Held> held;
+    QSet<Picture*> moved;
+    QSet<Picture*> rewatched;
+    /// The held items that have a list of transforms, with the transform to their parent that each last gave.
+    QHash<const QQuickItem*, QTransform> transformed;
+};
+
 /// How many frames have looked at the shown pictures' scales.
 int& SyncsOfScales() {
     static int syncs = 0;
     return syncs;
+}
+
+/// The pictures that the frame being drawn has looked at, and those that the frame last drawn looked at.
+int& LookedAtInFrame() {
+    static int looked = 0;
+    return looked;
+}
+
+int& LookedAtByLastFrame() {
+    static int looked = 0;
+    return looked;
 }
 
 /// The game clock when a frame last looked at them.
@@ -102,7 +206,31 @@ Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
 Picture::~Picture() {
     DrawnPictures().remove(this);
     PlacedPictures().remove(this);
+    SetShown(false);
+}
+
+void Picture::SetShown(bool isShown) {
+    if (ShownPictures().contains(this) == isShown) return;
+    if (isShown) {
+        ShownPictures().insert(this);
+        WatchHolders();
+        return;
+    }
     ShownPictures().remove(this);
+    AttendedPictures().remove(this);
+    UnwatchHolders();
+    Holders::Instance().Forget(this);
+}
+
+void Picture::WatchHolders() {
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        holders.append(item);
+        Holders::Instance().Add(item, this);
+    }
+}
+
+void Picture::UnwatchHolders() {
+    for (const QQuickItem* item : std::exchange(holders, {})) Holders::Instance().Remove(item, this);
 }
 
 void Picture::RedrawAllOnResize() {
@@ -114,23 +242,40 @@ void Picture::RedrawAllOnResize() {
     });
 }
 
-void Picture::FollowPlacesIn(QQuickWindow* window) {
-    constexpr char followed[] = "picturesFollowTheirPlaces";
+void Picture::FollowHoldersIn(QQuickWindow* window) {
+    constexpr char followed[] = "picturesFollowTheirHolders";
     if (window->property(followed).toBool()) return;
     window->setProperty(followed, true);
-    // Qt draws a scaled or moved holder again without asking what lies beneath it to draw; here the frame's transforms
-    // are settled, and what is laid out now is drawn in the same frame.
+    // Qt draws a scaled or moved holder again without asking what lies beneath it to draw: it stretches the pixels that
+    // its pictures hold, where they lie. Here the frame's transforms are settled, and what draws or is laid out now is
+    // drawn in the same frame.
     connect(
-        window, &QQuickWindow::beforeSynchronizing, window, [window] { LayOutMovedIn(window); }, Qt::DirectConnection);
+        window, &QQuickWindow::beforeSynchronizing, window, [window] { LookAtMovedIn(window); }, Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::afterRendering, window,
+        [] { LookedAtByLastFrame() = std::exchange(LookedAtInFrame(), 0); }, Qt::DirectConnection);
 }
 
-void Picture::LayOutMovedIn(QQuickWindow* window) {
+void Picture::LookAtMovedIn(QQuickWindow* window) {
+    Holders& holders = Holders::Instance();
+    for (Picture* picture : holders.TakeRewatched()) {
+        picture->UnwatchHolders();
+        picture->WatchHolders();
+    }
+    const QSet<Picture*> moved = holders.TakeMoved();
+    MagnifyRestingIn(window, moved);
+    LayOutMovedIn(window, moved);
+}
+
+void Picture::LayOutMovedIn(QQuickWindow* window, const QSet<Picture*>& moved) {
     // Only a few pictures lay their parts out by the window's pixels, and each costs one walk up to the window. The
     // joins are compared exactly: at a canvas scale of 1, ends laid out in a pop-in's last step, where the holder's
     // scale was a hundred-thousandth above 1, lie a ten-thousandth of a unit off a pixel at rest, and the renderer
     // then draws their rounded corners visibly apart from ends laid out there. The same transform gives the same
     // joins, and laying the parts out again draws nothing anew.
-    for (Picture* picture : std::as_const(PlacedPictures())) {
+    for (Picture* picture : moved) {
+        if (!PlacedPictures().contains(picture)) continue;
+        ++LookedAtInFrame();
         if (picture->window() != window || picture->isKeepingParts || !picture->isVisible()) continue;
         const Joins& laid = *picture->joins;
         const Joins now = picture->JoinsOnWholePixels(laid.wantedLeft, laid.wantedRight);
@@ -138,18 +283,7 @@ void Picture::LayOutMovedIn(QQuickWindow* window) {
     }
 }
 
-void Picture::FollowScalesIn(QQuickWindow* window) {
-    constexpr char followed[] = "picturesFollowTheirScales";
-    if (window->property(followed).toBool()) return;
-    window->setProperty(followed, true);
-    // Qt shows a scaled holder's pictures by stretching the pixels that they hold. Here the frame's scales are settled,
-    // and a picture that draws again now is drawn in the same frame.
-    connect(
-        window, &QQuickWindow::beforeSynchronizing, window, [window] { MagnifyRestingIn(window); },
-        Qt::DirectConnection);
-}
-
-void Picture::MagnifyRestingIn(QQuickWindow* window) {
+void Picture::MagnifyRestingIn(QQuickWindow* window, const QSet<Picture*>& moved) {
     if (!Stage::Exists()) return;
     const Stage& stage = Stage::Current();
     ++SyncsOfScales();
@@ -157,13 +291,25 @@ void Picture::MagnifyRestingIn(QQuickWindow* window) {
     // polish asks for one more frame): a scale unchanged since a frame drawn in the same step may still be on its way.
     const bool hasStepped = std::exchange(GameSecondsOfLastLook(), Clock::GameSeconds()) != Clock::GameSeconds();
     bool isAnySettling = false;
-    for (Picture* picture : std::as_const(ShownPictures())) {
+    QSet<Picture*> looked = moved;
+    looked.unite(AttendedPictures());
+    for (Picture* picture : std::as_const(looked)) {
+        if (!ShownPictures().contains(picture)) continue;
+        ++LookedAtInFrame();
         picture->isSettling = false;
+        if (picture->window() != window) continue;
         // A picture drawn into its holder's own picture is scaled with it, which the holder sizes itself.
-        if (picture->window() != window || picture->isKeepingParts || !picture->isVisible()) continue;
+        if (picture->isKeepingParts || !picture->isVisible()) {
+            AttendedPictures().remove(picture);
+            continue;
+        }
         const double now = picture->MagnificationUnder(stage.Canvas());
         const double before = std::exchange(picture->seenMagnification, now);
-        if (picture->IsDrawnFor(now)) continue;
+        if (picture->IsDrawnFor(now)) {
+            AttendedPictures().remove(picture);
+            continue;
+        }
+        AttendedPictures().insert(picture);
         // An animation of the scale would draw the picture again in every frame: it draws once the scale holds.
         // Beneath a screen that hides it, it draws again when it shows.
         if (now != before || !hasStepped) {
@@ -183,7 +329,7 @@ void Picture::LookAgainAtSettling() {
         Tasks::Post([sync] {
             if (sync != SyncsOfScales() || !Stage::Exists()) return;
             const Stage& stage = Stage::Current();
-            for (Picture* picture : std::as_const(ShownPictures())) {
+            for (Picture* picture : QSet(AttendedPictures())) {
                 if (!std::exchange(picture->isSettling, false) || !picture->isVisible() || picture->isKeepingParts)
                     continue;
                 if (picture->MagnificationUnder(stage.Canvas()) == picture->seenMagnification &&
@@ -210,9 +356,17 @@ double Picture::MagnificationUnder(const QQuickItem* canvas) const {
     return 1;
 }
 
+int Picture::LookedAtInLastFrame() {
+    return LookedAtByLastFrame();
+}
+
 void Picture::KeepPartsBeneath(QQuickItem* holder, bool isKept) {
     if (!holder) return;
-    if (auto* picture = qobject_cast<Picture*>(holder)) picture->isKeepingParts = isKept;
+    if (auto* picture = qobject_cast<Picture*>(holder)) {
+        picture->isKeepingParts = isKept;
+        // Drawn whole again, it meets the window's pixels at whatever scale and place its holders now give it.
+        if (!isKept && ShownPictures().contains(picture)) Holders::Instance().Mark(picture);
+    }
     for (QQuickItem* child : holder->childItems()) KeepPartsBeneath(child, isKept);
 }
 
@@ -387,7 +541,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!std::exchange(followsStage, true)) {
         DrawnPictures().insert(this);
         RedrawAllOnResize();
-        FollowScalesIn(window());
+        FollowHoldersIn(window());
     }
     std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
     if (!isVisible()) {
@@ -399,7 +553,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         isSettling = false;
         heldTextureBytes = 0;
         ForgetJoins();
-        ShownPictures().remove(this);
+        SetShown(false);
         return nullptr;
     }
     if (std::exchange(isStale, false) || !node) {
@@ -416,17 +570,16 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         heldTextureBytes = image.sizeInBytes();
         if (image.isNull()) {
             ForgetJoins();
-            ShownPictures().remove(this);
+            SetShown(false);
             return nullptr;
         }
         if (!node) node = std::make_unique<PictureNode>();
         node->SetPatchCount(0, window());
         node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
-        ShownPictures().insert(this);
+        SetShown(true);
     }
 
     const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());
-    if (joins) FollowPlacesIn(window());
     node->SetPatchCount(patches.size(), window());
     QSGNode* child = node->firstChild();
     for (const Patch& patch : patches) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/widgets/Sprite.h"
 
@@ -29,6 +31,8 @@ public:
     /// While `holder` is drawn into a picture of its own, which is then scaled or turned as a whole, the pictures
     /// beneath it keep their parts where they are; drawn whole again, they meet the window's pixels where they lie.
     static void KeepPartsBeneath(QQuickItem* holder, bool isKept);
+    /// How many pictures the frame last drawn looked at, to follow the scales and places of what holds them.
+    static int LookedAtInLastFrame();
 
     /// Multiplies the sprite's colours.
     SCENE_STATE(QColor, color, SetColor, Qt::white);
@@ -78,14 +82,20 @@ private:
 
     /// One listener for all pictures: one each would make every new picture cost as much as all the others.
     static void RedrawAllOnResize();
-    /// Before each frame is drawn, the pictures whose parts meet at whole pixels of the window and no longer would
-    /// where they now lie lay them out again: a holder may have been scaled, or moved by part of a pixel, since.
-    static void FollowPlacesIn(QQuickWindow* window);
-    static void LayOutMovedIn(QQuickWindow* window);
-    /// Before each frame is drawn, the shown pictures whose holders' scale rests at another size than they were drawn
-    /// for draw again; those whose scale moved are looked at again after the next frame, to see whether it rests.
-    static void FollowScalesIn(QQuickWindow* window);
-    static void MagnifyRestingIn(QQuickWindow* window);
+    /// Before each frame is drawn, the shown pictures beneath what moved, scaled or turned since the last frame (and
+    /// those whose scale is still to settle) are looked at, and no other: a frame costs what moved, not the window.
+    static void FollowHoldersIn(QQuickWindow* window);
+    static void LookAtMovedIn(QQuickWindow* window);
+    /// The pictures whose parts meet at whole pixels of the window and no longer would where they now lie lay them out
+    /// again: a holder may have been scaled, or moved by part of a pixel, since.
+    static void LayOutMovedIn(QQuickWindow* window, const QSet<Picture*>& moved);
+    /// The pictures whose holders' scale rests at another size than they were drawn for draw again; those whose scale
+    /// moved are looked at again after the next frame, to see whether it rests.
+    static void MagnifyRestingIn(QQuickWindow* window, const QSet<Picture*>& moved);
+    /// Follows what holds it while it is shown: each of its holders up to the window's root tells when it moves.
+    void WatchHolders();
+    void UnwatchHolders();
+    void SetShown(bool isShown);
     static void LookAgainAtSettling();
     bool IsDrawnFor(double magnification) const;
     /// How many times larger than at the canvas's scale it shows, by its own and its holders' scale, or 1 if less.
@@ -123,6 +133,8 @@ private:
     /// Its magnification moved before the frame last drawn.
     bool isSettling = false;
     qint64 heldTextureBytes = 0;
+    /// Itself and what holds it up to the window's root, as watched; only compared, never followed.
+    QList<const QQuickItem*> holders;
 };
 
 }  // namespace tessel
