@@ -11,6 +11,8 @@ MainMenuMiniGameBtn {
     property alias art: poster.art
     property alias variant: poster.variant
     property bool held: pressed
+    // A lock laid over the card; its level caption takes the note's place while it shows.
+    property Item lock: null
 
     anchors.fill: parent
     Accessible.role: Accessible.Button
@@ -25,6 +27,7 @@ MainMenuMiniGameBtn {
         shrink: true
         align: Text.AlignHCenter
         color: Theme.text
+        visible: !root.lock || !root.lock.visible
     }
     PlayFace { id: play; pressed: root.held }
 }

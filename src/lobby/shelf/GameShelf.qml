@@ -93,6 +93,7 @@ GameShelf {
                     variant: "felt"
                     playButton: joinRace
                     held: joinRace.pressed
+                    lock: raceLock
 
                     Button { id: joinRace; objectName: "PlayBtn"; anchors.fill: parent; Accessible.ignored: true }
                     LockedFeaturePrefab { id: raceLock }
@@ -123,6 +124,7 @@ GameShelf {
                     noteKey: "LOBBY.SLOT_MACHINE.NOTE"
                     art: "games/slot_machine"
                     variant: "turquoise"
+                    lock: slotLock
 
                     LockedFeaturePrefab { id: slotLock }
                     LockFeatureByTutorial { tutorialType: "SLOT_MACHINE"; lockedFeature: slotLock }

@@ -5,6 +5,8 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "support/ShownTexts.h"
+#include "tutorials/locks/LockedFeature.h"
 
 namespace tessel::lobby {
 
@@ -87,6 +89,18 @@ TEST_F(LobbyJourney, WhatIsClosedLockedOrTooDearSaysSo) {
 
     Tap("MiniTab");
     Screenshot("lobby-main-locked");
+    // A lock's level takes the place of its card's note instead of lying over its words.
+    for (const QString card : {"HorseRace", "SlotMachineBig"}) {
+        const QList<tutorials::LockedFeature*> locks = All<tutorials::LockedFeature>(WaitFor(card));
+        ASSERT_EQ(locks.size(), 1) << card.toStdString() << " locked";
+        const QList<Label*> labels = All<Label>(locks.first());
+        ASSERT_FALSE(labels.empty()) << card.toStdString();
+        for (const Label* other : All<Label>(Find(card))) {
+            if (labels.contains(other) || other->Text().trimmed().isEmpty()) continue;
+            EXPECT_FALSE(LettersOf(labels.first()).intersects(LettersOf(other)))
+                << card.toStdString() << ": " << other->Text().toStdString();
+        }
+    }
     TapText(Text("LOCKED_FEATURE.LEVEL", {"4"}));
     WaitForText(Text("TUTORIAL.GENERAL.LOCK_NOTIFICATION", {"4"}));
     Hall().LevelUp(server.Player());

@@ -92,6 +92,13 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     for (const char* move :
          {"takecardfromdeck", "takecardfromplayer", "givebackcard", "openhand", "addcard", "playcard", "tryfinishgame"})
         EXPECT_TRUE(server.Received(move).empty()) << move;
+
+    // Straight on to real players: on my turn the table makes way for my moves, as at any table.
+    Tap("TutorialFinish/GoOnline");
+    tiles.WaitForMove();
+    EXPECT_EQ(Find("TopPanel")->opacity(), 0);
+    for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(tiles.Seat(seat)->Alpha(), 0) << seat;
+    Screenshot("tutorial-okey101-online");
 }
 
 // A player may resize the window while the guide shows tiles of the rack: the step stays, the light follows the tiles

@@ -75,7 +75,9 @@ void Okey101Tutorial::SetSequences() {
     // the far seat's pile in its corner.
     if (GameHUD* hud = TurnBasedGame::GameHud()) {
         topPanel = hud->Panels().topPanelCanvasGroup;
-        connect(topPanel, &QQuickItem::opacityChanged, this, &Okey101Tutorial::FollowTopPanel);
+        // Each run sets its steps up again.
+        disconnect(followingTopPanel);
+        followingTopPanel = connect(topPanel, &QQuickItem::opacityChanged, this, &Okey101Tutorial::FollowTopPanel);
     }
     const int midTileNum = okey::Tile::GetTileId(TileColor::RED, true, 2);
     CreateDeck(midTileNum, midTileNum);
@@ -399,6 +401,12 @@ QPointF Okey101Tutorial::BesideRightPile() const {
         Require(pile.stateAnchors.value(int(okey::ThrowDeck::STATE::MyTurn)), "The turn place");
     const double pileLeft = Scene::CanvasPosition(turnPlace).x() - Scene::CanvasBounds(pile.rect).width() / 2;
     return {Stage::Current().CanvasSize().x() / 2 - pileLeft + pileGap, 0};
+}
+
+void Okey101Tutorial::OnCloseTutorial() {
+    // The table plays on without the lesson, and without its overlay, which this would move.
+    disconnect(followingTopPanel);
+    OkeyMainTutorial::OnCloseTutorial();
 }
 
 void Okey101Tutorial::FollowTopPanel() {

@@ -20,6 +20,7 @@ public:
 protected:
     int PlayerCount() const override { return 4; }
     void SetSequences() override;
+    void OnCloseTutorial() override;
 
 private:
     /// Where a step looks for the tiles it talks of: the player's rack, or the runs, sets and pairs opened on the
@@ -61,6 +62,7 @@ private:
     QPointF BesideFarPile() const;
 
     QPointer<QQuickItem> topPanel;
+    QMetaObject::Connection followingTopPanel;
 };
 
 }  // namespace tessel::tutorials
