@@ -6,6 +6,7 @@ import Tessel.Ui
 Picture {
     id: tail
 
+    objectName: "BubbleTail"
     width: 48
     height: 36
     source: "guide/tail"

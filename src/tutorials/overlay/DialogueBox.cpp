@@ -32,6 +32,8 @@ constexpr double leastBoxWidth = 300;
 constexpr double handGap = 4;
 /// How far the bubble and the guide keep from what they must leave in sight.
 constexpr double clearGap = 6;
+/// How far above my cards' upper edge the one to play rises and the hand pointing at it reaches.
+constexpr double pointedCardReach = 120;
 
 /// The corner of the box at which the guide stands.
 QVector2D CornerOf(TUTORIAL_GIRL_PLACING lumoPos) {
@@ -54,6 +56,21 @@ float ShiftInto(double low, double high, double reach) {
     return ShiftBetween(low, high, -reach, reach);
 }
 
+/// The shortest move across by one of `shifts`, up or down by one of `rises` or not at all, that `fits`.
+template <class Fits>
+std::optional<QPointF> ShortestMoveAcross(const std::vector<double>& shifts, const std::vector<double>& rises,
+                                          Fits fits) {
+    std::vector<QPointF> moves;
+    for (const double shift : shifts) {
+        if (shift == 0) continue;
+        moves.emplace_back(shift, 0);
+        for (const double rise : rises) moves.emplace_back(shift, rise);
+    }
+    std::ranges::stable_sort(moves, {}, [](QPointF move) { return std::hypot(move.x(), move.y()); });
+    const auto found = std::ranges::find_if(moves, fits);
+    return found == moves.end() ? std::nullopt : std::optional(*found);
+}
+
 }  // namespace
 
 void DialogueBox::Show(const Dialogue& dialogue) {
@@ -65,6 +82,8 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         connect(choice, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     if (QQuickItem* bids = BidChoiceItem())
         connect(bids, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
+    if (QQuickItem* digIn = DigInItem())
+        connect(digIn, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     keptClear.clear();
     wordsKeptClear.clear();
     nextButton->SetActive(dialogue.isNextButtonActive);
@@ -90,14 +109,17 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     if (!isOverResult) KeepBubbleOffSeats();
 }
 
-/// The words often speak of what the player across the table bid, so the bubble leaves his photo, name and bid in
-/// sight: it moves up or down, with the guide beside it, to the nearest place where neither covers a player, a card,
-/// the table's information or the chooser, and stays where it is where the screen has no such place.
+/// The words often speak of what the others bid and of the scores, so the bubble, its tail too, leaves the players'
+/// photos, names and bids and the table's information in sight: it moves, with the guide beside it, to the nearest
+/// place where neither covers a player, a card, the table's information, a chooser or the overlay's buttons, up or
+/// down where that is enough and else sideways too, and stays where it is where the screen has no such place.
 void DialogueBox::KeepBubbleOffSeats() {
     const QList<QRectF> seats = SeatBounds();
-    const QRectF bubble = Bubble();
-    if (std::ranges::none_of(seats, [&bubble](const QRectF& seat) { return seat.intersects(bubble); })) return;
-    QList<QRectF> inSight = seats + TableInfoBounds() + ChoiceBounds();
+    const QList<QRectF> info = TableInfoBounds();
+    const QRectF bubble = BubbleAndTail();
+    const auto isUnderBubble = [&bubble](const QRectF& thing) { return thing.intersects(bubble); };
+    if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble)) return;
+    QList<QRectF> inSight = seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds();
     if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
         CardActors cards = game->PlayableCards() + PartnerCards();
         if (game->GroundCards()) cards += game->GroundCards()->Items();
@@ -116,44 +138,63 @@ void DialogueBox::KeepBubbleOffSeats() {
             if (name.startsWith("Bid") || name == "Pass" || name == "Ok") bidButtons |= Scene::CanvasBounds(item);
         }
     }
-    if (!bidPanel.isNull() && MoveBubbleClearOf(inSight + QList{bidPanel})) return;
-    MoveBubbleClearOf(bidButtons.isNull() ? inSight : inSight + QList{bidButtons});
+    const QList<QRectF> wholeChooser = bidPanel.isNull() ? inSight : inSight + QList{bidPanel};
+    const QList<QRectF> chooserButtons = bidButtons.isNull() ? inSight : inSight + QList{bidButtons};
+    // A place clear of the whole chooser comes first, even a little further off. Off to a side, the bubble could
+    // come down to my cards, where the one to play rises and the hand comes to point at it from above.
+    const QList<QRectF> handRoom = MyHandRoom();
+    for (const QList<QRectF>& clear : {wholeChooser, chooserButtons}) {
+        if (MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true)) return;
+    }
 }
 
-/// Moves the bubble up or down, with the guide beside it, to the nearest place where neither covers any of `inSight`;
-/// where the guide would come down onto one of them he keeps his place, as long as he still stands beside the bubble.
-/// False where no such place is on the screen.
-bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight) {
-    const QRectF bubble = Bubble();
+/// Moves the bubble, with the guide beside it, to the nearest place where neither covers any of `inSight`: up or down,
+/// or also sideways where `isSideways`. Where the guide would come down onto one of them he keeps his place, as long as
+/// he still stands beside the bubble. False where no such place is on the screen.
+bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideways) {
+    const QRectF bubble = BubbleAndTail();
     QList<QRectF> parts{bubble};
     for (const QQuickItem* part : QList<QQuickItem*>{tutorialGirl, exitButtonOnDialogue, dialogueImageBGObj}) {
         if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
     }
     // The canvas counts upwards: a rectangle's top is its lower edge.
-    std::vector<double> rises;
+    std::vector<double> rises, shifts;
     for (const QRectF& thing : inSight) {
         for (const QRectF& part : parts) {
             rises.push_back(thing.top() - clearGap - part.bottom());
             rises.push_back(thing.bottom() + clearGap - part.top());
+            shifts.push_back(thing.left() - clearGap - part.right());
+            shifts.push_back(thing.right() + clearGap - part.left());
         }
     }
     std::ranges::stable_sort(rises, {}, [](double rise) { return std::abs(rise); });
-    const double reach = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
-    const auto fits = [&](double rise) {
+    const QVector2D reach = Stage::Current().CanvasSize() / 2 - QVector2D(screenMargin, screenMargin);
+    const auto fits = [&](QPointF move) {
         return std::ranges::all_of(parts, [&](const QRectF& part) {
-            const QRectF moved = part.translated(0, rise);
-            return moved.top() >= -reach && moved.bottom() <= reach &&
+            const QRectF moved = part.translated(move);
+            return moved.top() >= -reach.y() && moved.bottom() <= reach.y() &&
+                   (move.x() == 0 || (moved.left() >= -reach.x() && moved.right() <= reach.x())) &&
                    std::ranges::none_of(inSight, [&moved](const QRectF& thing) { return thing.intersects(moved); });
         });
     };
-    if (const auto found = std::ranges::find_if(rises, fits); found != rises.end()) {
+    if (isSideways) {
+        const std::optional<QPointF> move = ShortestMoveAcross(shifts, rises, fits);
+        if (!move) return false;
+        SetPosition(Position() + QVector2D(*move));
+        // The arrow keeps pointing where it did; the bubble's own units count as the canvas's across.
+        const double canvasWidth = Scene::CanvasBounds(this).width();
+        SetTailShift(tailShift - QPointF(move->x() * (canvasWidth > 0 ? width() / canvasWidth : 1), 0));
+        return true;
+    }
+    const auto fitsAt = [&fits](double rise) { return fits(QPointF(0, rise)); };
+    if (const auto found = std::ranges::find_if(rises, fitsAt); found != rises.end()) {
         SetPosition(Position() + QVector2D(0, float(*found)));
         return true;
     }
     if (parts.size() < 2 || parts[1] != Scene::CanvasBounds(tutorialGirl)) return false;
     const QRectF guide = parts.takeAt(1);
     const auto fitsBesideGuide = [&](double rise) {
-        return guide.top() <= bubble.bottom() + rise && guide.bottom() >= bubble.top() + rise && fits(rise);
+        return guide.top() <= bubble.bottom() + rise && guide.bottom() >= bubble.top() + rise && fitsAt(rise);
     };
     const auto found = std::ranges::find_if(rises, fitsBesideGuide);
     if (found == rises.end()) return false;
@@ -166,6 +207,19 @@ bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight) {
 QQuickItem* DialogueBox::BidChoiceItem() {
     const BaseOfMenu* table = MenuManager::GetMenu(Menus::GameTable);
     return table ? table->findChild<QQuickItem*>("BidSelection") : nullptr;
+}
+
+/// So does the choice of the cards to put away.
+QQuickItem* DialogueBox::DigInItem() {
+    const BaseOfMenu* table = MenuManager::GetMenu(Menus::GameTable);
+    return table ? table->findChild<QQuickItem*>("DigInSelection") : nullptr;
+}
+
+QList<QRectF> DialogueBox::DigInBounds() const {
+    const QQuickItem* digIn = DigInItem();
+    const auto* panel = digIn ? digIn->findChild<QQuickItem*>("DigInPanel") : nullptr;
+    if (!panel || !Scene::IsActiveInScene(panel)) return {};
+    return {Scene::CanvasBounds(panel)};
 }
 
 QQuickItem* DialogueBox::ChoiceItem() {
@@ -331,6 +385,15 @@ QList<QRectF> DialogueBox::ExitButtonBounds() const {
     const QQuickItem* exit = parentItem() ? parentItem()->findChild<QQuickItem*>("TutorialExit") : nullptr;
     if (!exit || !Scene::IsActiveInScene(exit)) return {};
     return {Scene::CanvasBounds(exit)};
+}
+
+QList<QRectF> DialogueBox::CornerButtonBounds() const {
+    QList<QRectF> buttons;
+    for (const char* name : {"TutorialMenu", "TutorialExit"}) {
+        const QQuickItem* button = parentItem() ? parentItem()->findChild<QQuickItem*>(name) : nullptr;
+        if (button && Scene::IsActiveInScene(button)) buttons.append(Scene::CanvasBounds(button));
+    }
+    return buttons;
 }
 
 QList<QRectF> DialogueBox::PileLabelBounds() const {
@@ -786,6 +849,17 @@ std::optional<double> DialogueBox::PartnerCardsTop(const QRectF& bubble) {
     return top;
 }
 
+QList<QRectF> DialogueBox::MyHandRoom() const {
+    QList<QRectF> room;
+    if (const std::optional<double> top = OwnCardsTop()) {
+        const double half = Stage::Current().CanvasSize().x() / 2.0;
+        // The canvas counts upwards: the room reaches from the screen's foot to above my cards.
+        const double foot = -Stage::Current().CanvasSize().y() / 2.0;
+        room.append(QRectF(-half, foot, 2 * half, *top + pointedCardReach - foot));
+    }
+    return room;
+}
+
 std::optional<double> DialogueBox::OwnCardsTop() const {
     const auto* game = dynamic_cast<const batak::BatakGame*>(GamePlayControl::CurrentGame());
     if (!game) return std::nullopt;
@@ -818,6 +892,14 @@ double DialogueBox::RoomBelowTableCards(const QRectF& bubble) {
 QRectF DialogueBox::Bubble() const {
     QRectF bubble = Scene::CanvasBounds(this);
     if (Scene::IsActiveInScene(nextButton)) bubble |= Scene::CanvasBounds(nextButton);
+    return bubble;
+}
+
+QRectF DialogueBox::BubbleAndTail() const {
+    QRectF bubble = Bubble();
+    for (const QQuickItem* tail : findChildren<QQuickItem*>("BubbleTail")) {
+        if (Scene::IsActiveInScene(tail)) bubble |= Scene::CanvasBounds(tail);
+    }
     return bubble;
 }
 

@@ -84,8 +84,12 @@ private:
     QRectF Whole() const;
     /// The bubble with its button, without the guide.
     QRectF Bubble() const;
+    /// The bubble with its button and its tail.
+    QRectF BubbleAndTail() const;
     /// The upper edge of the player's own cards at a card table, or none.
     std::optional<double> OwnCardsTop() const;
+    /// The room over my cards that the one to play rises into and the hand pointing at it takes, while I hold cards.
+    QList<QRectF> MyHandRoom() const;
     /// My partner's open hand across the table, at a paired table.
     static QList<CardActor*> PartnerCards();
     /// The upper edge of those of its cards that lie beside the bubble, or none.
@@ -119,12 +123,17 @@ private:
     void OnChoiceShown();
     Routine PlaceOnceTheChoiceShows();
     bool KeepLumoOffChoice(const Dialogue& dialogue);
+    /// The choice of the cards to put away, and its panel while it is open.
+    static QQuickItem* DigInItem();
+    QList<QRectF> DigInBounds() const;
     void KeepBubbleOffSeats();
-    bool MoveBubbleClearOf(const QList<QRectF>& inSight);
+    bool MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideways);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.
     QList<QRectF> ExitButtonBounds() const;
+    /// The overlay's menu and exit buttons in the screen's top corners, while they show.
+    QList<QRectF> CornerButtonBounds() const;
     /// Moves the bubble and the guide on its right in from the exit button that he would reach, as far as the table's
     /// information beside the bubble lets them; where it does not, they stay.
     void MoveInFromTheExit();

@@ -315,13 +315,15 @@ TEST_P(EveryBiddingLesson, LeavesTheTableInformationAndThePlayersInSight) {
             if (!IsShown(seat)) continue;
             EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find(seat)))) << seat << " at step " << step;
         }
-        // The words speak of what the player across the table bid: his bubble leaves that in sight too.
-        for (const char* part : {"Dialogue", "Dialogue/TutorialNext"}) {
+        // The words speak of what the others bid: his bubble, its tail too, leaves their seats in sight, and the
+        // table's information with its scores and the choice of the cards to put away.
+        for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail"}) {
             if (!IsShown(part)) continue;
-            for (const char* seat : {"SeatFar/Photo", "SeatFar/NamePlate", "SeatFar/Bid"}) {
-                if (!IsShown(seat)) continue;
-                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
-                    << part << " covers " << seat << " at step " << step;
+            for (const char* thing : {"SeatFar/Photo", "SeatFar/NamePlate", "SeatFar/Bid", "SeatLeft/Bid",
+                                      "SeatRight/Bid", "TableInfo", "ScoreStrip", "DigInPanel"}) {
+                if (!IsShown(thing)) continue;
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(thing))))
+                    << part << " covers " << thing << " at step " << step;
             }
         }
     }
