@@ -2,6 +2,8 @@
 
 #include <QMap>
 #include <QQuickWindow>
+#include <optional>
+#include <tuple>
 
 #include "platform/scene/Stage.h"
 
@@ -67,20 +69,39 @@ QList<QPointF> RimOf(const QQuickItem* item) {
             {left, bottom}, {right, bottom}, {left, top},  {right, top}};
 }
 
-/// The letters of every text in sight, in window points.
-QList<QRectF> WordsInSight(const QQuickItem* root, const QQuickItem* except, const QRectF& screen) {
-    QList<QRectF> words;
+struct Word {
+    QRectF letters;  // in window points
+    bool isTargets;
+};
+
+/// The letters of every text in sight that a player may need now: those of a button that cannot be used are not.
+QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const QQuickItem* target,
+                         const QRectF& screen) {
+    QList<Word> words;
     QList<const QQuickItem*> pending{root};
     while (!pending.isEmpty()) {
         const QQuickItem* item = pending.takeLast();
-        if (item == except || !item->isVisible() || item->opacity() <= 0) continue;
+        if (item == hand || !item->isVisible() || item->opacity() <= 0) continue;
+        if (const QVariant usable = item->property("usable"); usable.isValid() && !usable.toBool()) continue;
         if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
             const QRectF letters = item->mapRectToScene(item->boundingRect());
-            if (letters.intersects(screen)) words.append(letters);
+            if (letters.intersects(screen)) words.append({letters, target->isAncestorOf(item)});
         }
         for (const QQuickItem* child : item->childItems()) pending.append(child);
     }
     return words;
+}
+
+/// How much of the words the glove hides; a glove on its target's own word hides more than any other place would.
+double HiddenBy(const QRectF& glove, const QList<Word>& words) {
+    constexpr double ownWord = 1e9;
+    double hidden = 0;
+    for (const Word& word : words) {
+        const QRectF over = glove.intersected(word.letters);
+        if (over.isEmpty()) continue;
+        hidden += word.isTargets ? ownWord : over.width() * over.height();
+    }
+    return hidden;
 }
 
 }  // namespace
@@ -123,8 +144,10 @@ bool PointingHand::TouchRim() {
     const QQuickWindow* shown = window();
     if (!shown || handLockRect->size().isEmpty()) return false;
     const QRectF screen(QPointF(), shown->size());
-    const QList<QRectF> words = WordsInSight(shown->contentItem(), this, screen);
+    const QList<Word> words = WordsInSight(shown->contentItem(), this, handLockRect, screen);
     const QPointF centre(handLockRect->width() / 2, handLockRect->height() / 2);
+    // Where every place hides some word, as in a grid of buttons, the one that hides the least of them.
+    std::optional<std::tuple<double, HandPosition, QVector2D>> best;
     for (const HandPosition turn : SidesFrom(side)) {
         Turn(turn);
         // The glove lies away from the fingertip, so the fingertip touches the edge or the corner that faces it.
@@ -138,16 +161,24 @@ bool PointingHand::TouchRim() {
         for (const QPointF& point : rim) facing = std::max(facing, along(point));
         for (const QPointF& point : rim) {
             if (along(point) < facing - 1) continue;
-            SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(point)));
+            const QVector2D tip = Stage::Current().WindowToCanvas(handLockRect->mapToScene(point));
+            SetPosition(tip);
             const QRectF glove = TapBounds();
             const QRectF inWindow(Stage::Current().CanvasToWindow(QVector2D(glove.bottomLeft())),
                                   Stage::Current().CanvasToWindow(QVector2D(glove.topRight())));
             if (!screen.contains(inWindow)) continue;
-            if (std::ranges::none_of(words, [&](const QRectF& word) { return word.intersects(inWindow); })) return true;
+            const double hidden = HiddenBy(inWindow, words);
+            if (hidden == 0) return true;
+            if (!best || hidden < std::get<0>(*best)) best = {hidden, turn, tip};
         }
     }
-    Turn(side);
-    return false;
+    if (!best) {
+        Turn(side);
+        return false;
+    }
+    Turn(std::get<1>(*best));
+    SetPosition(std::get<2>(*best));
+    return true;
 }
 
 bool PointingHand::PlaceFingertip() {

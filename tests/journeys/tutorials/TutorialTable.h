@@ -155,10 +155,13 @@ protected:
         if (!Hand() && !IsShown("Dialogue/TutorialNext")) return;
         Advance(2.5);
         const PointingHand* hand = Hand();
-        if (!hand || !hand->Target() || !hand->TravelPoints().isEmpty()) return;
+        // A hand that the lesson places itself, beside a card, is where the lesson wants it.
+        if (!hand || !hand->Target() || !hand->TravelPoints().isEmpty() || !hand->Offset().isNull()) return;
         const QRectF glove = hand->TapBounds();
         const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
             if (!item->isVisible() || item->opacity() == 0 || item == hand) return;
+            // A button that cannot be used now says nothing that the step needs.
+            if (item->property("usable").isValid() && !item->property("usable").toBool()) return;
             const QString words = item->property("text").toString().trimmed();
             if (item->inherits("QQuickText") && !words.isEmpty()) {
                 const QRectF letters = item->mapRectToScene(item->boundingRect());
