@@ -1,6 +1,9 @@
 #include "tutorials/overlay/PointingHand.h"
 
 #include <QMap>
+#include <QQuickWindow>
+#include <optional>
+#include <tuple>
 
 #include "platform/scene/Stage.h"
 
@@ -16,6 +19,8 @@ constexpr double edgeInset = 18;
 constexpr double tapReach = 17;
 /// Where the glove rests below the fingertip, in its own units, as PointingHand.qml has it.
 constexpr double restingY = -3;
+/// How far inside its target's edge the fingertip touches it.
+constexpr double edgeTouch = 4;
 
 float AngleOf(HandPosition handPosition) {
     static const QMap<HandPosition, float> angles{{HandPosition::TOP, 180},         {HandPosition::LEFT, 270},
@@ -54,6 +59,51 @@ QVector2D NearestPointOn(const QQuickItem* item, QVector2D point) {
     return Stage::Current().WindowToCanvas(item->mapToScene(inside));
 }
 
+/// The places on the item's rim where a fingertip may touch it, in the item's own units: the middles of its edges,
+/// then its corners.
+QList<QPointF> RimOf(const QQuickItem* item) {
+    const double left = std::min(edgeTouch, item->width() / 2), right = item->width() - left;
+    const double top = std::min(edgeTouch, item->height() / 2), bottom = item->height() - top;
+    const double midX = item->width() / 2, midY = item->height() / 2;
+    return {{midX, bottom}, {midX, top},     {left, midY}, {right, midY},
+            {left, bottom}, {right, bottom}, {left, top},  {right, top}};
+}
+
+struct Word {
+    QRectF letters;  // in window points
+    bool isTargets;
+};
+
+/// The letters of every text in sight that a player may need now: those of a button that cannot be used are not.
+QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const QQuickItem* target,
+                         const QRectF& screen) {
+    QList<Word> words;
+    QList<const QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        const QQuickItem* item = pending.takeLast();
+        if (item == hand || !item->isVisible() || item->opacity() <= 0) continue;
+        if (const QVariant usable = item->property("usable"); usable.isValid() && !usable.toBool()) continue;
+        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+            const QRectF letters = item->mapRectToScene(item->boundingRect());
+            if (letters.intersects(screen)) words.append({letters, target->isAncestorOf(item)});
+        }
+        for (const QQuickItem* child : item->childItems()) pending.append(child);
+    }
+    return words;
+}
+
+/// How much of the words the glove hides; a glove on its target's own word hides more than any other place would.
+double HiddenBy(const QRectF& glove, const QList<Word>& words) {
+    constexpr double ownWord = 1e9;
+    double hidden = 0;
+    for (const Word& word : words) {
+        const QRectF over = glove.intersected(word.letters);
+        if (over.isEmpty()) continue;
+        hidden += word.isTargets ? ownWord : over.width() * over.height();
+    }
+    return hidden;
+}
+
 }  // namespace
 
 void PointingHand::PointAt(QQuickItem* target, QVector2D offset, float delaySeconds) {
@@ -77,6 +127,9 @@ void PointingHand::FollowTarget() {
     const bool hasTarget = handLockRect && Scene::IsActiveInScene(handLockRect);
     SetAlpha(hasTarget ? 1 : 0);
     if (!hasTarget) return;
+    // The hand touches the rim of what it points at, from where it leaves every word in sight readable: the button's
+    // own and the scores and facts around it.
+    if (handOffset.isNull() && TouchRim()) return;
     // A target at the screen's edge may leave no room for the glove on the side asked for: the hand then comes from
     // the first side that keeps it whole.
     for (const HandPosition turn : SidesFrom(side)) {
@@ -85,6 +138,47 @@ void PointingHand::FollowTarget() {
     }
     Turn(side);
     PlaceFingertip();
+}
+
+bool PointingHand::TouchRim() {
+    const QQuickWindow* shown = window();
+    if (!shown || handLockRect->size().isEmpty()) return false;
+    const QRectF screen(QPointF(), shown->size());
+    const QList<Word> words = WordsInSight(shown->contentItem(), this, handLockRect, screen);
+    const QPointF centre(handLockRect->width() / 2, handLockRect->height() / 2);
+    // Where every place hides some word, as in a grid of buttons, the one that hides the least of them.
+    std::optional<std::tuple<double, HandPosition, QVector2D>> best;
+    for (const HandPosition turn : SidesFrom(side)) {
+        Turn(turn);
+        // The glove lies away from the fingertip, so the fingertip touches the edge or the corner that faces it.
+        const QPointF towardsGlove = mapToScene(QPointF(0, 1)) - mapToScene(QPointF());
+        const auto along = [&](const QPointF& rim) {
+            const QPointF away = handLockRect->mapToScene(rim) - handLockRect->mapToScene(centre);
+            return QPointF::dotProduct(away, towardsGlove);
+        };
+        const QList<QPointF> rim = RimOf(handLockRect);
+        double facing = 0;
+        for (const QPointF& point : rim) facing = std::max(facing, along(point));
+        for (const QPointF& point : rim) {
+            if (along(point) < facing - 1) continue;
+            const QVector2D tip = Stage::Current().WindowToCanvas(handLockRect->mapToScene(point));
+            SetPosition(tip);
+            const QRectF glove = TapBounds();
+            const QRectF inWindow(Stage::Current().CanvasToWindow(QVector2D(glove.bottomLeft())),
+                                  Stage::Current().CanvasToWindow(QVector2D(glove.topRight())));
+            if (!screen.contains(inWindow)) continue;
+            const double hidden = HiddenBy(inWindow, words);
+            if (hidden == 0) return true;
+            if (!best || hidden < std::get<0>(*best)) best = {hidden, turn, tip};
+        }
+    }
+    if (!best) {
+        Turn(side);
+        return false;
+    }
+    Turn(std::get<1>(*best));
+    SetPosition(std::get<2>(*best));
+    return true;
 }
 
 bool PointingHand::PlaceFingertip() {

@@ -24,9 +24,13 @@ public:
     void Hide();
 
     QQuickItem* Target() const { return handLockRect; }
+    /// Where the lesson put the fingertip from its target's place; zero lets the hand choose its own place.
+    QVector2D Offset() const { return handOffset; }
     /// Where the glove is, or will be once it shows, over the whole of its tap, in canvas units; empty while the
     /// hand points at nothing.
     QRectF GloveBounds();
+    /// Where the glove goes over the whole of its tap, in canvas units.
+    QRectF TapBounds() const;
     /// The points of the loop that runs, in the parent's units; empty while the hand does not travel.
     const QList<QVector2D>& TravelPoints() const { return travelPoints; }
 
@@ -35,11 +39,13 @@ protected:
 
 private:
     void FollowTarget();
+    /// Puts the fingertip on the target's rim, on the edge or the corner that faces the glove, where the glove stays
+    /// whole on the screen and hides the fewest words in sight, never the target's own, and tells whether there is
+    /// such a place.
+    bool TouchRim();
     /// Puts the fingertip on the target, as far in from the screen's edges as the target reaches, and tells whether
     /// the glove then stays whole on the screen all through its tap.
     bool PlaceFingertip();
-    /// Where the glove goes over the whole of its tap, in canvas units.
-    QRectF TapBounds() const;
     void Turn(HandPosition handPosition);
     Routine ShowAfter(float seconds);
 

@@ -483,6 +483,12 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
     EXPECT_GT(checked, 10);
 }
 
+TEST_P(EveryBatakLesson, PointsWithoutCoveringWords) {
+    OpenTutorial(GetParam());
+    const QString shots = "tutorial-hand-" + EnumName(GetParam()).toLower();
+    PlayToTheEnd({}, [&] { ExpectTheHandOffTheWords(shots); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Batak, EveryBatakLesson,
                          testing::Values(GAME_TYPES::SOLO, GAME_TYPES::BIDDING, GAME_TYPES::DISCARD,
                                          GAME_TYPES::PAIRED),

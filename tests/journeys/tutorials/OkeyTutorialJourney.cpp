@@ -101,6 +101,11 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     Screenshot("tutorial-okey101-online");
 }
 
+TEST_F(OkeyTutorialJourney, Okey101PointsWithoutCoveringWords) {
+    StartAsNewcomer();
+    PlayToTheEnd({}, [this] { ExpectTheHandOffTheWords("tutorial-hand-okey101"); });
+}
+
 // A player may resize the window while the guide shows tiles of the rack: the step stays, the light follows the tiles
 // as the rack fits the new shape, and the guide, his bubble and its button stay on the screen and off the facts.
 TEST_F(OkeyTutorialJourney, TheStepShownFollowsTheWindowToEveryShape) {

@@ -148,6 +148,35 @@ protected:
         Advance(0.3);
     }
 
+    /// Where the hand rests on what it points at, it leaves every word in sight readable: the control's own, the
+    /// scores and the table's facts, also those that come a moment after the hand. Each miss is one failure.
+    void ExpectTheHandOffTheWords(const QString& shots = {}) {
+        // The hand on a next button shows a moment after the words, and a score that has changed rolls for a moment.
+        if (!Hand() && !IsShown("Dialogue/TutorialNext")) return;
+        Advance(2.5);
+        const PointingHand* hand = Hand();
+        // A hand that the lesson places itself, beside a card, is where the lesson wants it.
+        if (!hand || !hand->Target() || !hand->TravelPoints().isEmpty() || !hand->Offset().isNull()) return;
+        const QRectF glove = hand->TapBounds();
+        const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0 || item == hand) return;
+            // A button that cannot be used now says nothing that the step needs.
+            if (item->property("usable").isValid() && !item->property("usable").toBool()) return;
+            const QString words = item->property("text").toString().trimmed();
+            if (item->inherits("QQuickText") && !words.isEmpty()) {
+                const QRectF letters = item->mapRectToScene(item->boundingRect());
+                const QRectF inCanvas(Stage::Current().WindowToCanvas(letters.bottomLeft()).toPointF(),
+                                      Stage::Current().WindowToCanvas(letters.topRight()).toPointF());
+                EXPECT_FALSE(glove.intersects(inCanvas))
+                    << "the hand on " << hand->Target()->objectName().toStdString() << " covers \""
+                    << words.toStdString() << "\" at step " << WaitingStep() + 1;
+            }
+            for (const QQuickItem* child : item->childItems()) look(child);
+        };
+        look(Stage::Current().Window().contentItem());
+        if (!shots.isEmpty()) Screenshot(shots + "-step" + QString::number(WaitingStep() + 1));
+    }
+
     CardPlayer me{*this};
     TilePlayer tiles{*this};
     static constexpr int maxTouchesForAStep = 10;
