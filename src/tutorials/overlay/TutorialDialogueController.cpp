@@ -67,15 +67,37 @@ Routine TutorialDialogueController::PlaceAgainOnceLaidOut() {
 
 void TutorialDialogueController::PlaceAgain() {
     PlaceCutoutAgain();
-    if (dialogueBoxRect->PlaceAgain()) {
-        // The clearings belong to the tutorial's steps, and lapse with it.
-        if (!currentTutorial) dialogueClearings.clear();
-        for (const Callback& clearing : std::as_const(dialogueClearings)) clearing();
-    }
+    PlaceDialogueAgain();
     TravelAgain();
     pileInfoRect->FollowSeat();
     for (SeatMarker* flag : std::as_const(flagList)) {
         if (flag) flag->FollowSeat();
+    }
+}
+
+void TutorialDialogueController::PlaceDialogueAgain() {
+    if (!dialogueBoxRect->PlaceAgain()) return;
+    // The clearings belong to the tutorial's steps, and lapse with it.
+    if (!currentTutorial) dialogueClearings.clear();
+    for (const Callback& clearing : std::as_const(dialogueClearings)) clearing();
+}
+
+// A step may talk while what its words keep off still moves, such as the tiles that the step before has just laid
+// open, or before the table shows what they keep off, such as a note of the move that the step offers next.
+Routine TutorialDialogueController::PlaceDialogueAgainWhenMoved(std::function<std::optional<QList<QRectF>>()> watched) {
+    std::optional<QList<QRectF>> last = watched();
+    bool isMoving = !last;
+    for (;;) {
+        co_await NextFrame();
+        const std::optional<QList<QRectF>> now = watched();
+        if (!now) {
+            isMoving = true;
+            continue;
+        }
+        if (!isMoving && now == last) continue;
+        isMoving = false;
+        last = now;
+        PlaceDialogueAgain();
     }
 }
 
@@ -140,6 +162,7 @@ void TutorialDialogueController::UpdateBackdrop() {
 
 void TutorialDialogueController::SetDialogue(const Dialogue& dialogue) {
     dialogueClearings.clear();
+    settling.Stop();
     isBackgroundEnabled = dialogue.enableBackground;
     dialogueBoxBG->setOpacity(dialogue.isBackgroundVisible ? dialogueBGAlpha : 0);
     dialogueBoxRect->Show(dialogue);
@@ -147,13 +170,18 @@ void TutorialDialogueController::SetDialogue(const Dialogue& dialogue) {
     if (dialogue.isNextButtonActive) SetHand(dialogueBoxRect->nextButton, HandPosition::BOTTOM, {}, nextHintSeconds);
 }
 
-void TutorialDialogueController::KeepDialogueClear(Callback clearing) {
+void TutorialDialogueController::KeepDialogueClear(Callback clearing,
+                                                   std::function<std::optional<QList<QRectF>>()> watched) {
     clearing();
     dialogueClearings.append(std::move(clearing));
+    if (!watched) return;
+    settling.Stop();
+    settling = StartCoroutine(PlaceDialogueAgainWhenMoved(std::move(watched)));
 }
 
 void TutorialDialogueController::CloseDialogue(bool disableCutOut) {
     dialogueClearings.clear();
+    settling.Stop();
     handRect->Hide();
     dialogueBoxRect->Close();
     dialogueBoxBG->setOpacity(dialogueBGAlpha);

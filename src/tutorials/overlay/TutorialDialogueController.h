@@ -63,8 +63,11 @@ public:
     /// The hand, the pictures and the frame go with it.
     void CloseDialogue(bool disableCutOut = true);
     /// Runs `clearing` now, and again each time the window changes shape while this dialogue shows, once the dialogue
-    /// has been placed again for the new shape: there it measures afresh what the words keep off.
-    void KeepDialogueClear(Callback clearing);
+    /// has been placed again for the new shape: there it measures afresh what the words keep off. `watched`, where
+    /// given, tells each frame what the clearing depends on that may change while the dialogue shows: none while it
+    /// still moves, as tiles that glide to their places, else where it lies. The dialogue is placed and cleared once
+    /// more whenever that has come to rest somewhere new.
+    void KeepDialogueClear(Callback clearing, std::function<std::optional<QList<QRectF>>()> watched = {});
     /// Moves the dialogue off these canvas rectangles too, where the screen leaves room; see DialogueBox.
     bool KeepDialogueClearOf(const QList<QRectF>& things) { return dialogueBoxRect->KeepClearOf(things); }
     bool KeepDialogueWordsClearOf(const QRectF& thing) { return dialogueBoxRect->KeepWordsClearOf(thing); }
@@ -124,6 +127,8 @@ private:
     /// once it has glided there.
     Routine PlaceAgainOnceLaidOut();
     void PlaceAgain();
+    Routine PlaceDialogueAgainWhenMoved(std::function<std::optional<QList<QRectF>>()> watched);
+    void PlaceDialogueAgain();
     /// Where what the step shows lies now: the hole's items and the hand's path.
     struct Shown {
         QRectF hole;
@@ -145,6 +150,7 @@ private:
     /// The path that the hand loops along, as `handPath` measured it.
     QList<QVector2D> travelledPath;
     RoutineHandle placingAgain;
+    RoutineHandle settling;
     Tween frameMove;
     bool acceptTouch = false;
     bool isClickable = true;

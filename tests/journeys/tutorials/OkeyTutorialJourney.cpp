@@ -8,6 +8,8 @@
 #include "tutorials/scripts/okey/Okey101Tutorial.h"
 #include "ui/navigation/MenuManager.h"
 
+#include <set>
+
 namespace tessel::tutorials {
 namespace {
 
@@ -27,7 +29,7 @@ protected:
     /// The guide and his words leave the strip of the round and the rack's score readable.
     void ExpectFactsUncovered() {
         if (!IsShown("Dialogue")) return;
-        for (const char* facts : {"RoundInfo", "RackScore"}) {
+        for (const char* facts : {"RoundInfo", "RackScore", "FinishNote"}) {
             if (!IsShown(facts)) continue;
             const QRectF shown = Scene::CanvasBounds(Find(facts));
             for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
@@ -104,6 +106,38 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
 TEST_F(OkeyTutorialJourney, Okey101PointsWithoutCoveringWords) {
     StartAsNewcomer();
     PlayToTheEnd({}, [this] { ExpectTheHandOffTheWords("tutorial-hand-okey101"); });
+}
+
+// A player's window draws more often than the journeys do, so the step after my last opening talks while its tiles
+// still fly to the table: its words keep off where they land, and off the note that the finish pile shows by then.
+TEST_F(OkeyTutorialJourney, TheWordsOnTheFinishKeepOffTheLandedTilesAndTheFinishNote) {
+    StartAsNewcomer();
+    PlayUntilStep(166);
+    WaitForPlayerStep();
+    ASSERT_EQ(WaitingStep() + 1, 167) << "the run and set opening with the okey";
+    TapAt(Scene::CanvasPosition(Hand()));
+    constexpr double windowFrameSeconds = 1.0 / 60;
+    while (Tutorial()->Step() < 172) Step(windowFrameSeconds);
+    PlayUntilStep(175);
+    WaitForPlayerStep();
+    tiles.Settle();
+    // As a player reads it, a moment after the tiles have landed.
+    Advance(0.5);
+    Screenshot("tutorial-okey101-finish-note");
+    ASSERT_TRUE(IsShown("FinishNote"));
+    QList<std::pair<QString, QRectF>> kept{{"the finish note", Scene::CanvasBounds(Find("FinishNote"))}};
+    std::set<int> discarded;
+    for (int seat = 1; seat <= 4; ++seat) {
+        for (const int tile : tiles.Discards(seat)) discarded.insert(tile);
+    }
+    for (const CardActor* tile : All<CardActor>()) {
+        if (!discarded.contains(tile->Id()))
+            kept.append({"tile " + QString::number(tile->Id()), Scene::CanvasBounds(tile)});
+    }
+    for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
+        for (const auto& [what, shown] : kept)
+            EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(shown)) << part << " over " << what.toStdString();
+    }
 }
 
 // A player may resize the window while the guide shows tiles of the rack: the step stays, the light follows the tiles

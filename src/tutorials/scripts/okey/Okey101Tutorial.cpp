@@ -279,24 +279,51 @@ void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop b
         [this, dialogue] {
             Overlay().SetDialogue(dialogue);
             // The words are about the tiles, so they keep off those on the rack and those laid open, where the table
-            // leaves room between them, and off the strip of the round and the rack's score where they can.
-            Overlay().KeepDialogueClear([this] {
-                const QList<QRectF> tiles = ShownTileBounds();
-                if (!Overlay().KeepDialogueClearOf(tiles + ShownFactBounds())) Overlay().KeepDialogueClearOf(tiles);
-            });
+            // leaves room between them, and off the table's notes of what to do with them, then off the strip of the
+            // round and the rack's score where they can. Tiles that the step before laid open may still fly there,
+            // and the table may show its note only at a later step: the words keep off where they come to rest.
+            Overlay().KeepDialogueClear(
+                [this] {
+                    const QList<QRectF> tiles = ShownTileBounds();
+                    const QList<QRectF> told = tiles + ShownNoteBounds();
+                    if (Overlay().KeepDialogueClearOf(told + ShownFactBounds())) return;
+                    if (!Overlay().KeepDialogueClearOf(told)) Overlay().KeepDialogueClearOf(tiles);
+                },
+                [lesson = QPointer(this)]() -> std::optional<QList<QRectF>> {
+                    if (!lesson || lesson->AreTilesMoving()) return std::nullopt;
+                    return lesson->ShownNoteBounds();
+                });
         },
         waits);
 }
 
-QList<QRectF> Okey101Tutorial::ShownTileBounds() const {
-    QList<QRectF> bounds;
+CardActors Okey101Tutorial::ShownTiles() const {
     CardActors shown;
     if (const SlotController* rack = Elements().boardSlotController) shown = rack->CardActors();
     if (const auto* opened = Elements().cellControllerGroup) {
         for (const SlotController* area : opened->ActiveSlotControllers()) shown.append(area->CardActors());
     }
-    for (const CardActor* actor : shown) {
-        if (actor && Scene::IsActiveInScene(actor)) bounds.append(Scene::CanvasBounds(actor));
+    shown.removeIf([](const CardActor* actor) { return !actor || !Scene::IsActiveInScene(actor); });
+    return shown;
+}
+
+QList<QRectF> Okey101Tutorial::ShownTileBounds() const {
+    QList<QRectF> bounds;
+    for (const CardActor* actor : ShownTiles()) bounds.append(Scene::CanvasBounds(actor));
+    return bounds;
+}
+
+bool Okey101Tutorial::AreTilesMoving() const {
+    const CardActors shown = ShownTiles();
+    return std::ranges::any_of(shown, [](const CardActor* actor) { return actor->IsMoving(); });
+}
+
+QList<QRectF> Okey101Tutorial::ShownNoteBounds() const {
+    QList<QRectF> bounds;
+    const QQuickItem* const notes[] = {Elements().firstInfoTakeCardFromDeck, Elements().firstInfoPlayCard,
+                                       Elements().highlightFinishGame, Elements().highlightFinishGameOrContinue};
+    for (const QQuickItem* note : notes) {
+        if (note && Scene::IsActiveInScene(note)) bounds.append(Scene::CanvasBounds(note));
     }
     return bounds;
 }

@@ -49,8 +49,14 @@ private:
     QQuickItem* TileActor(Place place, const QString& tile) const;
     /// The same, or null.
     QQuickItem* FindTileActor(Place place, const QString& tile) const;
-    /// In canvas units: the tiles on the rack and those laid open on the table.
+    /// The tiles on the rack and those laid open on the table.
+    CardActors ShownTiles() const;
+    /// In canvas units: the same tiles.
     QList<QRectF> ShownTileBounds() const;
+    /// Whether one of them still glides to its place.
+    bool AreTilesMoving() const;
+    /// The table's notes of what to draw, discard or finish with, where they show.
+    QList<QRectF> ShownNoteBounds() const;
     /// The strip of the round and the rack's score, where they show.
     QList<QRectF> ShownFactBounds() const;
     QQuickItem* Stack() const;
