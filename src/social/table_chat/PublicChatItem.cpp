@@ -106,8 +106,6 @@ double PublicChatItem::CoveredAt(const SpeechPlace& place) const {
         if (!item || !IsSeen(item)) continue;
         covered += AreaOf(QPolygonF(sheet).intersected(Outline(item)));
     }
-    fprintf(stderr, "DBGP %d %f %f %f %f %f\n", int(places.indexOf(const_cast<SpeechPlace*>(&place))), sheet.x(),
-            sheet.y(), sheet.width(), sheet.height(), covered);
     return covered;
 }
 
