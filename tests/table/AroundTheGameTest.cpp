@@ -642,8 +642,9 @@ TEST_F(AroundTheGame, TheChoosersFitAboveTheHand) {
 class Okey101Stakes : public AroundTheGame, public testing::WithParamInterface<int> {
 protected:
     void SitAtOkey101() {
+        // The pot's number is what an opening must reach at this table, above the 101 that any opening needs.
         SFSObject stakes = FromJson(R"({"roomReward": 3600, "potReward:long": 10000, "finishMax": 51,
-                                        "blurredJackpot": false})");
+                                        "jackpotWinTrickCount": 151, "blurredJackpot": false})");
         stakes.Put("teamCup", GetParam());
         Sit(GAME_TYPES::OKEY_101, 3, stakes);
     }
@@ -658,6 +659,7 @@ protected:
             Screenshot(QString("%1-prize-%2").arg(picture).arg(shape.width()));
             Advance(3);
             ExpectTipClear(*this, "PotTip");
+            EXPECT_EQ(TextOf("InfoTip"), Text("POT_REWARD_TIP_OKEY_101", {"151"}).toStdString());
             Screenshot(QString("%1-pot-%2").arg(picture).arg(shape.width()));
             Advance(3);
             if (GetParam() == 0) continue;

@@ -19,7 +19,8 @@ protected:
         Deal(hand);
         for (int seat = 2; seat <= Game().PlayerCount(); ++seat) Play(seat, 20 + seat);
         if (Game().MainGameType() == MAIN_GAME_TYPES::BATAK) {
-            for (PlayerActor* seat : Game().Players()) seat->SetBids(seat->PlayerId() - 1, 4);
+            // The first trick is still on the felt: nobody has taken one yet.
+            for (PlayerActor* seat : Game().Players()) seat->SetBids(0, 4);
             Seat(2).SetTrumperStatus(true);
         }
         OfferCards({13, 14, 17, 20});

@@ -46,12 +46,13 @@ TopFixture KindOf(const QQuickItem* item) {
 }
 
 /// A fixture with what hangs out of it: a result's title rises above its panel, the table's scores hang under its
-/// information panel, the far seat's name stands beside its photo.
+/// information panel, the far seat's name stands beside its photo and its countdown's ring around it.
 QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     QRectF bounds = Scene::CanvasBounds(item);
     if (item->objectName() == "SeatFar") {
         for (const QQuickItem* part : item->childItems()) {
-            if (part->isVisible() && part->objectName() == "NamePlate") bounds |= Scene::CanvasBounds(part);
+            const bool hangsOut = part->objectName() == "NamePlate" || part->objectName() == "TimerRing";
+            if (part->isVisible() && hangsOut) bounds |= Scene::CanvasBounds(part);
         }
         return bounds;
     }

@@ -170,6 +170,7 @@ PlayerActor {
     }
 
     Plate {
+        objectName: "TimerRing"
         anchors { fill: parent; margins: -8 }
         visible: countdown.visible
         radius: width / 2

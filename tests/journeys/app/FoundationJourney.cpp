@@ -107,6 +107,12 @@ TEST_F(FoundationJourney, ARefusedMicrophoneLeadsToThePhonesSettings) {
     NativeUtilsFactory::RequestMicrophonePermission();
     NativeUtilsFactory::RequestMicrophonePermission();
     WaitForMenu(Menus::InfoBox);
+    // Once it has slid in, the notice rests whole in the window, above the question.
+    Advance(0.6);
+    const QRectF notice = Scene::CanvasBounds(WaitFor("toast"));
+    const QVector2D window = Stage::Current().CanvasSize();
+    EXPECT_TRUE(QRectF(-window.x() / 2, -window.y() / 2, window.x(), window.y()).contains(notice))
+        << notice.y() << " + " << notice.height() << " of " << window.y();
     Screenshot("microphone-permission");
     TapText(Text("PERMISSION.GIVE_BTN"));
     EXPECT_EQ(phone.Calls().last(), "OpenAppSettings");

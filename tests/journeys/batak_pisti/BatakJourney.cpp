@@ -193,6 +193,13 @@ TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     Advance(0.8);
     ASSERT_TRUE(IsShown("toast"));
     EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(tip->rect)));
+    // Moved aside for the tip, it still keeps off the far seat and the ring of its countdown.
+    for (const QString part : {"SeatFar", "SeatFar/TimerRing"}) {
+        const QQuickItem* item = Find(part);
+        if (!item || !item->isVisible()) continue;
+        const QRectF around = Scene::CanvasBounds(item).adjusted(-4, -4, 4, 4);
+        EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(around)) << part.toStdString();
+    }
     Screenshot("batak-table-slack");
     EXPECT_TRUE(server.Received("selectbid").empty());
 

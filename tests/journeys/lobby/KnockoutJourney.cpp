@@ -146,8 +146,9 @@ TEST_F(KnockoutJourney, TheLastStageWonEndsTheRunWithTheGrandPrize) {
     EXPECT_TRUE(Local<RecordingAudioOutput>().played.contains("knockout_grand_prize"));
     EXPECT_EQ(server.Player().Variables().IsNull("knockout"), true);
     Advance(1);
-    ExpectNoWordLeftAloneInEveryShape(*this, "RewardClaim/Story");
+    // Pictured before the shapes change, so that a notice has not yet to follow the window.
     Screenshot("knockout-grand-prize");
+    ExpectNoWordLeftAloneInEveryShape(*this, "RewardClaim/Story");
 }
 
 TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver) {
@@ -174,8 +175,8 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
     EXPECT_EQ(Map().CurrentButtonState(), BUTTON::INSUFFICIENT_LIVE);
     EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, ReadyForPlay, Empty, Empty}));
     Advance(0.5);
-    ExpectNoWordLeftAloneInEveryShape(*this, "NoLives/Message");
     Screenshot("knockout-no-lives");
+    ExpectNoWordLeftAloneInEveryShape(*this, "NoLives/Message");
 
     const qint64 money = server.Player().Number("tessel_money");
     Tap("NoLives/BuyLife");
