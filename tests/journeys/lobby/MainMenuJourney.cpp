@@ -5,6 +5,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "store/store_menu/StoreMenu.h"
 #include "support/ShownTexts.h"
 #include "tutorials/locks/LockedFeature.h"
 
@@ -62,6 +63,44 @@ TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
     Tap("Game_BIDDING/QuickPlay");
     EXPECT_EQ(Await("quickplay").Get<int>("gameType"), 2);
     WaitFor([] { return MenuManager::IsMenuShowing(Menus::GameTable); }, "the table");
+}
+
+// The header holds the player's bar, both balances and every shortcut, the premium crown too, side by side and whole
+// in every shape; the crown opens the store on its exclusive offers.
+TEST_F(LobbyJourney, TheHeaderHoldsItsItemsApartInEveryShape) {
+    EnterLobby();
+    const QSize usual = Window().size();
+    const QStringList items{"MyProfile",  "ChipBalance",  "MoneyBalance", "PremiumBtn",
+                            "WhoViewBtn", "DiscoveryBtn", "NewsBtn",      "SettingsBtn"};
+    for (const QSize shape : everyShape) {
+        Resize(shape);
+        Advance(0.1);
+        const QString where = QString("%1x%2").arg(shape.width()).arg(shape.height());
+        const QRectF bar = Scene::CanvasBounds(WaitFor("MainLobby/TitleBar"));
+        QList<QRectF> places;
+        for (const QString& item : items) {
+            ASSERT_TRUE(IsShown(item)) << item.toStdString() << " at " << where.toStdString();
+            const QRectF place = Scene::CanvasBounds(Find(item));
+            EXPECT_TRUE(bar.contains(place)) << item.toStdString() << " leaves the bar at " << where.toStdString();
+            for (qsizetype i = 0; i < places.size(); ++i) {
+                EXPECT_FALSE(place.intersects(places[i]))
+                    << item.toStdString() << " over " << items[i].toStdString() << " at " << where.toStdString();
+            }
+            places.append(place);
+        }
+        // The name and the balances keep the size of running text; only the badges' counts are smaller.
+        for (const ShownText& text : ShownTextsIn(All<QQuickItem>(Find("MainLobby/TitleBar")), Find("TitleBar"))) {
+            const std::string what = "\"" + text.text.toStdString() + "\" at " + where.toStdString();
+            EXPECT_FALSE(text.isCut) << what;
+            EXPECT_GE(text.pixels, text.text.size() > 2 ? 18 : 14) << what;
+        }
+        Screenshot("lobby-header-" + where);
+    }
+    Resize(usual);
+    Advance(0.1);
+    Tap("PremiumBtn");
+    WaitForMenu(Menus::Store);
+    EXPECT_EQ(Get<store::StoreMenu>("Store")->CurrentTab(), store::StoreMenu::TABS::EXCLUSIVE_OFFER);
 }
 
 // The shelf shows once that it scrolls; a finger on it stops the show, and the tile under it is the one played.
