@@ -28,22 +28,31 @@ TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
         names.append(Texts(row).filter(QRegularExpression("^[GKRN]")).first());
     EXPECT_THAT(names, ElementsAre("Gülşah", "Kemal Usta", "Rıza"));
     Screenshot("lobby-main-first");
-    // The team doors' countdowns lie on the foot of their pictures only and keep apart from each other, in every shape.
+    // The doors' tags lie whole between their pictures and their names, off the pictures, and keep apart from each
+    // other, in every shape.
     const QSize usual = Window().size();
     const auto place = [this](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
-    for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
+    for (const QSize size : everyShape) {
         Resize(size);
         Advance(0.1);
         QList<QRectF> tags;
-        for (const QString door : {"TeamBattle", "TeamChest"}) {
-            const QRectF tag = place(WaitFor(door + "/Note")->parentItem());
+        for (const QString door : {"FortuneWheelBtn_General", "VideoSeriesBtn", "TeamBattle", "TeamChest"}) {
+            const std::string where = door.toStdString() + " at " + std::to_string(size.width());
+            ASSERT_TRUE(IsShown(door + "/Note")) << where;
+            const QRectF tag = place(Find(door + "/Note")->parentItem());
             const QRectF art = place(Find(door + "/Art"));
-            EXPECT_LE(art.bottom() - tag.top(), art.height() / 4) << door.toStdString() << " " << size.width();
-            EXPECT_GE(Get<Label>(door + "/Note")->fontSizeValue(), 14) << size.width();
+            EXPECT_LE(art.bottom(), tag.top()) << where;
+            const std::vector<ShownText> texts = ShownTextsIn(All<QQuickItem>(Find(door + "/Note")), Find(door));
+            ASSERT_EQ(texts.size(), 1u) << where;
+            EXPECT_FALSE(texts[0].isCut) << where;
+            EXPECT_GE(texts[0].pixels, 13.99) << where;
             tags.append(tag);
         }
-        EXPECT_GE(tags[1].left() - tags[0].right(), 12) << size.width();
+        for (qsizetype i = 1; i < tags.size(); ++i) EXPECT_GE(tags[i].left() - tags[i - 1].right(), 12) << size.width();
+        Screenshot(QString("lobby-main-dock-%1x%2").arg(size.width()).arg(size.height()));
     }
+    Resize(usual);
+    Advance(0.1);
 
     Reveal("Knockout");
     Screenshot("lobby-main-knockout");
