@@ -15,23 +15,36 @@ Button {
     property bool coversNote: false
     readonly property point badgeSpot: Qt.point(width / 2 + 14, 0)
     // A door whose countdown runs to days takes a wider share of the dock while it shows, so that its tag keeps
-    // apart from the next one, and draws its picture smaller above the tag, which then lies on its foot only.
+    // apart from the next one.
     property bool widensForNote: false
     readonly property bool noteShown: showsNote && !coversNote
     readonly property real share: widensForNote && noteShown ? 1.4 : 1
-    // A countdown on two lines takes the lower half of the door, and the picture draws smaller above it. Otherwise the
-    // picture shrinks when pressed and turns, as the wheel does, about its own middle.
-    readonly property bool noteWraps: noteShown && noteText.wrap
-    readonly property real liftedScale: noteWraps ? 0.6 : widensForNote && noteShown ? 0.8 : 1
+    // A door's tag lies between its picture and its name, off the picture, which then draws smaller above the tag,
+    // from the dock's top. The picture shrinks when pressed, and the wheel's turns, about its own middle.
+    readonly property real artTop: -5
+    readonly property real liftedScale: noteShown ? Math.min(1, (tag.y - Theme.gapTiny / 2 - artTop) / art.height) : 1
 
     height: 86
     Accessible.role: Accessible.Button
     Accessible.name: caption.text
 
-    Picture { id: picture; objectName: "Art"; y: -2; anchors.horizontalCenter: parent.horizontalCenter; width: 80; height: 62
-        transformOrigin: root.liftedScale < 1 ? Item.Top : Item.Center; scale: (root.pressed ? 0.9 : 1) * root.liftedScale }
+    Item {
+        id: art
+
+        objectName: "Art"
+        y: root.liftedScale < 1 ? root.artTop - height * (1 - root.liftedScale) / 2 : -2
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 80
+        height: 62
+        scale: (root.pressed ? 0.9 : 1) * root.liftedScale
+
+        Picture { id: picture; anchors.fill: parent }
+    }
     Plate {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: picture.bottom }
+        id: tag
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: caption.y - height
         visible: root.noteShown
         width: noteText.width + 8
         height: noteText.height + 2

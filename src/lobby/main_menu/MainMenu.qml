@@ -44,12 +44,14 @@ MainMenu {
 
     Backdrop {}
     TitleBar {
-        MineProfileBarPrefab { id: profile; x: root.margin; y: 3; width: Math.min(270, balances.x - x - 6) }
+        MineProfileBarPrefab { id: profile; objectName: "MyProfile"; x: root.margin; y: 3; width: Math.min(270, balances.x - x - 6) }
         Icon { id: supportTag; objectName: "PrioritySupport"; x: 4; y: 2; size: 28; source: "features/support"; visible: false }
         MenuHeaderPrefab {
             id: balances
             x: Math.min((parent.width - width) / 2, shortcuts.x - width - 6)
             y: 7
+            // Below 16:9 the bar is too narrow for the full balances beside the profile and every shortcut.
+            compact: root.width < 1000
             chipPath: "MAIN_MENU_UI"
             tqmPath: "MAIN_MENU_UI"
         }
@@ -59,7 +61,7 @@ MainMenu {
             y: 7
             spacing: root.width > 1100 ? 6 : 0
 
-            IconButton { id: premium; objectName: "PremiumBtn"; icon: "icons/crown"; key: "LOBBY.PREMIUM"; tone: "green"; visible: root.width > 1000 }
+            IconButton { id: premium; objectName: "PremiumBtn"; icon: "icons/crown"; key: "LOBBY.PREMIUM"; tone: "green" }
             IconButton {
                 id: whoView
                 objectName: "WhoViewBtn"

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QQuickWindow>
+#include <QTransform>
 #include <optional>
 #include <tuple>
 
@@ -149,9 +150,9 @@ bool PointingHand::TouchRim() {
     // Where every place hides some word, as in a grid of buttons, the one that hides the least of them.
     std::optional<std::tuple<double, HandPosition, QVector2D>> best;
     for (const HandPosition turn : SidesFrom(side)) {
-        Turn(turn);
         // The glove lies away from the fingertip, so the fingertip touches the edge or the corner that faces it.
-        const QPointF towardsGlove = mapToScene(QPointF(0, 1)) - mapToScene(QPointF());
+        const QPointF towardsGlove =
+            QTransform().rotate(TurnFrom(turn)).map(mapToScene(QPointF(0, 1)) - mapToScene(QPointF()));
         const auto along = [&](const QPointF& rim) {
             const QPointF away = handLockRect->mapToScene(rim) - handLockRect->mapToScene(centre);
             return QPointF::dotProduct(away, towardsGlove);
@@ -161,24 +162,43 @@ bool PointingHand::TouchRim() {
         for (const QPointF& point : rim) facing = std::max(facing, along(point));
         for (const QPointF& point : rim) {
             if (along(point) < facing - 1) continue;
-            const QVector2D tip = Stage::Current().WindowToCanvas(handLockRect->mapToScene(point));
-            SetPosition(tip);
-            const QRectF glove = TapBounds();
-            const QRectF inWindow(Stage::Current().CanvasToWindow(QVector2D(glove.bottomLeft())),
-                                  Stage::Current().CanvasToWindow(QVector2D(glove.topRight())));
+            const QPointF tip = handLockRect->mapToScene(point);
+            const QRectF inWindow = TapBoundsInWindow(tip, turn);
             if (!screen.contains(inWindow)) continue;
             const double hidden = HiddenBy(inWindow, words);
-            if (hidden == 0) return true;
-            if (!best || hidden < std::get<0>(*best)) best = {hidden, turn, tip};
+            const QVector2D place = Stage::Current().WindowToCanvas(tip);
+            if (hidden == 0) {
+                best = {hidden, turn, place};
+                break;
+            }
+            if (!best || hidden < std::get<0>(*best)) best = {hidden, turn, place};
         }
+        if (best && std::get<0>(*best) == 0) break;
     }
-    if (!best) {
-        Turn(side);
-        return false;
-    }
+    if (!best) return false;
+    // Only the place chosen moves the hand: trying the others on it would draw frames while it rests.
     Turn(std::get<1>(*best));
     SetPosition(std::get<2>(*best));
     return true;
+}
+
+double PointingHand::TurnFrom(HandPosition turn) const {
+    // Qt turns clockwise, the scene counter-clockwise.
+    return -AngleOf(turn) - rotation();
+}
+
+QRectF PointingHand::TapBoundsInWindow(QPointF tip, HandPosition turn) const {
+    const QRectF rest(handImg->x(), restingY, handImg->width(), handImg->height());
+    const QRectF local = rest.united(rest.translated(0, tapReach));
+    const QPointF fingertip = mapToScene(QPointF());
+    QTransform placed;
+    placed.translate(tip.x(), tip.y());
+    placed.rotate(TurnFrom(turn));
+    placed.translate(-fingertip.x(), -fingertip.y());
+    QPolygonF corners;
+    for (const QPointF& corner : {local.topLeft(), local.topRight(), local.bottomRight(), local.bottomLeft()})
+        corners.append(mapToScene(corner));
+    return placed.map(corners).boundingRect();
 }
 
 bool PointingHand::PlaceFingertip() {

@@ -47,6 +47,11 @@ private:
     /// the glove then stays whole on the screen all through its tap.
     bool PlaceFingertip();
     void Turn(HandPosition handPosition);
+    /// How far, in Qt's degrees, the hand turns from where it points now to point from that side.
+    double TurnFrom(HandPosition turn) const;
+    /// Where the glove would go over the whole of its tap with the fingertip at `tip` and pointing from that side, in
+    /// window points, worked out without moving the hand.
+    QRectF TapBoundsInWindow(QPointF tip, HandPosition turn) const;
     Routine ShowAfter(float seconds);
 
     QPointer<QQuickItem> handLockRect;

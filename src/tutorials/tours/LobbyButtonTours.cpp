@@ -76,7 +76,14 @@ void QuickPlayTutorial::ShowHand() {
             Overlay().HandMoveByScreen({moveStart, moveFinish}, HandPosition::BOTTOM_RIGHT, handIdleSeconds,
                                        handMoveSeconds);
             break;
-        case HAND_ANIM::POINT: SetHand(Require(gamePlayBtns.value(0), "The first game button"), offSet); break;
+        case HAND_ANIM::POINT: {
+            // On the first game's play button, whose tap the step waits for. Without an offset the hand rests on the
+            // button's rim, where it leaves the button's word and those around it readable.
+            QQuickItem* game = Require(gamePlayBtns.value(0), "The first game button");
+            auto* play = game->findChild<QQuickItem*>("QuickPlay");
+            SetHand(play ? play : game, offSet);
+            break;
+        }
         case HAND_ANIM::OFF: break;
     }
 }

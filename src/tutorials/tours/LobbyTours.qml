@@ -34,7 +34,7 @@ TutorialStack {
         TutorialByType { type: "QUICK_PLAY"; tutorial: appTour }
     ]
 
-    QuickPlayTutorial { id: quickPlay; objectName: "QuickPlayTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; handAnim: "POINT"; offSet: Qt.vector2d(0.5, -0.95) }
+    QuickPlayTutorial { id: quickPlay; objectName: "QuickPlayTutorial"; lobbyScreen: stack.lobby; scrollRect: stack.gameList; handAnim: "POINT" }
     FortuneWheelTutorial { id: wheel; objectName: "FortuneWheelTutorial"; lobbyScreen: stack.lobby }
     BuddiesTutorial { id: buddies; objectName: "BuddiesTutorial"; lobbyScreen: stack.lobby }
     LoyaltyBonusTutorial { id: loyalty; objectName: "LoyaltyBonusTutorial"; lobbyScreen: stack.lobby }

@@ -5,6 +5,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "store/store_menu/StoreMenu.h"
 #include "support/ShownTexts.h"
 #include "tutorials/locks/LockedFeature.h"
 
@@ -27,22 +28,31 @@ TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
         names.append(Texts(row).filter(QRegularExpression("^[GKRN]")).first());
     EXPECT_THAT(names, ElementsAre("Gülşah", "Kemal Usta", "Rıza"));
     Screenshot("lobby-main-first");
-    // The team doors' countdowns lie on the foot of their pictures only and keep apart from each other, in every shape.
+    // The doors' tags lie whole between their pictures and their names, off the pictures, and keep apart from each
+    // other, in every shape.
     const QSize usual = Window().size();
     const auto place = [this](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
-    for (const QSize size : {QSize(960, 720), QSize(1600, 720), usual}) {
+    for (const QSize size : everyShape) {
         Resize(size);
         Advance(0.1);
         QList<QRectF> tags;
-        for (const QString door : {"TeamBattle", "TeamChest"}) {
-            const QRectF tag = place(WaitFor(door + "/Note")->parentItem());
+        for (const QString door : {"FortuneWheelBtn_General", "VideoSeriesBtn", "TeamBattle", "TeamChest"}) {
+            const std::string where = door.toStdString() + " at " + std::to_string(size.width());
+            ASSERT_TRUE(IsShown(door + "/Note")) << where;
+            const QRectF tag = place(Find(door + "/Note")->parentItem());
             const QRectF art = place(Find(door + "/Art"));
-            EXPECT_LE(art.bottom() - tag.top(), art.height() / 4) << door.toStdString() << " " << size.width();
-            EXPECT_GE(Get<Label>(door + "/Note")->fontSizeValue(), 14) << size.width();
+            EXPECT_LE(art.bottom(), tag.top()) << where;
+            const std::vector<ShownText> texts = ShownTextsIn(All<QQuickItem>(Find(door + "/Note")), Find(door));
+            ASSERT_EQ(texts.size(), 1u) << where;
+            EXPECT_FALSE(texts[0].isCut) << where;
+            EXPECT_GE(texts[0].pixels, 13.99) << where;
             tags.append(tag);
         }
-        EXPECT_GE(tags[1].left() - tags[0].right(), 12) << size.width();
+        for (qsizetype i = 1; i < tags.size(); ++i) EXPECT_GE(tags[i].left() - tags[i - 1].right(), 12) << size.width();
+        Screenshot(QString("lobby-main-dock-%1x%2").arg(size.width()).arg(size.height()));
     }
+    Resize(usual);
+    Advance(0.1);
 
     Reveal("Knockout");
     Screenshot("lobby-main-knockout");
@@ -62,6 +72,44 @@ TEST_F(LobbyJourney, ShowsTheHallAndPlaysAtOneTap) {
     Tap("Game_BIDDING/QuickPlay");
     EXPECT_EQ(Await("quickplay").Get<int>("gameType"), 2);
     WaitFor([] { return MenuManager::IsMenuShowing(Menus::GameTable); }, "the table");
+}
+
+// The header holds the player's bar, both balances and every shortcut, the premium crown too, side by side and whole
+// in every shape; the crown opens the store on its exclusive offers.
+TEST_F(LobbyJourney, TheHeaderHoldsItsItemsApartInEveryShape) {
+    EnterLobby();
+    const QSize usual = Window().size();
+    const QStringList items{"MyProfile",  "ChipBalance",  "MoneyBalance", "PremiumBtn",
+                            "WhoViewBtn", "DiscoveryBtn", "NewsBtn",      "SettingsBtn"};
+    for (const QSize shape : everyShape) {
+        Resize(shape);
+        Advance(0.1);
+        const QString where = QString("%1x%2").arg(shape.width()).arg(shape.height());
+        const QRectF bar = Scene::CanvasBounds(WaitFor("MainLobby/TitleBar"));
+        QList<QRectF> places;
+        for (const QString& item : items) {
+            ASSERT_TRUE(IsShown(item)) << item.toStdString() << " at " << where.toStdString();
+            const QRectF place = Scene::CanvasBounds(Find(item));
+            EXPECT_TRUE(bar.contains(place)) << item.toStdString() << " leaves the bar at " << where.toStdString();
+            for (qsizetype i = 0; i < places.size(); ++i) {
+                EXPECT_FALSE(place.intersects(places[i]))
+                    << item.toStdString() << " over " << items[i].toStdString() << " at " << where.toStdString();
+            }
+            places.append(place);
+        }
+        // The name and the balances keep the size of running text; only the badges' counts are smaller.
+        for (const ShownText& text : ShownTextsIn(All<QQuickItem>(Find("MainLobby/TitleBar")), Find("TitleBar"))) {
+            const std::string what = "\"" + text.text.toStdString() + "\" at " + where.toStdString();
+            EXPECT_FALSE(text.isCut) << what;
+            EXPECT_GE(text.pixels, text.text.size() > 2 ? 18 : 14) << what;
+        }
+        Screenshot("lobby-header-" + where);
+    }
+    Resize(usual);
+    Advance(0.1);
+    Tap("PremiumBtn");
+    WaitForMenu(Menus::Store);
+    EXPECT_EQ(Get<store::StoreMenu>("Store")->CurrentTab(), store::StoreMenu::TABS::EXCLUSIVE_OFFER);
 }
 
 // The shelf shows once that it scrolls; a finger on it stops the show, and the tile under it is the one played.

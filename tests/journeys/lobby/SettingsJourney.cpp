@@ -94,12 +94,11 @@ TEST_F(LobbyJourney, TheLanguageChangesAtOnceAndStays) {
     EXPECT_TRUE(Sees("Play Now") && Sees("players online"));
     // The countdowns too, which spell out their days and hours.
     EXPECT_TRUE(Sees("2 days 23 hours") && Sees("3 days") && !Sees("saat") && !Sees("gün"));
-    // The longer English countdown covers no more than the foot of its door's picture, in every shape.
+    // The longer English countdown lies below its door's picture, off it.
     for (const QString door : {"TeamBattle", "TeamChest"}) {
         const QRectF art = Scene::CanvasBounds(Find(door + "/Art"));
         // Canvas bounds are upright: top() is the lower edge.
-        EXPECT_LE(Scene::CanvasBounds(Find(door + "/Note")).bottom(), art.top() + art.height() * 0.4)
-            << door.toStdString();
+        EXPECT_LE(Scene::CanvasBounds(Find(door + "/Note")).bottom(), art.top()) << door.toStdString();
     }
     EXPECT_EQ(TextOf("MyName"), "MISAFIR 1001");
     Screenshot("lobby-main-english");

@@ -8,6 +8,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/bonuses/LoyaltyBonusMenu.h"
 #include "social/buddies/BuddyListItem.h"
+#include "support/ShownTexts.h"
 #include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/tabs/UITabManager.h"
@@ -178,6 +179,36 @@ TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesAndATapOnOnePlaysIt) {
     ASSERT_FALSE(server.Received("tutorialfinish").empty());
     EXPECT_EQ(server.Received("tutorialfinish")[0].Get<int>("gameType"), int(TUTORIAL_TYPES::QUICK_PLAY));
     EXPECT_TRUE(server.Received("tutorialfinish")[0].Get<bool>("isFinished"));
+}
+
+// The first tour's hand rests on the first game's play button without hiding its word, or any other, in every shape.
+TEST_F(LobbyTourJourney, TheFirstToursHandTouchesPlayNowAndHidesNoWord) {
+    SignInAsNewcomer();
+    WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
+    const QSize usual = Window().size();
+    for (const QSize shape : everyShape) {
+        const QString name = QString("%1x%2").arg(shape.width()).arg(shape.height());
+        SCOPED_TRACE(name.toStdString());
+        Resize(shape);
+        Advance(0.5);
+        const PointingHand* hand = Hand();
+        ASSERT_TRUE(hand && hand->Target());
+        QQuickItem* button = WaitFor("Game_BIDDING/QuickPlay");
+        const QRectF play = Scene::CanvasBounds(button);
+        EXPECT_TRUE(play.adjusted(-1, -1, 1, 1).contains(Scene::CanvasPosition(hand).toPointF()))
+            << "the finger is off the play button";
+        // The letters themselves, which the button's label centres in its height.
+        for (const QQuickItem* letters : All<QQuickItem>(button)) {
+            const QString words = letters->property("text").toString().trimmed();
+            if (!letters->inherits("QQuickText") || words.isEmpty()) continue;
+            EXPECT_FALSE(hand->TapBounds().intersects(Scene::CanvasBounds(letters)))
+                << "the glove on " << words.toStdString();
+        }
+        ExpectTheHandOffTheWords("tour-quick-play-hand-" + name);
+    }
+    Resize(usual);
+    Advance(0.5);
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
 }
 
 TEST_F(LobbyTourJourney, LeavingTheOneStepTourReportsItCompletedAndShowsNoClaim) {
