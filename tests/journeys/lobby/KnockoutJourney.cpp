@@ -51,6 +51,17 @@ protected:
             "buy_health_date:fromNow": 600000}}})");
     }
 
+    /// Takes the window through every shape for the text at `path`, and checks that the mission's notice, unless its
+    /// time ran out meanwhile, has followed it back to where it rested before, as a picture after it would show it.
+    void ExpectNoWordLeftAloneAndTheNoticeBack(const QString& path) {
+        const QRectF resting = Scene::CanvasBounds(WaitFor("toast"));
+        ExpectNoWordLeftAloneInEveryShape(*this, path);
+        if (!IsShown("toast")) return;
+        const QRectF back = Scene::CanvasBounds(Find("toast"));
+        EXPECT_EQ(back, resting) << back.x() << ", " << back.y() << " instead of " << resting.x() << ", "
+                                 << resting.y();
+    }
+
     int RowsWithPhotos() {
         int rows = 0;
         for (QQuickItem* row : FindAll("ResultRow")) {
@@ -146,9 +157,8 @@ TEST_F(KnockoutJourney, TheLastStageWonEndsTheRunWithTheGrandPrize) {
     EXPECT_TRUE(Local<RecordingAudioOutput>().played.contains("knockout_grand_prize"));
     EXPECT_EQ(server.Player().Variables().IsNull("knockout"), true);
     Advance(1);
-    // Pictured before the shapes change, so that a notice has not yet to follow the window.
     Screenshot("knockout-grand-prize");
-    ExpectNoWordLeftAloneInEveryShape(*this, "RewardClaim/Story");
+    ExpectNoWordLeftAloneAndTheNoticeBack("RewardClaim/Story");
 }
 
 TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver) {
@@ -176,7 +186,7 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
     EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, ReadyForPlay, Empty, Empty}));
     Advance(0.5);
     Screenshot("knockout-no-lives");
-    ExpectNoWordLeftAloneInEveryShape(*this, "NoLives/Message");
+    ExpectNoWordLeftAloneAndTheNoticeBack("NoLives/Message");
 
     const qint64 money = server.Player().Number("tessel_money");
     Tap("NoLives/BuyLife");
