@@ -66,6 +66,27 @@ void Driver::Resize(QSize size) {
     window.contentItem()->setSize(size);
 }
 
+void Driver::SettleAfterResize(const QStringList& watched) {
+    // Longer than the notice takes between two looks at where it rests.
+    constexpr double still = 0.4;
+    constexpr double longest = 3;
+    const auto places = [&] {
+        QList<QRectF> rects;
+        for (const QString& path : watched) {
+            for (const QQuickItem* item : FindAll(path)) rects.append(item->mapRectToScene(item->boundingRect()));
+        }
+        return rects;
+    };
+    QList<QRectF> last = places();
+    double keptFor = 0;
+    for (double waited = 0; keptFor < still && waited < longest; waited += frameSeconds) {
+        Step();
+        const QList<QRectF> now = places();
+        keptFor = now == last ? keptFor + frameSeconds : 0;
+        last = now;
+    }
+}
+
 // Sockets and workers run on the machine's clock, so the virtual one stands still until they have caught up.
 void Driver::Settle() {
     constexpr int hopsOfARoundTrip = 2;

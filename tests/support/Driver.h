@@ -26,6 +26,10 @@ public:
 
     QQuickWindow& Window() { return window; }
     void Resize(QSize size);
+    /// Lets what finds its place again after a change of shape come to rest, as a notice does that looks for its place
+    /// a few times a second and glides there: waits until none of `watched` has moved for longer than that, a few
+    /// seconds at most.
+    void SettleAfterResize(const QStringList& watched = {"toast"});
 
     // Time.
     void Step(double seconds = frameSeconds);

@@ -52,7 +52,7 @@ inline std::vector<ShownText> ShownTextsIn(const QList<QQuickItem*>& items, cons
 inline const QList<QSize> everyShape{{960, 720}, {1080, 720}, {1280, 720}, {1600, 720}};
 
 /// Checks that every label of the control reads at `smallest` pixels or more and is whole, in every shape. The window
-/// takes its own shape again afterwards.
+/// takes its own shape again afterwards, and what follows it comes to rest.
 inline void ExpectReadableInEveryShape(Driver& driver, const QString& path, double smallest = 14) {
     const QSize own = driver.Window().size();
     for (const QSize shape : everyShape) {
@@ -69,7 +69,7 @@ inline void ExpectReadableInEveryShape(Driver& driver, const QString& path, doub
         }
     }
     driver.Resize(own);
-    driver.Advance(0.1);
+    driver.SettleAfterResize();
 }
 
 /// Where a label draws its letters: a title that spans its bar fills only part of it.
@@ -189,7 +189,8 @@ inline void ExpectNoticeInFewLines(Driver& driver, int most) {
     }
 }
 
-/// Checks that the text at `path` reads on one line in every shape. The window takes its own shape again afterwards.
+/// Checks that the text at `path` reads on one line in every shape. The window takes its own shape again afterwards,
+/// and what follows it comes to rest.
 inline void ExpectOneLineInEveryShape(Driver& driver, const QString& path) {
     const QSize own = driver.Window().size();
     for (const QSize shape : everyShape) {
@@ -202,7 +203,7 @@ inline void ExpectOneLineInEveryShape(Driver& driver, const QString& path) {
         EXPECT_EQ((*letters)->property("lineCount").toInt(), 1) << path.toStdString() << " at " << shape.width();
     }
     driver.Resize(own);
-    driver.Advance(0.1);
+    driver.SettleAfterResize();
 }
 
 /// The lines of each of a plain text's own lines, as its letters wrap them at their width now.
@@ -217,7 +218,7 @@ inline QList<QStringList> WrappedParagraphs(const QQuickItem* label) {
 }
 
 /// Checks that the wrapped text at `path` leaves no last word alone on its line in any shape, nor at the end of any of
-/// its own lines that wraps. The window takes its own shape again afterwards.
+/// its own lines that wraps. The window takes its own shape again afterwards, and what follows it comes to rest.
 inline void ExpectNoWordLeftAloneInEveryShape(Driver& driver, const QString& path) {
     const QSize own = driver.Window().size();
     for (const QSize shape : everyShape) {
@@ -233,7 +234,7 @@ inline void ExpectNoWordLeftAloneInEveryShape(Driver& driver, const QString& pat
         }
     }
     driver.Resize(own);
-    driver.Advance(0.1);
+    driver.SettleAfterResize();
 }
 
 }  // namespace tessel

@@ -18,9 +18,9 @@ namespace tessel {
 /// Checks that the table's top buttons stand in one row in every shape, each at least a fingertip wide and in reach,
 /// inside the screen and clear of the far seat and of the table's information, with a gap. A button drawn smaller than
 /// a finger's target takes every touch over an area as tall as a full one about its middle, and as wide as its place in
-/// the row, to the middle of the gap on each side, and none beyond it. The window takes its own shape again afterwards.
-/// Checks that `button` takes the touches over `area`, in its own units, where the window shows it, and none half a
-/// unit beyond any of its sides.
+/// the row, to the middle of the gap on each side, and none beyond it. The window takes its own shape again afterwards,
+/// and what follows it comes to rest. Checks that `button` takes the touches over `area`, in its own units, where the
+/// window shows it, and none half a unit beyond any of its sides.
 inline void ExpectTouchArea(Driver& driver, Button* button, const QRectF& area) {
     const std::string name = button->objectName().toStdString();
     const QRectF window({0, 0}, driver.Window().size());
@@ -82,7 +82,7 @@ inline void ExpectTopButtonsInOneRow(Driver& driver, int least = 1) {
         }
     }
     driver.Resize(own);
-    driver.Advance(0.1);
+    driver.SettleAfterResize();
 }
 
 }  // namespace tessel

@@ -104,6 +104,24 @@ QRectF DrawnBounds(const QQuickItem* item) {
     return bounds;
 }
 
+/// Where a picture draws its art: one that keeps its shape fills its box only along one side.
+QRectF DrawnArt(const Picture* picture) {
+    const QRectF bounds = Scene::CanvasBounds(picture);
+    const QSizeF native = picture->ShownSprite().NativeSize();
+    if (!picture->preserveAspectValue() || picture->cropValue() || native.isEmpty()) return bounds;
+    const QSizeF shown = native.scaled(bounds.size(), Qt::KeepAspectRatio);
+    return {bounds.center().x() - shown.width() / 2, bounds.center().y() - shown.height() / 2, shown.width(),
+            shown.height()};
+}
+
+/// Whether a picture is drawn see-through, as the glow behind a prize or the rays behind a screen's middle: light
+/// around the art, not art that a player looks at.
+bool IsFaint(const QQuickItem* item) {
+    double opacity = 1;
+    for (const QQuickItem* step = item; step; step = step->parentItem()) opacity *= step->opacity();
+    return opacity < 0.95;
+}
+
 /// Whether a part of a bar draws nothing, wholly faded out with what holds it up to the bar: a balance's flash between
 /// two changes, or a button's caption that shows only under a finger.
 bool IsFadedOut(const QQuickItem* item, const QQuickItem* bar) {
@@ -300,6 +318,52 @@ QList<QRectF> WhatTheScreenDraws(const QList<QQuickItem*>& shown, const QQuickIt
     return parts;
 }
 
+/// What a screen shows, from its title bar's screen on, that a panel resting below its bar and the ribbons under it
+/// must leave whole: its texts and controls, and the art of its pictures as drawn. What the bar and the ribbons hold
+/// lies above the panel already; the glows and the backdrops, and a button that takes a tap anywhere, are no part.
+QList<QRectF> WhatTheScreenShows(const QList<QQuickItem*>& shown, const QQuickItem* screen, const QQuickItem* own,
+                                 double screenArea) {
+    const auto isInTheTop = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem()) {
+            if (KindOf(item) == TopFixture::TitleBar || KindOf(item) == TopFixture::Tabs) return true;
+        }
+        return false;
+    };
+    const auto isLarge = [&](const QRectF& bounds) { return bounds.width() * bounds.height() >= screenArea / 2; };
+    QList<QRectF> parts;
+    for (auto at = std::ranges::find(shown, screen); at != shown.end(); ++at) {
+        const QQuickItem* item = *at;
+        if (item == own || own->isAncestorOf(item) || IsFadedOut(item, nullptr) || isInTheTop(item)) continue;
+        const QRectF bounds = Scene::CanvasBounds(item);
+        if (const auto* label = qobject_cast<const Label*>(item)) {
+            if (!label->Text().trimmed().isEmpty()) parts.append(DrawnBounds(item));
+        } else if (qobject_cast<const Button*>(item) || qobject_cast<const InputField*>(item)) {
+            if (!isLarge(bounds)) parts.append(bounds);
+        } else if (const auto* picture = qobject_cast<const Picture*>(item)) {
+            if (!isLarge(bounds) && !IsFaint(item)) parts.append(DrawnArt(picture));
+        } else if (const auto* list = qobject_cast<const RecyclingList*>(item)) {
+            for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
+                if (row && row->isVisible()) parts.append(Scene::CanvasBounds(row));
+            }
+        }
+    }
+    return parts;
+}
+
+/// What a screen's title bar dimmed under a popup still shows: its title, its buttons and its pictures.
+QList<QRectF> WhatADimmedBarShows(const QList<QQuickItem*>& shown, const QQuickItem* bar) {
+    QList<QRectF> parts;
+    for (const QQuickItem* item : shown) {
+        if (!bar->isAncestorOf(item) || IsFadedOut(item, bar) || item->objectName() == "Emblem") continue;
+        if (const auto* label = qobject_cast<const Label*>(item)) {
+            if (!label->Text().trimmed().isEmpty()) parts.append(DrawnBounds(item));
+        } else if (qobject_cast<const Button*>(item) || qobject_cast<const Picture*>(item)) {
+            parts.append(Scene::CanvasBounds(item));
+        }
+    }
+    return parts;
+}
+
 /// How far down from the screen's upper edge `upper` a panel rests under a popup's header and the tabs that start
 /// right under it, which name what the popup shows; none for a popup without a header.
 std::optional<double> DepthUnderHeader(const QQuickItem* popup, const QList<QQuickItem*>& shown, double upper) {
@@ -398,7 +462,67 @@ QPointF InfoNotificationController::RestingPosition() {
         if (const std::optional<QPointF> under = AlongTheEdge(screen, {x, -depth}, depth)) return *under;
     }
     if (const std::optional<QPointF> clear = ClearOfTheTableInfo(screen, {x, -depth})) return *clear;
+    if (const std::optional<QPointF> aside = AsideOfWhatTheScreenShows(screen, {x, -depth})) return *aside;
+    if (const std::optional<QPointF> clear = ClearOfTheDimmedBar(screen, {x, -depth})) return *clear;
     return {x, -depth};
+}
+
+std::optional<QPointF> InfoNotificationController::AsideOfWhatTheScreenShows(const QRectF& screen,
+                                                                             const QPointF& resting) {
+    QList<QQuickItem*> shown;
+    CollectShown(window()->contentItem(), shown);
+    const TopHolders holders = WhatHoldsTheTop(shown);
+    if (!holders.screen || holders.hasPopup) return std::nullopt;
+    const double depth = -resting.y();
+    const QList<QRectF> parts = WhatTheScreenShows(shown, holders.screen, this, screen.width() * screen.height());
+    if (ClearOf(PlacedAt(screen, resting.x(), depth), parts)) return std::nullopt;
+    const auto depthThere = [depth]() -> std::optional<double> { return depth; };
+    return InAFreeStretch(screen, screen.adjusted(clearGap, 0, -clearGap, 0), parts, depthThere, false);
+}
+
+std::optional<QPointF> InfoNotificationController::ClearOfTheDimmedBar(const QRectF& screen, const QPointF& resting) {
+    QList<QQuickItem*> shown;
+    CollectShown(window()->contentItem(), shown);
+    const QQuickItem* bar = nullptr;
+    const QQuickItem* popup = nullptr;
+    for (const QQuickItem* item : std::as_const(shown)) {
+        if (KindOf(item) == TopFixture::TitleBar && !popup) bar = item;
+        if (KindOf(item) == TopFixture::Popup && !popup) popup = item;
+    }
+    if (!bar || !popup) return std::nullopt;
+    const double depth = -resting.y();
+    const QList<QRectF> barParts = WhatADimmedBarShows(shown, bar);
+    const QRectF own = PlacedAt(screen, resting.x(), depth);
+    // Only a panel that rests above the popup, over the dimmed screen's bar.
+    if (own.top() < Scene::CanvasBounds(popup).bottom() || ClearOf(own, barParts)) return std::nullopt;
+    // Between the bar's title and its buttons, on its middle line, where it fits there.
+    const QRectF barBounds = Scene::CanvasBounds(bar);
+    const auto inTheBar = [&]() -> std::optional<double> {
+        const double height = Scene::CanvasBounds(this).height();
+        if (height > barBounds.height() + 0.5) return std::nullopt;
+        return screen.bottom() - barBounds.bottom() + (barBounds.height() - height) / 2;
+    };
+    const QList<QRectF> popupBounds{BoundsWithWhatHangsOut(popup)};
+    const QRectF along = screen.adjusted(clearGap, 0, -clearGap, 0);
+    if (const std::optional<QPointF> between = InAFreeStretch(screen, along, barParts + popupBounds, inTheBar, false))
+        return between;
+    // Else on the popup's face under its header, beside what the popup draws there.
+    const std::optional<double> underHeader = DepthUnderHeader(popup, shown, screen.bottom());
+    if (!underHeader) return std::nullopt;
+    const QList<QRectF> popupParts = WhatAPopupDraws(shown, popup);
+    const QRectF face = Scene::CanvasBounds(popup).adjusted(clearGap, 0, -clearGap, 0);
+    const auto belowTheHeader = [&]() -> std::optional<double> { return *underHeader; };
+    if (const std::optional<QPointF> beside = InAFreeStretch(screen, face, popupParts, belowTheHeader, false))
+        return beside;
+    SetIsCompact(true);
+    Scene::ForceLayout(this);
+    if (const std::optional<QPointF> beside = InAFreeStretch(screen, face, popupParts, belowTheHeader, false))
+        return beside;
+    SetIsCompact(false);
+    SetLineRoom(longestLine);
+    Scene::ForceLayout(this);
+    BalanceLines();
+    return std::nullopt;
 }
 
 std::optional<QPointF> InfoNotificationController::ClearOfTheTableInfo(const QRectF& screen,

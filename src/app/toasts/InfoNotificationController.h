@@ -44,6 +44,14 @@ private:
     /// Where a panel that found no room at the top and would still lie over a table's information panel or the tip
     /// under it rests instead: right of it below what holds the top there, else below it; none where it lies clear.
     std::optional<QPointF> ClearOfTheTableInfo(const QRectF& screen, const QPointF& resting) const;
+    /// Where a panel that found no place in the screen's bar or at its foot, and rests below the bar and the ribbons
+    /// under it over what the screen shows there, as a prize's art, moves along its band instead, clear of it; none
+    /// where it lies clear or no stretch of the band holds it.
+    std::optional<QPointF> AsideOfWhatTheScreenShows(const QRectF& screen, const QPointF& resting);
+    /// Where a panel that rests above a popup, over the title bar of the screen dimmed beneath it, rests instead so as
+    /// to cut none of that bar's words: between them on its middle line, else on the popup's face under its header
+    /// beside what it draws there; none where it lies clear or finds neither.
+    std::optional<QPointF> ClearOfTheDimmedBar(const QRectF& screen, const QPointF& resting);
     /// Where along the screen's upper edge the panel fits between what holds the top: in a title bar or a popup's
     /// header beside its title and buttons, else in the row of the screen's tabs beside them, else in a row of tools
     /// under the tabs, or between the parts of a table's top; none where it fits nowhere there. With `under`, along the

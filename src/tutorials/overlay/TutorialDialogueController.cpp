@@ -75,6 +75,14 @@ void TutorialDialogueController::PlaceAgain() {
     }
 }
 
+QList<QRectF> TutorialDialogueController::CornerButtonBounds() const {
+    QList<QRectF> buttons;
+    for (const Button* button : {menuBtn, exitButton}) {
+        if (Scene::IsActiveInScene(button)) buttons.append(Scene::CanvasBounds(button));
+    }
+    return buttons;
+}
+
 void TutorialDialogueController::PlaceDialogueAgain() {
     if (!dialogueBoxRect->PlaceAgain()) return;
     // The clearings belong to the tutorial's steps, and lapse with it.

@@ -73,6 +73,8 @@ public:
     bool KeepDialogueWordsClearOf(const QRectF& thing) { return dialogueBoxRect->KeepWordsClearOf(thing); }
     /// Where the hand's glove will be once it shows, in canvas units; empty while it points at nothing.
     QRectF HandBounds() { return handRect->GloveBounds(); }
+    /// The lesson's menu and exit buttons, those that show.
+    QList<QRectF> CornerButtonBounds() const;
     void ChangeBubble(DIALOGUE_BUBBLE_TYPE type) { dialogueBoxRect->ChangeBubble(type); }
     void ChangeDialogueBubbleArrow(ARROW_DIRECTION direction,
                                    DIALOGUE_BUBBLE_TYPE bubbleType = DIALOGUE_BUBBLE_TYPE::WHITE);

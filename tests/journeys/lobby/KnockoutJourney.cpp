@@ -6,7 +6,10 @@
 #include "lobby/knockout/KnockoutStoreItem.h"
 #include "offline/rules/Card.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/Picture.h"
 #include "platform/system/AudioOutput.h"
 #include "protocol/products/MarketSettingsViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
@@ -49,6 +52,59 @@ protected:
         server.Seed(R"({"variables": {"knockout": {"knockout_index": 2, "stage_count": 5, "reward_multiplier": 20,
             "reward_amount:long": 50000, "health_count": 0, "max_health_count": 2, "knockout_bet_index": 0,
             "buy_health_date:fromNow": 600000}}})");
+    }
+
+    /// Checks that the mission's notice draws its text and covers nothing that a player looks at in each of `areas`:
+    /// no word, no control and no picture's art. Backdrops, plates, glows and a tap-anywhere button are no part of it.
+    void ExpectNoticeCoversNothingIn(const QStringList& areas) {
+        const QRectF notice = Scene::CanvasBounds(WaitFor("toast"));
+        EXPECT_EQ(BareNotice(*this), std::nullopt);
+        const QVector2D canvas = Stage::Current().CanvasSize();
+        const double window = double(canvas.x()) * canvas.y();
+        const auto opacity = [](const QQuickItem* item) {
+            double seen = 1;
+            for (; item; item = item->parentItem()) seen *= item->isVisible() ? item->opacity() : 0;
+            return seen;
+        };
+        const auto isSmall = [&](const QRectF& bounds) { return bounds.width() * bounds.height() < window / 2; };
+        for (const QString& path : areas) {
+            QQuickItem* area = WaitFor(path);
+            for (const Label* label : All<Label>(area)) {
+                if (opacity(label) <= 0 || label->Text().trimmed().isEmpty()) continue;
+                EXPECT_FALSE(notice.intersects(LettersOf(label))) << "the words " << label->Text().toStdString();
+            }
+            for (const Button* button : All<Button>(area)) {
+                const QRectF bounds = Scene::CanvasBounds(button);
+                if (opacity(button) <= 0 || !isSmall(bounds)) continue;
+                EXPECT_FALSE(notice.intersects(bounds)) << "the button " << button->objectName().toStdString();
+            }
+            for (const Picture* picture : All<Picture>(area)) {
+                const QRectF art = ArtOf(picture);
+                // A plate without a sprite is the surface that the rest lies on.
+                if (picture->ShownSprite().Name().isEmpty() || opacity(picture) < 0.95 || !isSmall(art)) continue;
+                EXPECT_FALSE(notice.intersects(art)) << "the picture " << picture->ShownSprite().Name().toStdString();
+            }
+        }
+    }
+
+    /// Where a picture draws its art, which keeps its shape within the picture's box.
+    static QRectF ArtOf(const Picture* picture) {
+        const QRectF box = Scene::CanvasBounds(picture);
+        const QSizeF native = picture->ShownSprite().NativeSize();
+        if (!picture->preserveAspectValue() || picture->cropValue() || native.isEmpty()) return box;
+        const QSizeF art = native.scaled(box.size(), Qt::KeepAspectRatio);
+        return {box.center().x() - art.width() / 2, box.center().y() - art.height() / 2, art.width(), art.height()};
+    }
+
+    /// Takes the window through every shape for the text at `path`, and checks that the mission's notice, unless its
+    /// time ran out meanwhile, has followed it back to where it rested before, as a picture after it would show it.
+    void ExpectNoWordLeftAloneAndTheNoticeBack(const QString& path) {
+        const QRectF resting = Scene::CanvasBounds(WaitFor("toast"));
+        ExpectNoWordLeftAloneInEveryShape(*this, path);
+        if (!IsShown("toast")) return;
+        const QRectF back = Scene::CanvasBounds(Find("toast"));
+        EXPECT_EQ(back, resting) << back.x() << ", " << back.y() << " instead of " << resting.x() << ", "
+                                 << resting.y();
     }
 
     int RowsWithPhotos() {
@@ -146,9 +202,10 @@ TEST_F(KnockoutJourney, TheLastStageWonEndsTheRunWithTheGrandPrize) {
     EXPECT_TRUE(Local<RecordingAudioOutput>().played.contains("knockout_grand_prize"));
     EXPECT_EQ(server.Player().Variables().IsNull("knockout"), true);
     Advance(1);
-    // Pictured before the shapes change, so that a notice has not yet to follow the window.
+    // The notice rests beside the trophy under the ribbon, or in the bar where it fits there.
+    ExpectNoticeCoversNothingIn({"RewardClaim"});
     Screenshot("knockout-grand-prize");
-    ExpectNoWordLeftAloneInEveryShape(*this, "RewardClaim/Story");
+    ExpectNoWordLeftAloneAndTheNoticeBack("RewardClaim/Story");
 }
 
 TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver) {
@@ -174,9 +231,11 @@ TEST_F(KnockoutJourney, ALostStageSpendsTheLastLifeWhichCanBeBoughtOrStartedOver
     WaitFor("NoLives");
     EXPECT_EQ(Map().CurrentButtonState(), BUTTON::INSUFFICIENT_LIVE);
     EXPECT_EQ(StageStates(), (std::vector{Completed, Completed, ReadyForPlay, Empty, Empty}));
-    Advance(0.5);
+    Advance(1);
+    // Above the popup the notice cuts none of the dimmed title bar's words and buttons.
+    ExpectNoticeCoversNothingIn({"NoLives", "TitleBar"});
     Screenshot("knockout-no-lives");
-    ExpectNoWordLeftAloneInEveryShape(*this, "NoLives/Message");
+    ExpectNoWordLeftAloneAndTheNoticeBack("NoLives/Message");
 
     const qint64 money = server.Player().Number("tessel_money");
     Tap("NoLives/BuyLife");

@@ -186,6 +186,7 @@ TEST_F(HorseRaceJourney, MoreLatestWinnersThanTheBarHoldsLeaveTheCountdownInSigh
         }
     }
     Resize(own);
+    SettleAfterResize();
     Screenshot("rewards-horse-race-many-winners");
 }
 

@@ -271,6 +271,7 @@ TEST_F(ScratchAndWinJourney, TheSpotsLieOnTheirPlateInTheFanAndOnTheDealtCardOfE
             EXPECT_FALSE(hint->findChild<QQuickItem*>()->property("truncated").toBool());
         }
         Resize(own);
+        SettleAfterResize();
         if (rows == 3) Picture("scratch-nine-spots");
         Skip(20);
         WaitFor("ScratchAndWin/BuyGold", 10);

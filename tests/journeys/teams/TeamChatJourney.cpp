@@ -123,6 +123,7 @@ TEST_F(TeamChatJourney, ARequestForMoreHelpersThanFitShowsARowThatFits) {
             EXPECT_LE(Scene::CanvasBounds(cell).right(), inside.right() + 1) << shape.width();
     }
     Resize(own);
+    SettleAfterResize();
     Picture("chat-aid-many");
 }
 

@@ -26,10 +26,11 @@ protected:
         WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     }
 
-    /// The guide and his words leave the strip of the round and the rack's score readable.
+    /// The guide and his words leave the strip of the round and the rack's score readable, and the lesson's menu and
+    /// exit buttons in reach.
     void ExpectFactsUncovered() {
         if (!IsShown("Dialogue")) return;
-        for (const char* facts : {"RoundInfo", "RackScore", "FinishNote"}) {
+        for (const char* facts : {"RoundInfo", "RackScore", "FinishNote", "TutorialMenu", "TutorialExit"}) {
             if (!IsShown(facts)) continue;
             const QRectF shown = Scene::CanvasBounds(Find(facts));
             for (const char* part : {"Dialogue", "Dialogue/Guide"}) {

@@ -121,8 +121,7 @@ protected:
             const QString name = QString("%1x%2").arg(shape.width()).arg(shape.height());
             SCOPED_TRACE(name.toStdString());
             Resize(shape);
-            // Once what moved has come to rest: my cards and the Okey table's opened groups glide to their places.
-            Advance(1.2);
+            SettleAfterShapeChange();
             const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
             // What runs off the screen's edge, as my cards do at its foot, is lit as far as the screen shows it.
             const QRectF inside = screen.adjusted(frameReach, frameReach, -frameReach, -frameReach);
@@ -145,7 +144,14 @@ protected:
             if (!shots.isEmpty()) Screenshot(shots + "-" + name);
         }
         Resize(own);
-        Advance(0.3);
+        SettleAfterShapeChange();
+    }
+
+    /// Waits until what moved has come to rest: my cards and the Okey table's opened groups glide to their places, and
+    /// for a second the light and the words follow them, as a notice follows the window.
+    void SettleAfterShapeChange() {
+        Advance(1.2);
+        SettleAfterResize();
     }
 
     /// Where the hand rests on what it points at, it leaves every word in sight readable: the control's own, the
