@@ -10,6 +10,7 @@
 #include "table/info/GameHudInfo.h"
 #include "table/layouts/GameInspectorElements.h"
 #include "table/seats/PlayerActor.h"
+#include "tutorials/overlay/PointingHand.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::tutorials {
@@ -118,8 +119,17 @@ void DialogueBox::KeepBubbleOffSeats() {
     const QList<QRectF> info = TableInfoBounds();
     const QRectF bubble = BubbleAndTail();
     const auto isUnderBubble = [&bubble](const QRectF& thing) { return thing.intersects(bubble); };
-    if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble)) return;
-    QList<QRectF> inSight = seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds();
+    // The hand comes to show what the words speak of: neither the bubble nor the guide stands in its way, nor the
+    // guide on the card that it points at.
+    const QList<QRectF> handPath = HandPathBounds();
+    const QList<QRectF> pointedCard = PointedCardBounds();
+    const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
+    const auto isUnderGuide = [&guide](const QRectF& thing) { return !guide.isNull() && thing.intersects(guide); };
+    if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble) &&
+        std::ranges::none_of(handPath, isUnderBubble) && std::ranges::none_of(handPath + pointedCard, isUnderGuide))
+        return;
+    QList<QRectF> inSight =
+        seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handPath + pointedCard;
     if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
         CardActors cards = game->PlayableCards() + PartnerCards();
         if (game->GroundCards()) cards += game->GroundCards()->Items();
@@ -144,8 +154,14 @@ void DialogueBox::KeepBubbleOffSeats() {
     // come down to my cards, where the one to play rises and the hand comes to point at it from above.
     const QList<QRectF> handRoom = MyHandRoom();
     for (const QList<QRectF>& clear : {wholeChooser, chooserButtons}) {
-        if (MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true)) return;
+        if (MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true)) break;
     }
+    // Where the bubble found no such place, or its guide still stands in the hand's way, he stands on its other side.
+    const QRectF standing = Scene::CanvasBounds(tutorialGirl);
+    const QList<QRectF> handAndCard = handPath + pointedCard;
+    if (shown && !guide.isNull() &&
+        std::ranges::any_of(handAndCard, [&standing](const QRectF& thing) { return thing.intersects(standing); }))
+        StandOnTheOtherSide(*shown, PileLabelBounds() + handAndCard, true);
 }
 
 /// Moves the bubble, with the guide beside it, to the nearest place where neither covers any of `inSight`: up or down,
@@ -858,6 +874,28 @@ QList<QRectF> DialogueBox::MyHandRoom() const {
         room.append(QRectF(-half, foot, 2 * half, *top + pointedCardReach - foot));
     }
     return room;
+}
+
+QList<QRectF> DialogueBox::HandPathBounds() const {
+    if (!hand) return {};
+    const QQuickItem* target = hand->Target();
+    if (target && isAncestorOf(target)) return {};
+    const QRectF glove = hand->GloveBounds();
+    if (glove.isNull()) return {};
+    const QList<QVector2D>& points = hand->TravelPoints();
+    if (points.size() < 2) return {glove};
+    // The glove's place at each end of a drag, from where it is now.
+    const QVector2D now = hand->Position();
+    const auto gloveAt = [&](QVector2D point) { return glove.translated((point - now).toPointF()); };
+    QList<QRectF> path;
+    for (qsizetype i = 1; i < points.size(); ++i) path.append(gloveAt(points[i - 1]) | gloveAt(points[i]));
+    return path;
+}
+
+QList<QRectF> DialogueBox::PointedCardBounds() const {
+    const auto* card = hand ? qobject_cast<const CardActor*>(hand->Target()) : nullptr;
+    if (!card || !card->isVisible()) return {};
+    return {Scene::CanvasBounds(card)};
 }
 
 std::optional<double> DialogueBox::OwnCardsTop() const {

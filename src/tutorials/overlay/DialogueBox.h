@@ -11,6 +11,8 @@ class CardActor;
 
 namespace tessel::tutorials {
 
+class PointingHand;
+
 /// The guide's picture in one pose.
 class GirlWithPose : public QObject {
     Q_OBJECT
@@ -56,6 +58,8 @@ public:
     bool KeepClearOf(const QList<QRectF>& things);
     /// The same for what may lie over the bubble but not over its words, such as the hand.
     bool KeepWordsClearOf(const QRectF& thing);
+    /// The pointing hand, whose path and card the bubble and the guide keep clear of.
+    void FollowHand(PointingHand* pointingHand) { hand = pointingHand; }
     /// Places what shows again for the screen as it now is, as `Show` placed it; false while nothing shows.
     bool PlaceAgain();
     void Close();
@@ -90,6 +94,11 @@ private:
     std::optional<double> OwnCardsTop() const;
     /// The room over my cards that the one to play rises into and the hand pointing at it takes, while I hold cards.
     QList<QRectF> MyHandRoom() const;
+    /// Where the pointing hand rests or the ends of each of its drags and the line between them, while it points at
+    /// something other than this box's own buttons.
+    QList<QRectF> HandPathBounds() const;
+    /// The card that the hand points at, or nothing.
+    QList<QRectF> PointedCardBounds() const;
     /// My partner's open hand across the table, at a paired table.
     static QList<CardActor*> PartnerCards();
     /// The upper edge of those of its cards that lie beside the bubble, or none.
@@ -158,6 +167,7 @@ private:
     /// What shows, for placing it again once my partner's open hand has moved under it.
     std::optional<Dialogue> shown;
     RoutineHandle placing;
+    QPointer<PointingHand> hand;
     QList<QRectF> keptClear;
     QList<QRectF> wordsKeptClear;
 };

@@ -125,6 +125,7 @@ private:
     void UpdateBackdrop();
     void PlaceCutout(QRectF rect, const CutoutStyle& style);
     void OnScreenResized();
+    void PlaceDialogueOffTheHand();
     /// What the window's new shape moved shows only once the screen has been laid out for it, and some of it only
     /// once it has glided there.
     Routine PlaceAgainOnceLaidOut();

@@ -9,6 +9,7 @@
 #include "table/cards/Deck.h"
 #include "table/game/TurnBasedGame.h"
 #include "table/seats/PlayerActor.h"
+#include "tutorials/overlay/PointingHand.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -464,6 +465,25 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
                 EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
                     << part << " covers " << seat << " at step " << step;
             }
+        }
+        // The hand that points at a card comes after the words: neither they nor the guide stand in its way, nor the
+        // guide on its card.
+        auto* hand = IsShown("TutorialHand")
+                         ? qobject_cast<tutorials::PointingHand*>(Find("TutorialHand")->parentItem())
+                         : nullptr;
+        const QQuickItem* target = hand ? hand->Target() : nullptr;
+        if (target && !Find("Dialogue")->isAncestorOf(target)) {
+            Advance(1.5);
+            const QRectF glove = hand->GloveBounds();
+            for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
+                if (!IsShown(part)) continue;
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(glove))
+                    << part << " stands in the hand's way at step " << step;
+            }
+            const auto* card = qobject_cast<const CardActor*>(target);
+            EXPECT_FALSE(card && IsShown("Dialogue/Guide") &&
+                         Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(Scene::CanvasBounds(card)))
+                << "the guide covers the card to play at step " << step;
         }
         if (!IsShown("Dialogue/Guide")) return;
         for (const char* thing : {"TableInfo", "ScoreStrip", "PileInfo", "SuitSelection/ChoicePanel"}) {
