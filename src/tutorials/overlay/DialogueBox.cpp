@@ -72,6 +72,18 @@ std::optional<QPointF> ShortestMoveAcross(const std::vector<double>& shifts, con
     return found == moves.end() ? std::nullopt : std::optional(*found);
 }
 
+/// The moves across the canvas that take a card that may be played from where it is now to where it rests in my hand
+/// and to where a first touch raises it; a card that may not be played stays.
+QList<QPointF> RestAndRaise(const CardActor& card) {
+    const std::optional<QVector2D> rest = card.RestingPosition();
+    if (!card.CanPlay || !rest) return {QPointF()};
+    const QVector2D now = Scene::Position(&card);
+    // Its hand's own units may be larger or smaller than the canvas's.
+    const QVector2D canvasUp = Scene::CanvasToPosition(&card, Scene::CanvasPosition(&card) + QVector2D(0, 1)) - now;
+    const float scale = canvasUp.length() > 0 ? 1 / canvasUp.length() : 1;
+    return {((*rest - now) * scale).toPointF(), ((*rest + card.SelectionShift() - now) * scale).toPointF()};
+}
+
 }  // namespace
 
 void DialogueBox::Show(const Dialogue& dialogue) {
@@ -121,15 +133,15 @@ void DialogueBox::KeepBubbleOffSeats() {
     const auto isUnderBubble = [&bubble](const QRectF& thing) { return thing.intersects(bubble); };
     // The hand comes to show what the words speak of: neither the bubble nor the guide stands in its way, nor the
     // guide on the card that it points at.
-    const QList<QRectF> handPath = HandPathBounds();
+    const QList<QRectF> handReach = HandReachBounds();
     const QList<QRectF> pointedCard = PointedCardBounds();
     const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
     const auto isUnderGuide = [&guide](const QRectF& thing) { return !guide.isNull() && thing.intersects(guide); };
     if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble) &&
-        std::ranges::none_of(handPath, isUnderBubble) && std::ranges::none_of(handPath + pointedCard, isUnderGuide))
+        std::ranges::none_of(handReach, isUnderBubble) && std::ranges::none_of(handReach + pointedCard, isUnderGuide))
         return;
     QList<QRectF> inSight =
-        seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handPath + pointedCard;
+        seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handReach + pointedCard;
     if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
         CardActors cards = game->PlayableCards() + PartnerCards();
         if (game->GroundCards()) cards += game->GroundCards()->Items();
@@ -156,12 +168,45 @@ void DialogueBox::KeepBubbleOffSeats() {
     for (const QList<QRectF>& clear : {wholeChooser, chooserButtons}) {
         if (MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true)) break;
     }
-    // Where the bubble found no such place, or its guide still stands in the hand's way, he stands on its other side.
+    // Where the bubble found no such place, or its guide still stands in the hand's way, he stands on its other side,
+    // and else higher beside it.
     const QRectF standing = Scene::CanvasBounds(tutorialGirl);
-    const QList<QRectF> handAndCard = handPath + pointedCard;
+    const QList<QRectF> handAndCard = handReach + pointedCard;
     if (shown && !guide.isNull() &&
-        std::ranges::any_of(handAndCard, [&standing](const QRectF& thing) { return thing.intersects(standing); }))
-        StandOnTheOtherSide(*shown, PileLabelBounds() + handAndCard, true);
+        std::ranges::any_of(handAndCard, [&standing](const QRectF& thing) { return thing.intersects(standing); }) &&
+        !StandOnTheOtherSide(*shown, PileLabelBounds() + handAndCard, true))
+        RiseOffTheHand(inSight, handAndCard);
+}
+
+/// Raises the guide beside his bubble off the hand and its card, as far as he may stand above the bubble, and the
+/// bubble with him where that is not enough and its room above lets it; where he would then cover one of `inSight`,
+/// both stay.
+void DialogueBox::RiseOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard) {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    double rise = 0;
+    for (const QRectF& thing : handAndCard) {
+        // The canvas counts upwards: a rectangle's bottom is its upper edge.
+        if (thing.intersects(guide)) rise = std::max(rise, thing.bottom() + clearGap - guide.top());
+    }
+    if (rise <= 0) return;
+    const double besideBubble = Scene::CanvasBounds(this).center().y() + mostLumoRise - guide.center().y();
+    const float bubbleRise = float(std::max(0.0, rise - std::max(0.0, besideBubble)));
+    const QVector2D boxPlace = Position(), guidePlace = Scene::Position(lumoRect);
+    // The guide stands in the bubble's corner, so he goes along with it.
+    SetPosition(boxPlace + QVector2D(0, bubbleRise));
+    Scene::SetPosition(lumoRect, guidePlace + QVector2D(0, float(rise) - bubbleRise));
+    QList<QRectF> parts{BubbleAndTail()};
+    for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+        if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+    }
+    const double top = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
+    const auto isClear = [&](const QRectF& part) {
+        return part.bottom() <= top &&
+               std::ranges::none_of(inSight, [&part](const QRectF& thing) { return thing.intersects(part); });
+    };
+    if (std::ranges::all_of(parts, isClear) && IsGuideInSight(inSight + PileLabelBounds())) return;
+    SetPosition(boxPlace);
+    Scene::SetPosition(lumoRect, guidePlace);
 }
 
 /// Moves the bubble, with the guide beside it, to the nearest place where neither covers any of `inSight`: up or down,
@@ -876,26 +921,24 @@ QList<QRectF> DialogueBox::MyHandRoom() const {
     return room;
 }
 
-QList<QRectF> DialogueBox::HandPathBounds() const {
-    if (!hand) return {};
-    const QQuickItem* target = hand->Target();
-    if (target && isAncestorOf(target)) return {};
-    const QRectF glove = hand->GloveBounds();
+QList<QRectF> DialogueBox::HandReachBounds() const {
+    if (!hand || !hand->Target() || isAncestorOf(hand->Target())) return {};
+    const QRectF glove = hand->DrawnBounds();
     if (glove.isNull()) return {};
-    const QList<QVector2D>& points = hand->TravelPoints();
-    if (points.size() < 2) return {glove};
-    // The glove's place at each end of a drag, from where it is now.
-    const QVector2D now = hand->Position();
-    const auto gloveAt = [&](QVector2D point) { return glove.translated((point - now).toPointF()); };
-    QList<QRectF> path;
-    for (qsizetype i = 1; i < points.size(); ++i) path.append(gloveAt(points[i - 1]) | gloveAt(points[i]));
-    return path;
+    const auto* card = qobject_cast<const CardActor*>(hand->Target());
+    if (!card) return {glove};
+    // The hand goes along with its card.
+    QList<QRectF> reach;
+    for (const QPointF move : RestAndRaise(*card)) reach.append(glove.translated(move));
+    return reach;
 }
 
 QList<QRectF> DialogueBox::PointedCardBounds() const {
     const auto* card = hand ? qobject_cast<const CardActor*>(hand->Target()) : nullptr;
     if (!card || !card->isVisible()) return {};
-    return {Scene::CanvasBounds(card)};
+    QList<QRectF> places;
+    for (const QPointF move : RestAndRaise(*card)) places.append(Scene::CanvasBounds(card).translated(move));
+    return places;
 }
 
 std::optional<double> DialogueBox::OwnCardsTop() const {

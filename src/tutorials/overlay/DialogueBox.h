@@ -94,10 +94,10 @@ private:
     std::optional<double> OwnCardsTop() const;
     /// The room over my cards that the one to play rises into and the hand pointing at it takes, while I hold cards.
     QList<QRectF> MyHandRoom() const;
-    /// Where the pointing hand rests or the ends of each of its drags and the line between them, while it points at
-    /// something other than this box's own buttons.
-    QList<QRectF> HandPathBounds() const;
-    /// The card that the hand points at, or nothing.
+    /// Where the pointing hand's glove is drawn at rest and over its tap, also once a first touch has raised the card
+    /// that it points at, while it points at something other than this box's own buttons.
+    QList<QRectF> HandReachBounds() const;
+    /// The card that the hand points at, where it rests and where a first touch raises it, or nothing.
     QList<QRectF> PointedCardBounds() const;
     /// My partner's open hand across the table, at a paired table.
     static QList<CardActor*> PartnerCards();
@@ -112,6 +112,7 @@ private:
     /// or he would cover one of `alsoInSight`.
     bool StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight = {},
                              bool isRisingOffPartnerCards = false);
+    void RiseOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard);
     /// Raises the guide off my partner's open hand, as far as his rise beside the bubble and the screen's top allow.
     void RiseOffPartnerCards();
     void KeepLumoOffPartnerCards(const Dialogue& dialogue);

@@ -466,19 +466,22 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
                     << part << " covers " << seat << " at step " << step;
             }
         }
-        // The hand that points at a card comes after the words: neither they nor the guide stand in its way, nor the
-        // guide on its card.
+        // The hand that points at a card comes after the words: neither they nor the guide stand in its way, where it
+        // rests, over its tap and once a first touch has raised the card, nor the guide on its card. The guide is a
+        // round medallion in a square: a sliver of its corner over the glove's hides nothing.
         auto* hand = IsShown("TutorialHand")
                          ? qobject_cast<tutorials::PointingHand*>(Find("TutorialHand")->parentItem())
                          : nullptr;
         const QQuickItem* target = hand ? hand->Target() : nullptr;
         if (target && !Find("Dialogue")->isAncestorOf(target)) {
             Advance(1.5);
-            const QRectF glove = hand->GloveBounds();
-            for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
-                if (!IsShown(part)) continue;
-                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(glove))
-                    << part << " stands in the hand's way at step " << step;
+            const QRectF glove = hand->TapBounds();
+            EXPECT_FALSE(Scene::CanvasBounds(Find("Dialogue")).intersects(glove))
+                << "the bubble stands in the hand's way at step " << step;
+            if (IsShown("Dialogue/Guide")) {
+                const QRectF over = Scene::CanvasBounds(Find("Dialogue/Guide")).intersected(glove);
+                EXPECT_TRUE(over.isEmpty() || std::min(over.width(), over.height()) < 8)
+                    << "the guide stands in the hand's way at step " << step;
             }
             const auto* card = qobject_cast<const CardActor*>(target);
             EXPECT_FALSE(card && IsShown("Dialogue/Guide") &&
