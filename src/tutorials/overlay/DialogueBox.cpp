@@ -165,9 +165,11 @@ void DialogueBox::KeepBubbleOffSeats() {
     // A place clear of the whole chooser comes first, even a little further off. Off to a side, the bubble could
     // come down to my cards, where the one to play rises and the hand comes to point at it from above.
     const QList<QRectF> handRoom = MyHandRoom();
-    for (const QList<QRectF>& clear : {wholeChooser, chooserButtons}) {
-        if (MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true)) break;
-    }
+    const bool isMoved = std::ranges::any_of(QList{wholeChooser, chooserButtons}, [&](const QList<QRectF>& clear) {
+        return MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true);
+    });
+    // Where the guide beside it would come down onto my cards, he may stand level with it instead.
+    if (!isMoved) MoveBubbleWithGuideLevel(chooserButtons);
     // Where the bubble found no such place, or its guide still stands in the hand's way, he stands on its other side,
     // and else higher beside it.
     const QRectF standing = Scene::CanvasBounds(tutorialGirl);
@@ -262,6 +264,52 @@ bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideway
     SetPosition(Position() + QVector2D(0, float(*found)));
     Scene::SetPosition(lumoRect, Scene::Position(lumoRect) - QVector2D(0, float(*found)));
     return true;
+}
+
+/// Moves the bubble up or down to the nearest place where it and the guide, standing level with it on his side, cover
+/// none of `inSight`; false where they stay, as no such place is on the screen.
+bool DialogueBox::MoveBubbleWithGuideLevel(const QList<QRectF>& inSight) {
+    if (!shown || shown->deactivateGirl || !Scene::IsActiveInScene(tutorialGirl)) return false;
+    const QVector2D anchor = Scene::AnchorPoint(lumoRect), pivot = Scene::Pivot(lumoRect);
+    const QVector2D place = Scene::Position(lumoRect), arrow = Scene::Scale(dialogueBubbleBlueArrowedRect);
+    const QVector2D boxPlace = Position();
+    const QPointF tail = tailShift;
+    const double wayGiven = gaveWay;
+    const bool wasLevel = isLumoLevel;
+    const QRectF bubble = BubbleAndTail();
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    std::vector<double> rises;
+    for (const QRectF& thing : inSight) {
+        rises.push_back(thing.top() - clearGap - bubble.bottom());
+        rises.push_back(thing.bottom() + clearGap - bubble.top());
+    }
+    std::ranges::stable_sort(rises, {}, [](double rise) { return std::abs(rise); });
+    const QVector2D half = Stage::Current().CanvasSize() / 2 - QVector2D(screenMargin, screenMargin);
+    const auto isClear = [&](const QRectF& part) {
+        return part.left() >= -half.x() && part.right() <= half.x() && part.top() >= -half.y() &&
+               part.bottom() <= half.y() &&
+               std::ranges::none_of(inSight, [&part](const QRectF& thing) { return thing.intersects(part); });
+    };
+    isLumoLevel = true;
+    for (const double rise : rises) {
+        gaveWay = wayGiven;
+        SetPosition(boxPlace + QVector2D(0, float(rise)));
+        PlaceLumo(*shown);
+        QList<QRectF> parts{BubbleAndTail(), Scene::CanvasBounds(tutorialGirl)};
+        for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+            if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+        }
+        if (std::ranges::all_of(parts, isClear) && IsGuideInSight(inSight)) return true;
+    }
+    isLumoLevel = wasLevel;
+    gaveWay = wayGiven;
+    SetPosition(boxPlace);
+    SetTailShift(tail);
+    Scene::SetAnchorPoint(lumoRect, anchor);
+    Scene::SetPivot(lumoRect, pivot);
+    Scene::SetPosition(lumoRect, place);
+    Scene::SetScale(dialogueBubbleBlueArrowedRect, arrow);
+    return false;
 }
 
 /// The bids' chooser also opens after the words about it show: the bubble, placed again then, keeps off it.

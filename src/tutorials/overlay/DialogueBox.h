@@ -138,6 +138,7 @@ private:
     QList<QRectF> DigInBounds() const;
     void KeepBubbleOffSeats();
     bool MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideways);
+    bool MoveBubbleWithGuideLevel(const QList<QRectF>& inSight);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.
