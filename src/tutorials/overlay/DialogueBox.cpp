@@ -72,11 +72,15 @@ std::optional<QPointF> ShortestMoveAcross(const std::vector<double>& shifts, con
     return found == moves.end() ? std::nullopt : std::optional(*found);
 }
 
-/// The moves across the canvas that take a card that may be played from where it is now to where it rests in my hand
-/// and to where a first touch raises it; a card that may not be played stays.
+/// The moves across the canvas that take a card in my hand or my partner's open hand from where it is now to where it
+/// rests there and to where a first touch raises it; any other card stays, as a card on the table does.
 QList<QPointF> RestAndRaise(const CardActor& card) {
+    const TurnBasedGame* game = GamePlayControl::CurrentGame();
+    const auto* paired = dynamic_cast<const batak::BatakGamePaired*>(game);
+    const auto holds = [&card](const CardActors& cards) { return std::ranges::find(cards, &card) != cards.end(); };
+    const bool isHeld = game && (holds(game->PlayableCards()) || (paired && holds(paired->OpenHandCards())));
     const std::optional<QVector2D> rest = card.RestingPosition();
-    if (!card.CanPlay || !rest) return {QPointF()};
+    if (!isHeld || !rest) return {QPointF()};
     const QVector2D now = Scene::Position(&card);
     // Its hand's own units may be larger or smaller than the canvas's.
     const QVector2D canvasUp = Scene::CanvasToPosition(&card, Scene::CanvasPosition(&card) + QVector2D(0, 1)) - now;
@@ -131,14 +135,11 @@ void DialogueBox::KeepBubbleOffSeats() {
     const QList<QRectF> info = TableInfoBounds();
     const QRectF bubble = BubbleAndTail();
     const auto isUnderBubble = [&bubble](const QRectF& thing) { return thing.intersects(bubble); };
-    // The hand comes to show what the words speak of: neither the bubble nor the guide stands in its way, nor the
-    // guide on the card that it points at.
     const QList<QRectF> handReach = HandReachBounds();
     const QList<QRectF> pointedCard = PointedCardBounds();
     const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
-    const auto isUnderGuide = [&guide](const QRectF& thing) { return !guide.isNull() && thing.intersects(guide); };
     if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble) &&
-        std::ranges::none_of(handReach, isUnderBubble) && std::ranges::none_of(handReach + pointedCard, isUnderGuide))
+        !IsInTheHandsWay(handReach, pointedCard))
         return;
     QList<QRectF> inSight =
         seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handReach + pointedCard;
@@ -178,6 +179,20 @@ void DialogueBox::KeepBubbleOffSeats() {
         std::ranges::any_of(handAndCard, [&standing](const QRectF& thing) { return thing.intersects(standing); }) &&
         !StandOnTheOtherSide(*shown, PileLabelBounds() + handAndCard, true))
         RiseOffTheHand(inSight, handAndCard);
+}
+
+// The hand comes to show what the words speak of: neither the bubble nor the guide stands in its way, nor the guide on
+// the card that it points at.
+bool DialogueBox::IsInTheHandsWay() const {
+    return IsInTheHandsWay(HandReachBounds(), PointedCardBounds());
+}
+
+bool DialogueBox::IsInTheHandsWay(const QList<QRectF>& handReach, const QList<QRectF>& pointedCard) const {
+    const QRectF bubble = BubbleAndTail();
+    const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
+    const auto isUnderGuide = [&guide](const QRectF& thing) { return !guide.isNull() && thing.intersects(guide); };
+    return std::ranges::any_of(handReach, [&bubble](const QRectF& thing) { return thing.intersects(bubble); }) ||
+           std::ranges::any_of(handReach + pointedCard, isUnderGuide);
 }
 
 /// Raises the guide beside his bubble off the hand and its card, as far as he may stand above the bubble, and the

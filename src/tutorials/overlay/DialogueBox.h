@@ -60,6 +60,9 @@ public:
     bool KeepWordsClearOf(const QRectF& thing);
     /// The pointing hand, whose path and card the bubble and the guide keep clear of.
     void FollowHand(PointingHand* pointingHand) { hand = pointingHand; }
+    /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or the
+    /// guide on the card that it points at.
+    bool IsInTheHandsWay() const;
     /// Places what shows again for the screen as it now is, as `Show` placed it; false while nothing shows.
     bool PlaceAgain();
     void Close();
@@ -112,6 +115,7 @@ private:
     /// or he would cover one of `alsoInSight`.
     bool StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight = {},
                              bool isRisingOffPartnerCards = false);
+    bool IsInTheHandsWay(const QList<QRectF>& handReach, const QList<QRectF>& pointedCard) const;
     void RiseOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard);
     /// Raises the guide off my partner's open hand, as far as his rise beside the bubble and the screen's top allow.
     void RiseOffPartnerCards();

@@ -241,12 +241,26 @@ void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition h
     if (handPosRect && !dialogueBoxRect->isAncestorOf(handPosRect)) PlaceDialogueOffTheHand();
 }
 
-// The words often come before the hand that shows what they speak of, and the card it points at may still rise: once
-// it has come to rest the bubble keeps out of its way.
+// The words often come before the hand that shows what they speak of, and the card it points at may still glide into
+// its place: once it rests the words move where they stand in its way, and else stay where they are.
 void TutorialDialogueController::PlaceDialogueOffTheHand() {
     // A placing that runs already places the words again once the hand is at rest.
     if (!dialogueBoxRect->IsActiveSelf() || !Scene::IsActiveInScene(this) || placingAgain.IsRunning()) return;
-    placingAgain = StartCoroutine(PlaceAgainOnceLaidOut());
+    placingOffHand.Stop();
+    placingOffHand = StartCoroutine(PlaceDialogueOffTheHandAtRest());
+}
+
+Routine TutorialDialogueController::PlaceDialogueOffTheHandAtRest() {
+    QRectF last, placedFor;
+    for (const double until = Clock::GameSeconds() + restPatienceSeconds; Clock::GameSeconds() < until;) {
+        co_await NextFrame();
+        const QRectF reach = handRect->DrawnBounds();
+        if (reach == last && reach != placedFor && dialogueBoxRect->IsInTheHandsWay()) {
+            PlaceDialogueAgain();
+            placedFor = reach;
+        }
+        last = reach;
+    }
 }
 
 Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosition handPosition, float idleDuration,
