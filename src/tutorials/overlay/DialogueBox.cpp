@@ -285,12 +285,7 @@ bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideway
 /// none of `inSight`; false where they stay, as no such place is on the screen.
 bool DialogueBox::MoveBubbleWithGuideLevel(const QList<QRectF>& inSight) {
     if (!shown || shown->deactivateGirl || !Scene::IsActiveInScene(tutorialGirl)) return false;
-    const QVector2D anchor = Scene::AnchorPoint(lumoRect), pivot = Scene::Pivot(lumoRect);
-    const QVector2D place = Scene::Position(lumoRect), arrow = Scene::Scale(dialogueBubbleBlueArrowedRect);
-    const QVector2D boxPlace = Position();
-    const QPointF tail = tailShift;
-    const double wayGiven = gaveWay;
-    const bool wasLevel = isLumoLevel;
+    const Placement placed = Placed();
     const QRectF bubble = BubbleAndTail();
     // The canvas counts upwards: a rectangle's top is its lower edge.
     std::vector<double> rises;
@@ -307,8 +302,8 @@ bool DialogueBox::MoveBubbleWithGuideLevel(const QList<QRectF>& inSight) {
     };
     isLumoLevel = true;
     for (const double rise : rises) {
-        gaveWay = wayGiven;
-        SetPosition(boxPlace + QVector2D(0, float(rise)));
+        gaveWay = placed.wayGiven;
+        SetPosition(placed.boxPlace + QVector2D(0, float(rise)));
         PlaceLumo(*shown);
         QList<QRectF> parts{BubbleAndTail(), Scene::CanvasBounds(tutorialGirl)};
         for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
@@ -316,15 +311,30 @@ bool DialogueBox::MoveBubbleWithGuideLevel(const QList<QRectF>& inSight) {
         }
         if (std::ranges::all_of(parts, isClear) && IsGuideInSight(inSight)) return true;
     }
-    isLumoLevel = wasLevel;
-    gaveWay = wayGiven;
-    SetPosition(boxPlace);
-    SetTailShift(tail);
-    Scene::SetAnchorPoint(lumoRect, anchor);
-    Scene::SetPivot(lumoRect, pivot);
-    Scene::SetPosition(lumoRect, place);
-    Scene::SetScale(dialogueBubbleBlueArrowedRect, arrow);
+    PutBack(placed);
     return false;
+}
+
+DialogueBox::Placement DialogueBox::Placed() const {
+    return {Scene::AnchorPoint(lumoRect),
+            Scene::Pivot(lumoRect),
+            Scene::Position(lumoRect),
+            Scene::Scale(dialogueBubbleBlueArrowedRect),
+            Position(),
+            tailShift,
+            gaveWay,
+            isLumoLevel};
+}
+
+void DialogueBox::PutBack(const Placement& placement) {
+    isLumoLevel = placement.wasLevel;
+    gaveWay = placement.wayGiven;
+    SetPosition(placement.boxPlace);
+    SetTailShift(placement.tail);
+    Scene::SetAnchorPoint(lumoRect, placement.anchor);
+    Scene::SetPivot(lumoRect, placement.pivot);
+    Scene::SetPosition(lumoRect, placement.place);
+    Scene::SetScale(dialogueBubbleBlueArrowedRect, placement.arrow);
 }
 
 /// The bids' chooser also opens after the words about it show: the bubble, placed again then, keeps off it.
@@ -860,12 +870,7 @@ bool DialogueBox::IsGuideOverTableInfo() const {
 /// leaves the players, the cards, the information and the exit button in sight, and the bubble's arrow turns to him.
 bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight,
                                       bool isRisingOffPartnerCards) {
-    const QVector2D anchor = Scene::AnchorPoint(lumoRect), pivot = Scene::Pivot(lumoRect);
-    const QVector2D place = Scene::Position(lumoRect), arrow = Scene::Scale(dialogueBubbleBlueArrowedRect);
-    const QVector2D boxPlace = Position();
-    const QPointF tail = tailShift;
-    const double wayGiven = gaveWay;
-    const bool wasLevel = isLumoLevel;
+    const Placement placed = Placed();
     Dialogue across = dialogue;
     switch (dialogue.lumoPos) {
         case TUTORIAL_GIRL_PLACING::TOP_LEFT: across.lumoPos = TUTORIAL_GIRL_PLACING::TOP_RIGHT; break;
@@ -893,14 +898,7 @@ bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRec
         !(exit && Scene::IsActiveInScene(exit) && Scene::CanvasBounds(exit).intersects(guide)) &&
         std::ranges::none_of(alsoInSight, [&guide](const QRectF& thing) { return thing.intersects(guide); }))
         return true;
-    isLumoLevel = wasLevel;
-    gaveWay = wayGiven;
-    SetPosition(boxPlace);
-    SetTailShift(tail);
-    Scene::SetAnchorPoint(lumoRect, anchor);
-    Scene::SetPivot(lumoRect, pivot);
-    Scene::SetPosition(lumoRect, place);
-    Scene::SetScale(dialogueBubbleBlueArrowedRect, arrow);
+    PutBack(placed);
     return false;
 }
 

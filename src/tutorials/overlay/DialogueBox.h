@@ -167,6 +167,16 @@ private:
     /// Finds the least rise that leaves the dialogue off `things` and its words off `wordThings`, and makes it.
     bool Clear(const QList<QRectF>& things, const QList<QRectF>& wordThings);
 
+    /// Where the guide and the bubble stand, to put them back where a try leaves them no better.
+    struct Placement {
+        QVector2D anchor, pivot, place, arrow, boxPlace;
+        QPointF tail;
+        double wayGiven = 0;
+        bool wasLevel = false;
+    };
+    Placement Placed() const;
+    void PutBack(const Placement& placement);
+
     bool isLumoLevel = false;
     /// How far the bubble has moved in from where it was placed to give the guide on its right his room.
     double gaveWay = 0;
