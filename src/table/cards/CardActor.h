@@ -94,6 +94,10 @@ public:
     CardActor& OnFinish(Callback callback);
 
     void SetIsCardSelectedForPlay(bool isSelected);
+    /// Its resting place in its hand, from which a first touch raises it; none while no hand has laid it.
+    std::optional<QVector2D> RestingPosition() const;
+    /// How far a first touch moves it from there, for the next to play it, in its parent's units.
+    QVector2D SelectionShift() const;
     /// Says no to a touch: the face wobbles briefly, and the card stays where its hand lays it.
     void Refuse();
     int RefusalCount() const { return refusalCount; }

@@ -86,10 +86,19 @@ CardActor& CardActor::OnFinish(Callback callback) {
     return *this;
 }
 
+std::optional<QVector2D> CardActor::RestingPosition() const {
+    return lastMoveArgs ? lastMoveArgs->ToPosition : std::nullopt;
+}
+
+QVector2D CardActor::SelectionShift() const {
+    const float rise = currentConfig ? currentConfig->selectedYMoveAmount : 0;
+    return {0, MoveUpOnSelected ? rise : -rise};
+}
+
 void CardActor::SetIsCardSelectedForPlay(bool isSelected) {
-    if (!lastMoveArgs || !lastMoveArgs->ToPosition) return;
-    const float rise = isSelected && currentConfig ? currentConfig->selectedYMoveAmount : 0;
-    MoveArgs step(*lastMoveArgs->ToPosition + QVector2D(0, MoveUpOnSelected ? rise : -rise), lastMoveArgs->ToScale,
+    const std::optional<QVector2D> rest = RestingPosition();
+    if (!rest) return;
+    MoveArgs step(*rest + (isSelected ? SelectionShift() : QVector2D()), lastMoveArgs->ToScale,
                   lastMoveArgs->ToRotation);
     step.animTime = selectCardDurationTime;
     MoveCard(step);

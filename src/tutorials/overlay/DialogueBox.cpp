@@ -10,6 +10,7 @@
 #include "table/info/GameHudInfo.h"
 #include "table/layouts/GameInspectorElements.h"
 #include "table/seats/PlayerActor.h"
+#include "tutorials/overlay/PointingHand.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::tutorials {
@@ -71,6 +72,22 @@ std::optional<QPointF> ShortestMoveAcross(const std::vector<double>& shifts, con
     return found == moves.end() ? std::nullopt : std::optional(*found);
 }
 
+/// The moves across the canvas that take a card in my hand or my partner's open hand from where it is now to where it
+/// rests there and to where a first touch raises it; any other card stays, as a card on the table does.
+QList<QPointF> RestAndRaise(const CardActor& card) {
+    const TurnBasedGame* game = GamePlayControl::CurrentGame();
+    const auto* paired = dynamic_cast<const batak::BatakGamePaired*>(game);
+    const auto holds = [&card](const CardActors& cards) { return std::ranges::find(cards, &card) != cards.end(); };
+    const bool isHeld = game && (holds(game->PlayableCards()) || (paired && holds(paired->OpenHandCards())));
+    const std::optional<QVector2D> rest = card.RestingPosition();
+    if (!isHeld || !rest) return {QPointF()};
+    const QVector2D now = Scene::Position(&card);
+    // Its hand's own units may be larger or smaller than the canvas's.
+    const QVector2D canvasUp = Scene::CanvasToPosition(&card, Scene::CanvasPosition(&card) + QVector2D(0, 1)) - now;
+    const float scale = canvasUp.length() > 0 ? 1 / canvasUp.length() : 1;
+    return {((*rest - now) * scale).toPointF(), ((*rest + card.SelectionShift() - now) * scale).toPointF()};
+}
+
 }  // namespace
 
 void DialogueBox::Show(const Dialogue& dialogue) {
@@ -118,8 +135,14 @@ void DialogueBox::KeepBubbleOffSeats() {
     const QList<QRectF> info = TableInfoBounds();
     const QRectF bubble = BubbleAndTail();
     const auto isUnderBubble = [&bubble](const QRectF& thing) { return thing.intersects(bubble); };
-    if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble)) return;
-    QList<QRectF> inSight = seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds();
+    const QList<QRectF> handReach = HandReachBounds();
+    const QList<QRectF> pointedCard = PointedCardBounds();
+    const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
+    if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble) &&
+        !IsInTheHandsWay(handReach, pointedCard))
+        return;
+    QList<QRectF> inSight =
+        seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handReach + pointedCard;
     if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
         CardActors cards = game->PlayableCards() + PartnerCards();
         if (game->GroundCards()) cards += game->GroundCards()->Items();
@@ -143,9 +166,64 @@ void DialogueBox::KeepBubbleOffSeats() {
     // A place clear of the whole chooser comes first, even a little further off. Off to a side, the bubble could
     // come down to my cards, where the one to play rises and the hand comes to point at it from above.
     const QList<QRectF> handRoom = MyHandRoom();
-    for (const QList<QRectF>& clear : {wholeChooser, chooserButtons}) {
-        if (MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true)) return;
+    const bool isMoved = std::ranges::any_of(QList{wholeChooser, chooserButtons}, [&](const QList<QRectF>& clear) {
+        return MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true);
+    });
+    // Where the guide beside it would come down onto my cards, he may stand level with it instead.
+    if (!isMoved) MoveBubbleWithGuideLevel(chooserButtons);
+    // Where the bubble found no such place, or its guide still stands in the hand's way, he stands on its other side,
+    // and else higher beside it.
+    const QRectF standing = Scene::CanvasBounds(tutorialGirl);
+    const QList<QRectF> handAndCard = handReach + pointedCard;
+    if (shown && !guide.isNull() &&
+        std::ranges::any_of(handAndCard, [&standing](const QRectF& thing) { return thing.intersects(standing); }) &&
+        !StandOnTheOtherSide(*shown, PileLabelBounds() + handAndCard, true))
+        RiseOffTheHand(inSight, handAndCard);
+}
+
+// The hand comes to show what the words speak of: neither the bubble nor the guide stands in its way, nor the guide on
+// the card that it points at.
+bool DialogueBox::IsInTheHandsWay() const {
+    return IsInTheHandsWay(HandReachBounds(), PointedCardBounds());
+}
+
+bool DialogueBox::IsInTheHandsWay(const QList<QRectF>& handReach, const QList<QRectF>& pointedCard) const {
+    const QRectF bubble = BubbleAndTail();
+    const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
+    const auto isUnderGuide = [&guide](const QRectF& thing) { return !guide.isNull() && thing.intersects(guide); };
+    return std::ranges::any_of(handReach, [&bubble](const QRectF& thing) { return thing.intersects(bubble); }) ||
+           std::ranges::any_of(handReach + pointedCard, isUnderGuide);
+}
+
+/// Raises the guide beside his bubble off the hand and its card, as far as he may stand above the bubble, and the
+/// bubble with him where that is not enough and its room above lets it; where he would then cover one of `inSight`,
+/// both stay.
+void DialogueBox::RiseOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard) {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    double rise = 0;
+    for (const QRectF& thing : handAndCard) {
+        // The canvas counts upwards: a rectangle's bottom is its upper edge.
+        if (thing.intersects(guide)) rise = std::max(rise, thing.bottom() + clearGap - guide.top());
     }
+    if (rise <= 0) return;
+    const double besideBubble = Scene::CanvasBounds(this).center().y() + mostLumoRise - guide.center().y();
+    const float bubbleRise = float(std::max(0.0, rise - std::max(0.0, besideBubble)));
+    const QVector2D boxPlace = Position(), guidePlace = Scene::Position(lumoRect);
+    // The guide stands in the bubble's corner, so he goes along with it.
+    SetPosition(boxPlace + QVector2D(0, bubbleRise));
+    Scene::SetPosition(lumoRect, guidePlace + QVector2D(0, float(rise) - bubbleRise));
+    QList<QRectF> parts{BubbleAndTail()};
+    for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+        if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+    }
+    const double top = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
+    const auto isClear = [&](const QRectF& part) {
+        return part.bottom() <= top &&
+               std::ranges::none_of(inSight, [&part](const QRectF& thing) { return thing.intersects(part); });
+    };
+    if (std::ranges::all_of(parts, isClear) && IsGuideInSight(inSight + PileLabelBounds())) return;
+    SetPosition(boxPlace);
+    Scene::SetPosition(lumoRect, guidePlace);
 }
 
 /// Moves the bubble, with the guide beside it, to the nearest place where neither covers any of `inSight`: up or down,
@@ -201,6 +279,62 @@ bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideway
     SetPosition(Position() + QVector2D(0, float(*found)));
     Scene::SetPosition(lumoRect, Scene::Position(lumoRect) - QVector2D(0, float(*found)));
     return true;
+}
+
+/// Moves the bubble up or down to the nearest place where it and the guide, standing level with it on his side, cover
+/// none of `inSight`; false where they stay, as no such place is on the screen.
+bool DialogueBox::MoveBubbleWithGuideLevel(const QList<QRectF>& inSight) {
+    if (!shown || shown->deactivateGirl || !Scene::IsActiveInScene(tutorialGirl)) return false;
+    const Placement placed = Placed();
+    const QRectF bubble = BubbleAndTail();
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    std::vector<double> rises;
+    for (const QRectF& thing : inSight) {
+        rises.push_back(thing.top() - clearGap - bubble.bottom());
+        rises.push_back(thing.bottom() + clearGap - bubble.top());
+    }
+    std::ranges::stable_sort(rises, {}, [](double rise) { return std::abs(rise); });
+    const QVector2D half = Stage::Current().CanvasSize() / 2 - QVector2D(screenMargin, screenMargin);
+    const auto isClear = [&](const QRectF& part) {
+        return part.left() >= -half.x() && part.right() <= half.x() && part.top() >= -half.y() &&
+               part.bottom() <= half.y() &&
+               std::ranges::none_of(inSight, [&part](const QRectF& thing) { return thing.intersects(part); });
+    };
+    isLumoLevel = true;
+    for (const double rise : rises) {
+        gaveWay = placed.wayGiven;
+        SetPosition(placed.boxPlace + QVector2D(0, float(rise)));
+        PlaceLumo(*shown);
+        QList<QRectF> parts{BubbleAndTail(), Scene::CanvasBounds(tutorialGirl)};
+        for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+            if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+        }
+        if (std::ranges::all_of(parts, isClear) && IsGuideInSight(inSight)) return true;
+    }
+    PutBack(placed);
+    return false;
+}
+
+DialogueBox::Placement DialogueBox::Placed() const {
+    return {Scene::AnchorPoint(lumoRect),
+            Scene::Pivot(lumoRect),
+            Scene::Position(lumoRect),
+            Scene::Scale(dialogueBubbleBlueArrowedRect),
+            Position(),
+            tailShift,
+            gaveWay,
+            isLumoLevel};
+}
+
+void DialogueBox::PutBack(const Placement& placement) {
+    isLumoLevel = placement.wasLevel;
+    gaveWay = placement.wayGiven;
+    SetPosition(placement.boxPlace);
+    SetTailShift(placement.tail);
+    Scene::SetAnchorPoint(lumoRect, placement.anchor);
+    Scene::SetPivot(lumoRect, placement.pivot);
+    Scene::SetPosition(lumoRect, placement.place);
+    Scene::SetScale(dialogueBubbleBlueArrowedRect, placement.arrow);
 }
 
 /// The bids' chooser also opens after the words about it show: the bubble, placed again then, keeps off it.
@@ -736,12 +870,7 @@ bool DialogueBox::IsGuideOverTableInfo() const {
 /// leaves the players, the cards, the information and the exit button in sight, and the bubble's arrow turns to him.
 bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight,
                                       bool isRisingOffPartnerCards) {
-    const QVector2D anchor = Scene::AnchorPoint(lumoRect), pivot = Scene::Pivot(lumoRect);
-    const QVector2D place = Scene::Position(lumoRect), arrow = Scene::Scale(dialogueBubbleBlueArrowedRect);
-    const QVector2D boxPlace = Position();
-    const QPointF tail = tailShift;
-    const double wayGiven = gaveWay;
-    const bool wasLevel = isLumoLevel;
+    const Placement placed = Placed();
     Dialogue across = dialogue;
     switch (dialogue.lumoPos) {
         case TUTORIAL_GIRL_PLACING::TOP_LEFT: across.lumoPos = TUTORIAL_GIRL_PLACING::TOP_RIGHT; break;
@@ -769,14 +898,7 @@ bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRec
         !(exit && Scene::IsActiveInScene(exit) && Scene::CanvasBounds(exit).intersects(guide)) &&
         std::ranges::none_of(alsoInSight, [&guide](const QRectF& thing) { return thing.intersects(guide); }))
         return true;
-    isLumoLevel = wasLevel;
-    gaveWay = wayGiven;
-    SetPosition(boxPlace);
-    SetTailShift(tail);
-    Scene::SetAnchorPoint(lumoRect, anchor);
-    Scene::SetPivot(lumoRect, pivot);
-    Scene::SetPosition(lumoRect, place);
-    Scene::SetScale(dialogueBubbleBlueArrowedRect, arrow);
+    PutBack(placed);
     return false;
 }
 
@@ -858,6 +980,26 @@ QList<QRectF> DialogueBox::MyHandRoom() const {
         room.append(QRectF(-half, foot, 2 * half, *top + pointedCardReach - foot));
     }
     return room;
+}
+
+QList<QRectF> DialogueBox::HandReachBounds() const {
+    if (!hand || !hand->Target() || isAncestorOf(hand->Target())) return {};
+    const QRectF glove = hand->DrawnBounds();
+    if (glove.isNull()) return {};
+    const auto* card = qobject_cast<const CardActor*>(hand->Target());
+    if (!card) return {glove};
+    // The hand goes along with its card.
+    QList<QRectF> reach;
+    for (const QPointF move : RestAndRaise(*card)) reach.append(glove.translated(move));
+    return reach;
+}
+
+QList<QRectF> DialogueBox::PointedCardBounds() const {
+    const auto* card = hand ? qobject_cast<const CardActor*>(hand->Target()) : nullptr;
+    if (!card || !card->isVisible()) return {};
+    QList<QRectF> places;
+    for (const QPointF move : RestAndRaise(*card)) places.append(Scene::CanvasBounds(card).translated(move));
+    return places;
 }
 
 std::optional<double> DialogueBox::OwnCardsTop() const {

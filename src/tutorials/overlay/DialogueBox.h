@@ -11,6 +11,8 @@ class CardActor;
 
 namespace tessel::tutorials {
 
+class PointingHand;
+
 /// The guide's picture in one pose.
 class GirlWithPose : public QObject {
     Q_OBJECT
@@ -56,6 +58,11 @@ public:
     bool KeepClearOf(const QList<QRectF>& things);
     /// The same for what may lie over the bubble but not over its words, such as the hand.
     bool KeepWordsClearOf(const QRectF& thing);
+    /// The pointing hand, whose path and card the bubble and the guide keep clear of.
+    void FollowHand(PointingHand* pointingHand) { hand = pointingHand; }
+    /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or the
+    /// guide on the card that it points at.
+    bool IsInTheHandsWay() const;
     /// Places what shows again for the screen as it now is, as `Show` placed it; false while nothing shows.
     bool PlaceAgain();
     void Close();
@@ -90,6 +97,11 @@ private:
     std::optional<double> OwnCardsTop() const;
     /// The room over my cards that the one to play rises into and the hand pointing at it takes, while I hold cards.
     QList<QRectF> MyHandRoom() const;
+    /// Where the pointing hand's glove is drawn at rest and over its tap, also once a first touch has raised the card
+    /// that it points at, while it points at something other than this box's own buttons.
+    QList<QRectF> HandReachBounds() const;
+    /// The card that the hand points at, where it rests and where a first touch raises it, or nothing.
+    QList<QRectF> PointedCardBounds() const;
     /// My partner's open hand across the table, at a paired table.
     static QList<CardActor*> PartnerCards();
     /// The upper edge of those of its cards that lie beside the bubble, or none.
@@ -103,6 +115,8 @@ private:
     /// or he would cover one of `alsoInSight`.
     bool StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight = {},
                              bool isRisingOffPartnerCards = false);
+    bool IsInTheHandsWay(const QList<QRectF>& handReach, const QList<QRectF>& pointedCard) const;
+    void RiseOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard);
     /// Raises the guide off my partner's open hand, as far as his rise beside the bubble and the screen's top allow.
     void RiseOffPartnerCards();
     void KeepLumoOffPartnerCards(const Dialogue& dialogue);
@@ -128,6 +142,7 @@ private:
     QList<QRectF> DigInBounds() const;
     void KeepBubbleOffSeats();
     bool MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideways);
+    bool MoveBubbleWithGuideLevel(const QList<QRectF>& inSight);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.
@@ -152,12 +167,23 @@ private:
     /// Finds the least rise that leaves the dialogue off `things` and its words off `wordThings`, and makes it.
     bool Clear(const QList<QRectF>& things, const QList<QRectF>& wordThings);
 
+    /// Where the guide and the bubble stand, to put them back where a try leaves them no better.
+    struct Placement {
+        QVector2D anchor, pivot, place, arrow, boxPlace;
+        QPointF tail;
+        double wayGiven = 0;
+        bool wasLevel = false;
+    };
+    Placement Placed() const;
+    void PutBack(const Placement& placement);
+
     bool isLumoLevel = false;
     /// How far the bubble has moved in from where it was placed to give the guide on its right his room.
     double gaveWay = 0;
     /// What shows, for placing it again once my partner's open hand has moved under it.
     std::optional<Dialogue> shown;
     RoutineHandle placing;
+    QPointer<PointingHand> hand;
     QList<QRectF> keptClear;
     QList<QRectF> wordsKeptClear;
 };

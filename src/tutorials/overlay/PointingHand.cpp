@@ -223,6 +223,12 @@ QRectF PointingHand::TapBounds() const {
             Stage::Current().WindowToCanvas(inWindow.topRight()).toPointF()};
 }
 
+QRectF PointingHand::DrawnBounds() {
+    if (!handLockRect || !Scene::IsActiveInScene(handLockRect)) return {};
+    FollowTarget();
+    return TapBounds();
+}
+
 QRectF PointingHand::GloveBounds() {
     if (!handLockRect || !Scene::IsActiveInScene(handLockRect)) return {};
     // Where the next frame puts it.

@@ -31,6 +31,8 @@ public:
     QRectF GloveBounds();
     /// Where the glove goes over the whole of its tap, in canvas units.
     QRectF TapBounds() const;
+    /// The same where the next frame puts it; empty while the hand points at nothing.
+    QRectF DrawnBounds();
     /// The points of the loop that runs, in the parent's units; empty while the hand does not travel.
     const QList<QVector2D>& TravelPoints() const { return travelPoints; }
 

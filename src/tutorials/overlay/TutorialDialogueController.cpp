@@ -34,6 +34,7 @@ TutorialDialogueController* TutorialDialogueController::Create(QQuickItem* paren
 void TutorialDialogueController::OnCreated() {
     menuBtn->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::GameTableMenu); });
     Stage::Current().OnResized.AddListener(this, &TutorialDialogueController::OnScreenResized);
+    dialogueBoxRect->FollowHand(handRect);
 }
 
 // A desktop window may change its shape in the middle of a step: the step stays, and what it shows follows what it
@@ -237,6 +238,29 @@ void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition h
     handTravel = {};
     handRect->PointAt(handPosRect, offSet * Scene::canvasUnitsPerWorldUnit, delaySeconds);
     SetHandDirection(handPosition);
+    if (handPosRect && !dialogueBoxRect->isAncestorOf(handPosRect)) PlaceDialogueOffTheHand();
+}
+
+// The words often come before the hand that shows what they speak of, and the card it points at may still glide into
+// its place: once it rests the words move where they stand in its way, and else stay where they are.
+void TutorialDialogueController::PlaceDialogueOffTheHand() {
+    // A placing that runs already places the words again once the hand is at rest.
+    if (!dialogueBoxRect->IsActiveSelf() || !Scene::IsActiveInScene(this) || placingAgain.IsRunning()) return;
+    placingOffHand.Stop();
+    placingOffHand = StartCoroutine(PlaceDialogueOffTheHandAtRest());
+}
+
+Routine TutorialDialogueController::PlaceDialogueOffTheHandAtRest() {
+    QRectF last, placedFor;
+    for (const double until = Clock::GameSeconds() + restPatienceSeconds; Clock::GameSeconds() < until;) {
+        co_await NextFrame();
+        const QRectF reach = handRect->DrawnBounds();
+        if (reach == last && reach != placedFor && dialogueBoxRect->IsInTheHandsWay()) {
+            PlaceDialogueAgain();
+            placedFor = reach;
+        }
+        last = reach;
+    }
 }
 
 Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosition handPosition, float idleDuration,
@@ -247,6 +271,7 @@ Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosit
     const Tween loop = handRect->Travel(targetPos, idleDuration, movingTime, true, std::move(stepAction));
     handRect->SetScale(scaleCoeff);
     SetHandDirection(handPosition);
+    PlaceDialogueOffTheHand();
     return loop;
 }
 
@@ -255,7 +280,9 @@ Tween TutorialDialogueController::HandMoveByScreen(const QList<QVector2D>& targe
     handPath = {};
     handTravel = {};
     SetHandDirection(handPosition);
-    return handRect->Travel(targetPos, idleDuration, movingTime, false);
+    Tween loop = handRect->Travel(targetPos, idleDuration, movingTime, false);
+    PlaceDialogueOffTheHand();
+    return loop;
 }
 
 void TutorialDialogueController::KeepHandTravelling(HandPath path,

@@ -125,6 +125,8 @@ private:
     void UpdateBackdrop();
     void PlaceCutout(QRectF rect, const CutoutStyle& style);
     void OnScreenResized();
+    void PlaceDialogueOffTheHand();
+    Routine PlaceDialogueOffTheHandAtRest();
     /// What the window's new shape moved shows only once the screen has been laid out for it, and some of it only
     /// once it has glided there.
     Routine PlaceAgainOnceLaidOut();
@@ -152,6 +154,7 @@ private:
     /// The path that the hand loops along, as `handPath` measured it.
     QList<QVector2D> travelledPath;
     RoutineHandle placingAgain;
+    RoutineHandle placingOffHand;
     RoutineHandle settling;
     Tween frameMove;
     bool acceptTouch = false;

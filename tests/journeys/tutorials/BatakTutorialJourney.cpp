@@ -9,6 +9,7 @@
 #include "table/cards/Deck.h"
 #include "table/game/TurnBasedGame.h"
 #include "table/seats/PlayerActor.h"
+#include "tutorials/overlay/PointingHand.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -464,6 +465,28 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
                 EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
                     << part << " covers " << seat << " at step " << step;
             }
+        }
+        // The hand that points at a card comes after the words: neither they nor the guide stand in its way, where it
+        // rests, over its tap and once a first touch has raised the card, nor the guide on its card. The guide is a
+        // round medallion in a square: a sliver of its corner over the glove's hides nothing.
+        auto* hand = IsShown("TutorialHand")
+                         ? qobject_cast<tutorials::PointingHand*>(Find("TutorialHand")->parentItem())
+                         : nullptr;
+        const QQuickItem* target = hand ? hand->Target() : nullptr;
+        if (target && !Find("Dialogue")->isAncestorOf(target)) {
+            Advance(1.5);
+            const QRectF glove = hand->TapBounds();
+            EXPECT_FALSE(Scene::CanvasBounds(Find("Dialogue")).intersects(glove))
+                << "the bubble stands in the hand's way at step " << step;
+            if (IsShown("Dialogue/Guide")) {
+                const QRectF over = Scene::CanvasBounds(Find("Dialogue/Guide")).intersected(glove);
+                EXPECT_TRUE(over.isEmpty() || std::min(over.width(), over.height()) < 8)
+                    << "the guide stands in the hand's way at step " << step;
+            }
+            const auto* card = qobject_cast<const CardActor*>(target);
+            EXPECT_FALSE(card && IsShown("Dialogue/Guide") &&
+                         Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(Scene::CanvasBounds(card)))
+                << "the guide covers the card to play at step " << step;
         }
         if (!IsShown("Dialogue/Guide")) return;
         for (const char* thing : {"TableInfo", "ScoreStrip", "PileInfo", "SuitSelection/ChoicePanel"}) {
