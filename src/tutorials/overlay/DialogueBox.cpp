@@ -126,15 +126,19 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     if (!isOverResult) KeepBubbleOffSeats();
 }
 
-/// The words often speak of what the others bid and of the scores, so the bubble, its tail too, leaves the players'
-/// photos, names and bids and the table's information in sight: it moves, with the guide beside it, to the nearest
-/// place where neither covers a player, a card, the table's information, a chooser or the overlay's buttons, up or
-/// down where that is enough and else sideways too, and stays where it is where the screen has no such place.
+/// The words often speak of what the others bid and of the scores, so the bubble, its tail and the picture above it
+/// too, leave the players' photos, names and bids and the table's information in sight: it moves, with the guide and
+/// the picture, to the nearest place where none of them covers a player, a card, the table's information, a chooser
+/// or the overlay's buttons, up or down where that is enough and else sideways too, and stays where it is where the
+/// screen has no such place.
 void DialogueBox::KeepBubbleOffSeats() {
     const QList<QRectF> seats = SeatBounds();
     const QList<QRectF> info = TableInfoBounds();
     const QRectF bubble = BubbleAndTail();
-    const auto isUnderBubble = [&bubble](const QRectF& thing) { return thing.intersects(bubble); };
+    const QList<QRectF> shownParts = QList{bubble} + PictureBounds();
+    const auto isUnderBubble = [&shownParts](const QRectF& thing) {
+        return std::ranges::any_of(shownParts, [&thing](const QRectF& part) { return part.intersects(thing); });
+    };
     const QList<QRectF> handReach = HandReachBounds();
     const QList<QRectF> pointedCard = PointedCardBounds();
     const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
@@ -528,6 +532,11 @@ QList<QRectF> DialogueBox::CornerButtonBounds() const {
         if (button && Scene::IsActiveInScene(button)) buttons.append(Scene::CanvasBounds(button));
     }
     return buttons;
+}
+
+QList<QRectF> DialogueBox::PictureBounds() const {
+    if (!Scene::IsActiveInScene(dialogueImageBGObj)) return {};
+    return {Scene::CanvasBounds(dialogueImageBGObj)};
 }
 
 QList<QRectF> DialogueBox::PileLabelBounds() const {

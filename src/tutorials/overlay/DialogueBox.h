@@ -93,6 +93,8 @@ private:
     QRectF Bubble() const;
     /// The bubble with its button and its tail.
     QRectF BubbleAndTail() const;
+    /// The picture held up above the bubble, while it shows.
+    QList<QRectF> PictureBounds() const;
     /// The upper edge of the player's own cards at a card table, or none.
     std::optional<double> OwnCardsTop() const;
     /// The room over my cards that the one to play rises into and the hand pointing at it takes, while I hold cards.

@@ -295,9 +295,9 @@ TEST_F(BatakTutorialJourney, TheLightAroundABidderKeepsToHisSeat) {
     EXPECT_NEAR(hole.left(), plate.left() - 6, 1) << "the light reaches in past the seat";
 }
 
-// While the player bids and names the trump the guide stands below his bubble, clear of the table's information, its
-// scores and the players, as the lessons' layouts place him; where the screen is too narrow for that he stands beside
-// it, still clear of them all.
+// While the player bids and names the trump, and where the guide holds up a picture over the table, he stands below
+// his bubble, clear of the table's information, its scores and the players, as the lessons' layouts place him; where
+// the screen is too narrow for that he stands beside it, still clear of them all.
 struct EveryBiddingLesson : BatakTutorialJourney,
                             testing::WithParamInterface<std::pair<GAME_TYPES, std::vector<int>>> {};
 
@@ -316,9 +316,9 @@ TEST_P(EveryBiddingLesson, LeavesTheTableInformationAndThePlayersInSight) {
             if (!IsShown(seat)) continue;
             EXPECT_FALSE(guide.intersects(Scene::CanvasBounds(Find(seat)))) << seat << " at step " << step;
         }
-        // The words speak of what the others bid: his bubble, its tail too, leaves their seats in sight, and the
-        // table's information with its scores and the choice of the cards to put away.
-        for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail"}) {
+        // The words speak of what the others bid: his bubble, its tail and the picture above it too, leave their
+        // seats in sight, and the table's information with its scores and the choice of the cards to put away.
+        for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail", "DialoguePicture"}) {
             if (!IsShown(part)) continue;
             for (const char* thing : {"SeatFar/Photo", "SeatFar/NamePlate", "SeatFar/Bid", "SeatLeft/Bid",
                                       "SeatRight/Bid", "TableInfo", "ScoreStrip", "DigInPanel"}) {
@@ -331,10 +331,10 @@ TEST_P(EveryBiddingLesson, LeavesTheTableInformationAndThePlayersInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Batak, EveryBiddingLesson,
-                         testing::Values(std::pair(GAME_TYPES::SOLO, std::vector{10, 11}),
-                                         std::pair(GAME_TYPES::BIDDING, std::vector{8, 9, 21, 22}),
+                         testing::Values(std::pair(GAME_TYPES::SOLO, std::vector{10, 11, 22}),
+                                         std::pair(GAME_TYPES::BIDDING, std::vector{8, 9, 21, 22, 41}),
                                          std::pair(GAME_TYPES::DISCARD, std::vector{8, 9, 19, 20, 38}),
-                                         std::pair(GAME_TYPES::PAIRED, std::vector{12, 13, 28, 29, 41, 42})),
+                                         std::pair(GAME_TYPES::PAIRED, std::vector{7, 12, 13, 28, 29, 34, 41, 42})),
                          [](const auto& info) { return EnumName(info.param.first).toStdString(); });
 
 // The paired hand shows the sides, holds the player to the scripted bid and card, opens the partner's hand and labels
