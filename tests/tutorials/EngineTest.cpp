@@ -7,6 +7,7 @@
 #include "support/Journey.h"
 #include "tutorials/engine/TutorialBase.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
+#include "ui/popovers/BaseOfPopover.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -15,15 +16,18 @@ namespace {
 class ScriptedTour : public TutorialBase {
 public:
     using TutorialBase::AddAction;
+    using TutorialBase::allSequenceHighlights;
     using TutorialBase::Highlight;
     using TutorialBase::Overlay;
 
     TUTORIAL_TYPES TutorialType() const override { return type; }
     Callback script;
     TUTORIAL_TYPES type = TUTORIAL_TYPES::MISSIONS;
+    bool givesWayToPopovers = false;
 
 protected:
     bool IsTutorialFinishMenuAvailable() const override { return false; }
+    bool GivesWayToPopovers() const override { return givesWayToPopovers; }
     void SetSequences() override { script(); }
 };
 
@@ -133,6 +137,56 @@ TEST_F(EngineTest, TheHandFindsTheNextButtonAfterTwoSeconds) {
     tour->Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION(9));
     EXPECT_EQ(Find("TutorialOverlay/Dialogue")->property("whiteArrow").toString(), "LEFT")
         << "an arrow that points nowhere points left";
+}
+
+TEST_F(EngineTest, APopoverBeneathTheOverlayEndsATourThatGivesWayUnlessItsStepLiftsIt) {
+    const auto makePopover = [] {
+        auto* popover = new BaseOfPopover;
+        popover->setParent(Stage::Current().Canvas());
+        popover->SetParent(Stage::Current().Canvas());
+        popover->SetActive(false);
+        return popover;
+    };
+    BaseOfPopover* lifted = makePopover();
+    BaseOfPopover* covered = makePopover();
+    SequenceHighlight set;
+    set.AddHighlightObject(
+        std::make_unique<SortDataOfObjects>(QList<QQuickItem*>{lifted}, SortingLayers::TUTORIAL, 1, true));
+    const auto play = [&] {
+        Play([&] {
+            tour->allSequenceHighlights = {&set};
+            tour->AddAction([] {});
+            tour->AddAction([] {});
+        });
+    };
+
+    // A tutorial of the table keeps its overlay over whatever its table shows.
+    play();
+    covered->Show();
+    Advance(0.5);
+    EXPECT_TRUE(tour->IsTutorialShowing());
+    covered->Hide();
+    tour->CloseTutorial(true);
+
+    tour->givesWayToPopovers = true;
+    play();
+    lifted->Show();
+    Advance(0.5);
+    EXPECT_TRUE(tour->IsTutorialShowing()) << "the step lifts the popover, which the player can use";
+    tour->UserInteracted();
+    Advance(0.5);
+    EXPECT_FALSE(tour->IsTutorialShowing()) << "the next step does not lift it";
+    EXPECT_EQ(tour->Step(), 2) << "left at its second step";
+    EXPECT_FALSE(IsShown("TutorialOverlay"));
+    EXPECT_TRUE(lifted->IsOnScreen());
+    lifted->Hide();
+
+    play();
+    covered->Show();
+    Advance(0.5);
+    EXPECT_FALSE(tour->IsTutorialShowing());
+    EXPECT_EQ(tour->Step(), 1) << "left at its first step";
+    EXPECT_TRUE(WasLogged("Tutorial gives way"));
 }
 
 TEST_F(EngineTest, TheReportSaysHowFarThePlayerGotAndIsSentOnce) {

@@ -10,6 +10,7 @@
 #include "tutorials/engine/TutorialRewards.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 #include "ui/navigation/MenuManager.h"
+#include "ui/popovers/BaseOfPopover.h"
 
 namespace tessel::tutorials {
 
@@ -17,6 +18,9 @@ void TutorialBase::LoadTutorial(TutorialDialogueController* overlay) {
     runner.Stop();
     allSequenceHighlights = {sequenceHighlights.begin(), sequenceHighlights.end()};
     isTutorialShowing = true;
+    listening.Clear();
+    shownPopovers.clear();
+    if (GivesWayToPopovers()) listening.Add(BaseOfPopover::OnAnyPopoverShow(), this, &TutorialBase::OnPopoverShow);
 
     if (overlay) dialogueController = overlay;
     if (!dialogueController) dialogueController = TutorialDialogueController::Create();
@@ -53,7 +57,11 @@ Sprite TutorialBase::ImageToShow(int index) const {
 
 Routine TutorialBase::RunSequences() {
     Overlay().SetAcceptTouch(false);
-    for (; step < StepCount(); ++step) co_await RunStep(sequences[step]);
+    for (; step < StepCount(); ++step) {
+        co_await RunStep(sequences[step]);
+        // It gave way to a popover.
+        if (!isTutorialShowing) co_return;
+    }
     userInteracted = false;
     FinishTutorial(false);
 }
@@ -61,15 +69,52 @@ Routine TutorialBase::RunSequences() {
 Routine TutorialBase::RunStep(std::shared_ptr<const SequenceItem> item) {
     currentSequenceItem = item;
     co_await WaitSeconds(item->WaitTimeBefore());
-    if (item->WaitTillTrue()) co_await WaitUntil(item->WaitTillTrue());
+    if (item->WaitTillTrue()) {
+        co_await WaitUntilOrGiveWay(item->WaitTillTrue());
+        if (!isTutorialShowing) co_return;
+    }
     Execute(*item);
 
     if (SequenceHighlight* previous = allSequenceHighlights.value(step - 1)) previous->RemoveHighlightObjects();
     co_await NextFrame();
     if (SequenceHighlight* current = allSequenceHighlights.value(step)) current->SetHighlightObjects();
 
-    if (item->NeedUserInteraction()) co_await WaitForUser();
+    if (item->NeedUserInteraction()) {
+        co_await WaitForUser();
+        if (!isTutorialShowing) co_return;
+    }
     co_await WaitSeconds(item->WaitTimeAfter());
+}
+
+Routine TutorialBase::WaitUntilOrGiveWay(std::function<bool()> condition) {
+    co_await WaitUntil([this, condition] { return condition() || CoveredPopover(); });
+    if (condition()) co_return;
+    Logger::LogInfo("Tutorial gives way to " + CoveredPopover()->objectName(), "GAME");
+    FinishTutorial(true);
+}
+
+void TutorialBase::OnPopoverShow(BaseOfPopover* popover) {
+    shownPopovers.removeAll(nullptr);
+    if (!shownPopovers.contains(popover)) shownPopovers.append(popover);
+}
+
+BaseOfPopover* TutorialBase::CoveredPopover() const {
+    const auto isLifted = [this](const QQuickItem* popover) {
+        for (const SequenceHighlight* set : allSequenceHighlights) {
+            if (!set || !set->IsActive()) continue;
+            for (const SortDataOfObjects* entry : set->HighlightObjects()) {
+                for (const QQuickItem* lifted : entry->Objects()) {
+                    if (lifted == popover || popover->isAncestorOf(lifted) || lifted->isAncestorOf(popover))
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (BaseOfPopover* popover : shownPopovers) {
+        if (popover && popover->IsOnScreen() && Scene::IsActiveInScene(popover) && !isLifted(popover)) return popover;
+    }
+    return nullptr;
 }
 
 namespace {
@@ -98,7 +143,8 @@ void TutorialBase::Execute(const SequenceItem& item) {
 
 Routine TutorialBase::WaitForUser() {
     Overlay().SetAcceptTouch(true);
-    co_await WaitUntil([this] { return userInteracted; });
+    co_await WaitUntilOrGiveWay([this] { return userInteracted; });
+    if (!isTutorialShowing) co_return;
     // Nothing else goes to the server meanwhile, and it drops a silent client.
     EngineSmartFoxManager::RefreshIdleTime();
     userInteracted = false;
@@ -158,6 +204,8 @@ void TutorialBase::OpenFinishMenu() {
 
 void TutorialBase::CloseTutorial(bool isExitClicked) {
     runner.Stop();
+    listening.Clear();
+    shownPopovers.clear();
     OnCloseTutorial();
     for (SequenceHighlight* set : allSequenceHighlights) {
         if (set) set->RemoveHighlightObjects();

@@ -5,6 +5,10 @@
 #include "tutorials/overlay/Dialogue.h"
 #include "ui/highlights/SequenceHighlight.h"
 
+namespace tessel {
+class BaseOfPopover;
+}
+
 namespace tessel::tutorials {
 
 class TutorialDialogueController;
@@ -40,6 +44,9 @@ protected:
     /// Builds the whole script before its first step runs. Whatever depends on the screen is read inside an action.
     virtual void SetSequences() = 0;
     virtual void OnCloseTutorial() {}
+    /// Whether the tutorial ends, as if left, when a popover that its step does not lift shows while it waits: under
+    /// the overlay the player could neither read nor close it, and what the tutorial waits for may never come.
+    virtual bool GivesWayToPopovers() const { return false; }
 
     void AddAction(Callback action, StepRules rules = {});
     void AddCommand(const QString& commandName, std::shared_ptr<EventArgs> command, StepRules rules = {});
@@ -60,12 +67,21 @@ private:
     Routine RunSequences();
     Routine RunStep(std::shared_ptr<const SequenceItem> item);
     Routine WaitForUser();
+    /// Waits until the condition holds, or until a popover beneath the overlay needs the screen: then the tutorial
+    /// ends as if left, and no longer shows.
+    Routine WaitUntilOrGiveWay(std::function<bool()> condition);
     void Execute(const SequenceItem& item);
     void OpenFinishMenu();
+    void OnPopoverShow(BaseOfPopover* popover);
+    /// A popover that shows beneath the overlay, where the running step does not lift it; null when there is none.
+    BaseOfPopover* CoveredPopover() const;
 
     QPointer<TutorialDialogueController> dialogueController;
     std::shared_ptr<const SequenceItem> currentSequenceItem;
     RoutineHandle runner;
+    /// Those shown while the tutorial shows.
+    QList<QPointer<BaseOfPopover>> shownPopovers;
+    Subscriptions listening;
     bool userInteracted = false;
     bool isTutorialShowing = false;
     int step = 0;

@@ -33,6 +33,9 @@ public:
 protected:
     bool IsTutorialFinishMenuAvailable() const override { return false; }
     DIALOGUE_BUBBLE_TYPE BubbleType() const override { return DIALOGUE_BUBBLE_TYPE::WHITE; }
+    /// A tap that a tour hands on may open a popover in place of the screen that its next step waits for, such as the
+    /// shortage of chips for the table that it set up.
+    bool GivesWayToPopovers() const override { return true; }
     /// Prepares the overlay; adds no step.
     void SetSequences() override;
 

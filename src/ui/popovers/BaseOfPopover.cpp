@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "platform/scene/widgets/Button.h"
+#include "platform/system/PerRun.h"
 
 namespace tessel {
 
@@ -13,12 +14,18 @@ void BaseOfPopover::componentComplete() {
     }
 }
 
+Event<BaseOfPopover*>& BaseOfPopover::OnAnyPopoverShow() {
+    static PerRun<Event<BaseOfPopover*>> event;
+    return *event;
+}
+
 void BaseOfPopover::Show() {
     if (IsActiveSelf()) return;
     SetActive(true);
     if (std::exchange(isShowed, true)) return;
     OnShow();
     OnPopoverShowEvent.Execute(this);
+    OnAnyPopoverShow().Execute(this);
 }
 
 void BaseOfPopover::Hide() {

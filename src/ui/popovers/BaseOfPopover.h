@@ -23,6 +23,8 @@ public:
 
     Event<BaseOfPopover*> OnPopoverShowEvent;
     Event<BaseOfPopover*> OnPopoverHideEvent;
+    /// Any popover's showing, for what is drawn above the screens and may cover one.
+    static Event<BaseOfPopover*>& OnAnyPopoverShow();
 
 protected:
     /// Whether it closes for good when a parent is deactivated.

@@ -807,5 +807,85 @@ TEST_F(LobbyTourJourney, APlayerShortOfTheCheapestPrivateStakeOnlyLearnsToInvite
     EXPECT_FALSE(WasLogged("Tutorial exception step"));
 }
 
+/// A table tour whose stake the player cannot pay: the tour, the player's variables, the tour's last tap, the request
+/// that it would send, and whether that tap was the tour's last step.
+struct ShortTableTour {
+    TUTORIAL_TYPES tour;
+    const char* variables;
+    const char* lastTap;
+    const char* request;
+    bool isLastStep;
+};
+
+struct EveryTableTourShortOfChips : LobbyTourJourney, testing::WithParamInterface<ShortTableTour> {};
+
+// With too few chips for the stake that a table tour chose, the tour's tap on the button that sets up the table opens
+// the shortage pop-up in place of a table. The private-table tour, which waits for the table's invitations next, gives
+// way to it as if left; the public-table tour ends there anyway, completed. Either way the player can then read the
+// pop-up, close it and reach the store.
+TEST_P(EveryTableTourShortOfChips, LeavesTheShortagePopupThatItsLastTapOpensToThePlayer) {
+    const ShortTableTour& test = GetParam();
+    const QString shots = "tour-short-" + EnumName(test.tour).toLower();
+    SignInAsNewcomer(test.variables);
+    WaitForTour(test.tour);
+    PlayTableChoiceTour(test.tour, shots, 3);
+    WaitFor([this] { return WaitingStep() == 4; }, "the tour's tap on the table's button");
+    TapAt(Scene::CanvasPosition(WaitFor(test.lastTap)));
+    WaitFor("Shortage/Balance");
+    WaitFor([] { return !Showing(); }, "the tour to end");
+    EXPECT_FALSE(IsShown("TutorialOverlay"));
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+    EXPECT_TRUE(server.Received(test.request).empty()) << "no table for chips that fall short";
+
+    // Reported once: completed after the last step, else left, which shows no claim. Neither is offered again.
+    WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the report");
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(test.tour));
+    EXPECT_EQ(reports[0].Get<bool>("isFinished"), test.isLastStep);
+    if (test.isLastStep) {
+        WaitForMenu(Menus::RewardClaim);
+        Tap("RewardClaim/Collect");
+        WaitFor([] { return !MenuManager::IsMenuShowing(Menus::RewardClaim); }, "the claim to close");
+    }
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
+    Advance(0.5);
+    Screenshot(shots + "-popup");
+
+    // The balance stands against the need, and nothing lies over the pop-up's buttons.
+    // The public tour's reward came meanwhile.
+    const QString balance = test.isLastStep ? "1.000" : "500";
+    EXPECT_EQ(TextOf("Shortage/Balance"), (Text("ROOM_SELECTION.YOUR_CHIPS") + ' ' + balance).toStdString());
+    EXPECT_EQ(TextOf("Shortage/Minimum"), (Text("ROOM_SELECTION.NEEDED_CHIPS") + " 1.000").toStdString());
+    for (const char* part : {"Shortage/Close", "Shortage/BuyChips"})
+        EXPECT_TRUE(ReachablePoint(WaitFor(part))) << part << " cannot be reached";
+
+    // The pop-up closes, the table choice stays usable, and the pop-up's store button opens the store.
+    Tap("Shortage/Close");
+    WaitUntilGone("Shortage/Balance");
+    if (!test.isLastStep) {
+        Tap(test.lastTap);
+        WaitFor("Shortage/Balance");
+        Tap("Shortage/BuyChips");
+        WaitForMenu(Menus::Store);
+        Advance(0.5);
+        Screenshot(shots + "-store");
+    }
+    EXPECT_FALSE(Showing());
+}
+
+// Paired private tables start at 1.000 chips, and so do the entrance fees of its public tables.
+INSTANTIATE_TEST_SUITE_P(
+    Lobby, EveryTableTourShortOfChips,
+    testing::Values(
+        ShortTableTour{TUTORIAL_TYPES::LOGE_TABLE,
+                       R"({"variables": {"level": 4, "coin:double": 500,
+                           "tutorial_complete": "000000000000010011110000001000001"}})",
+                       "PrivateCreate", "createdynamicprivategame", false},
+        ShortTableTour{TUTORIAL_TYPES::TURBO_TABLE,
+                       R"({"variables": {"level": 2, "coin:double": 500, "tutorial_complete": "0000000000000100011"}})",
+                       "PlayNowBtn", "quickplay", true}),
+    [](const testing::TestParamInfo<ShortTableTour>& info) { return EnumName(info.param.tour).toStdString(); });
+
 }  // namespace
 }  // namespace tessel::tutorials
