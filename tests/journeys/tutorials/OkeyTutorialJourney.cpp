@@ -27,8 +27,9 @@ protected:
     }
 
     /// The guide and his words leave the strip of the round and the rack's score readable, and the lesson's menu and
-    /// exit buttons in reach.
+    /// exit buttons in reach. The seats' marks stay apart.
     void ExpectFactsUncovered() {
+        ExpectOpenedPointsOffTheSeatMarks();
         if (!IsShown("Dialogue")) return;
         for (const char* facts : {"RoundInfo", "RackScore", "FinishNote", "TutorialMenu", "TutorialExit"}) {
             if (!IsShown(facts)) continue;
@@ -37,6 +38,19 @@ protected:
                 EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(shown))
                     << part << " over " << facts << " at step " << WaitingStep() + 1;
             }
+        }
+    }
+
+    /// A seat's opened points stand apart from the dealer's mark on the rim of its photo.
+    void ExpectOpenedPointsOffTheSeatMarks() {
+        constexpr double gap = 2;
+        for (const char* seat : {"SeatNear", "SeatLeft", "SeatFar", "SeatRight"}) {
+            const QQuickItem* points = Find(QString(seat) + "/OpenedPoints");
+            const QQuickItem* dealer = Find(QString(seat) + "/Dealer");
+            if (!points || !dealer) continue;
+            EXPECT_FALSE(
+                Scene::CanvasBounds(points).adjusted(-gap, -gap, gap, gap).intersects(Scene::CanvasBounds(dealer)))
+                << seat << " at step " << WaitingStep() + 1;
         }
     }
 };
