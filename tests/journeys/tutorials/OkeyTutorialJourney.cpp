@@ -30,6 +30,7 @@ protected:
     /// exit buttons in reach. The seats' marks stay apart.
     void ExpectFactsUncovered() {
         ExpectOpenedPointsOffTheSeatMarks();
+        ExpectCornerButtonsUnderTheResult();
         if (!IsShown("Dialogue")) return;
         for (const char* facts : {"RoundInfo", "RackScore", "FinishNote", "TutorialMenu", "TutorialExit"}) {
             if (!IsShown(facts)) continue;
@@ -39,6 +40,18 @@ protected:
                     << part << " over " << facts << " at step " << WaitingStep() + 1;
             }
         }
+    }
+
+    /// The lesson's menu and exit buttons stand in for the table's own, so the result's veil dims them with the table
+    /// and its continue button is the one thing to touch.
+    void ExpectCornerButtonsUnderTheResult() {
+        if (!IsShown("GameResult/Continue")) return;
+        for (const char* button : {"TutorialMenu", "TutorialExit"}) {
+            if (QQuickItem* shown = Find(button)) {
+                EXPECT_FALSE(ReachablePoint(shown)) << button;
+            }
+        }
+        Screenshot("tutorial-okey101-result");
     }
 
     /// A seat's opened points stand apart from the dealer's mark on the rim of its photo.
