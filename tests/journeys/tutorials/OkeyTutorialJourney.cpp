@@ -114,6 +114,11 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     EXPECT_EQ(tiles.Rack().GetSlotPos({1, 5}), tiles.PlaceOf(TileOf("R3")));
     PlayToTheEnd("tutorial-okey101", [this] { ExpectFactsUncovered(); });
     WaitForMenu(Menus::RewardClaim);
+    // The same words close the first tour and every lesson, so they promise no first table.
+    Advance(1);
+    Screenshot("tutorial-okey101-reward");
+    for (const char* first : {"first table", "İlk masan"})
+        EXPECT_THAT(TextOf("RewardClaim/Story"), testing::Not(testing::HasSubstr(first)));
     Tap("RewardClaim/Collect");
     WaitForMenu(Menus::TutorialFinish);
     ASSERT_EQ(server.Received("tutorialfinish").size(), 1);
