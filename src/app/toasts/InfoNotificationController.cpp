@@ -750,6 +750,7 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
     double tabsDepth = 0;
     double tableDepth = 0;
     std::optional<double> popupDepth;
+    std::optional<double> popupFoot;
     std::optional<double> underHeader;
     QList<QQuickItem*> shown;
     CollectShown(window()->contentItem(), shown);
@@ -761,6 +762,7 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
         if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
         if (kind == TopFixture::Popup) {
             popupDepth = std::min(popupDepth.value_or(screen.height()), upper - bounds.bottom());
+            popupFoot = std::max(popupFoot.value_or(0), upper - bounds.top());
             if (const std::optional<double> below = DepthUnderHeader(item, shown, upper)) {
                 underHeader = std::max(underHeader.value_or(*below), *below);
             }
@@ -779,6 +781,11 @@ double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& s
     double depth = std::max(highest, barDepth > 0 ? barDepth : tableDepth);
     if (!popupDepth) return depth;
     const double above = *popupDepth - own.height() - clearGap;
+    // A table's top that leaves no room above the popup stays readable too, dimmed as it is: the panel rests under
+    // the popup instead, where the screen's foot leaves room for it.
+    const bool isTableTopInTheWay = barDepth <= 0 && tableDepth > 0 && above < tableDepth;
+    const double underThePopup = *popupFoot + clearGap;
+    if (isTableTopInTheWay && underThePopup + own.height() + clearGap <= screen.height()) return underThePopup;
     depth = std::max(highest, std::min(depth, above));
     // Where there is no room above a popup, the panel would lie over its title: under the header the title stays
     // readable, unless the panel finds room in the header beside it.

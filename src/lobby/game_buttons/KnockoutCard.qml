@@ -21,6 +21,8 @@ MainMenuKnockoutBtn {
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 104 }
         spacing: Theme.gapSmall
+        // The lock's level caption takes the prize line's place while it shows.
+        visible: !lock.visible
 
         BodyText { height: 34; key: "LOBBY.KNOCKOUT.PRIZE" }
         HeadingText { id: reward; objectName: "Prize"; height: 34; fontSize: 28; color: Theme.textGold }

@@ -16,8 +16,10 @@ bool HasEnded(const ShowCaseBaseItem& showCase) {
     const auto* promotion = dynamic_cast<const PromotionItem*>(&showCase);
     if (!promotion) return false;
     const ProductViewModel& product = promotion->Product();
-    return !product.IsAvailable() ||
-           !GameManager::OnlineGameSettings()->MarketSettings().GetProduct(product.ProductId());
+    // The lobby outlives a sign-out, and the next sign-in brings the catalogue anew: an offer of the older one counts
+    // down to an end the server no longer gives, so it makes way for its successor.
+    const ProductPtr listed = GameManager::OnlineGameSettings()->MarketSettings().GetProduct(product.ProductId());
+    return !product.IsAvailable() || listed.get() != &product;
 }
 
 }  // namespace

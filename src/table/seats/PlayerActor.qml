@@ -235,11 +235,12 @@ PlayerActor {
         SeatCounter { id: pistis; objectName: "Pistis"; visible: seat.family === "PISTI"; icon: "icons/bolt" }
     }
 
-    // On the photo's upper edge, since the piles and the opened groups have the room beside it.
+    // On the photo's upper edge, since the piles and the opened groups have the room beside it, and clear of the
+    // dealer's mark on the rim's left.
     PlayerActorOkeySubModule {
         id: okey
 
-        x: seat.width / 2 + 14
+        x: seat.width / 2 + 18
         y: seat.isFar ? 6 : 0
         visible: seat.isOkey
         okeyPlayCardPlacement: Spot { on: seat.table; anchoredPosition: seat.place; scale: 0.7 }

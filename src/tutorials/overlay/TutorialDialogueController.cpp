@@ -35,6 +35,13 @@ void TutorialDialogueController::OnCreated() {
     menuBtn->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::GameTableMenu); });
     Stage::Current().OnResized.AddListener(this, &TutorialDialogueController::OnScreenResized);
     dialogueBoxRect->FollowHand(handRect);
+    MenuManager::OnMenuChangeEvent().AddListener(this, &TutorialDialogueController::OnMenuChange);
+}
+
+void TutorialDialogueController::OnMenuChange(const MenuChangeArgs&) {
+    const bool isUnder = MenuManager::IsMenuShowing(Menus::GameResult);
+    SetIsUnderResult(isUnder);
+    for (Button* button : {menuBtn, exitButton}) button->setEnabled(!isUnder);
 }
 
 // A desktop window may change its shape in the middle of a step: the step stays, and what it shows follows what it

@@ -5,6 +5,10 @@
 #include "tutorials/overlay/PointingHand.h"
 #include "tutorials/overlay/SeatMarker.h"
 
+namespace tessel {
+struct MenuChangeArgs;
+}
+
 namespace tessel::tutorials {
 
 class SequenceItem;
@@ -46,6 +50,9 @@ public:
     /// from there.
     SCENE_STATE(QPointF, cornerButtonsInset, SetCornerButtonsInset);
     SCENE_STATE(QPointF, menuButtonInset, SetMenuButtonInset);
+    /// A table's result screen shows: the menu and exit buttons, which stand in for the table's own, lie dimmed under
+    /// its veil with them and take no touch.
+    SCENE_STATE(bool, isUnderResult, SetIsUnderResult, false);
 
     /// A fresh overlay on the "Tutorial" layer.
     static TutorialDialogueController* Create(QQuickItem* parent = nullptr);
@@ -123,6 +130,7 @@ protected:
 
 private:
     void UpdateBackdrop();
+    void OnMenuChange(const MenuChangeArgs& change);
     void PlaceCutout(QRectF rect, const CutoutStyle& style);
     void OnScreenResized();
     void PlaceDialogueOffTheHand();

@@ -6,6 +6,14 @@ import Tessel.Ui
 TutorialDialogueController {
     id: overlay
 
+    // Dims a corner button as the result's veil dims the table's own beside it.
+    component UnderVeil: Plate {
+        anchors.fill: parent
+        visible: overlay.isUnderResult
+        radius: Math.min(width, height) / 2
+        color: Theme.dim
+    }
+
     component Flag: SeatMarkerPrefab {
         property alias source: cloth.source
 
@@ -97,6 +105,8 @@ TutorialDialogueController {
         icon: "icons/menu"
         key: "TUTORIAL.GENERAL.MENU"
         tone: "walnut"
+
+        UnderVeil {}
     }
     IconButton {
         id: leave
@@ -111,6 +121,8 @@ TutorialDialogueController {
         icon: "icons/exit"
         key: "TUTORIAL.GENERAL.EXIT"
         tone: "coral"
+
+        UnderVeil {}
     }
 
     DialogueBoxPrefab { id: box; objectName: "Dialogue" }

@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/utils/DateUtils.h"
 #include "journeys/lobby/LobbyJourney.h"
 #include "lobby/main_menu/MainMenu.h"
 #include "lobby/strips/MainLobbyBuddiesItem.h"
@@ -135,10 +136,8 @@ TEST_F(LobbyJourney, WhatIsClosedLockedOrTooDearSaysSo) {
     WaitForText(Text("MINI_GAMES.CLOSED"));
     Skip(4);
 
-    Tap("MiniTab");
-    Screenshot("lobby-main-locked");
     // A lock's level takes the place of its card's note instead of lying over its words.
-    for (const QString card : {"HorseRace", "SlotMachineBig"}) {
+    const auto expectLevelOverNoWords = [this](const QString& card) {
         const QList<tutorials::LockedFeature*> locks = All<tutorials::LockedFeature>(WaitFor(card));
         ASSERT_EQ(locks.size(), 1) << card.toStdString() << " locked";
         const QList<Label*> labels = All<Label>(locks.first());
@@ -148,7 +147,14 @@ TEST_F(LobbyJourney, WhatIsClosedLockedOrTooDearSaysSo) {
             EXPECT_FALSE(LettersOf(labels.first()).intersects(LettersOf(other)))
                 << card.toStdString() << ": " << other->Text().toStdString();
         }
-    }
+    };
+    Reveal("Knockout");
+    Advance(0.5);
+    Screenshot("lobby-main-knockout-locked");
+    expectLevelOverNoWords("Knockout");
+    Tap("MiniTab");
+    Screenshot("lobby-main-locked");
+    for (const QString card : {"HorseRace", "SlotMachineBig"}) expectLevelOverNoWords(card);
     TapText(Text("LOCKED_FEATURE.LEVEL", {"4"}));
     WaitForText(Text("TUTORIAL.GENERAL.LOCK_NOTIFICATION", {"4"}));
     Hall().LevelUp(server.Player());
@@ -283,6 +289,45 @@ TEST_F(LobbyJourney, ABannerSlidesInAndAnOfferCountsDownToItsEnd) {
     Screenshot("lobby-promotion-open");
     Skip(5);
     EXPECT_TRUE(isOver);
+}
+
+/// Gives the timed offer this much time left at the next sign-in.
+void SetOfferTime(SFSObject& fixtures, qint64 remainingMs) {
+    SFSObject settings = fixtures.Get<SFSObject>("settings");
+    SFSObject market = settings.Get<SFSObject>("market");
+    SFSArray products;
+    for (const sfs::SFSValue& element : market.Get<SFSArray>("products")) {
+        SFSObject product = element.As<SFSObject>();
+        if (product.Get<QString>("productId") == "starter_chest") product.Put("remainingTime", remainingMs);
+        products.Add(product);
+    }
+    fixtures.Put("settings", settings.Put("market", market.Put("products", products)));
+}
+
+// The lobby outlives a sign-out, so its banner must follow the offer of the latest sign-in, as the store does.
+TEST_F(LobbyJourney, AfterSigningInAgainTheBannerCountsAsTheStoreDoes) {
+    SetOfferTime(server.fixtures, 20 * DateUtils::msPerHour);
+    EnterLobby();
+    WaitFor([this] { return IsShown("OfferBanner") && ReachablePoint(Find("OfferBanner")); }, "the offer's turn", 40);
+    EXPECT_THAT(TextOf("OfferBanner"), testing::HasSubstr("19:59:"));
+
+    SetOfferTime(server.fixtures, 3 * DateUtils::msPerHour + 30'000);
+    Tap("SettingsBtn");
+    WaitForMenu(Menus::Settings);
+    Tap("Logout");
+    WaitForMenu(Menus::Login);
+    SignIn();
+    Skip(3);
+    WaitFor([this] { return IsShown("OfferBanner") && ReachablePoint(Find("OfferBanner")); }, "the offer's turn", 40);
+    const std::string banner = TextOf("OfferBanner");
+    Screenshot("lobby-offer-after-signing-in-again");
+    EXPECT_THAT(banner, testing::HasSubstr("03:00:"));
+
+    Tap("MainLobby/StoreBtn");
+    WaitForMenu(Menus::Store);
+    Tap("Store/OffersTab");
+    Advance(0.5);
+    EXPECT_THAT(TextOf("Store/TimeLeft"), testing::HasSubstr("03:00:"));
 }
 
 }  // namespace tessel::lobby

@@ -38,9 +38,17 @@ TEST_F(TableScreens, TreatsTheTableThenDozesOffAndSitsBack) {
     for (int second = 0; second < 90 && !MenuManager::IsMenuShowing(Menus::SitBack); ++second) Skip(1);
     Back();
     WaitForMenu(Menus::SitBack);
-    Advance(0.6);
-    // The notice of the missed turn makes way for the question's title.
-    EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(Find("SitBack/PopupPanel"))));
+    Advance(1.5);
+    // The notice of the missed turn makes way for the question's title, and lies on none of the dimmed far seat's
+    // words above it.
+    ASSERT_TRUE(IsShown("toast"));
+    const QRectF notice = Scene::CanvasBounds(Find("toast"));
+    EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(Find("SitBack/PopupPanel"))));
+    for (const QString part : {"SeatFar/Photo", "SeatFar/NamePlate"}) {
+        if (const QQuickItem* item = Find(part)) {
+            EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(item))) << part.toStdString();
+        }
+    }
     Screenshot("lobby-sit-back");
     Tap("SitBackButton");
     WaitForMenu(Menus::GameTable);

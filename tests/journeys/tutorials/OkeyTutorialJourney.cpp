@@ -27,8 +27,10 @@ protected:
     }
 
     /// The guide and his words leave the strip of the round and the rack's score readable, and the lesson's menu and
-    /// exit buttons in reach.
+    /// exit buttons in reach. The seats' marks stay apart.
     void ExpectFactsUncovered() {
+        ExpectOpenedPointsOffTheSeatMarks();
+        ExpectCornerButtonsUnderTheResult();
         if (!IsShown("Dialogue")) return;
         for (const char* facts : {"RoundInfo", "RackScore", "FinishNote", "TutorialMenu", "TutorialExit"}) {
             if (!IsShown(facts)) continue;
@@ -37,6 +39,31 @@ protected:
                 EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(shown))
                     << part << " over " << facts << " at step " << WaitingStep() + 1;
             }
+        }
+    }
+
+    /// The lesson's menu and exit buttons stand in for the table's own, so the result's veil dims them with the table
+    /// and its continue button is the one thing to touch.
+    void ExpectCornerButtonsUnderTheResult() {
+        if (!IsShown("GameResult/Continue")) return;
+        for (const char* button : {"TutorialMenu", "TutorialExit"}) {
+            if (QQuickItem* shown = Find(button)) {
+                EXPECT_FALSE(ReachablePoint(shown)) << button;
+            }
+        }
+        Screenshot("tutorial-okey101-result");
+    }
+
+    /// A seat's opened points stand apart from the dealer's mark on the rim of its photo.
+    void ExpectOpenedPointsOffTheSeatMarks() {
+        constexpr double gap = 2;
+        for (const char* seat : {"SeatNear", "SeatLeft", "SeatFar", "SeatRight"}) {
+            const QQuickItem* points = Find(QString(seat) + "/OpenedPoints");
+            const QQuickItem* dealer = Find(QString(seat) + "/Dealer");
+            if (!points || !dealer) continue;
+            EXPECT_FALSE(
+                Scene::CanvasBounds(points).adjusted(-gap, -gap, gap, gap).intersects(Scene::CanvasBounds(dealer)))
+                << seat << " at step " << WaitingStep() + 1;
         }
     }
 };
@@ -87,6 +114,11 @@ TEST_F(OkeyTutorialJourney, Okey101IsPlayedToItsEndByTouches) {
     EXPECT_EQ(tiles.Rack().GetSlotPos({1, 5}), tiles.PlaceOf(TileOf("R3")));
     PlayToTheEnd("tutorial-okey101", [this] { ExpectFactsUncovered(); });
     WaitForMenu(Menus::RewardClaim);
+    // The same words close the first tour and every lesson, so they promise no first table.
+    Advance(1);
+    Screenshot("tutorial-okey101-reward");
+    for (const char* first : {"first table", "İlk masan"})
+        EXPECT_THAT(TextOf("RewardClaim/Story"), testing::Not(testing::HasSubstr(first)));
     Tap("RewardClaim/Collect");
     WaitForMenu(Menus::TutorialFinish);
     ASSERT_EQ(server.Received("tutorialfinish").size(), 1);
