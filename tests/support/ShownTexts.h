@@ -87,6 +87,18 @@ inline QRectF LettersOf(const QQuickItem* label) {
     return bounds;
 }
 
+/// Where a label's lines draw: the width of its letters, the height of their lines.
+inline QRectF LinesOf(const QQuickItem* label) {
+    QRectF letters = LettersOf(label);
+    for (const QQuickItem* lines : label->childItems()) {
+        if (!lines->inherits("QQuickText")) continue;
+        const QRectF box = Scene::CanvasBounds(lines);
+        letters.setTop(box.top());
+        letters.setBottom(box.bottom());
+    }
+    return letters;
+}
+
 /// How far apart the darkest and the lightest pixels of a label's box are in `drawn`, a grab of its window, as a ratio
 /// of their luminances: the letters against what lies behind them.
 inline double ContrastOf(const QImage& drawn, const QQuickItem* label) {
