@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/scene/Scene.h"
@@ -84,6 +85,39 @@ inline QRectF LettersOf(const QQuickItem* label) {
         return {bounds.left() + (bounds.width() - width) * share, bounds.top(), width, bounds.height()};
     }
     return bounds;
+}
+
+/// Where a label's lines draw: the width of its letters, the height of their lines.
+inline QRectF LinesOf(const QQuickItem* label) {
+    QRectF letters = LettersOf(label);
+    for (const QQuickItem* lines : label->childItems()) {
+        if (!lines->inherits("QQuickText")) continue;
+        const QRectF box = Scene::CanvasBounds(lines);
+        letters.setTop(box.top());
+        letters.setBottom(box.bottom());
+    }
+    return letters;
+}
+
+/// How far apart the darkest and the lightest pixels of a label's box are in `drawn`, a grab of its window, as a ratio
+/// of their luminances: the letters against what lies behind them.
+inline double ContrastOf(const QImage& drawn, const QQuickItem* label) {
+    const double pixels = drawn.width() / double(label->window()->width());
+    const QRectF bounds = label->mapRectToScene(QRectF(0, 0, label->implicitWidth(), label->height()));
+    const QRect area = QRectF(bounds.topLeft() * pixels, bounds.size() * pixels).toAlignedRect() & drawn.rect();
+    const auto luminance = [](QColor color) {
+        const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    double darkest = 1, lightest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double shade = luminance(drawn.pixelColor(x, y));
+            darkest = std::min(darkest, shade);
+            lightest = std::max(lightest, shade);
+        }
+    }
+    return (lightest + 0.05) / (darkest + 0.05);
 }
 
 /// What the notice that shows says, when its plate shows without it: its letters have no room there, or still draw

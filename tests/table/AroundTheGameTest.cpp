@@ -642,8 +642,9 @@ TEST_F(AroundTheGame, TheChoosersFitAboveTheHand) {
 class Okey101Stakes : public AroundTheGame, public testing::WithParamInterface<int> {
 protected:
     void SitAtOkey101() {
-        // The pot's number is what an opening must reach at this table, above the 101 that any opening needs.
-        SFSObject stakes = FromJson(R"({"roomReward": 3600, "potReward:long": 10000, "finishMax": 51,
+        // The pot's number is what an opening must reach at this table, above the 101 that any opening needs. A public
+        // Okey 101 table plays one round, as the hall's tables do.
+        SFSObject stakes = FromJson(R"({"roomReward": 3600, "potReward:long": 10000, "finishType": 1, "roundCount": 1,
                                         "jackpotWinTrickCount": 151, "blurredJackpot": false})");
         stakes.Put("teamCup", GetParam());
         Sit(GAME_TYPES::OKEY_101, 3, stakes);
@@ -688,8 +689,9 @@ TEST_P(Okey101Stakes, TheTipsHideNoSeatNoTopButtonAndNoWords) {
     for (int tile = 0; tile < 21; ++tile) hand.push_back(tile * 4 % 106);
     Push("dealcards",
          {{"middleCardId", 5}, {"deckSize", 48}, {"specialCardId", std::vector<int>{6, 59}}, {"cards", hand}});
-    // The first two show by themselves as the game starts.
+    // The first two show by themselves as the game starts, in the table's first and only round.
     ExpectTipClear(*this, {});
+    EXPECT_EQ(TextOf("RoundInfo/Round"), Text("OKEY101_MIDDLE_PANEL.ROUND_INFO", {"1", "1"}).toStdString());
     Advance(9);
     ExpectEveryTipClear(QString("okey-101-stakes-%1-playing").arg(GetParam()));
 }

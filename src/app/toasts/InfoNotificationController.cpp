@@ -171,6 +171,8 @@ struct TopHolders {
     /// row of the tabs may hold beside them.
     std::optional<QRectF> tabs;
     QList<QRectF> controls;
+    /// What else the row of the tabs tells beside them, such as a countdown.
+    QList<QRectF> tabRowTexts;
     /// What the popups draw, each part on its own, and what rises above their panels whole: with no room above a
     /// popup that has no header, the panel may rest between them.
     QList<QRectF> popupParts;
@@ -209,6 +211,22 @@ void FindToolRow(const QList<QQuickItem*>& shown, TopHolders& holders) {
                              qobject_cast<const InputField*>(item);
         if (isDrawn) holders.toolRowParts.append(DrawnBounds(item));
         if (isButton && !IsInASearchBox(item, row)) holders.toolRowButtons.append(Scene::CanvasBounds(item));
+    }
+}
+
+/// The texts of the screen that lie in the row of its tabs, from a gap under the title bar down to the tabs' lower
+/// edge, beside the tabs.
+void FindTabRowTexts(const QList<QQuickItem*>& shown, const QQuickItem* bar, TopHolders& holders) {
+    if (!bar || !holders.tabs) return;
+    // Canvas y runs upwards: a bound's top() is its lower edge.
+    const QRectF row(holders.bar->left(), holders.tabs->top(), holders.bar->width(),
+                     holders.bar->top() - holders.tabs->top());
+    for (const QQuickItem* item : shown) {
+        const auto* label = qobject_cast<const Label*>(item);
+        if (!label || label->Text().trimmed().isEmpty() || !bar->parentItem()->isAncestorOf(item)) continue;
+        if (bar->isAncestorOf(item) || IsFadedOut(item, nullptr)) continue;
+        const QRectF drawn = DrawnBounds(item);
+        if (row.contains(drawn.center()) && !holders.tabs->intersects(drawn)) holders.tabRowTexts.append(drawn);
     }
 }
 
@@ -288,6 +306,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         if (isTable) holders.parts.append(BoundsWithWhatHangsOut(item));
     }
     if (!bar) holders.parts.append(LaidTiles(shown));
+    FindTabRowTexts(shown, bar, holders);
     FindToolRow(shown, holders);
     return holders;
 }
@@ -607,8 +626,9 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
         BalanceLines();
     }
     // Too long for the bar, the panel may rest in the row of the screen's tabs beside them, from a gap under the bar
-    // down to a gap under the tabs. It covers less there than over the first lines of the page below: at most what
-    // else the row tells, such as a countdown, which it covers whole at the row's far end rather than cut in two.
+    // down to a gap under the tabs, clear of what else the row tells, such as a countdown. Where only a smaller emblem
+    // fits it in the bar, it rests there; else it covers less in the row than over the first lines of the page below:
+    // the countdown, which it covers whole at the row's far end rather than cut in two.
     // Where the top leaves it no room clear of everything, the screen's foot holds it if nothing lies there, as under a
     // short list.
     const auto atTheFoot = [&]() -> std::optional<QPointF> {
@@ -623,8 +643,25 @@ std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& sc
         if (height > room + 0.5) return std::nullopt;
         return upper - rowUpper + (room - height) / 2;
     };
+    const QList<QRectF> tabRow = holders.parts + holders.controls;
     if (const std::optional<QPointF> inTheTabRow =
-            InAFreeStretch(screen, along, holders.parts + holders.controls, depthInTheTabRow, true)) {
+            InAFreeStretch(screen, along, tabRow + holders.tabRowTexts, depthInTheTabRow, true)) {
+        return inTheTabRow;
+    }
+    // Beside a countdown the row has no room for it: with a smaller emblem the panel may fit the title bar instead,
+    // which leaves the countdown in sight.
+    if (!holders.tabRowTexts.isEmpty()) {
+        SetIsCompact(true);
+        Scene::ForceLayout(this);
+        if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, false)) {
+            return inTheBar;
+        }
+        SetIsCompact(false);
+        SetLineRoom(longestLine);
+        Scene::ForceLayout(this);
+        BalanceLines();
+    }
+    if (const std::optional<QPointF> inTheTabRow = InAFreeStretch(screen, along, tabRow, depthInTheTabRow, true)) {
         return inTheTabRow;
     }
     // Where the tabs fill their row, a row of tools under them holds the panel rather than the first lines of the page

@@ -36,7 +36,8 @@ PrivateRoomSelectionPage {
         ChoicePanel { id: stake; objectName: "Stake"; width: (parent.width - 12) / 2; key: "ROOM_SELECTION.BET"; icon: "items/chip" }
         ChoicePanel { id: target; objectName: "Target"; anchors.right: parent.right; width: stake.width; icon: "icons/flag" }
         TableTalk { id: talk; y: stake.height + 12; width: parent.width }
-        CaptionText { anchors { top: talk.bottom; bottom: create.top } width: parent.width; key: "ROOM_SELECTION.PRIVATE_NOTE"; wrap: true; align: Text.AlignHCenter }
+        // Where the public page has its note, clear of the cups' tip.
+        CaptionText { anchors { top: talk.bottom; topMargin: Theme.gap; bottom: create.top } width: parent.width; key: "ROOM_SELECTION.PRIVATE_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
         TeamCupLine { id: cups; anchors { left: parent.left; right: create.left; rightMargin: Theme.gapSmall; verticalCenter: create.verticalCenter } }
         TextButton {
             id: create

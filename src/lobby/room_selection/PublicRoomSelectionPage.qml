@@ -50,12 +50,14 @@ PublicRoomSelectionPage {
             Icon { y: 112; anchors.horizontalCenter: parent.horizontalCenter; size: 44; source: "icons/flag"; color: Theme.textGold }
         }
         TableTalk { id: talk; y: stake.height + 12; width: parent.width }
+        // Right under the switches, so that the tip on the cups, which pops up once above them, leaves the note in
+        // sight.
         Item {
-            anchors { top: talk.bottom; bottom: play.top }
+            anchors { top: talk.bottom; topMargin: Theme.gap; bottom: play.top }
             width: parent.width
 
-            CaptionText { id: anyone; anchors.fill: parent; key: "ROOM_SELECTION.PUBLIC_NOTE"; wrap: true; align: Text.AlignHCenter }
-            CaptionText { id: strangers; anchors.fill: parent; visible: false; key: "ROOM_SELECTION.NO_BUDDIES_NOTE"; wrap: true; align: Text.AlignHCenter }
+            CaptionText { id: anyone; anchors.fill: parent; key: "ROOM_SELECTION.PUBLIC_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
+            CaptionText { id: strangers; anchors.fill: parent; visible: false; key: "ROOM_SELECTION.NO_BUDDIES_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
         }
         TeamCupLine { id: cups; anchors { left: parent.left; right: play.left; rightMargin: Theme.gapSmall; verticalCenter: play.verticalCenter } }
         TextButton {

@@ -15,5 +15,7 @@ Item {
 
     AdaptiveIconPrefab { id: cup; y: 6; size: 44 }
     BodyText { id: line; objectName: "TeamCups"; x: 52; width: root.width - x; height: root.height; key: "ROOM_SELECTION.TEAM_CUP"; wrap: true; shrink: true; color: Theme.textGold }
-    UITooltipPrefab { id: hint; x: 22; y: 4; shift: 110; key: "ROOM_SELECTION.TEAM_CUP_HINT" }
+    // On one line, so that it rises no higher than it must above the cups, and to the right of its tail, over the
+    // line rather than the panel beside the page.
+    UITooltipPrefab { id: hint; objectName: "CupsTip"; x: 22; y: 4; shift: bubbleWidth / 2 - 36; maxWidth: 400; key: "ROOM_SELECTION.TEAM_CUP_HINT" }
 }

@@ -34,7 +34,7 @@ MissionMenu {
 
             Icon { size: 30; source: "icons/clock"; color: Theme.textGold }
             BodyText { key: "MISSION.ENDS_IN"; color: Theme.textMuted }
-            BodyText { id: countdown; color: Theme.textGold; bold: true }
+            BodyText { id: countdown; objectName: "Countdown"; color: Theme.textGold; bold: true }
         }
         TimedEventItem { id: daily; countDownText: countdown }
         MissionListTabPrefab { id: missions; anchors { fill: parent; topMargin: Theme.touchSize + Theme.gap } }

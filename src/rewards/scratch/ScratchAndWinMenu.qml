@@ -213,8 +213,9 @@ ScratchAndWinMenu {
                     columns: 3; spacing: 8 }
                 Grid { id: spots; anchors.fill: cells; columns: 3; spacing: 8 }
                 // Under the card where the screen leaves a line of room below it, else beside it on its right: a card
-                // of three rows fills a wide screen's height.
-                CaptionText {
+                // of three rows fills a wide screen's height. Running text in ivory, read at arm's length over the
+                // night backdrop.
+                BodyText {
                     id: hint
 
                     readonly property bool isBelow: (dealing.height - parent.height) / 2 >= Theme.gapSmall + Math.ceil(fontSize * 1.5)
@@ -256,6 +257,7 @@ ScratchAndWinMenu {
                     wrap: !isBelow
                     align: Text.AlignHCenter
                     key: "SCRATCH_AND_WIN.HELP"
+                    raised: true
                     opacity: 0
 
                     FontMetrics { id: wordMetrics; font { family: Theme.fontFamily; pixelSize: hint.fontSize; weight: hint.weight } }
@@ -319,7 +321,7 @@ ScratchAndWinMenu {
         ClipAnimator {
             id: cardMotion
             Clip { name: "ready"; trigger: "ready"; seconds: 0.3; Track { target: hint; name: "opacity"; values: [hint.opacity, 0] } }
-            Clip { name: "scratchHelper"; trigger: "scratchHelper"; seconds: 1.2; next: "scratchHelper"; Track { target: hint; name: "opacity"; values: [0.6, 1, 0.6] } }
+            Clip { name: "scratchHelper"; trigger: "scratchHelper"; seconds: 1.2; next: "scratchHelper"; Track { target: hint; name: "opacity"; values: [0.8, 1, 0.8] } }
             Clip { name: "autoScratch"; trigger: "autoScratch"; seconds: 0.4; Track { target: spots; name: "opacity"; values: [1, 0] } }
         }
         SceneNode {

@@ -1,6 +1,8 @@
 #include "journeys/lobby/LobbyJourney.h"
 #include "lobby/room_selection/RoomSelection.h"
 #include "platform/scene/LayerLift.h"
+#include "support/ShownTexts.h"
+#include "support/TipClear.h"
 
 namespace tessel::lobby {
 
@@ -26,6 +28,34 @@ TEST_F(LobbyJourney, AStakeTooHighWaitsForTheChips) {
     Tap("Shortage/Close");
     Tap("PlayNowBtn");
     EXPECT_EQ(Await("quickplay").Get<QString>("groupId"), "paired_250000");
+}
+
+// The tip on the team's cups shows by itself the first time, under the page's note on buddies and not over it.
+TEST_F(LobbyJourney, TheCupsTipLeavesThePagesWordsReadableInEveryShape) {
+    EnterLobby();
+    Tap("Game_BIDDING/SelectTable");
+    WaitForMenu(Menus::RoomSelection);
+    Advance(0.3);
+    const auto* tip = Get<UITooltip>("CupsTip");
+    ASSERT_TRUE(tip->IsOn());
+    const QSize own = Window().size();
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+        Resize(shape);
+        Advance(0.05);
+        ASSERT_TRUE(tip->IsOn());
+        const QRectF bubble = Scene::CanvasBounds(tip->rect);
+        int words = 0;
+        for (const Label* label : All<Label>(MenuManager::GetMenu(Menus::RoomSelection))) {
+            if (!IsInSight(label) || label->Text().isEmpty() || tip->isAncestorOf(label)) continue;
+            ++words;
+            EXPECT_FALSE(bubble.intersects(LinesOf(label))) << label->Text().toStdString();
+        }
+        EXPECT_GT(words, 5);
+    }
+    Resize(own);
+    Advance(0.05);
+    Screenshot("lobby-rooms-cups-tip");
 }
 
 // Okey 101 has a lesson, offered on the first tap on any of its buttons. Classic Okey has none: neither its quick play

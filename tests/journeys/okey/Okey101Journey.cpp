@@ -487,6 +487,23 @@ TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
     const QRectF screen = Scene::CanvasBounds(Find("Cards"));
     for (const CardActor* tile : OpenedTiles()) EXPECT_TRUE(screen.contains(Scene::CanvasBounds(tile)));
     Screenshot("okey-101-expanded");
+    // A narrow screen, where the groups' width sets their size, leaves room above them: the lowest row stands off the
+    // pages' lower edge by a quarter of a tile rather than on it.
+    const QSize own = Window().size();
+    Resize({960, 720});
+    Advance(1);
+    double pagesLow = 1e9, tilesLow = 1e9, tileHeight = 0;
+    for (const QQuickItem* page : FindAll("Page")) {
+        if (IsInSight(page)) pagesLow = std::min(pagesLow, Scene::CanvasBounds(page).top());
+    }
+    for (const CardActor* tile : OpenedTiles()) {
+        // Canvas y runs upwards: a bound's top() is its lower edge.
+        tilesLow = std::min(tilesLow, Scene::CanvasBounds(tile).top());
+        tileHeight = Scene::CanvasBounds(tile).height();
+    }
+    EXPECT_GE(tilesLow - pagesLow, 0.25 * tileHeight) << "a tile of " << tileHeight;
+    Resize(own);
+    Advance(1);
 
     Press("Expand");
     EXPECT_NEAR(SmallestOpenedNumeral(), usual, 0.01);

@@ -60,28 +60,7 @@ protected:
         server.RunCommand(bot, "makeBet", {{"betAmountIndex", 1}, {"horseId", horse}});
     }
 
-    /// How far apart the darkest and the lightest pixels of a label's box are, as a ratio of their luminances: the
-    /// letters against what lies behind them.
-    double ContrastOf(const QString& path) {
-        const QImage drawn = Grab();
-        QQuickItem* label = WaitFor(path);
-        const double pixels = drawn.width() / double(Window().width());
-        const QRectF bounds = label->mapRectToScene(QRectF(0, 0, label->implicitWidth(), label->height()));
-        const QRect area = QRectF(bounds.topLeft() * pixels, bounds.size() * pixels).toAlignedRect() & drawn.rect();
-        const auto luminance = [](QColor color) {
-            const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-            return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-        };
-        double darkest = 1, lightest = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const double shade = luminance(drawn.pixelColor(x, y));
-                darkest = std::min(darkest, shade);
-                lightest = std::max(lightest, shade);
-            }
-        }
-        return (lightest + 0.05) / (darkest + 0.05);
-    }
+    double ContrastOf(const QString& path) { return tessel::ContrastOf(Grab(), WaitFor(path)); }
 
     devserver::Account& bot = server.AddBot("Sinan Usta", {{"level", 31}, {"coin", qint64(90'000)}});
 };

@@ -185,7 +185,7 @@ TEST_F(MissionsJourney, AMissionsThreePrizesOpenFromItsGiftInAPopUpOverTheList) 
     EXPECT_TRUE(row->isAncestorOf(popover));
 }
 
-TEST_F(MissionsJourney, AShortcutsNoticeAtATableLeavesTheTabsAndTheMissionsReadableOnANarrowScreen) {
+TEST_F(MissionsJourney, AShortcutsNoticeAtATableLeavesTheTabsTheCountdownAndTheMissionsReadableOnANarrowScreen) {
     SitAtATable();
     Tap("GameTable/Missions");
     WaitForMenu(Menus::Missions);
@@ -203,9 +203,11 @@ TEST_F(MissionsJourney, AShortcutsNoticeAtATableLeavesTheTabsAndTheMissionsReada
         Resize(shape);
         Advance(0.6);
         ExpectNoticeLeavesReadable(*this, "Missions/TitleBar", Text("MISSION.TITLE"));
-        for (const char* tab : {"MISSION.TAB.DAILY", "MISSION.TAB.BEGINNER"}) {
+        for (const char* tab : {"MISSION.TAB.DAILY", "MISSION.TAB.BEGINNER", "MISSION.ENDS_IN"}) {
             ExpectNoticeLeavesReadable(*this, "Missions", Text(tab));
         }
+        // The countdown beside the tabs keeps running in sight.
+        ExpectNoticeLeavesReadable(*this, "Missions", Get<Label>("Missions/Countdown")->Text());
         for (MissionListItem* row : All<MissionListItem>()) {
             const Label* line = Require(row->findChild<Label*>("Description"), "A description");
             if (line->isVisible()) ExpectNoticeLeavesReadable(*this, "Missions", line->Text());

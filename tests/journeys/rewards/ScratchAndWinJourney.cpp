@@ -80,6 +80,19 @@ protected:
         }
     }
 
+    /// The hint to rub the card is running text that a player reads at arm's length: body size, and its letters stand
+    /// off the backdrop at a contrast of 4.5 even at the dimmest moment of their pulse.
+    void ExpectHintReadable(const QQuickItem* hint) {
+        EXPECT_GE(hint->property("fontSize").toInt(), 21);
+        double dimmest = hint->opacity();
+        for (int step = 0; step < 30; ++step) {
+            Advance(0.05);
+            dimmest = std::min(dimmest, hint->opacity());
+        }
+        WaitFor([&] { return hint->opacity() <= dimmest + 0.02; }, "the hint's dimmest moment", 2);
+        EXPECT_GE(ContrastOf(Grab(), hint), 4.5) << "at opacity " << hint->opacity();
+    }
+
     std::vector<int> SpotsOf(int prize) {
         std::vector<int> spots;
         for (int i = 0; i < Card().ActiveItems().size(); ++i)
@@ -269,6 +282,7 @@ TEST_F(ScratchAndWinJourney, TheSpotsLieOnTheirPlateInTheFanAndOnTheDealtCardOfE
             EXPECT_TRUE(room.contains(letters)) << spelt;
             EXPECT_FALSE(letters.intersects(Scene::CanvasBounds(&Card()))) << spelt;
             EXPECT_FALSE(hint->findChild<QQuickItem*>()->property("truncated").toBool());
+            ExpectHintReadable(hint);
         }
         Resize(own);
         SettleAfterResize();

@@ -68,10 +68,15 @@ TEST_F(NewsJourney, EachKindOfEntryShowsAndIsReportedOnce) {
     Read(InLanguage("Bakım", "Maintenance"), "maintenance");
     EXPECT_TRUE(IsShown("Window"));
 
-    PushNews(
-        R"({"id": 7, "didRead": false, "contentType": 1, "bundle": "../../qml/Tessel/Ui/qmldir", "subject": "Broken"})");
+    // The hall sends its subjects in the player's language.
+    const QString campaign = InLanguage("Kampanya", "Offer");
+    PushNews(QString(R"({"id": 7, "didRead": false, "contentType": 1, "bundle": "../../qml/Tessel/Ui/qmldir",
+                         "shortSubject": "%1", "subject": "%2"})")
+                 .arg(campaign, InLanguage("Hafta sonu çip kampanyası", "A weekend of chip offers"))
+                 .toUtf8()
+                 .constData());
     EXPECT_TRUE(IsShown("Window")) << "a new entry keeps the selection";
-    Read("Broken", "failed");
+    Read(campaign, "failed");
     EXPECT_TRUE(IsShown("Retry"));
 
     Reveal("Strip");
@@ -85,12 +90,17 @@ TEST_F(NewsJourney, EachKindOfEntryShowsAndIsReportedOnce) {
     EXPECT_EQ(server.Received("news_feed_action_clicked")[0].Get<SFSObject>("details"),
               (SFSObject{{"star", 4}, {"description", "Güzel"}}));
 
-    PushNews(R"({"id": 8, "didRead": false, "contentType": 1, "bundle": "news_rate_on_store", "subject": "Store"})");
+    const QString rating = InLanguage("Puanla", "Rate us");
+    PushNews(QString(R"({"id": 8, "didRead": false, "contentType": 1, "bundle": "news_rate_on_store",
+                         "shortSubject": "%1", "subject": "%2"})")
+                 .arg(rating, InLanguage("Bizi mağazada puanla", "Rate us in the store"))
+                 .toUtf8()
+                 .constData());
     // The new entry comes first, above the chosen one that the strip keeps in sight: a swipe brings it down.
     const QVector2D strip = ReachablePoint(WaitFor("Strip")).value();
     Drag(strip, strip - QVector2D(0, 400));
     Advance(0.5);
-    Read("Store", "store-rating");
+    Read(rating, "store-rating");
     Tap("NewsFeed/Action");
     EXPECT_FALSE(Local<LocalSystemBridge>().Calls().filter("OpenAddress").isEmpty());
 }

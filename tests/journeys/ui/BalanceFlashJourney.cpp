@@ -25,18 +25,6 @@ protected:
         return true;
     }
 
-    /// Where a label's lines draw: the width of its letters, the height of their lines.
-    static QRectF LinesOf(const QQuickItem* label) {
-        QRectF letters = LettersOf(label);
-        for (const QQuickItem* lines : label->childItems()) {
-            if (!lines->inherits("QQuickText")) continue;
-            const QRectF box = Scene::CanvasBounds(lines);
-            letters.setTop(box.top());
-            letters.setBottom(box.bottom());
-        }
-        return letters;
-    }
-
     /// What a flash that shows lies over on the screen in front: the letters of any text and any control but its own
     /// balance's pill, whose amount must stay readable too.
     QStringList CoveredBy(const QQuickItem* flash) {

@@ -43,6 +43,9 @@ CellControllerGroup {
     readonly property real shownWidth: isOnlyPairs ? pairArea.width : shownPages * pageWidth + pairArea.width
     readonly property real shownHeight: shownRows * cell.height + 4
     readonly property real shownScale: Math.min(largest, room / shownWidth, (usualTop - low) / shownHeight)
+    // Where their width sets their size, as on a narrow screen, room is left above them: the expanded view lifts the
+    // tiles off the pages' lower edge by up to half a row, the pages reaching down under them.
+    readonly property real shownLift: Math.max(0, Math.min(cell.height / 2 * shownScale, usualTop - low - shownHeight * shownScale))
     readonly property bool isBesideLists: topBand + bottomBand > 0
     // The pair area covers the second page of runs where that page is left out.
     readonly property bool isSecondPageCovered: pairArea.leftEdge < runSetArea.leftEdge + 2 * pageWidth * runSetArea.scale - 1
@@ -128,7 +131,7 @@ CellControllerGroup {
             shownHeight: area.group.isOnlyPairs ? usual.shownHeight : area.height
             standsOn: area.group.low
         }
-        Place { id: closer; parent: area.group; scale: area.group.shownScale; across: area.acrossIn(area.group.shownWidth); areaHeight: area.height; shownHeight: area.group.shownHeight; standsOn: area.group.low }
+        Place { id: closer; parent: area.group; scale: area.group.shownScale; across: area.acrossIn(area.group.shownWidth); areaHeight: area.height; shownHeight: area.group.shownHeight; standsOn: area.group.low + area.group.shownLift }
         SceneNode { id: firstCell; anchoredPosition: Qt.point((area.group.gap + area.group.cell.width - area.width) / 2, (area.group.rows - 1) * area.group.cell.height / 2) }
 
         Repeater {

@@ -13,7 +13,7 @@ Okey101MiddleInfoPanel {
     InfoPill {
         id: pill
 
-        CaptionText { id: round; color: Theme.text; bold: true }
+        CaptionText { id: round; objectName: "Round"; color: Theme.text; bold: true }
         CaptionText { id: mode }
     }
 }
