@@ -1,5 +1,7 @@
 #include "tutorials/overlay/DialogueBox.h"
 
+#include <set>
+
 #include "app/GameManager.h"
 #include "games/batak_pisti/batak/BatakGamePaired.h"
 #include "platform/scene/Stage.h"
@@ -88,6 +90,19 @@ QList<QPointF> RestAndRaise(const CardActor& card) {
     return {((*rest - now) * scale).toPointF(), ((*rest + card.SelectionShift() - now) * scale).toPointF()};
 }
 
+/// The dialogue with the guide at the bubble's other end.
+Dialogue Across(const Dialogue& dialogue) {
+    Dialogue across = dialogue;
+    switch (dialogue.lumoPos) {
+        case TUTORIAL_GIRL_PLACING::TOP_LEFT: across.lumoPos = TUTORIAL_GIRL_PLACING::TOP_RIGHT; break;
+        case TUTORIAL_GIRL_PLACING::TOP_RIGHT: across.lumoPos = TUTORIAL_GIRL_PLACING::TOP_LEFT; break;
+        case TUTORIAL_GIRL_PLACING::BOTTOM_LEFT: across.lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_RIGHT; break;
+        case TUTORIAL_GIRL_PLACING::BOTTOM_RIGHT: across.lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_LEFT; break;
+    }
+    across.lumoClosenessVec.setX(-dialogue.lumoClosenessVec.x());
+    return across;
+}
+
 }  // namespace
 
 void DialogueBox::Show(const Dialogue& dialogue) {
@@ -174,7 +189,9 @@ void DialogueBox::KeepBubbleOffSeats() {
         return MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true);
     });
     // Where the guide beside it would come down onto my cards, he may stand level with it instead.
-    if (!isMoved) MoveBubbleWithGuideLevel(chooserButtons);
+    // Failing that too, the bubble gives up its width and stands anywhere on the screen with the guide level with it,
+    // on its side or the other.
+    if (!isMoved && !MoveBubbleWithGuideLevel(chooserButtons)) MoveNarrowedClearOf(chooserButtons + handRoom);
     // Where the bubble found no such place, or its guide still stands in the hand's way, he stands on its other side,
     // and else higher beside it.
     const QRectF standing = Scene::CanvasBounds(tutorialGirl);
@@ -309,11 +326,82 @@ bool DialogueBox::MoveBubbleWithGuideLevel(const QList<QRectF>& inSight) {
         gaveWay = placed.wayGiven;
         SetPosition(placed.boxPlace + QVector2D(0, float(rise)));
         PlaceLumo(*shown);
+        // He may stand a little higher or lower beside it.
+        QList<QRectF> parts{BubbleAndTail()};
+        for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+            if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+        }
+        if (std::ranges::all_of(parts, isClear) && SettleGuideBeside(inSight) &&
+            isClear(Scene::CanvasBounds(tutorialGirl)))
+            return true;
+    }
+    PutBack(placed);
+    return false;
+}
+
+bool DialogueBox::SettleGuideBeside(const QList<QRectF>& inSight) {
+    if (IsGuideInSight(inSight)) return true;
+    const QVector2D place = Scene::Position(lumoRect);
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const double middle = Scene::CanvasBounds(this).center().y();
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    std::vector<double> rises;
+    for (const QRectF& thing : inSight + SeatBounds() + TableInfoBounds()) {
+        rises.push_back(thing.top() - clearGap - guide.bottom());
+        rises.push_back(thing.bottom() + clearGap - guide.top());
+    }
+    std::erase_if(rises, [&](double rise) { return std::abs(guide.center().y() + rise - middle) > mostLumoRise; });
+    std::ranges::stable_sort(rises, {}, [](double rise) { return std::abs(rise); });
+    for (const double rise : rises) {
+        Scene::SetPosition(lumoRect, place + QVector2D(0, float(rise)));
+        if (IsGuideInSight(inSight)) return true;
+    }
+    Scene::SetPosition(lumoRect, place);
+    return false;
+}
+
+bool DialogueBox::MoveNarrowedClearOf(const QList<QRectF>& inSight) {
+    // Beside an open chooser the words stand where the other tries leave them, by its title.
+    if (!shown || shown->deactivateGirl || !Scene::IsActiveInScene(tutorialGirl) || !ChoiceBounds().isEmpty() ||
+        !DigInBounds().isEmpty() || (BidChoiceItem() && Scene::IsActiveInScene(BidChoiceItem())))
+        return false;
+    const Placement placed = Placed();
+    const QVector2D reach = Stage::Current().CanvasSize() / 2 - QVector2D(screenMargin, screenMargin);
+    for (const Dialogue& stance : {*shown, Across(*shown)}) {
+        PutBack(placed);
+        SizeBox({float(std::min<double>(width(), leastBoxWidth)), stance.dialogueBoxWidthHeight.y() * unit});
+        isLumoLevel = true;
+        PlaceLumo(stance);
         QList<QRectF> parts{BubbleAndTail(), Scene::CanvasBounds(tutorialGirl)};
         for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
             if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
         }
-        if (std::ranges::all_of(parts, isClear) && IsGuideInSight(inSight)) return true;
+        // The canvas counts upwards: a rectangle's top is its lower edge.
+        std::set<double> rises, shifts{0};
+        for (const QRectF& part : parts) {
+            rises.insert({reach.y() - part.bottom(), -reach.y() - part.top()});
+            for (const QRectF& thing : inSight) {
+                rises.insert({thing.top() - clearGap - part.bottom(), thing.bottom() + clearGap - part.top()});
+                shifts.insert({thing.left() - clearGap - part.right(), thing.right() + clearGap - part.left()});
+            }
+        }
+        std::vector<QPointF> moves;
+        for (const double shift : shifts) {
+            for (const double rise : rises) moves.emplace_back(shift, rise);
+        }
+        std::ranges::stable_sort(moves, {}, [](QPointF move) { return std::hypot(move.x(), move.y()); });
+        const auto fits = [&](QPointF move) {
+            return std::ranges::all_of(parts, [&](const QRectF& part) {
+                const QRectF moved = part.translated(move);
+                return moved.left() >= -reach.x() && moved.right() <= reach.x() && moved.top() >= -reach.y() &&
+                       moved.bottom() <= reach.y() &&
+                       std::ranges::none_of(inSight, [&moved](const QRectF& thing) { return thing.intersects(moved); });
+            });
+        };
+        const auto found = std::ranges::find_if(moves, fits);
+        if (found == moves.end()) continue;
+        SetPosition(Position() + QVector2D(*found));
+        if (IsGuideInSight(inSight)) return true;
     }
     PutBack(placed);
     return false;
@@ -325,6 +413,7 @@ DialogueBox::Placement DialogueBox::Placed() const {
             Scene::Position(lumoRect),
             Scene::Scale(dialogueBubbleBlueArrowedRect),
             Position(),
+            QVector2D(float(width()), float(height())),
             tailShift,
             gaveWay,
             isLumoLevel};
@@ -333,6 +422,7 @@ DialogueBox::Placement DialogueBox::Placed() const {
 void DialogueBox::PutBack(const Placement& placement) {
     isLumoLevel = placement.wasLevel;
     gaveWay = placement.wayGiven;
+    SetSize(placement.boxSize);
     SetPosition(placement.boxPlace);
     SetTailShift(placement.tail);
     Scene::SetAnchorPoint(lumoRect, placement.anchor);
@@ -880,16 +970,8 @@ bool DialogueBox::IsGuideOverTableInfo() const {
 bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight,
                                       bool isRisingOffPartnerCards) {
     const Placement placed = Placed();
-    Dialogue across = dialogue;
-    switch (dialogue.lumoPos) {
-        case TUTORIAL_GIRL_PLACING::TOP_LEFT: across.lumoPos = TUTORIAL_GIRL_PLACING::TOP_RIGHT; break;
-        case TUTORIAL_GIRL_PLACING::TOP_RIGHT: across.lumoPos = TUTORIAL_GIRL_PLACING::TOP_LEFT; break;
-        case TUTORIAL_GIRL_PLACING::BOTTOM_LEFT: across.lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_RIGHT; break;
-        case TUTORIAL_GIRL_PLACING::BOTTOM_RIGHT: across.lumoPos = TUTORIAL_GIRL_PLACING::BOTTOM_LEFT; break;
-    }
-    across.lumoClosenessVec.setX(-dialogue.lumoClosenessVec.x());
     isLumoLevel = true;
-    PlaceLumo(across);
+    PlaceLumo(Across(dialogue));
     if (isRisingOffPartnerCards) {
         // Where the trick's label stands beside the bubble he stands below it, out past the end of the hand, and so
         // he does below the exit button where the bubble cannot move in from it.

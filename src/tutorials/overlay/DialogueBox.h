@@ -145,6 +145,12 @@ private:
     void KeepBubbleOffSeats();
     bool MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideways);
     bool MoveBubbleWithGuideLevel(const QList<QRectF>& inSight);
+    /// Moves the guide, standing level with his bubble, up or down beside it, as little as it takes and no further than
+    /// a little above or below its middle, to where he covers none of `inSight`; false where he stays.
+    bool SettleGuideBeside(const QList<QRectF>& inSight);
+    /// Narrows the bubble to its least width and moves it, with the guide level with it on its side or else on its
+    /// other side, to the nearest place on the screen where neither covers any of `inSight`; false where they stay.
+    bool MoveNarrowedClearOf(const QList<QRectF>& inSight);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.
@@ -171,7 +177,7 @@ private:
 
     /// Where the guide and the bubble stand, to put them back where a try leaves them no better.
     struct Placement {
-        QVector2D anchor, pivot, place, arrow, boxPlace;
+        QVector2D anchor, pivot, place, arrow, boxPlace, boxSize;
         QPointF tail;
         double wayGiven = 0;
         bool wasLevel = false;

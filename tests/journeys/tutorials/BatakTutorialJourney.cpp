@@ -466,6 +466,22 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
                     << part << " covers " << seat << " at step " << step;
             }
         }
+        // Where the words speak of the player across, whose turn comes or whose open hand I play from, he stays in
+        // sight too, on the screens whose table leaves the words such a place clear of the trick, the hand's path and
+        // my cards. On the others the bubble, even narrowed, and the guide beside it are wider than every gap there.
+        const int screenWidth = int(Stage::Current().ScreenSize().x());
+        const std::map<int, std::set<int>> aboutThePartner{
+            {55, {960, 1600}}, {60, {1600}}, {106, {960, 1080, 1280, 1600}}};
+        if (const auto found = aboutThePartner.find(step);
+            paired && found != aboutThePartner.end() && found->second.contains(screenWidth)) {
+            for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail", "Dialogue/Guide"}) {
+                if (!IsShown(part)) continue;
+                for (const char* seat : {"SeatFar/Photo", "SeatFar/NamePlate"}) {
+                    EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
+                        << part << " covers " << seat << " at step " << step;
+                }
+            }
+        }
         // The hand that points at a card comes after the words: neither they nor the guide stand in its way, where it
         // rests, over its tap and once a first touch has raised the card, nor the guide on its card. The guide is a
         // round medallion in a square: a sliver of its corner over the glove's hides nothing.
