@@ -469,11 +469,13 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
         // Where the words speak of the player across, whose turn comes or whose open hand I play from, he stays in
         // sight too, on the screens whose table leaves the words such a place clear of the trick, the hand's path and
         // my cards. On the others the bubble, even narrowed, and the guide beside it are wider than every gap there.
+        // The widest screen leaves such a place at every step, so there he stays in sight throughout.
         const int screenWidth = int(Stage::Current().ScreenSize().x());
         const std::map<int, std::set<int>> aboutThePartner{
             {55, {960, 1600}}, {60, {1600}}, {106, {960, 1080, 1280, 1600}}};
-        if (const auto found = aboutThePartner.find(step);
-            paired && found != aboutThePartner.end() && found->second.contains(screenWidth)) {
+        const auto found = aboutThePartner.find(step);
+        if (paired &&
+            (screenWidth >= 1600 || (found != aboutThePartner.end() && found->second.contains(screenWidth)))) {
             for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail", "Dialogue/Guide"}) {
                 if (!IsShown(part)) continue;
                 for (const char* seat : {"SeatFar/Photo", "SeatFar/NamePlate"}) {
