@@ -34,6 +34,11 @@ bool PrivateRoomSelectionPage::TryToCreate(const PrivateRoomPropertiesViewModel&
     return false;
 }
 
+bool PrivateRoomSelectionPage::CanSetUpTheTable() const {
+    const auto* room = RoomOffers::At(availableRooms, BetIndex());
+    return room && !RoomOffers::Targets(*room).empty();
+}
+
 bool PrivateRoomSelectionPage::IsEnoughCoin() const {
     const auto* room = RoomOffers::At(availableRooms, BetIndex());
     return room && GameManager::Account()->Chip() >= room->BetAmount();

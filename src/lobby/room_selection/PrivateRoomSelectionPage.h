@@ -18,6 +18,9 @@ public:
     /// Asks for the table, or shows what the player still lacks for it. True when the request went out.
     static bool TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex, bool isEnoughCoin,
                             InsufficientPopover& shortage);
+    /// Whether the chosen stake names a room that offers a target. Without one the create button sets up no table and
+    /// only sounds its refusal.
+    bool CanSetUpTheTable() const;
 
 protected:
     QString LastSelectedBetPlayerPrefsKey() const override { return "privateRoomLastSelectedBetIndex"; }

@@ -4,6 +4,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/toasts/InGameNotification.h"
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "lobby/room_selection/PrivateRoomSelectionPage.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "protocol/settings/GameTableSettingsViewModel.h"
 #include "store/analytics/AnalyticFactory.h"
@@ -22,6 +23,10 @@ constexpr char excludeBuddyWarning[] = "ROOM_SELECTION.EXCLUDE_BUDDY_WARNING";
 
 bool RoomSelection::ExcludeFriend() {
     return GameManager::OnlineGameSettings()->GameTableSettings().ExcludeFriend();
+}
+
+PrivateRoomSelectionPage* RoomSelection::PrivatePage() const {
+    return qobject_cast<PrivateRoomSelectionPage*>(selectionPages.value(int(SELECTION_TYPE::PRIVATE)));
 }
 
 void RoomSelection::OnCreated() {

@@ -8,6 +8,8 @@
 
 namespace tessel::lobby {
 
+class PrivateRoomSelectionPage;
+
 /// Where the player chooses the stake of one game: at a public table on the first tab, or a private one on the second.
 class RoomSelection : public BaseOfMenu {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     static bool ExcludeFriend();
     SequenceHighlightStack& TurboTutorialStack() const { return *turboTutorialStack; }
     SequenceHighlightStack& LogeTutorialStack() const { return *logeTutorialStack; }
+    /// The private tables' page, if the screen has one.
+    PrivateRoomSelectionPage* PrivatePage() const;
 
 protected:
     void OnCreated() override;

@@ -78,6 +78,7 @@ LoyaltyBonusMenu {
                     Row { spacing: 0; BodyText { id: friendLine; key: "LOYALTY_BONUS.FRIENDS" } BodyText { id: friendValue; color: Theme.textGold; bold: true } }
                 }
                 Column {
+                    objectName: "TodaysTotal"
                     anchors.right: parent.right
                     width: parent.width * 0.36
                     spacing: 2

@@ -26,6 +26,7 @@ public:
 
     void SetIndex(int index, const DailyRewardViewModel& record);
     int Index() const { return index; }
+    bool IsToday() const { return isToday; }
 
 private:
     int index = 0;

@@ -25,6 +25,9 @@ struct StepRules {
     std::function<bool(QQuickItem*)> expectedCheck;
     std::function<bool()> waitTillTrue;
     Callback actionIfExpectedCheckFails;
+    /// Holds once what the step waits for can no longer come: the tutorial then ends, as if left, and leaves the
+    /// player on the screen as it is.
+    std::function<bool()> givesWayWhen;
 };
 
 /// One step of a tutorial's script.
@@ -39,6 +42,7 @@ public:
     const auto& ExpectedCheck() const { return rules.expectedCheck; }
     const auto& WaitTillTrue() const { return rules.waitTillTrue; }
     const Callback& ActionIfExpectedCheckFails() const { return rules.actionIfExpectedCheckFails; }
+    const auto& GivesWayWhen() const { return rules.givesWayWhen; }
 
 protected:
     SequenceItem(StepRules rules, bool waitsByDefault) : rules(std::move(rules)), waitsByDefault(waitsByDefault) {}

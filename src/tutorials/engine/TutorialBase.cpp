@@ -87,10 +87,17 @@ Routine TutorialBase::RunStep(std::shared_ptr<const SequenceItem> item) {
 }
 
 Routine TutorialBase::WaitUntilOrGiveWay(std::function<bool()> condition) {
-    co_await WaitUntil([this, condition] { return condition() || CoveredPopover(); });
+    co_await WaitUntil([this, condition] { return condition() || GiveWayReason(); });
     if (condition()) co_return;
-    Logger::LogInfo("Tutorial gives way to " + CoveredPopover()->objectName(), "GAME");
+    Logger::LogInfo(*GiveWayReason(), "GAME");
     FinishTutorial(true);
+}
+
+std::optional<QString> TutorialBase::GiveWayReason() const {
+    if (const BaseOfPopover* popover = CoveredPopover()) return "Tutorial gives way to " + popover->objectName();
+    if (currentSequenceItem && currentSequenceItem->GivesWayWhen() && currentSequenceItem->GivesWayWhen()())
+        return "Tutorial gives way at step " + QString::number(step) + ", whose wait cannot end";
+    return std::nullopt;
 }
 
 void TutorialBase::OnPopoverShow(BaseOfPopover* popover) {

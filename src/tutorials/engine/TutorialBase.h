@@ -67,9 +67,11 @@ private:
     Routine RunSequences();
     Routine RunStep(std::shared_ptr<const SequenceItem> item);
     Routine WaitForUser();
-    /// Waits until the condition holds, or until a popover beneath the overlay needs the screen: then the tutorial
-    /// ends as if left, and no longer shows.
+    /// Waits until the condition holds, or until a popover beneath the overlay needs the screen or the step's wait can
+    /// no longer end: then the tutorial ends as if left, and no longer shows.
     Routine WaitUntilOrGiveWay(std::function<bool()> condition);
+    /// What the log says of why the running step gives way now, if it does.
+    std::optional<QString> GiveWayReason() const;
     void Execute(const SequenceItem& item);
     void OpenFinishMenu();
     void OnPopoverShow(BaseOfPopover* popover);

@@ -8,6 +8,8 @@
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/FeatureSettings.h"
 #include "protocol/settings/GameSettingsViewModel.h"
+#include "rewards/bonuses/LoyaltyBonusMenu.h"
+#include "rewards/bonuses/LoyaltyDayItem.h"
 #include "social/buddies/BuddyListMenu.h"
 #include "social/socializing/SocilazingMenu.h"
 #include "store/ads/AdMedian.h"
@@ -60,7 +62,12 @@ void QuickPlayTutorial::SetSequences() {
             if (scrollRect) scrollRect->SetHorizontalPosition(0);
             if (!hasOwnSet) LightShownPlayButtons();
             SetAnimators(true, true, false);
-            SetDialogue({"TUTORIAL.QUICK_PLAY.STEP_1", BOTTOM_LEFT, {30, -130}, {350, 65}});
+            // The words speak of the lit games: each card keeps its table buttons in sight below its play button.
+            SetDialogue({.key = "TUTORIAL.QUICK_PLAY.STEP_1",
+                         .corner = BOTTOM_LEFT,
+                         .pos = {30, -130},
+                         .size = {350, 65},
+                         .keepClear = [this] { return TableButtonsOfShownGames(); }});
             Overlay().SetExitOnDialogueBtn(GameConfigs::Instance().TesselApp() != TESSEL_APP::SPADES);
             ShowHand();
         },
@@ -68,6 +75,18 @@ void QuickPlayTutorial::SetSequences() {
             const SortDataOfObjects* entry = Highlight(0).HighlightObjects().value(0);
             return entry && entry->Objects().contains(touched);
         }});
+}
+
+QList<QRectF> QuickPlayTutorial::TableButtonsOfShownGames() const {
+    const QRectF shown = scrollRect ? Scene::CanvasBounds(scrollRect) : QRectF();
+    QList<QPointer<QQuickItem>> tables;
+    for (QQuickItem* game : gamePlayBtns) {
+        for (const char* name : {"SelectTable", "CreateRoom"}) {
+            QQuickItem* button = game ? game->findChild<QQuickItem*>(name) : nullptr;
+            if (button && (shown.isEmpty() || shown.contains(Scene::CanvasBounds(button)))) tables.append(button);
+        }
+    }
+    return ShownBounds(tables);
 }
 
 void QuickPlayTutorial::ShowHand() {
@@ -187,8 +206,15 @@ void BuddiesTutorial::TeachSendingToTheFirst() {
 
 void LoyaltyBonusTutorial::SetSequences() {
     BaseOfOnboardingTutorial::SetSequences();
+    // Every lesson speaks of today's bonus: the words leave today's tile and the total in sight, besides what the
+    // lesson lights, where the screen has room, and step aside along the row rather than onto the title.
     const auto says = [](const QString& key, TUTORIAL_GIRL_PLACING corner, QVector2D pos) {
-        return Says{.key = key, .corner = corner, .pos = pos, .size = {300, 95}, .isBackgroundVisible = true};
+        return Says{.key = key,
+                    .corner = corner,
+                    .pos = pos,
+                    .size = {300, 95},
+                    .isBackgroundVisible = true,
+                    .keepClear = TodaysBonusAndTitle};
     };
     // Step 0 lights nothing, so that the screen's sets serve steps 1 to 4.
     if (allSequenceHighlights.isEmpty()) allSequenceHighlights.append(new SequenceHighlight(this));
@@ -212,6 +238,17 @@ void LoyaltyBonusTutorial::SetSequences() {
         Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
         SetDialogue(says("TUTORIAL.LOYALTY_BONUS.REWARDED", BOTTOM_LEFT, {120, 0}));
     });
+}
+
+QList<QRectF> LoyaltyBonusTutorial::TodaysBonusAndTitle() {
+    const auto* menu = MenuManager::GetMenu<rewards::LoyaltyBonusMenu>(Menus::LoyaltyBonus);
+    if (!menu) return {};
+    QList<QPointer<QQuickItem>> shown{menu->findChild<QQuickItem*>("PopupHeader"),
+                                      menu->findChild<QQuickItem*>("TodaysTotal")};
+    for (rewards::LoyaltyDayItem* day : menu->findChildren<rewards::LoyaltyDayItem*>()) {
+        if (day->IsToday()) shown.append(day);
+    }
+    return ShownBounds(shown);
 }
 
 Routine LoyaltyBonusTutorial::LeaveWithTheScreen() {

@@ -38,6 +38,8 @@ private:
     void FindGameButtons();
     /// Set 0, when the scene gives none: the play buttons that the list shows.
     void LightShownPlayButtons();
+    /// The table buttons under the play buttons of the games that the list shows, in canvas units.
+    QList<QRectF> TableButtonsOfShownGames() const;
 };
 
 /// Points at the fortune wheel's button in the lobby.
@@ -87,6 +89,9 @@ protected:
     void OnCloseTutorial() override;
 
 private:
+    /// Today's tile on the screen's row of days, the total to collect and the screen's title bar, in canvas units,
+    /// those that show.
+    static QList<QRectF> TodaysBonusAndTitle();
     /// The screen's lifted buttons collect and close it, and the tour has nothing left to explain then: it leaves.
     Routine LeaveWithTheScreen();
 

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "lobby/room_selection/PrivateRoomSelectionPage.h"
 #include "lobby/room_selection/RoomSelection.h"
 #include "platform/system/Error.h"
 #include "protocol/account/AccountViewModel.h"
@@ -99,6 +100,12 @@ BaseOfMenu* LogeTableTutorial::ChallengeSendMenu() {
 
 bool LogeTableTutorial::CantSendChallenge() const {
     return minimumChipAmount > 0 && GameManager::Account()->Chip() < minimumChipAmount;
+}
+
+bool LogeTableTutorial::IsTableRefused() {
+    const auto* screen = MenuManager::GetMenu<lobby::RoomSelection>(Menus::RoomSelection);
+    const lobby::PrivateRoomSelectionPage* page = screen && screen->IsMenuOnScreen() ? screen->PrivatePage() : nullptr;
+    return page && Scene::IsActiveInScene(page) && !page->CanSetUpTheTable();
 }
 
 UITabManager* LogeTableTutorial::GetChallengeTabManager() {
@@ -224,6 +231,8 @@ void LogeTableTutorial::SetSequences() {
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "PrivateCreate"); }});
 
+    // The invitations open with the new table. A stake whose room offers no target sets up none, so the steps that
+    // wait for them give way then.
     const auto invitationsShow = [] {
         const BaseOfMenu* invitations = ChallengeSendMenu();
         return invitations && invitations->IsMenuOnScreen();
@@ -236,7 +245,7 @@ void LogeTableTutorial::SetSequences() {
             // stays low enough to leave the list and its hand in view.
             InviteStep("TUTORIAL.LOGE_TABLE.INVITE_BUDDY", HAND_UP, 5, {}, InvitationTab(1), lowInviteBox);
         },
-        {.waitTillTrue = invitationsShow});
+        {.waitTillTrue = invitationsShow, .givesWayWhen = IsTableRefused});
     AddAction([this] {
         InviteStep("TUTORIAL.LOGE_TABLE.INVITE_FRIENDS", HANDS_TIED_FRONT, 6, {2.13f, -0.06f}, nullptr, lowInviteBox);
     });
@@ -253,7 +262,8 @@ void LogeTableTutorial::SetSequences() {
             InviteStep("TUTORIAL.LOGE_TABLE.INVITE_ALL", SERVING_WITH_ONE_HAND, 8, {2.13f, -0.06f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "SuperChallenge"); },
-         .waitTillTrue = invitationsShow});
+         .waitTillTrue = invitationsShow,
+         .givesWayWhen = IsTableRefused});
     AddAction(
         [] {
             Require(ChallengeSendMenu(), "The invitation screen")->ReturnPreviousMenu();

@@ -34,6 +34,9 @@ public:
     static BaseOfMenu* ChallengeSendMenu();
     /// The player cannot afford a private table of this game, so the invitation lessons are skipped.
     bool CantSendChallenge() const;
+    /// The table choice shows a stake whose room the create button cannot set up a table from, so the invitations
+    /// that the tour waits for never come.
+    static bool IsTableRefused();
     UITabManager* GetChallengeTabManager();
 
 protected:

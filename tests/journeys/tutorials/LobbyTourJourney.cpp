@@ -7,6 +7,7 @@
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/bonuses/LoyaltyBonusMenu.h"
+#include "rewards/bonuses/LoyaltyDayItem.h"
 #include "social/buddies/BuddyListItem.h"
 #include "support/ShownTexts.h"
 #include "tutorials/controller/TutorialController.h"
@@ -129,18 +130,30 @@ protected:
         }
         throw Error("No game's play button is in sight");
     }
-    /// The names of the controls that the loyalty screen's highlight sets light now.
-    static QStringList LitOnLoyaltyScreen() {
-        QStringList names;
+    /// The controls that the loyalty screen's highlight sets light now.
+    static QList<QQuickItem*> LitItemsOnLoyaltyScreen() {
+        QList<QQuickItem*> lit;
         const auto* menu = MenuManager::GetMenu<rewards::LoyaltyBonusMenu>(Menus::LoyaltyBonus);
-        if (!menu) return names;
+        if (!menu) return lit;
         for (const SequenceHighlight* set : menu->HighlightStack().SequenceHighlights()) {
             if (!set->IsActive()) continue;
-            for (const SortDataOfObjects* entry : set->HighlightObjects()) {
-                for (const QQuickItem* item : entry->Objects()) names.append(item->objectName());
-            }
+            for (const SortDataOfObjects* entry : set->HighlightObjects()) lit += entry->Objects();
         }
+        return lit;
+    }
+    /// Their names.
+    static QStringList LitOnLoyaltyScreen() {
+        QStringList names;
+        for (const QQuickItem* item : LitItemsOnLoyaltyScreen()) names.append(item->objectName());
         return names;
+    }
+    /// The bubble, the guide and the bubble's exit, those that show, in canvas units.
+    std::vector<std::pair<const char*, QRectF>> Said() const {
+        std::vector<std::pair<const char*, QRectF>> said;
+        for (const char* part : {"TutorialOverlay/Dialogue", "Dialogue/Guide", "TutorialDialogueExit"}) {
+            if (IsShown(part)) said.emplace_back(part, Scene::CanvasBounds(Find(part)));
+        }
+        return said;
     }
     int WaitingStep() const {
         TutorialBase* tour = TutorialController::ShowingTutorial();
@@ -208,6 +221,27 @@ TEST_F(LobbyTourJourney, TheFirstToursHandTouchesPlayNowAndHidesNoWord) {
     }
     Resize(usual);
     Advance(0.5);
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
+}
+
+// The words stand off the games whose play buttons they light: each card keeps its table buttons in sight, in every
+// shape, as near the script's place as that leaves them.
+TEST_F(LobbyTourJourney, TheFirstToursWordsLeaveTheLitGamesWholeInEveryShape) {
+    SignInAsNewcomer();
+    WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
+    ResizeThroughEveryShape({}, "tour-quick-play-resized", [this] {
+        const QRectF list = Scene::CanvasBounds(Find("GameList"));
+        int shownTables = 0;
+        for (QQuickItem* button : FindAll("SelectTable") + FindAll("CreateRoom")) {
+            const QRectF table = Scene::CanvasBounds(button);
+            if (!button->isVisible() || !list.contains(table)) continue;
+            ++shownTables;
+            for (const auto& [part, bounds] : Said()) {
+                EXPECT_FALSE(bounds.intersects(table)) << part << " covers " << Texts(button).join(' ').toStdString();
+            }
+        }
+        EXPECT_GE(shownTables, 6) << "three games at least show their table buttons";
+    });
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
 }
 
@@ -630,6 +664,44 @@ TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
     EXPECT_FALSE(WasLogged("Tutorial exception step"));
 }
 
+// Every lesson of the loyalty screen speaks of today's bonus: in every shape the words leave today's tile and the total
+// in sight, the control that the lesson lights and the screen's title too.
+TEST_F(LobbyTourJourney, TheLoyaltyToursWordsLeaveTodayAndWhatTheyLightInSightInEveryShape) {
+    SignInAsNewcomer(
+        R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
+    WaitForTour(TUTORIAL_TYPES::LOYALTY_BONUS);
+    std::vector<int> steps;
+    for (int taps = 0; Showing() == TUTORIAL_TYPES::LOYALTY_BONUS && taps < 6; ++taps) {
+        WaitFor([&] { return WaitingStep() >= 0 || Showing() != TUTORIAL_TYPES::LOYALTY_BONUS; }, "a step", 10);
+        if (Showing() != TUTORIAL_TYPES::LOYALTY_BONUS) break;
+        const int step = WaitingStep();
+        steps.push_back(step);
+        SCOPED_TRACE("step " + std::to_string(step));
+        ResizeThroughEveryShape({}, "tour-loyalty-resized-step" + QString::number(step), [this] {
+            const QList<rewards::LoyaltyDayItem*> days = All<rewards::LoyaltyDayItem>();
+            const auto today = std::ranges::find_if(
+                days, [](const auto* day) { return day->IsToday() && Scene::IsActiveInScene(day); });
+            ASSERT_NE(today, days.end());
+            std::vector<std::pair<std::string, QRectF>> inSight{
+                {"today's tile", Scene::CanvasBounds(*today)},
+                {"the total", Scene::CanvasBounds(Find("LoyaltyBonus/TodaysTotal"))},
+                {"the title", Scene::CanvasBounds(Find("LoyaltyBonus/PopupHeader"))}};
+            for (const QQuickItem* lit : LitItemsOnLoyaltyScreen())
+                inSight.emplace_back(
+                    lit->objectName().isEmpty() ? "what the lesson lights" : lit->objectName().toStdString(),
+                    Scene::CanvasBounds(lit));
+            for (const auto& [part, bounds] : Said()) {
+                for (const auto& [name, thing] : inSight)
+                    EXPECT_FALSE(bounds.intersects(thing)) << part << " covers " << name;
+            }
+        });
+        TapAt({-440, 280});
+        Skip(0.5);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+}
+
 TEST_F(LobbyTourJourney, TheLoyaltyTourLeavesWithItsScreenWhenTheVideoPays) {
     SignInAsNewcomer(
         R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
@@ -805,6 +877,53 @@ TEST_F(LobbyTourJourney, APlayerShortOfTheCheapestPrivateStakeOnlyLearnsToInvite
     EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::LOGE_TABLE));
     EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
     EXPECT_FALSE(WasLogged("Tutorial exception step"));
+}
+
+// A hall may send a private room with no target to choose, as a round-count room without its counts: its create button
+// sets up no table and only sounds its refusal. The tour, which would wait for the table's invitations for ever beneath
+// its overlay, gives way as if left, and the player can choose another stake and set up that table.
+TEST_F(LobbyTourJourney, APrivateStakeWithNoTargetEndsTheTourAtTheCreateButtonsRefusal) {
+    // The cheapest paired private room counts rounds and names none.
+    SignInAsNewcomer(R"({"settings": {"privateRooms": [{"gameGroupId": "paired_private_500", "gameType": 3,
+        "betAmount": 500, "jackpot": 5000, "finishType": 1, "voiceChat": true, "teamCup": 2, "finishPoints": []}]},
+        "variables": {"level": 4, "tutorial_complete": "000000000000010011110000001000001"}})");
+    WaitForTour(TUTORIAL_TYPES::LOGE_TABLE);
+    PlayTableChoiceTour(TUTORIAL_TYPES::LOGE_TABLE, "tour-loge-no-target", 2);
+    // The target's slider has nothing to slide to; letting go of it ends its lesson all the same.
+    WaitFor([this] { return WaitingStep() == 3; }, "the target's lesson");
+    const QRectF target = Scene::CanvasBounds(ShownSlider("Target/Slider"));
+    Press({float(target.left() + 10), float(target.center().y())});
+    Release();
+    WaitFor([this] { return WaitingStep() == 4; }, "the tour's tap on the create button");
+    Screenshot("tour-loge-no-target-step4");
+    TapAt(Scene::CanvasPosition(WaitFor("PrivateCreate")));
+    WaitFor([] { return !Showing(); }, "the tour to give way");
+    EXPECT_FALSE(IsShown("TutorialOverlay"));
+    EXPECT_TRUE(WasLogged("Tutorial gives way at step 5"));
+    EXPECT_FALSE(WasLogged("Tutorial exception step"));
+    EXPECT_TRUE(server.Received("createdynamicprivategame").empty()) << "no table without a target";
+    WaitFor([this] { return !server.Received("tutorialfinish").empty(); }, "the report");
+    const std::vector<SFSObject> reports = server.Received("tutorialfinish");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::LOGE_TABLE));
+    EXPECT_FALSE(reports[0].Get<bool>("isFinished"));
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim)) << "a tour that gave way shows no claim";
+    ASSERT_TRUE(MenuManager::IsMenuShowing(Menus::RoomSelection));
+    Screenshot("tour-loge-no-target-after");
+
+    // The next stake up names its targets, and its table is set up.
+    auto* stake = qobject_cast<Slider*>(ShownSlider("Stake/Slider"));
+    ASSERT_TRUE(stake);
+    const QRectF groove = Scene::CanvasBounds(stake);
+    const float notch = float(groove.width()) / std::max(stake->MaxValue() - stake->MinValue(), 1.0f);
+    const QVector2D handle(float(groove.left() + groove.width() * stake->Fraction()), float(groove.center().y()));
+    Press(handle);
+    MoveTo(handle + QVector2D(notch, 0), 0.2);
+    Release();
+    Skip(0.5);
+    Tap("PrivateCreate");
+    WaitFor([this] { return !server.Received("createdynamicprivategame").empty(); }, "the private table's request");
+    EXPECT_EQ(server.Received("createdynamicprivategame")[0].Get<QString>("groupId"), "paired_private_1000");
 }
 
 /// A table tour whose stake the player cannot pay: the tour, the player's variables, the tour's last tap, the request
