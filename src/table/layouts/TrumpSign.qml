@@ -56,6 +56,17 @@ Item {
         }
     }
 
+    // Where the medal rests once it has come down, also while it is still shown large: what must leave it in sight
+    // keeps off this.
+    Item {
+        objectName: "TrumpRest"
+        x: sign.restingPlace.x - width / 2
+        y: -sign.restingPlace.y - height / 2
+        width: medal.width
+        height: medal.height
+        visible: clips.visible
+    }
+
     Plate {
         id: medal
 

@@ -35,8 +35,22 @@ constexpr double leastBoxWidth = 300;
 constexpr double handGap = 4;
 /// How far the bubble and the guide keep from what they must leave in sight.
 constexpr double clearGap = 6;
+/// The guide's round medallion is this share of his picture's width across.
+constexpr double medallionShare = 0.4;
 /// How far above my cards' upper edge the one to play rises and the hand pointing at it reaches.
 constexpr double pointedCardReach = 120;
+
+/// The middle of the guide's medallion, a little below his picture's.
+QPointF MedallionCentre(const QRectF& guide) {
+    // The canvas counts upwards: a rectangle's bottom is its upper edge.
+    return {guide.center().x(), guide.bottom() - 0.5125 * guide.height()};
+}
+
+/// The shelf on which the guide's medallion stands, across the foot of his picture.
+QRectF ShelfOf(const QRectF& guide) {
+    return {guide.left() + 0.15 * guide.width(), guide.bottom() - 0.97 * guide.height(), 0.7 * guide.width(),
+            0.1 * guide.height()};
+}
 
 /// The corner of the box at which the guide stands.
 QVector2D CornerOf(TUTORIAL_GIRL_PLACING lumoPos) {
@@ -134,6 +148,7 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         KeepLumoBelowTableInfo();
         if (IsGuideOverTableInfo()) StandOnTheOtherSide(dialogue, PileLabelBounds(), true);
         KeepLumoOffPartnerCards(dialogue);
+        KeepLumoOffTrumpSign(dialogue);
     };
     placeAll();
     if (!dialogue.deactivateGirl && !KeepLumoOffChoice(dialogue)) placeAll();
@@ -160,8 +175,8 @@ void DialogueBox::KeepBubbleOffSeats() {
     if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble) &&
         !IsInTheHandsWay(handReach, pointedCard))
         return;
-    QList<QRectF> inSight =
-        seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handReach + pointedCard;
+    QList<QRectF> inSight = seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handReach +
+                            pointedCard + TrumpSignBounds();
     if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
         CardActors cards = game->PlayableCards() + PartnerCards();
         if (game->GroundCards()) cards += game->GroundCards()->Items();
@@ -605,7 +620,7 @@ bool DialogueBox::IsGuideInSight(const QList<QRectF>& alsoInSight) const {
     const QVector2D half = Stage::Current().CanvasSize() / 2;
     return guide.left() >= -half.x() + screenMargin && guide.right() <= half.x() - screenMargin &&
            guide.top() >= -half.y() + screenMargin && guide.bottom() <= half.y() - screenMargin &&
-           !IsGuideOverASeat() && !IsGuideOverACard() && !IsGuideOverTableInfo() &&
+           !IsGuideOverASeat() && !IsGuideOverACard() && !IsGuideOverTableInfo() && !IsGuideOverTrumpSign() &&
            std::ranges::none_of(alsoInSight, [&guide](const QRectF& thing) { return thing.intersects(guide); });
 }
 
@@ -627,6 +642,122 @@ QList<QRectF> DialogueBox::CornerButtonBounds() const {
 QList<QRectF> DialogueBox::PictureBounds() const {
     if (!Scene::IsActiveInScene(dialogueImageBGObj)) return {};
     return {Scene::CanvasBounds(dialogueImageBGObj)};
+}
+
+QList<QRectF> DialogueBox::TrumpSignBounds() {
+    const BaseOfMenu* table = MenuManager::GetMenu(Menus::GameTable);
+    const auto* rest = table ? table->findChild<QQuickItem*>("TrumpRest") : nullptr;
+    if (!rest || !Scene::IsActiveInScene(rest) || MenuManager::IsMenuShowing(Menus::GameResult)) return {};
+    return {Scene::CanvasBounds(rest)};
+}
+
+/// The trump's sign rests on the felt beside the trick and tells what the words often speak of: the guide stands
+/// higher or lower beside his bubble, or the two step across, or else he stands level with it on its other side,
+/// wherever that leaves the sign in sight with the players, the cards, the information and the trick's label.
+void DialogueBox::KeepLumoOffTrumpSign(const Dialogue& dialogue) {
+    if (!IsGuideOverTrumpSign()) return;
+    const QList<QRectF> inSight = PileLabelBounds() + ChoiceBounds();
+    if (!SettleGuideBeside(inSight) && !StepOffTrumpSign()) StandOnTheOtherSide(dialogue, inSight);
+}
+
+/// The guide is a round medallion on a shelf, and the sign a disc as wide as its square: how far apart the sign's rim
+/// and the nearest of the two stand, below zero where one lies over the other.
+double DialogueBox::GuideRoomFromTrumpSign() const {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    double room = std::numeric_limits<double>::max();
+    for (const QRectF& sign : TrumpSignBounds()) {
+        const QPointF centre = sign.center();
+        const QPointF apart = MedallionCentre(guide) - centre;
+        room = std::min(room, std::hypot(apart.x(), apart.y()) - medallionShare * guide.width() - sign.width() / 2);
+        const QRectF shelf = ShelfOf(guide);
+        const QPointF nearest(std::clamp(centre.x(), shelf.left(), shelf.right()),
+                              std::clamp(centre.y(), shelf.top(), shelf.bottom()));
+        room = std::min(room, std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()) - sign.width() / 2);
+    }
+    return room;
+}
+
+bool DialogueBox::IsGuideOverTrumpSign() const {
+    return GuideRoomFromTrumpSign() < 0;
+}
+
+bool DialogueBox::StepOffTrumpSign() {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const double middle = Scene::CanvasBounds(this).center().y();
+    // He may also stand a little higher or lower beside the bubble.
+    std::vector<QPointF> moves;
+    const double highest = middle + mostLumoRise - guide.center().y(),
+                 lowest = middle - mostLumoRise - guide.center().y();
+    for (const double rise : {0.0, highest, lowest}) {
+        for (const QRectF& sign : TrumpSignBounds()) {
+            // Clear of the medallion, and of the shelf.
+            const QPointF centre = MedallionCentre(guide.translated(0, rise));
+            const double apart = medallionShare * guide.width() + sign.width() / 2 + clearGap;
+            const double up = centre.y() - sign.center().y();
+            if (std::abs(up) < apart) {
+                const double across = std::sqrt(apart * apart - up * up);
+                moves.emplace_back(sign.center().x() - across - centre.x(), rise);
+                moves.emplace_back(sign.center().x() + across - centre.x(), rise);
+            }
+            const QRectF shelf = ShelfOf(guide.translated(0, rise));
+            moves.emplace_back(sign.left() - clearGap - shelf.right(), rise);
+            moves.emplace_back(sign.right() + clearGap - shelf.left(), rise);
+        }
+    }
+    std::ranges::stable_sort(moves, {}, [](QPointF move) { return std::hypot(move.x(), move.y()); });
+    // What the bubble, its picture and the guide are to leave in sight, where they do now: of the cards in my hand,
+    // below him, the corners that tell them.
+    QList<QRectF> inSight = SeatBounds() + TableInfoBounds() + PileLabelBounds() + ChoiceBounds() + DigInBounds() +
+                            CornerButtonBounds() + HandReachBounds() + PointedCardBounds();
+    if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
+        CardActors cards = PartnerCards();
+        if (game->GroundCards()) cards += game->GroundCards()->Items();
+        for (const CardActor* card : cards) {
+            if (card && card->isVisible()) inSight.append(Scene::CanvasBounds(card));
+        }
+        for (const CardActor* card : game->PlayableCards()) {
+            if (!card || !card->isVisible() || cards.contains(card)) continue;
+            // The canvas counts upwards, so a card's corner is the top of its bounds.
+            const QRectF bounds = Scene::CanvasBounds(card);
+            inSight.append(bounds.center().y() < 0 ? QRectF(bounds.left(), bounds.bottom() - bounds.height() / 4,
+                                                            bounds.width() / 3, bounds.height() / 4)
+                                                   : bounds);
+        }
+    }
+    const auto covered = [&](const QList<QRectF>& things) {
+        QList<QRectF> parts{BubbleAndTail(), Scene::CanvasBounds(tutorialGirl)};
+        for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+            if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+        }
+        return std::ranges::count_if(things, [&parts](const QRectF& thing) {
+            return std::ranges::any_of(parts, [&thing](const QRectF& part) { return part.intersects(thing); });
+        });
+    };
+    const auto coveredBefore = covered(inSight);
+    const double reach = Stage::Current().CanvasSize().x() / 2.0 - screenMargin;
+    const QVector2D before = Position(), place = Scene::Position(lumoRect);
+    const double top = Stage::Current().CanvasSize().y() / 2.0 - screenMargin;
+    for (const QPointF move : moves) {
+        const double shift = move.x();
+        SetPosition(before);
+        Scene::SetPosition(lumoRect, place + QVector2D(0, float(move.y())));
+        const QRectF whole = Whole().translated(shift, 0);
+        if (whole.left() < -reach || whole.right() > reach || whole.top() < -top || whole.bottom() > top) continue;
+        SetPosition(before + QVector2D(float(shift), 0));
+        if (covered(inSight) <= coveredBefore && !IsGuideOverTrumpSign() &&
+            std::ranges::none_of(TrumpSignBounds(), [this](const QRectF& sign) {
+                return BubbleAndTail().intersects(sign) || (Scene::IsActiveInScene(dialogueImageBGObj) &&
+                                                            Scene::CanvasBounds(dialogueImageBGObj).intersects(sign));
+            })) {
+            // The arrow keeps pointing where it did; the bubble's own units count as the canvas's across.
+            const double canvasWidth = Scene::CanvasBounds(this).width();
+            SetTailShift(tailShift - QPointF(shift * (canvasWidth > 0 ? width() / canvasWidth : 1), 0));
+            return true;
+        }
+    }
+    SetPosition(before);
+    Scene::SetPosition(lumoRect, place);
+    return false;
 }
 
 QList<QRectF> DialogueBox::PileLabelBounds() const {
@@ -986,6 +1117,7 @@ bool DialogueBox::StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRec
     const bool isOnScreen = whole.left() >= -half.x() + screenMargin && whole.right() <= half.x() - screenMargin &&
                             whole.top() >= -half.y() + screenMargin && whole.bottom() <= half.y() - screenMargin;
     if (isOnScreen && !IsGuideOverASeat() && !IsGuideOverACard() && !IsGuideOverTableInfo() &&
+        !IsGuideOverTrumpSign() &&
         !(exit && Scene::IsActiveInScene(exit) && Scene::CanvasBounds(exit).intersects(guide)) &&
         std::ranges::none_of(alsoInSight, [&guide](const QRectF& thing) { return thing.intersects(guide); }))
         return true;

@@ -151,6 +151,15 @@ private:
     /// Narrows the bubble to its least width and moves it, with the guide level with it on its side or else on its
     /// other side, to the nearest place on the screen where neither covers any of `inSight`; false where they stay.
     bool MoveNarrowedClearOf(const QList<QRectF>& inSight);
+    /// The trump's sign where it rests on the felt, while a table shows it.
+    static QList<QRectF> TrumpSignBounds();
+    double GuideRoomFromTrumpSign() const;
+    bool IsGuideOverTrumpSign() const;
+    void KeepLumoOffTrumpSign(const Dialogue& dialogue);
+    /// Moves the bubble and the guide across, as little as it takes and with him as high or as low beside it as he may
+    /// stand, until he stands clear of the trump's sign, where they cover nothing that they left in sight and the
+    /// bubble leaves the sign in sight too; false where they stay.
+    bool StepOffTrumpSign();
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.

@@ -444,8 +444,8 @@ TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSigh
 
 // Wherever the guide speaks during the hand, he and his bubble leave the side players in sight, with the tricks that
 // they have taken, which are counted beside their photos from a moment after the bids; and he stands clear of the
-// table's information and its scores, of the trump's chooser while it is open, and of my partner's open hand, also once
-// it has grown to be played from.
+// table's information and its scores, of the trump's chooser while it is open, of the sign that shows the trump, and of
+// my partner's open hand, also once it has grown to be played from.
 struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {};
 
 TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
@@ -511,6 +511,25 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
             if (!IsShown(thing)) continue;
             EXPECT_FALSE(Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(Scene::CanvasBounds(Find(thing))))
                 << "the guide covers " << thing << " at step " << step;
+        }
+        // Nor of the sign that shows the trump, a disc. He is a round medallion, four fifths as wide as his picture and
+        // a little below its middle, on a shelf across its foot: the corners of his picture may reach over the sign,
+        // neither of those.
+        if (IsShown("TrumpMedal")) {
+            const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
+            const QRectF sign = Scene::CanvasBounds(Find("TrumpMedal"));
+            const QPointF centre = sign.center();
+            // The canvas counts upwards: a rectangle's bottom is its upper edge.
+            const QPointF medallion(guide.center().x(), guide.bottom() - 0.5125 * guide.height());
+            const QRectF shelf(guide.left() + 0.15 * guide.width(), guide.bottom() - 0.97 * guide.height(),
+                               0.7 * guide.width(), 0.1 * guide.height());
+            const QPointF nearest(std::clamp(centre.x(), shelf.left(), shelf.right()),
+                                  std::clamp(centre.y(), shelf.top(), shelf.bottom()));
+            const double radius = sign.width() / 2;
+            EXPECT_GE(std::hypot(medallion.x() - centre.x(), medallion.y() - centre.y()), radius + 0.4 * guide.width())
+                << "the guide's medallion covers the trump's sign at step " << step;
+            EXPECT_GE(std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()), radius)
+                << "the guide's shelf covers the trump's sign at step " << step;
         }
         if (paired) {
             const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
