@@ -283,10 +283,11 @@ void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop b
             // round and the rack's score where they can. Tiles that the step before laid open may still fly there,
             // and the table may show its note only at a later step: the words keep off where they come to rest.
             // The guide never stands on the lesson's menu or exit button, which the turn view's narrow top brings
-            // close.
+            // close, nor in the way of the hand where it drags a tile.
             Overlay().KeepDialogueClear(
                 [this] {
-                    const QList<QRectF> tiles = ShownTileBounds() + Overlay().CornerButtonBounds();
+                    const QList<QRectF> tiles =
+                        ShownTileBounds() + Overlay().CornerButtonBounds() + Overlay().HandWayBounds();
                     const QList<QRectF> told = tiles + ShownNoteBounds();
                     if (Overlay().KeepDialogueClearOf(told + ShownFactBounds())) return;
                     if (!Overlay().KeepDialogueClearOf(told)) Overlay().KeepDialogueClearOf(tiles);
