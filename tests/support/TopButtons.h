@@ -15,12 +15,8 @@
 
 namespace tessel {
 
-/// Checks that the table's top buttons stand in one row in every shape, each at least a fingertip wide and in reach,
-/// inside the screen and clear of the far seat and of the table's information, with a gap. A button drawn smaller than
-/// a finger's target takes every touch over an area as tall as a full one about its middle, and as wide as its place in
-/// the row, to the middle of the gap on each side, and none beyond it. The window takes its own shape again afterwards,
-/// and what follows it comes to rest. Checks that `button` takes the touches over `area`, in its own units, where the
-/// window shows it, and none half a unit beyond any of its sides.
+/// Checks that `button` takes the touches over `area`, in its own units, where the window shows it, and none half a
+/// unit beyond any of its sides.
 inline void ExpectTouchArea(Driver& driver, Button* button, const QRectF& area) {
     const std::string name = button->objectName().toStdString();
     const QRectF window({0, 0}, driver.Window().size());
@@ -48,10 +44,18 @@ inline void ExpectTouchArea(Driver& driver, Button* button, const QRectF& area) 
     }
 }
 
+/// Checks that the table's top buttons stand in one row in every shape, each at least a fingertip wide and in reach,
+/// inside the screen and clear of the far seat and of the table's information, with a gap. A button drawn smaller than
+/// a finger's target takes every touch over an area as tall as a full one about its middle, and as wide as its place in
+/// the row, to the middle of the gap on each side, and none beyond it; the row spreads over the room that the far seat
+/// leaves it, so that this area is as wide as six buttons and the connection's sign leave each there, 44 at least. The
+/// window takes its own shape again afterwards, and what follows it comes to rest.
 inline void ExpectTopButtonsInOneRow(Driver& driver, int least = 1) {
     constexpr double fingertip = 40;
     constexpr double target = 56;
-    constexpr double gap = 2;
+    // Beside the far seat's name at a card table the row has 300 units: six buttons of 40 and the sign of 32 leave
+    // each button 4.7 more.
+    constexpr double leastTouchWidth = 44;
     const QSize own = driver.Window().size();
     for (const QSize shape : everyShape) {
         SCOPED_TRACE(shape.width());
@@ -72,8 +76,11 @@ inline void ExpectTopButtonsInOneRow(Driver& driver, int least = 1) {
             EXPECT_TRUE(screen.contains(bounds)) << name;
             EXPECT_TRUE(driver.ReachablePoint(button)) << name;
             if (button->height() >= target) continue;
+            const double gap = row->property("spacing").toDouble();
+            EXPECT_GE(button->width() + gap, leastTouchWidth) << name;
             ExpectTouchArea(driver, button, {-gap / 2, (button->height() - target) / 2, button->width() + gap, target});
         }
+        constexpr double gap = 2;
         const QRectF taken = Scene::CanvasBounds(row).adjusted(-gap, -gap, gap, gap);
         for (const char* part : {"SeatFar/Photo", "SeatFar/NamePlate", "TableInfo"}) {
             for (const QQuickItem* item : driver.FindAll(part)) {

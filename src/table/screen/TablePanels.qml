@@ -87,8 +87,9 @@ TablePanels {
 
         // One row from the corner to the far seat, whose name reaches 170 right of the middle, so that nothing of it
         // hangs over the rim. Where the row does not fit there at full size, as at 4:3 and 3:2, its buttons are
-        // smaller, still a fingertip wide, and keep to the top edge, above the rim. Laid out from the right, so that
-        // the leave button keeps the corner.
+        // smaller, still a fingertip wide, keep to the top edge, above the rim, and spread over the whole room, so
+        // that each takes as wide a touch as the room leaves it. Laid out from the right, so that the leave button
+        // keeps the corner.
         Row {
             id: topButtons
 
@@ -97,14 +98,22 @@ TablePanels {
             readonly property real compactSize: 40
             readonly property real signSize: 40
             readonly property real compactSignSize: 32
-            readonly property bool compact: {
-                let needed = -spacing;
+            readonly property real gap: 2
+            // The cells that show: buttons, and the connection's sign.
+            readonly property var shown: {
+                let buttons = 0, signs = 0;
                 for (let i = 0; i < children.length; ++i) {
                     const cell = children[i];
-                    if (cell.visible) needed += (cell.isSign ? signSize : Theme.touchSize) + spacing;
+                    if (cell.visible) cell.isSign ? ++signs : ++buttons;
                 }
-                return needed > room;
+                return { buttons: buttons, signs: signs };
             }
+            readonly property bool compact:
+                shown.buttons * Theme.touchSize + shown.signs * signSize + (shown.buttons + shown.signs - 1) * gap > room
+            // The room that the smaller cells leave, shared out between them in whole units, which keep their edges
+            // sharp.
+            readonly property real spread: Math.max(gap, Math.floor((room - shown.buttons * compactSize - shown.signs * compactSignSize)
+                                                                    / Math.max(1, shown.buttons + shown.signs - 1)))
             readonly property real buttonSize: compact ? compactSize : Theme.touchSize
             // A smaller button still takes a fingertip's touch: as tall as a full one, from the screen's edge down,
             // and sideways to the middle of the gap to each neighbour, whose touch it takes none of.
@@ -114,7 +123,7 @@ TablePanels {
             objectName: "TopButtons"
             anchors.right: parent.right
             layoutDirection: Qt.RightToLeft
-            spacing: 2
+            spacing: compact ? spread : gap
 
             IconButton { id: leave; objectName: "Leave"; size: topButtons.buttonSize; touchWidth: topButtons.touchWidth; touchHeight: topButtons.touchHeight; key: "GAMETABLE.LEAVE"; icon: "icons/exit"; tone: "coral" }
             TopFeature {

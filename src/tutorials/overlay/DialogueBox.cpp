@@ -1206,6 +1206,8 @@ QList<QRectF> DialogueBox::MyHandRoom() const {
 }
 
 QList<QRectF> DialogueBox::HandReachBounds() const {
+    // A hand that drags a tile takes its whole way.
+    if (hand && !hand->TravelPoints().isEmpty()) return hand->WayBounds();
     if (!hand || !hand->Target() || isAncestorOf(hand->Target())) return {};
     const QRectF glove = hand->DrawnBounds();
     if (glove.isNull()) return {};

@@ -100,7 +100,8 @@ private:
     /// The room over my cards that the one to play rises into and the hand pointing at it takes, while I hold cards.
     QList<QRectF> MyHandRoom() const;
     /// Where the pointing hand's glove is drawn at rest and over its tap, also once a first touch has raised the card
-    /// that it points at, while it points at something other than this box's own buttons.
+    /// that it points at, while it points at something other than this box's own buttons; where it drags a tile, its
+    /// whole way.
     QList<QRectF> HandReachBounds() const;
     /// The card that the hand points at, where it rests and where a first touch raises it, or nothing.
     QList<QRectF> PointedCardBounds() const;

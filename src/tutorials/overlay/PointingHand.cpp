@@ -1,8 +1,10 @@
 #include "tutorials/overlay/PointingHand.h"
 
+#include <QLineF>
 #include <QMap>
 #include <QQuickWindow>
 #include <QTransform>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -234,6 +236,26 @@ QRectF PointingHand::GloveBounds() {
     // Where the next frame puts it.
     FollowTarget();
     return Scene::CanvasBounds(handImg).adjusted(-tapReach, -tapReach, tapReach, tapReach);
+}
+
+QList<QRectF> PointingHand::WayBounds() const {
+    QList<QRectF> way;
+    if (travelPoints.size() < 2 || !Scene::IsActiveInScene(handImg)) return way;
+    // The glove about the fingertip as it rests; it only shrinks while it drags, about the fingertip.
+    const QPointF tip = Scene::CanvasPosition(this).toPointF();
+    const double shrunk = std::max(0.01, double(scale()));
+    const QRectF drawn = Scene::CanvasBounds(handImg).translated(-tip);
+    const QRectF glove(drawn.topLeft() / shrunk, drawn.size() / shrunk);
+    const QPointF origin = tip - Position().toPointF();
+    // Near enough apart that the gloves along the drag leave no gap between them.
+    const double step = std::max(1.0, std::min(glove.width(), glove.height()) / 2);
+    for (qsizetype at = 1; at < travelPoints.size(); ++at) {
+        const QPointF from = origin + travelPoints[at - 1].toPointF();
+        const QPointF to = origin + travelPoints[at].toPointF();
+        const int steps = std::max(1, int(std::ceil(QLineF(from, to).length() / step)));
+        for (int i = at == 1 ? 0 : 1; i <= steps; ++i) way.append(glove.translated(from + (to - from) * i / steps));
+    }
+    return way;
 }
 
 Tween PointingHand::Travel(QList<QVector2D> points, float idleDuration, float movingTime, bool presses,

@@ -33,6 +33,9 @@ public:
     QRectF TapBounds() const;
     /// The same where the next frame puts it; empty while the hand points at nothing.
     QRectF DrawnBounds();
+    /// Where the glove goes over the whole loop that runs, at its full size: where it picks a tile up, every place
+    /// along the drag and where it lays it down, in canvas units; empty while the hand does not travel.
+    QList<QRectF> WayBounds() const;
     /// The points of the loop that runs, in the parent's units; empty while the hand does not travel.
     const QList<QVector2D>& TravelPoints() const { return travelPoints; }
 

@@ -261,7 +261,8 @@ Routine TutorialDialogueController::PlaceDialogueOffTheHandAtRest() {
     QRectF last, placedFor;
     for (const double until = Clock::GameSeconds() + restPatienceSeconds; Clock::GameSeconds() < until;) {
         co_await NextFrame();
-        const QRectF reach = handRect->DrawnBounds();
+        QRectF reach = handRect->DrawnBounds();
+        for (const QRectF& glove : handRect->WayBounds()) reach |= glove;
         if (reach == last && reach != placedFor && dialogueBoxRect->IsInTheHandsWay()) {
             PlaceDialogueAgain();
             placedFor = reach;

@@ -80,6 +80,8 @@ public:
     bool KeepDialogueWordsClearOf(const QRectF& thing) { return dialogueBoxRect->KeepWordsClearOf(thing); }
     /// Where the hand's glove will be once it shows, in canvas units; empty while it points at nothing.
     QRectF HandBounds() { return handRect->GloveBounds(); }
+    /// Where the hand's glove goes over the drag that it loops along, in canvas units; empty while it does not drag.
+    QList<QRectF> HandWayBounds() const { return handRect->WayBounds(); }
     /// The lesson's menu and exit buttons, those that show.
     QList<QRectF> CornerButtonBounds() const;
     void ChangeBubble(DIALOGUE_BUBBLE_TYPE type) { dialogueBoxRect->ChangeBubble(type); }

@@ -141,6 +141,41 @@ TEST_F(OkeyTutorialJourney, Okey101PointsWithoutCoveringWords) {
     PlayToTheEnd({}, [this] { ExpectTheHandOffTheWords("tutorial-hand-okey101"); });
 }
 
+// Where the hand drags a tile, the words and the guide keep off its whole way, from where it picks the tile up to
+// where it lays it down, as the loop draws it, wherever the table leaves them room off the tiles and the notes.
+TEST_F(OkeyTutorialJourney, Okey101DragsPastNoWords) {
+    // At 3:2 the last drag, from the rack's end to the middle stack, crosses the rack's whole width below the groups:
+    // above it the groups, the finish note and the piles leave the bubble no place, so it keeps the tiles in sight.
+    const std::set<std::pair<int, int>> noRoom{{1080, 176}};
+    StartAsNewcomer();
+    const int width = int(Stage::Current().ScreenSize().x());
+    std::set<int> dragged;
+    PlayToTheEnd({}, [this, &dragged, &noRoom, width] {
+        const PointingHand* hand = Hand();
+        if (!hand || hand->TravelPoints().size() < 2 || !IsShown("Dialogue")) return;
+        const int step = WaitingStep() + 1;
+        dragged.insert(step);
+        // Once over the whole loop: a rest where it picks the tile up, the drag, a rest where it lays it down.
+        constexpr double frame = 0.05;
+        QList<QRectF> way;
+        for (double time = 0; time < 5; time += frame) {
+            Advance(frame);
+            if (IsShown("TutorialHand")) way << Scene::CanvasBounds(Find("TutorialHand"));
+        }
+        ASSERT_FALSE(way.isEmpty()) << "step " << step;
+        Screenshot("tutorial-okey101-drag-step" + QString::number(step));
+        if (noRoom.contains({width, step})) return;
+        for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
+            const QRectF shown = Scene::CanvasBounds(Find(part));
+            const bool isOnTheWay =
+                std::ranges::any_of(way, [&shown](const QRectF& glove) { return glove.intersects(shown); });
+            EXPECT_FALSE(isOnTheWay) << part << " on the hand's way at step " << step;
+        }
+    });
+    // From the left player's discards, to my discards, onto the okey in the far seat's pair, onto the middle stack.
+    EXPECT_EQ(dragged, (std::set<int>{50, 87, 156, 176}));
+}
+
 // A player's window draws more often than the journeys do, so the step after my last opening talks while its tiles
 // still fly to the table: its words keep off where they land, and off the note that the finish pile shows by then.
 TEST_F(OkeyTutorialJourney, TheWordsOnTheFinishKeepOffTheLandedTilesAndTheFinishNote) {

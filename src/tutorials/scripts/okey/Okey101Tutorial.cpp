@@ -279,17 +279,21 @@ void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop b
         [this, dialogue] {
             Overlay().SetDialogue(dialogue);
             // The words are about the tiles, so they keep off those on the rack and those laid open, where the table
-            // leaves room between them, and off the table's notes of what to do with them, then off the strip of the
-            // round and the rack's score where they can. Tiles that the step before laid open may still fly there,
-            // and the table may show its note only at a later step: the words keep off where they come to rest.
-            // The guide never stands on the lesson's menu or exit button, which the turn view's narrow top brings
-            // close.
+            // leaves room between them, and off the table's notes of what to do with them, then off the way of the
+            // hand where it drags a tile, then off the strip of the round and the rack's score where they can. Tiles
+            // that the step before laid open may still fly there, and the table may show its note only at a later
+            // step: the words keep off where they come to rest. The guide never stands on the lesson's menu or exit
+            // button, which the turn view's narrow top brings close.
             Overlay().KeepDialogueClear(
                 [this] {
                     const QList<QRectF> tiles = ShownTileBounds() + Overlay().CornerButtonBounds();
                     const QList<QRectF> told = tiles + ShownNoteBounds();
-                    if (Overlay().KeepDialogueClearOf(told + ShownFactBounds())) return;
-                    if (!Overlay().KeepDialogueClearOf(told)) Overlay().KeepDialogueClearOf(tiles);
+                    const QList<QRectF> way = Overlay().HandWayBounds();
+                    const QList<QRectF> facts = ShownFactBounds();
+                    for (const QList<QRectF>& clear : {told + way + facts, told + way, tiles + way, told + facts, told}) {
+                        if (Overlay().KeepDialogueClearOf(clear)) return;
+                    }
+                    Overlay().KeepDialogueClearOf(tiles);
                 },
                 [lesson = QPointer(this)]() -> std::optional<QList<QRectF>> {
                     if (!lesson || lesson->AreTilesMoving()) return std::nullopt;
