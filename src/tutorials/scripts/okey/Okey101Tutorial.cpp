@@ -290,7 +290,8 @@ void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop b
                     const QList<QRectF> told = tiles + ShownNoteBounds();
                     const QList<QRectF> way = Overlay().HandWayBounds();
                     const QList<QRectF> facts = ShownFactBounds();
-                    for (const QList<QRectF>& clear : {told + way + facts, told + way, tiles + way, told + facts, told}) {
+                    for (const QList<QRectF>& clear :
+                         {told + way + facts, told + way, tiles + way, told + facts, told}) {
                         if (Overlay().KeepDialogueClearOf(clear)) return;
                     }
                     Overlay().KeepDialogueClearOf(tiles);
