@@ -39,6 +39,13 @@ constexpr double clearGap = 6;
 constexpr double medallionShare = 0.4;
 /// How far above my cards' upper edge the one to play rises and the hand pointing at it reaches.
 constexpr double pointedCardReach = 120;
+/// How far down and across a card its corner index, the rank over the suit, reaches, as shares of its height and width.
+constexpr double cornerIndexDepth = 0.39;
+constexpr double cornerIndexWidth = 0.3;
+/// How far the bubble over my cards keeps below their corners: the index has a margin of its own.
+constexpr double cornerGap = 2;
+/// The guide's size beside a small bubble in the lessons.
+constexpr float smallLumoScale = 0.75f;
 
 /// The middle of the guide's medallion, a little below his picture's.
 QPointF MedallionCentre(const QRectF& guide) {
@@ -102,6 +109,13 @@ QList<QPointF> RestAndRaise(const CardActor& card) {
     const QVector2D canvasUp = Scene::CanvasToPosition(&card, Scene::CanvasPosition(&card) + QVector2D(0, 1)) - now;
     const float scale = canvasUp.length() > 0 ? 1 / canvasUp.length() : 1;
     return {((*rest - now) * scale).toPointF(), ((*rest + card.SelectionShift() - now) * scale).toPointF()};
+}
+
+/// Whether `part` lies within `reach` of the screen's middle and covers none of `things`.
+bool IsClearOnScreen(const QRectF& part, QVector2D reach, const QList<QRectF>& things) {
+    return part.left() >= -reach.x() && part.right() <= reach.x() && part.top() >= -reach.y() &&
+           part.bottom() <= reach.y() &&
+           std::ranges::none_of(things, [&part](const QRectF& thing) { return thing.intersects(part); });
 }
 
 /// The dialogue with the guide at the bubble's other end.
@@ -206,7 +220,10 @@ void DialogueBox::KeepBubbleOffSeats() {
     // Where the guide beside it would come down onto my cards, he may stand level with it instead.
     // Failing that too, the bubble gives up its width and stands anywhere on the screen with the guide level with it,
     // on its side or the other.
-    if (!isMoved && !MoveBubbleWithGuideLevel(chooserButtons)) MoveNarrowedClearOf(chooserButtons + handRoom);
+    // Where the top of a narrow table leaves no room beside the player across, the words speak from the lower half of
+    // my cards, below their corners, with the guide level beside them.
+    if (!isMoved && !MoveBubbleWithGuideLevel(chooserButtons) && !MoveNarrowedClearOf(chooserButtons + handRoom))
+        MoveOverMyCards(seats + info + CornerButtonBounds() + PileLabelBounds() + TrumpSignBounds() + handReach);
     // Where the bubble found no such place, or its guide still stands in the hand's way, he stands on its other side,
     // and else higher beside it.
     const QRectF standing = Scene::CanvasBounds(tutorialGirl);
@@ -419,6 +436,156 @@ bool DialogueBox::MoveNarrowedClearOf(const QList<QRectF>& inSight) {
         if (IsGuideInSight(inSight)) return true;
     }
     PutBack(placed);
+    return false;
+}
+
+CardActors DialogueBox::MyCards() {
+    const TurnBasedGame* game = GamePlayControl::CurrentGame();
+    if (!dynamic_cast<const batak::BatakGame*>(game)) return {};
+    const CardActors partners = PartnerCards();
+    CardActors mine;
+    for (CardActor* card : game->PlayableCards()) {
+        // My partner's open hand lies across the table.
+        if (card && card->isVisible() && !partners.contains(card) && Scene::CanvasBounds(card).center().y() < 0)
+            mine.append(card);
+    }
+    return mine;
+}
+
+/// Where a card shows its rank over its suit, in its upper left corner, as it leans in a hand.
+static QRectF CornerIndexBounds(const CardActor& card) {
+    const QRectF inWindow =
+        card.mapRectToScene({0, 0, card.width() * cornerIndexWidth, card.height() * cornerIndexDepth});
+    const Stage& stage = Stage::Current();
+    return {stage.WindowToCanvas(inWindow.bottomLeft()).toPointF(),
+            stage.WindowToCanvas(inWindow.topRight()).toPointF()};
+}
+
+bool DialogueBox::MoveOverMyCards(const QList<QRectF>& alsoInSight) {
+    if (!shown || shown->deactivateGirl || !Scene::IsActiveInScene(tutorialGirl) || !ChoiceBounds().isEmpty() ||
+        !DigInBounds().isEmpty() || (BidChoiceItem() && Scene::IsActiveInScene(BidChoiceItem())))
+        return false;
+    const CardActors mine = MyCards();
+    const TurnBasedGame* game = GamePlayControl::CurrentGame();
+    if (mine.isEmpty() || !game) return false;
+    // My cards may lie under the words, their corners may not, nor any other card: the trick, my partner's open hand,
+    // and the card that the hand points at, where it rests and where a first touch raises it.
+    QList<QRectF> corners, inSight = alsoInSight;
+    QRectF myHand;
+    for (const CardActor* card : mine) {
+        corners.append(CornerIndexBounds(*card));
+        myHand |= Scene::CanvasBounds(card);
+    }
+    if (const auto* pointed = hand ? qobject_cast<const CardActor*>(hand->Target()) : nullptr) {
+        for (const QPointF move : RestAndRaise(*pointed)) corners.append(CornerIndexBounds(*pointed).translated(move));
+    }
+    CardActors others = PartnerCards();
+    if (game->GroundCards()) others += game->GroundCards()->Items();
+    for (const CardActor* card : others) {
+        if (card && card->isVisible()) inSight.append(Scene::CanvasBounds(card));
+    }
+    inSight += corners;
+    const Placement placed = Placed();
+    // Where the guide finds no room out past the end of my hand he stands there smaller, as the lessons show him
+    // beside a small bubble.
+    QList<Dialogue> stances{*shown, Across(*shown)};
+    for (const Dialogue& stance : QList{*shown, Across(*shown)}) {
+        const QVector2D scale = stance.lumoScale.isNull() ? QVector2D(1, 1) : stance.lumoScale;
+        if (scale.x() <= smallLumoScale) continue;
+        stances.append(stance);
+        stances.last().lumoScale = QVector2D(smallLumoScale, smallLumoScale);
+    }
+    // He stands on the felt beside my cards where he can, and else on their lower half too.
+    QList<QRectF> cards;
+    for (const CardActor* card : mine) cards.append(Scene::CanvasBounds(card));
+    for (const QList<QRectF>& guideInSight : {inSight + cards, inSight}) {
+        for (const Dialogue& stance : std::as_const(stances)) {
+            PutBack(placed);
+            if (FitOverMyCards(stance, myHand, corners, inSight, guideInSight)) return true;
+        }
+    }
+    PutBack(placed);
+    return false;
+}
+
+bool DialogueBox::FitOverMyCards(const Dialogue& stance, const QRectF& hand, const QList<QRectF>& corners,
+                                 const QList<QRectF>& inSight, const QList<QRectF>& guideInSight) {
+    const QVector2D reach = Stage::Current().CanvasSize() / 2 - QVector2D(screenMargin, screenMargin);
+    // Below the corners there is room for no more than the words need, at the script's width where the screen has it:
+    // the side players sit higher up.
+    const double buttonHeight = Scene::IsActiveInScene(nextButton) ? nextButton->height() : 0;
+    const auto sizeTo = [&](double boxWidth) {
+        SizeBox({float(boxWidth), float(buttonHeight)});
+        isLumoLevel = true;
+        PlaceLumo(stance);
+    };
+    // Longer words take a wider bubble, up to as wide as the screen lets it beside the guide, for fewer lines.
+    const double scriptWidth = stance.dialogueBoxWidthHeight.x() * unit;
+    sizeTo(scriptWidth);
+    const double widest = std::max(leastBoxWidth, width() - (Whole().width() - 2 * reach.x()));
+    std::vector<double> widths{std::min(scriptWidth, widest)};
+    if (widest > scriptWidth) widths.insert(widths.end(), {(scriptWidth + widest) / 2, widest});
+    return std::ranges::any_of(widths, [&](double boxWidth) {
+        sizeTo(boxWidth);
+        return FitOverMyCardsAsSized(hand, corners, inSight, guideInSight);
+    });
+}
+
+bool DialogueBox::FitOverMyCardsAsSized(const QRectF& hand, const QList<QRectF>& corners, const QList<QRectF>& inSight,
+                                        const QList<QRectF>& guideInSight) {
+    const QVector2D reach = Stage::Current().CanvasSize() / 2 - QVector2D(screenMargin, screenMargin);
+    QList<QRectF> parts{BubbleAndTail()};
+    for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+        if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
+    }
+    QRectF bubble;
+    for (const QRectF& part : parts) bubble |= part;
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const QRectF group = bubble | guide;
+    // Centred under my hand where it can be, else as near to that as the players and the screen's edges let it.
+    const double centred = hand.center().x() - group.center().x();
+    std::set<double> shifts{centred, hand.left() - group.left(), hand.right() - group.right(),
+                            -reach.x() - group.left(), reach.x() - group.right()};
+    for (const QRectF& thing : guideInSight) {
+        shifts.insert({thing.left() - clearGap - group.right(), thing.right() + clearGap - group.left()});
+    }
+    std::vector<double> byNearness(shifts.begin(), shifts.end());
+    std::ranges::stable_sort(byNearness, {}, [centred](double shift) { return std::abs(shift - centred); });
+    for (const double shift : byNearness) {
+        // The bubble's upper edge lies just below the lowest corner of the cards that it lies over.
+        const QRectF across = bubble.translated(shift, 0);
+        std::optional<double> line;
+        for (const QRectF& corner : corners) {
+            if (corner.right() > across.left() && corner.left() < across.right())
+                line = std::min(line.value_or(corner.top()), corner.top());
+        }
+        if (!line) continue;
+        // The canvas counts upwards: a rectangle's bottom is its upper edge.
+        const double rise = *line - cornerGap - bubble.bottom();
+        if (!std::ranges::all_of(parts, [&](const QRectF& part) {
+                return IsClearOnScreen(part.translated(shift, rise), reach, inSight);
+            }))
+            continue;
+        // The guide stands level with it, out past the end of my hand, a little higher or lower where a corner, a
+        // player or the screen's foot asks it.
+        const double middle = bubble.center().y() + rise;
+        std::vector<double> lifts{middle - guide.center().y(), -reach.y() - guide.top()};
+        for (const QRectF& thing : guideInSight) {
+            lifts.push_back(thing.top() - clearGap - guide.bottom());
+            lifts.push_back(thing.bottom() + clearGap - guide.top());
+        }
+        std::erase_if(lifts, [&](double lift) { return std::abs(guide.center().y() + lift - middle) > mostLumoRise; });
+        std::ranges::stable_sort(lifts, {}, [&](double lift) { return std::abs(guide.center().y() + lift - middle); });
+        const auto lift = std::ranges::find_if(
+            lifts, [&](double up) { return IsClearOnScreen(guide.translated(shift, up), reach, guideInSight); });
+        if (lift == lifts.end()) continue;
+        SetPosition(Position() + QVector2D(float(shift), float(rise)));
+        Scene::SetPosition(lumoRect, Scene::Position(lumoRect) + QVector2D(0, float(*lift - rise)));
+        // The arrow keeps pointing where it did; the bubble's own units count as the canvas's across.
+        const double canvasWidth = Scene::CanvasBounds(this).width();
+        SetTailShift(tailShift - QPointF(shift * (canvasWidth > 0 ? width() / canvasWidth : 1), 0));
+        return true;
+    }
     return false;
 }
 

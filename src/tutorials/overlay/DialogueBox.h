@@ -161,6 +161,19 @@ private:
     /// stand, until he stands clear of the trump's sign, where they cover nothing that they left in sight and the
     /// bubble leaves the sign in sight too; false where they stay.
     bool StepOffTrumpSign();
+    /// My own cards in my hand, at a Batak table.
+    static QList<CardActor*> MyCards();
+    /// Moves the bubble over the lower half of my cards, as near under the middle of my hand as it can stand with the
+    /// guide level beside it, to where neither covers a corner of my cards, another card or one of `alsoInSight`;
+    /// false where they stay.
+    bool MoveOverMyCards(const QList<QRectF>& alsoInSight);
+    /// The move of `MoveOverMyCards` for one stance of the guide, who also leaves `guideInSight` in sight; false where
+    /// it finds no place.
+    bool FitOverMyCards(const Dialogue& stance, const QRectF& hand, const QList<QRectF>& corners,
+                        const QList<QRectF>& inSight, const QList<QRectF>& guideInSight);
+    /// The same, with the bubble as it is sized.
+    bool FitOverMyCardsAsSized(const QRectF& hand, const QList<QRectF>& corners, const QList<QRectF>& inSight,
+                               const QList<QRectF>& guideInSight);
     /// The trick's label beside its taker, while it shows.
     QList<QRectF> PileLabelBounds() const;
     /// The overlay's exit button in the screen's corner, while it shows.

@@ -466,23 +466,37 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
                     << part << " covers " << seat << " at step " << step;
             }
         }
-        // Where the words speak of the player across, whose turn comes or whose open hand I play from, he stays in
-        // sight too, on the screens whose table leaves the words such a place clear of the trick, the hand's path and
-        // my cards. On the others the bubble, even narrowed, and the guide beside it are wider than every gap there.
-        // The widest screen leaves such a place at every step, so there he stays in sight throughout.
-        const int screenWidth = int(Stage::Current().ScreenSize().x());
-        const std::map<int, std::set<int>> aboutThePartner{
-            {55, {960, 1600}}, {60, {1600}}, {106, {960, 1080, 1280, 1600}}};
-        const auto found = aboutThePartner.find(step);
-        if (paired &&
-            (screenWidth >= 1600 || (found != aboutThePartner.end() && found->second.contains(screenWidth)))) {
+        // The player across stays in sight too, with the tricks that he has taken, at the paired table, where the
+        // words speak of my partner, whose turn comes or whose open hand I play from, and where they speak of what he
+        // played. Where the top of the table leaves no room beside him, they speak from over my own cards.
+        const bool isAboutThePlayerAcross = paired || (GetParam() == GAME_TYPES::SOLO && step == 126);
+        if (isAboutThePlayerAcross) {
             for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail", "Dialogue/Guide"}) {
                 if (!IsShown(part)) continue;
-                for (const char* seat : {"SeatFar/Photo", "SeatFar/NamePlate"}) {
+                for (const char* seat : {"SeatFar/Photo", "SeatFar/NamePlate", "SeatFar/Tricks"}) {
+                    if (!IsShown(seat)) continue;
                     EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(seat))))
                         << part << " covers " << seat << " at step " << step;
                 }
             }
+        }
+        // The words and the scores in the header stay in sight of each other.
+        for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail"}) {
+            if (!IsShown(part)) continue;
+            for (const char* header : {"TableInfo", "ScoreStrip"}) {
+                if (!IsShown(header)) continue;
+                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find(header))))
+                    << part << " covers " << header << " at step " << step;
+            }
+        }
+        // Words that speak from over my cards leave their corners in sight, where their ranks and suits are.
+        // The canvas counts upwards, so a card's corner is the top of its bounds.
+        const QRectF bubble = Scene::CanvasBounds(Find("Dialogue"));
+        for (const int id : me.Hand()) {
+            const QRectF card = Scene::CanvasBounds(me.Card(id));
+            const QRectF corner(card.left(), card.bottom() - card.height() / 4, card.width() / 3, card.height() / 4);
+            EXPECT_FALSE(bubble.bottom() < card.bottom() && bubble.intersects(corner))
+                << "the bubble over my cards hides the corner of " << id << " at step " << step;
         }
         // The hand that points at a card comes after the words: neither they nor the guide stand in its way, where it
         // rests, over its tap and once a first touch has raised the card, nor the guide on its card. The guide is a
