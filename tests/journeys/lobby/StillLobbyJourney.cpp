@@ -32,6 +32,14 @@ qint64 Sum(const std::map<const Picture*, qint64>& held) {
 
 }  // namespace
 
+LobbyJourney::TurningWheel LobbyJourney::EnterLobbyWithTheWheelTurning() {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    EnterLobby();
+    auto* wheel = Require(All<rewards::FortuneWheelBtn>().value(0), "The lobby's wheel button");
+    return {*qvariant_cast<ClipAnimator*>(wheel->property("spinAnimator")),
+            *qvariant_cast<QQuickItem*>(wheel->property("wheelImg"))};
+}
+
 // A window draws a frame only where something changed, so a still screen costs nothing but its countdowns.
 
 TEST_F(LobbyJourney, AStillLoginScreenDrawsNothing) {
@@ -199,11 +207,7 @@ TEST_F(LobbyJourney, TheTurningWheelIsTheOnlyPictureThatItsFramesLookAt) {
 // waits, so it moves 30 times a second whatever the window's rate: half the frames to draw there, each showing the
 // moment that its clip has reached, and a turn as long as before.
 TEST_F(LobbyJourney, TheTurningWheelMovesThirtyTimesASecondInAWindowThatStepsSixty) {
-    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
-    EnterLobby();
-    auto* wheel = Require(All<rewards::FortuneWheelBtn>().value(0), "The lobby's wheel button");
-    const ClipAnimator& motion = *qvariant_cast<ClipAnimator*>(wheel->property("spinAnimator"));
-    const QQuickItem& picture = *qvariant_cast<QQuickItem*>(wheel->property("wheelImg"));
+    const auto [motion, picture] = EnterLobbyWithTheWheelTurning();
     ASSERT_TRUE(motion.IsInState("Spinning")) << "a spin waits, so the wheel turns";
     Skip(2);
     constexpr double windowStep = 1.0 / 60;
@@ -219,11 +223,7 @@ TEST_F(LobbyJourney, TheTurningWheelMovesThirtyTimesASecondInAWindowThatStepsSix
 }
 
 TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAndTurnsOnWhereItHasGot) {
-    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
-    EnterLobby();
-    auto* wheel = Require(All<rewards::FortuneWheelBtn>().value(0), "The lobby's wheel button");
-    const ClipAnimator& motion = *qvariant_cast<ClipAnimator*>(wheel->property("spinAnimator"));
-    const QQuickItem& picture = *qvariant_cast<QQuickItem*>(wheel->property("wheelImg"));
+    const auto [motion, picture] = EnterLobbyWithTheWheelTurning();
     ASSERT_TRUE(motion.IsInState("Spinning")) << "a spin waits, so the wheel turns";
     EXPECT_GE(FramesDrawnOver(1), 20) << "the wheel turns in the lobby";
     // The store hides the whole lobby. The settings' panel lies over the wheel at 16:9; on other shapes the wheel may
