@@ -128,4 +128,22 @@ TEST_F(RealWindowJourney, AStillLobbyWithNoSecondsToShowDrawsNoFrame) {
 }
 
 }  // namespace
+// A lobby that waits with a spin turns its wheel, a slow loop that only decorates it: the window's frame loop steps
+// some 60 times a second, and the wheel moves and draws at half that.
+TEST_F(RealWindowJourney, ALobbyThatWaitsWithASpinTurnsItsWheelThirtyTimesASecond) {
+    Clock::UseMachineTime();
+    devserver::DevServer peer{{.loginKey = "journey-key"}};
+    peer.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    const XDisplay display;
+    RealWindow app(display, peer, {}, {phoneLanguage});
+    app.Start();
+    app.SignInAsGuest();
+    app.Pass(2);
+    const double framesPerSecond = app.FramesPerSecondOver(stillSeconds);
+    // The countdowns of seconds add their own few.
+    EXPECT_GE(framesPerSecond, 25) << "the wheel turns in the lobby";
+    EXPECT_LE(framesPerSecond, 36) << "the wheel is drawn at every step of the window";
+    Keep("lobby-wheel-turning", {}, app.Screenshot());
+}
+
 }  // namespace tessel

@@ -308,13 +308,13 @@ QImage Driver::Grab() {
     return frame.copy();
 }
 
-int Driver::FramesDrawnOver(double seconds) {
+int Driver::FramesDrawnOver(double seconds, double step) {
     // An item asks again only once it has been drawn, so start from a drawn scene and draw each frame that asks.
     Draw();
     int frames = 0;
-    for (int steps = int(std::ceil(seconds / frameSeconds - 1e-6)); steps > 0; --steps) {
+    for (int steps = int(std::ceil(seconds / step - 1e-6)); steps > 0; --steps) {
         isSceneChanged = false;
-        Step();
+        Step(step);
         if (!isSceneChanged) continue;
         ++frames;
         Draw();

@@ -90,8 +90,8 @@ public:
 
     // Pictures.
     /// Steps through that many seconds drawing as a window does, after each frame that changed the scene, and
-    /// counts those frames.
-    int FramesDrawnOver(double seconds);
+    /// counts those frames. A shorter step stands for a window that steps faster than the journeys do.
+    int FramesDrawnOver(double seconds, double step = frameSeconds);
     QImage Grab();
     /// Draws the screen once, as the app does after a frame that changed it.
     void Draw();

@@ -10,6 +10,10 @@
 #include "support/Journey.h"
 #include "ui/navigation/MenuManager.h"
 
+namespace tessel {
+class ClipAnimator;
+}
+
 namespace tessel::lobby {
 
 /// A journey that starts in the lobby.
@@ -22,6 +26,14 @@ protected:
         SignIn();
         Skip(3);
     }
+
+    /// The lobby's wheel button, which turns while a spin waits: the animator of its clips and the picture they turn.
+    struct TurningWheel {
+        const ClipAnimator& motion;
+        const QQuickItem& picture;
+    };
+    /// Enters the lobby with a spin waiting.
+    TurningWheel EnterLobbyWithTheWheelTurning();
 
     devserver::Account& AddBuddy(const QString& name, bool isOnline) {
         devserver::Account& player = server.Player();

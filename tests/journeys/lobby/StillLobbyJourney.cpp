@@ -32,6 +32,14 @@ qint64 Sum(const std::map<const Picture*, qint64>& held) {
 
 }  // namespace
 
+LobbyJourney::TurningWheel LobbyJourney::EnterLobbyWithTheWheelTurning() {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    EnterLobby();
+    auto* wheel = Require(All<rewards::FortuneWheelBtn>().value(0), "The lobby's wheel button");
+    return {*qvariant_cast<ClipAnimator*>(wheel->property("spinAnimator")),
+            *qvariant_cast<QQuickItem*>(wheel->property("wheelImg"))};
+}
+
 // A window draws a frame only where something changed, so a still screen costs nothing but its countdowns.
 
 TEST_F(LobbyJourney, AStillLoginScreenDrawsNothing) {
@@ -195,12 +203,27 @@ TEST_F(LobbyJourney, TheTurningWheelIsTheOnlyPictureThatItsFramesLookAt) {
     EXPECT_LE(most, 1) << "pictures looked at in one frame, of " << shown << " shown";
 }
 
+// A window steps its frame loop some 60 times a second, the journeys 30. The wheel's turn only decorates a lobby that
+// waits, so it moves 30 times a second whatever the window's rate: half the frames to draw there, each showing the
+// moment that its clip has reached, and a turn as long as before.
+TEST_F(LobbyJourney, TheTurningWheelMovesThirtyTimesASecondInAWindowThatStepsSixty) {
+    const auto [motion, picture] = EnterLobbyWithTheWheelTurning();
+    ASSERT_TRUE(motion.IsInState("Spinning")) << "a spin waits, so the wheel turns";
+    Skip(2);
+    constexpr double windowStep = 1.0 / 60;
+    constexpr double seconds = 2;
+    const double timeBefore = motion.NormalizedTime();
+    const int frames = FramesDrawnOver(seconds, windowStep);
+    // The offer's countdown and the players online may draw a few frames of their own.
+    EXPECT_GE(frames, 30 * seconds - 1);
+    EXPECT_LE(frames, 30 * seconds + 4) << "the wheel is drawn at every step of the window";
+    const double turned = std::fmod(motion.NormalizedTime() - timeBefore + 1, 1.0);
+    EXPECT_NEAR(turned, seconds / motion.ClipLength("Spinning"), 1e-3) << "the turn keeps its length";
+    EXPECT_NEAR(picture.rotation(), 360 * motion.NormalizedTime(), 1e-3) << "the wheel shows where its clip has got";
+}
+
 TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAndTurnsOnWhereItHasGot) {
-    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
-    EnterLobby();
-    auto* wheel = Require(All<rewards::FortuneWheelBtn>().value(0), "The lobby's wheel button");
-    const ClipAnimator& motion = *qvariant_cast<ClipAnimator*>(wheel->property("spinAnimator"));
-    const QQuickItem& picture = *qvariant_cast<QQuickItem*>(wheel->property("wheelImg"));
+    const auto [motion, picture] = EnterLobbyWithTheWheelTurning();
     ASSERT_TRUE(motion.IsInState("Spinning")) << "a spin waits, so the wheel turns";
     EXPECT_GE(FramesDrawnOver(1), 20) << "the wheel turns in the lobby";
     // The store hides the whole lobby. The settings' panel lies over the wheel at 16:9; on other shapes the wheel may

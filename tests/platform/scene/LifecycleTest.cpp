@@ -214,6 +214,31 @@ TEST_F(Lifecycles, ClipsSeekRunBackwardAndRaiseCues) {
     EXPECT_EQ(Story(), "");
 }
 
+// A frame loop that steps at 60 a second moves a clip of 30 frames at every other step, by the time of both, and one
+// that steps at 30 at every step; its cues and its loop keep the clip's own time.
+TEST_F(Lifecycles, AClipOfItsOwnRateMovesAtThatRateWhateverTheFrameLoopsRate) {
+    auto* animator = Load<ClipAnimator>(R"(ClipAnimator { id: self
+        Clip { name: "Turn"; seconds: 1; loop: true; framesPerSecond: 30
+            Track { target: self; name: "width"; values: [0, 300]; ease: "Linear" }
+            Cue { name: "Half"; at: 0.5 } } })");
+    animator->OnCue.AddListener(animator, [](const QString& cue) { story.append(cue); });
+    animator->Play("Turn");
+    const auto movesOver = [&](int steps, double step) {
+        int moves = 0;
+        for (; steps > 0; --steps) {
+            const double before = animator->width();
+            Step(step);
+            moves += animator->width() != before;
+        }
+        return moves;
+    };
+    EXPECT_EQ(movesOver(40, 1.0 / 60), 20);
+    EXPECT_NEAR(animator->width(), 300 * 40.0 / 60, 0.01);
+    EXPECT_EQ(Story(), "Half");
+    EXPECT_EQ(movesOver(15, 1.0 / 30), 15);
+    EXPECT_NEAR(animator->width(), 300 * (40.0 / 60 + 15.0 / 30 - 1), 0.01) << "the loop comes round on time";
+}
+
 TEST_F(Lifecycles, AClipThatLoopsDrawsTheComposedItemThatItScalesFlatUntilAnotherComes) {
     QQuickItem* root = Load(R"(Item { width: 300; height: 200
         Rectangle { id: face; objectName: "face"; x: 10; y: 10; width: 100; height: 40; radius: 8; Text { text: "Play" } }

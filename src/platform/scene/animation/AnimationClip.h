@@ -50,6 +50,10 @@ public:
     SCENE_VALUE(QString, trigger);
     SCENE_VALUE(double, seconds, 0);
     SCENE_VALUE(bool, loop, false);
+    /// Moves this many times a second rather than at every frame, for a slow loop that only decorates a screen at
+    /// rest: the window then draws it as often as the motion needs, not as often as the frame loop steps. 0 moves
+    /// at every frame.
+    SCENE_VALUE(double, framesPerSecond, 0);
     /// The clip that follows. Without one, the animator stays on the last frame.
     SCENE_VALUE(QString, next);
     /// From 0 to 1, for looks that a Track cannot express.

@@ -53,6 +53,7 @@ void ClipAnimator::Enter(AnimationClip* clip, double at) {
     if (!clip) return;
     const AnimationClip* left = std::exchange(current, clip);
     time = std::isfinite(at) ? std::clamp(at, 0.0, 1.0) : 0;
+    waited = 0;
     isFresh = true;
     ++entries;
     if (left != clip) {
@@ -160,9 +161,21 @@ void ClipAnimator::OnFrame() {
         return;
     }
 
+    double seconds = Clock::DeltaSeconds();
+    if (current->framesPerSecond > 0) {
+        // Three quarters of its frame are enough, so that a frame loop a little faster than twice the clip's rate
+        // moves it at every other step and not at every third.
+        waited += seconds;
+        if (waited < 0.75 / current->framesPerSecond) {
+            if (isShownLate) Show();
+            return;
+        }
+        seconds = std::exchange(waited, 0);
+    }
+
     // A cue on the very first frame counts as passed too.
     const double from = std::exchange(isFresh, false) ? time - std::copysign(1e-9, speed) : time;
-    const double unbounded = current->seconds > 0 ? time + speed * Clock::DeltaSeconds() / current->seconds : end;
+    const double unbounded = current->seconds > 0 ? time + speed * seconds / current->seconds : end;
     time = std::clamp(unbounded, 0.0, 1.0);
     Show();
 

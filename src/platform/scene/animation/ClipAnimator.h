@@ -63,6 +63,8 @@ private:
     AnimationClip* current = nullptr;
     QSet<QString> raisedBools;
     double time = 0;
+    /// Time that a clip of its own rate has yet to move by.
+    double waited = 0;
     /// Counts entries, to notice that a listener has started another clip.
     int entries = 0;
     bool isFresh = false;
