@@ -11,6 +11,7 @@
 #include "ui/tooltip/UITooltip.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -142,6 +143,36 @@ protected:
         }
     }
 
+    /// Where each opened tile lies, by its id.
+    std::map<int, QRectF> OpenedPlaces() {
+        std::map<int, QRectF> places;
+        for (const CardActor* tile : OpenedTiles()) places[tile->Id()] = Scene::CanvasBounds(tile);
+        return places;
+    }
+
+    /// The opened groups lie where they lay then: my turn and the expanded view show them alike.
+    void ExpectOpenedAsThen(const std::map<int, QRectF>& then) {
+        const std::map<int, QRectF> now = OpenedPlaces();
+        ASSERT_EQ(now.size(), then.size());
+        for (const auto& [id, was] : then) {
+            ASSERT_TRUE(now.contains(id)) << id;
+            const QRectF is = now.at(id);
+            EXPECT_TRUE(std::abs(is.x() - was.x()) < 0.5 && std::abs(is.y() - was.y()) < 0.5 &&
+                        std::abs(is.width() - was.width()) < 0.5)
+                << id << ": " << Spelt(is) << " against " << Spelt(was);
+        }
+    }
+
+    /// The opened groups stay below the top panel and the far seat also while those make way during my turn, so that
+    /// they climb neither onto the table's rim nor to the screen's edge.
+    void ExpectGroupsBelowTheTop() {
+        // Canvas y runs upwards: a bound's top() is its lower edge.
+        double groupsTop = -1e9;
+        for (const QRectF& item : OpenedLayout()) groupsTop = std::max(groupsTop, item.bottom());
+        for (const QString top : {"TableInfo", "TopButtons", "SeatFar/Photo"})
+            EXPECT_LT(groupsTop, Scene::CanvasBounds(Find(top)).top()) << top.toStdString();
+    }
+
     /// My own opened points show, and no tile and no well of discards lies over them.
     void ExpectMyOpenedPointsUncovered() {
         const QQuickItem* points = Find("SeatNear/OpenedPoints");
@@ -182,7 +213,8 @@ protected:
     /// The notice that shows lies on no opened tile and no control of my turn, and rests at the top of the screen, or
     /// right under the top panel and the far seat where they show above it.
     void ExpectNoticeClearOfTheGame() {
-        Advance(0.6);
+        // After a discard the groups move to the others' layout while the notice slides in; it follows them to rest.
+        Advance(1.2);
         const QRectF notice = Scene::CanvasBounds(WaitFor("toast"));
         QList<QRectF> kept;
         for (const CardActor* tile : OpenedTiles()) kept << Scene::CanvasBounds(tile);
@@ -473,6 +505,13 @@ TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
     SitDownAfterAnOpening();
     me.Draw();
     Open("OpenRuns");
+    // My turn, when the player adds to the groups, shows them as large as the expanded view does, and where it does.
+    Advance(1);
+    const std::map<int, QRectF> myTurn = OpenedPlaces();
+    const double mine = SmallestOpenedNumeral();
+    EXPECT_GE(mine, smallestNumeral);
+    ExpectGroupsBelowTheTop();
+    Screenshot("okey-101-my-turn-groups");
     script.pace = 20;
     me.Discard(Red(4));
     me.Settle();
@@ -482,6 +521,8 @@ TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
 
     Press("Expand");
     EXPECT_GE(SmallestOpenedNumeral(), usual * 1.3);
+    EXPECT_NEAR(SmallestOpenedNumeral(), mine, 0.01);
+    ExpectOpenedAsThen(myTurn);
     EXPECT_EQ(Find("TopPanel")->opacity(), 1);
     ExpectTableUncovered();
     const QRectF screen = Scene::CanvasBounds(Find("Cards"));
@@ -740,6 +781,8 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     const QRectF screen = Scene::CanvasBounds(Find("Cards"));
     for (const CardActor* tile : All<CardActor>()) EXPECT_TRUE(screen.contains(Scene::CanvasBounds(tile)));
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    ExpectGroupsBelowTheTop();
+    const std::map<int, QRectF> myTurn = OpenedPlaces();
     Screenshot("okey-101-full");
 
     script.pace = 20;
@@ -766,6 +809,7 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     EXPECT_EQ(me.Seat(1)->Alpha(), 0);
     EXPECT_EQ(Find("TopPanel")->opacity(), 1);
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    ExpectOpenedAsThen(myTurn);
     ExpectTableUncovered();
     Screenshot("okey-101-full-expanded");
     Press("Expand");
@@ -787,6 +831,8 @@ TEST_F(Okey101Journey, TheListsLeaveTheFullestTableItsNumerals) {
     EXPECT_GE(Opened("PairArea").size(), 12);
     ExpectListsClear();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    ExpectGroupsBelowTheTop();
+    const std::map<int, QRectF> myTurn = OpenedPlaces();
     Screenshot("okey-101-full-pairs");
 
     script.pace = 20;
@@ -801,6 +847,7 @@ TEST_F(Okey101Journey, TheListsLeaveTheFullestTableItsNumerals) {
     ExpectListsClear();
     ExpectTableUncovered();
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
+    ExpectOpenedAsThen(myTurn);
 }
 
 }  // namespace

@@ -63,10 +63,6 @@ void CellController::CellPanelStatus(bool isMyTurn, float duration) {
     MoveTo(isMyTurn ? myTurnRect : defaultTurnRect, duration);
 }
 
-void CellController::CellPanelExpanded(float duration) {
-    MoveTo(expandedRect, duration);
-}
-
 void CellController::MoveTo(QQuickItem* newPlace, float duration) {
     if (place != newPlace) {
         for (const QMetaObject::Connection& connection : placeMoves) disconnect(connection);

@@ -25,12 +25,10 @@ class CellController : public SlotController {
     Q_OBJECT
     QML_ELEMENT
     SCENE_TEMPLATE(highlightTemplate);
-    /// The area's position and scale in each layout. The area follows its layout's place when that moves.
+    /// The area's position and scale in each layout. The area follows its layout's place when that moves. The
+    /// expanded view uses the place of my turn, so the groups look the same in both.
     SCENE_REF(QQuickItem, defaultTurnRect);
     SCENE_REF(QQuickItem, myTurnRect);
-    /// The expanded view keeps the top panel and the other seats, which the layout of my turn may cover, and grows
-    /// what lies open instead: the rows and pages that hold tiles.
-    SCENE_REF(QQuickItem, expandedRect);
     /// How many rows of a page, and how many pages, hold a tile: the last one in use counts, and the empty ones before.
     SCENE_STATE(int, usedRows, SetUsedRows, 0);
     SCENE_STATE(int, usedPages, SetUsedPages, 0);
@@ -80,7 +78,6 @@ public:
     void ShowHighlight(CardActor* cardActor);
     void ClearHighlight();
     void CellPanelStatus(bool isMyTurn, float duration);
-    void CellPanelExpanded(float duration);
     void UpdateSibling() { SetAsLastSibling(); }
 
     int SpecialId = -1;

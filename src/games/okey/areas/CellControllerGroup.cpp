@@ -121,10 +121,6 @@ void CellControllerGroup::CellPanelStatus(bool isMyTurn, float duration) {
     for (CellController* area : cellControllers) area->CellPanelStatus(isMyTurn, duration);
 }
 
-void CellControllerGroup::CellPanelExpanded(float duration) {
-    for (CellController* area : cellControllers) area->CellPanelExpanded(duration);
-}
-
 void CellControllerGroup::SetStatus(bool status) {
     for (CellController* area : cellControllers) area->IsActive = status;
 }

@@ -36,7 +36,6 @@ public:
     void ShowHighLightOnSlots(CardActor* cardActor);
     void ClearHighlightOnSlots();
     void CellPanelStatus(bool isMyTurn, float duration);
-    void CellPanelExpanded(float duration);
     /// Whether the areas take drops.
     void SetStatus(bool status);
 

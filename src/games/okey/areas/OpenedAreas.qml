@@ -26,26 +26,28 @@ CellControllerGroup {
     readonly property bool isOnlyPairs: runSetArea.usedPages === 0 && pairArea.usedPages > 0
     readonly property real fullWidth: isOnlyPairs ? pairArea.width : 2 * pageWidth + 6 * cell.width + gap
     readonly property real fullHeight: rows * cell.height + 4
-    // What they stand on, and where the top panel, or during my turn the time bar, begins.
+    // What they stand on, and where the top panel and the far seat begin.
     readonly property real low: floor + bottomBand
-    readonly property real myTurnTop: height / 2 - 12 - topBand
     readonly property real usualTop: height / 2 - ceiling - topBand
-    // During my turn only the time bar is above them; otherwise the far seat is.
-    readonly property real myTurnScale: Math.min(room / fullWidth, (myTurnTop - low) / fullHeight)
-    readonly property real wholeScale: Math.min(room / fullWidth, (height / 2 - 12 - floor) / fullHeight,
-                                                (height / 2 - ceiling - floor) / fullHeight)
+    readonly property real wholeScale: Math.min(room / fullWidth, (usualTop + topBand - floor) / fullHeight)
 
-    // The expanded view, and the usual one beside open lists, show only the rows and pages in use, and so have room
-    // to grow. A few rows at least, so that the first groups do not fill the table.
-    readonly property real largest: 1.5
+    // My turn and the expanded view, and the usual one beside open lists, show only the rows and pages in use, and so
+    // have room to grow. A few rows at least, so that the first groups do not fill the table. My turn and the expanded
+    // view share one place, below where the top panel and the far seat show while the others play: the groups stand
+    // still when the turn comes round, and the player adds to them at the size at which he reads them.
+    // Their largest size grows with the table's height, which a screen narrower than 3:2 adds to: the numerals read
+    // well, and a few rows still leave room above them for the words of a lesson.
+    readonly property real largest: 1.05 * height / 640
     readonly property int shownRows: Math.min(rows, Math.max(3, runSetArea.usedRows, pairArea.usedRows))
     readonly property int shownPages: Math.max(1, runSetArea.usedPages)
     readonly property real shownWidth: isOnlyPairs ? pairArea.width : shownPages * pageWidth + pairArea.width
     readonly property real shownHeight: shownRows * cell.height + 4
     readonly property real shownScale: Math.min(largest, room / shownWidth, (usualTop - low) / shownHeight)
-    // Where their width sets their size, as on a narrow screen, room is left above them: the expanded view lifts the
-    // tiles off the pages' lower edge by up to half a row, the pages reaching down under them.
-    readonly property real shownLift: Math.max(0, Math.min(cell.height / 2 * shownScale, usualTop - low - shownHeight * shownScale))
+    // Where their width sets their size, as on a narrow screen, room is left above them: the larger place lifts the
+    // tiles off the pages' lower edge by up to half a row, the pages reaching down under them. Where the height or
+    // their largest size sets it, the room above them is kept whole.
+    readonly property bool isWidthBound: room / shownWidth < (usualTop - low) / shownHeight
+    readonly property real shownLift: isWidthBound ? Math.max(0, Math.min(cell.height / 2 * shownScale, usualTop - low - shownHeight * shownScale)) : 0
     readonly property bool isBesideLists: topBand + bottomBand > 0
     // The pair area covers the second page of runs where that page is left out.
     readonly property bool isSecondPageCovered: pairArea.leftEdge < runSetArea.leftEdge + 2 * pageWidth * runSetArea.scale - 1
@@ -103,8 +105,7 @@ CellControllerGroup {
         pageWidth: columns * group.cell.width + group.gap
         startTransform: firstCell
         defaultTurnRect: usual
-        myTurnRect: large
-        expandedRect: closer
+        myTurnRect: closer
         highlightTemplate: group.marker
 
         // Pairs alone show at the size of a rack's tiles at most; the expanded view grows them further.
@@ -119,16 +120,6 @@ CellControllerGroup {
             across: area.acrossIn(isShownRows ? area.group.shownWidth : area.group.fullWidth)
             areaHeight: area.height
             shownHeight: isShownRows ? area.group.shownHeight : area.group.fullHeight
-            standsOn: area.group.low
-        }
-        Place {
-            id: large
-
-            parent: area.group
-            scale: area.group.isOnlyPairs ? usual.scale : area.group.myTurnScale
-            across: area.group.isOnlyPairs ? usual.across : area.acrossIn(area.group.fullWidth)
-            areaHeight: area.height
-            shownHeight: area.group.isOnlyPairs ? usual.shownHeight : area.height
             standsOn: area.group.low
         }
         Place { id: closer; parent: area.group; scale: area.group.shownScale; across: area.acrossIn(area.group.shownWidth); areaHeight: area.height; shownHeight: area.group.shownHeight; standsOn: area.group.low + area.group.shownLift }

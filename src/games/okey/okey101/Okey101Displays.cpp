@@ -80,12 +80,10 @@ void OkeyGame101::OnMyTurnUIUpdate(bool status, bool isImmediately, bool forceTo
         seat->PlayerCanvasStatus(!status && !makesRoom, seconds);
     }
     expand.SetStatus(!IsSpectator() && !status);
+    // With the expanded view on, the others' turns keep the groups in the layout of mine.
     if (status || !expand.PlayerPrefExpadMode()) {
         expand.UpdateUI(status);
         Areas().CellPanelStatus(status, seconds);
-    } else {
-        // The layout of my turn reaches where the top panel and the seats show again.
-        Areas().CellPanelExpanded(seconds);
     }
     for (const auto& pile : throwDecks) {
         pile->SetState(status ? ThrowDeck::STATE::MyTurn : ThrowDeck::STATE::Default, seconds);
@@ -121,12 +119,7 @@ void OkeyGame101::OnExpandUIUpdate(bool isImmediately) {
     if (PlayerActor* seat = GetPlayerByPlayerId(Config().MyPlayerId())) {
         seat->PlayerCanvasStatus(!isExpanded, ChangeSeconds(isImmediately));
     }
-    // The toggle shows only while it is not my turn, so the top panel and the other seats stay.
-    if (isExpanded) {
-        Areas().CellPanelExpanded(ChangeSeconds(isImmediately));
-    } else {
-        Areas().CellPanelStatus(false, ChangeSeconds(isImmediately));
-    }
+    Areas().CellPanelStatus(isExpanded, ChangeSeconds(isImmediately));
 }
 
 void OkeyGame101::ShowOpenHandAnimation(const PlayerActor& openHandPlayer) {

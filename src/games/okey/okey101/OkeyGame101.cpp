@@ -23,11 +23,7 @@ void OkeyGame101::Enable() {
         std::make_unique<Deck>(CardsDefaultParent(), std::make_shared<PointCardSorter>(FinishDeckPlacement()));
     OkeyGame::Enable();
     Areas().SetCellControllers(TaggedAreas(), elements->turnChangeAnimTime);
-    if (elements->okey101ExpandPanel->CurrentCellExpandMode()) {
-        Areas().CellPanelExpanded(0);
-    } else {
-        Areas().CellPanelStatus(false, 0);
-    }
+    Areas().CellPanelStatus(elements->okey101ExpandPanel->CurrentCellExpandMode(), 0);
     elements->okeyMiddlePanel->PanelState(OkeyMiddlePanelStates::Okey101);
 
     SFSObserver& hub = SFSObserver::Instance();

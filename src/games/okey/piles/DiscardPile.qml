@@ -42,8 +42,9 @@ ThrowDeckArgs {
     readonly property real shownListHeight: list.visible ? list.height : 0
     // Where the pile stands now, from the middle and upwards, also on its way between its places.
     readonly property real currentY: list.lidY
-    // How much of the band above or below the groups the list of discards takes, while it shows.
-    readonly property real listHeight: !list.visible || isShownAsColumn ? 0 : isBesideStrip ? Math.max(0, rackTop + 2 + list.height - floor) : list.height
+    // How much of the band above or below the groups the list of discards takes while it shows and the others play:
+    // an upper list that then stands as a column takes none, and during my turn it stands above the band.
+    readonly property real listHeight: !list.visible || isColumn ? 0 : isBesideStrip ? Math.max(0, rackTop + 2 + list.height - floor) : list.height
 
     anchors.fill: parent
     placement: spot

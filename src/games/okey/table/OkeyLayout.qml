@@ -32,15 +32,17 @@ OkeyInspectorElements {
     // The far seat's photo ends higher than the stakes: the switch of the lists, which stands under it, left of its
     // microphone, may reach that high.
     readonly property real farSeatClearance: 86
-    // At 101, what stands above the opened groups and below them, and takes that room from them.
+    // At 101, what stands above the opened groups and below them, and takes that room from them. The groups keep one
+    // place through my turn and the others', so they leave the lists and their switch the room that these take while
+    // the others play; during my turn the upper ones stand higher, at the time bar, clear of the groups either way.
     readonly property real upperBand: Math.max(farPile.listHeight, rightPile.listHeight,
-                                               pairs.isOnTop ? Theme.touchSize + farSeatClearance - topPanelClearance : 0)
+                                               pairs.isOnTopWhileOthersPlay ? Theme.touchSize + farSeatClearance - topPanelClearance : 0)
     readonly property real lowerBand: Math.max(myPile.listHeight, leftPile.listHeight)
     // On a wide screen the upper lists stand as columns at their wells, beside the groups rather than above them: the
     // groups lose some width there, which such a screen has to spare, instead of height, which it has not.
     readonly property bool listsInColumns: width >= 1080
     readonly property real columnsRoom: 2 * (sideColumn - farPile.columnReach - 8)
-    readonly property bool columnsShown: farPile.isShownAsColumn || rightPile.isShownAsColumn
+    readonly property bool columnsShown: listsInColumns && (farPile.shownList.visible || rightPile.shownList.visible)
     // The lower lists stand beside the strip of facts where it leaves them room; the strip stands half-way between
     // the lower wells, so that both have the same.
     readonly property real lowerWellsLeft: leftPile.place.x + leftPile.frame.width / 2
@@ -293,7 +295,7 @@ OkeyInspectorElements {
         // During my turn it stands under the buttons of my moves. Otherwise the table's timed bonus takes that place,
         // and it stands between the upper lists, as high as the far seat lets it, or under the right one where they
         // stand as columns.
-        readonly property bool isOnTop: expand.visible && !table.listsInColumns && (showButton.visible || hideButton.visible)
+        readonly property bool isOnTopWhileOthersPlay: !table.listsInColumns && (showButton.visible || hideButton.visible)
         readonly property point underRightList: Qt.point(table.sideColumn - 64 - 54, table.halfHeight - table.topPanelClearance - rightPile.shownListHeight - 6 - Theme.touchSize / 2)
 
         classicPlace: Qt.point(0, table.rackTop + 44)
