@@ -161,6 +161,10 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         if (isOverResult) KeepLumoAboveResult();
         KeepLumoBelowTableInfo();
         if (IsGuideOverTableInfo()) StandOnTheOtherSide(dialogue, PileLabelBounds(), true);
+        // The trick's label stands beside the seat that took it, over my seat where my cards leave no room beside it.
+        // Failing his other side, he rises off it beside his bubble.
+        if (IsGuideOver(PileLabelBounds()) && !StandOnTheOtherSide(dialogue, PileLabelBounds(), false))
+            RiseOffTheHand(SeatBounds() + TableInfoBounds() + TrumpSignBounds(), PileLabelBounds());
         KeepLumoOffPartnerCards(dialogue);
         KeepLumoOffTrumpSign(dialogue);
     };
@@ -1255,6 +1259,11 @@ void DialogueBox::KeepLumoBelowTableInfo() {
     };
     if (isInSight() && (!IsGuideOverASeat() || StepPastSideSeat())) return;
     Scene::SetPosition(lumoRect, place);
+}
+
+bool DialogueBox::IsGuideOver(const QList<QRectF>& things) const {
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    return std::ranges::any_of(things, [&guide](const QRectF& thing) { return thing.intersects(guide); });
 }
 
 bool DialogueBox::IsGuideOverTableInfo() const {

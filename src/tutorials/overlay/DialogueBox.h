@@ -113,6 +113,7 @@ private:
     QList<QRectF> TableInfoBounds() const;
     bool IsGuideOverACard() const;
     void KeepLumoBelowTableInfo();
+    bool IsGuideOver(const QList<QRectF>& things) const;
     bool IsGuideOverTableInfo() const;
     /// Puts the guide level with his bubble on its other side; false where he stays, as nothing is left in sight there
     /// or he would cover one of `alsoInSight`.

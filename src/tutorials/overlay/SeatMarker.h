@@ -12,6 +12,8 @@ class SeatMarker : public SceneNode {
     SCENE_REF(ClipAnimator, animator);
     /// From the seat, towards the middle of the table.
     SCENE_VALUE(QPointF, offset);
+    /// Stands above the seat instead where beside it would lie on the cards in play, which a step may ask for next.
+    SCENE_VALUE(bool, keepsOffCards, false);
 
 public:
     /// `playerNum` counts the table's places: near, right, far, left. Throws when there is no such place.
@@ -24,6 +26,9 @@ public:
 private:
     Routine Vanish(float seconds, Callback then);
     void StandBeside(int playerNum);
+    void StandAbove(int playerNum);
+    bool IsOnCardsInPlay() const;
+    QRectF Bounds() const;
 
     std::optional<int> seat;
 };

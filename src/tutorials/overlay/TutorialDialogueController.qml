@@ -85,6 +85,7 @@ TutorialDialogueController {
         width: pileText.width + 2 * Theme.gap
         height: 48
         offset: Qt.point(104 + width / 2, 12)
+        keepsOffCards: true
 
         Panel { anchors.fill: parent; variant: "walnut"; radius: height / 2 }
         HeadingText { id: pileText; anchors.centerIn: parent; shrink: false; color: Theme.text }

@@ -384,6 +384,49 @@ TEST_F(BatakTutorialJourney, PairedShowsSidesPartnerAndPilesAndHoldsToTheScript)
     EXPECT_TRUE(server.Received("selectbid").empty());
 }
 
+// The label that lists a trick's cards stands beside the seat that took it, and leaves in sight every card that I play
+// from, mine and my partner's, with the hand that points at the next one: it is still up when that card is asked for.
+TEST_F(BatakTutorialJourney, PairedTrickLabelsLeaveTheCardsToPlayInSight) {
+    OpenTutorial(GAME_TYPES::PAIRED);
+    const auto* paired = dynamic_cast<const batak::BatakGamePaired*>(&me.Game());
+    ASSERT_TRUE(paired);
+    int labelled = 0;
+    PlayToTheEnd("tutorial-paired-label", [&] {
+        if (!IsShown("PileInfo") || IsShown("GameResult/Won")) return;
+        const int step = WaitingStep() + 1;
+        const QRectF label = Scene::CanvasBounds(Find("PileInfo"));
+        std::vector<const CardActor*> cards;
+        for (const int id : me.Hand()) cards.push_back(me.Card(id));
+        for (const CardActor* card : paired->OpenHandCards()) cards.push_back(card);
+        for (const CardActor* card : cards) {
+            EXPECT_FALSE(card && card->isVisible() && card->IsOnScreen() && label.intersects(Scene::CanvasBounds(card)))
+                << "the trick's label covers card " << card->Id() << " at step " << step;
+        }
+        const auto* hand = IsShown("TutorialHand")
+                               ? qobject_cast<const tutorials::PointingHand*>(Find("TutorialHand")->parentItem())
+                               : nullptr;
+        if (hand && hand->Target()) {
+            EXPECT_FALSE(label.intersects(hand->TapBounds())) << "the trick's label covers the hand at step " << step;
+        }
+        // Nor does the guide stand on it.
+        EXPECT_FALSE(IsShown("Dialogue/Guide") && label.intersects(Scene::CanvasBounds(Find("Dialogue/Guide"))))
+            << "the guide covers the trick's label at step " << step;
+        // Beside a seat: no further from its photo, name or count than a photo is wide.
+        double nearest = std::numeric_limits<double>::max();
+        for (const char* seat : {"SeatNear/Photo", "SeatNear/NamePlate", "SeatNear/Tricks", "SeatFar/Photo",
+                                 "SeatFar/NamePlate", "SeatFar/Tricks"}) {
+            if (!IsShown(seat)) continue;
+            const QRectF photo = Scene::CanvasBounds(Find(seat));
+            const double dx = std::max({0.0, photo.left() - label.right(), label.left() - photo.right()});
+            const double dy = std::max({0.0, photo.top() - label.bottom(), label.top() - photo.bottom()});
+            nearest = std::min(nearest, std::hypot(dx, dy));
+        }
+        EXPECT_LE(nearest, 80) << "the trick's label stands away from every seat at step " << step;
+        ++labelled;
+    });
+    EXPECT_GE(labelled, 5);
+}
+
 // Where the guide speaks from below, over the player's own cards, his bubble rises to leave their corners in sight (the
 // words are often about one of them), but not over the cards on the table.
 TEST_F(BatakTutorialJourney, PairedBubblesBelowLeaveMyCardsCornersInSight) {
