@@ -235,13 +235,14 @@ PlayerActor {
         SeatCounter { id: pistis; objectName: "Pistis"; visible: seat.family === "PISTI"; icon: "icons/bolt" }
     }
 
-    // On the photo's upper edge, since the piles and the opened groups have the room beside it, and clear of the
-    // dealer's mark on the rim's left.
+    // Above the photo, since the piles and the opened groups have the room beside it, and right of the dealer's mark
+    // on the rim's left. A side seat's stand wholly above the photo, under the well of discards there; mine and the
+    // far seat's, which have no such room, on the photo's upper edge.
     PlayerActorOkeySubModule {
         id: okey
 
         x: seat.width / 2 + 18
-        y: seat.isFar ? 6 : 0
+        y: seat.isFar ? 6 : seat.side === "near" ? 0 : -16
         visible: seat.isOkey
         okeyPlayCardPlacement: Spot { on: seat.table; anchoredPosition: seat.place; scale: 0.7 }
 

@@ -189,6 +189,42 @@ protected:
             EXPECT_FALSE(item.intersects(bounds)) << Spelt(item) << " over " << Spelt(bounds);
     }
 
+    /// A side seat's opened points show whole on the screen, off the round of the photo and the dealer's mark beside
+    /// it, and under no well or list of discards, no tile, no opened group and none of the seat's other parts.
+    void ExpectSidePointsClear() {
+        const QRectF screen = Scene::CanvasBounds(Find("Cards"));
+        int seen = 0;
+        for (const QString seat : {"SeatLeft", "SeatRight"}) {
+            const QQuickItem* points = Find(seat + "/OpenedPoints");
+            if (!points || !points->isVisible() || IsFaded(points)) continue;
+            ++seen;
+            const QRectF bounds = Scene::CanvasBounds(points);
+            const std::string at = seat.toStdString() + " " + Spelt(bounds);
+            EXPECT_TRUE(screen.contains(bounds)) << at;
+            const QRectF photo = Scene::CanvasBounds(Find(seat + "/Photo"));
+            const QPointF nearest(std::clamp(photo.center().x(), bounds.left(), bounds.right()),
+                                  std::clamp(photo.center().y(), bounds.top(), bounds.bottom()));
+            EXPECT_GT(QLineF(photo.center(), nearest).length(), photo.width() / 2) << at << " on the photo";
+            // The dealer's mark and the gift keep their places also while hidden: the points keep off them either way.
+            QList<QRectF> clear;
+            for (QQuickItem* part : Scene::Subtree(Find(seat))) {
+                if (QStringList{"Dealer", "Gift", "NamePlate"}.contains(part->objectName()))
+                    clear << Scene::CanvasBounds(part);
+            }
+            EXPECT_EQ(clear.size(), 3) << at;
+            for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"}) {
+                clear << Scene::CanvasBounds(Find(pile + "/Well"));
+                if (const QQuickItem* list = Find(pile + "List")) clear << Scene::CanvasBounds(list);
+            }
+            for (const CardActor* tile : All<CardActor>()) {
+                if (tile->isVisible() && !IsFaded(tile)) clear << Scene::CanvasBounds(tile);
+            }
+            clear << OpenedLayout();
+            for (const QRectF& item : clear) EXPECT_FALSE(item.intersects(bounds)) << at << " under " << Spelt(item);
+        }
+        EXPECT_GT(seen, 0);
+    }
+
     /// The tip that a touch on the stakes or the cups opens hides no seat, no top button and no words. Where the
     /// groups leave a band under the stakes as tall as the tip and its tail, or the far seat leaves a gap beside the
     /// stakes as wide as the tip with its words wrapped as narrow as they go, it lies on none of the groups either.
@@ -381,6 +417,7 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "1 0 3");
     ExpectMyOpenedPointsUncovered();
     Screenshot("okey-101-others-turn");
+    ExpectSidePointsClear();
     ExpectTopButtonsInOneRow(*this, 6);
     me.PassUntil(IsResultShown, "the end of the hand");
     WaitForMenu(Menus::GameResult);
@@ -798,6 +835,7 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     Advance(3);
     ExpectTipClearOfTheGroups("PotTip");
     Screenshot("okey-101-full-waiting");
+    ExpectSidePointsClear();
     // So does the cups' own tip, which shows by itself the first time the table names them.
     Advance(3);
     ExpectTipClearOfTheGroups("TeamCups", "TeamCups/CupsTip");
@@ -843,6 +881,7 @@ TEST_F(Okey101Journey, TheListsLeaveTheFullestTableItsNumerals) {
     ExpectControlClear("HideDiscards");
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-full-pairs-waiting");
+    ExpectSidePointsClear();
     Press("Expand");
     ExpectListsClear();
     ExpectTableUncovered();

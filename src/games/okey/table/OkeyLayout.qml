@@ -147,7 +147,8 @@ OkeyInspectorElements {
             myTurnCeiling: 14
             floor: table.rackTop + 35
             isColumn: table.listsInColumns
-            place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, 192)
+            // At 101 high enough to leave the side seats' opened points their room above the photos.
+            place: table.isClassic ? Qt.point(table.classicPileX, table.halfHeight - 190) : Qt.point(table.sideColumn, 200)
             myTurnPlace: Qt.point(table.cornerColumn, table.halfHeight - 46)
         }
         DiscardPile {
