@@ -24,13 +24,15 @@ bool IsBeatOf(double framesPerSecond) {
         double at = 0;
     };
     static std::map<double, Beat> beats;
-    const auto [found, isNew] = beats.try_emplace(framesPerSecond);
-    Beat& beat = found->second;
-    if (beat.frame == Clock::FrameCount()) return beat.moves;
+    Beat& beat = beats[framesPerSecond];
+    const qint64 frame = Clock::FrameCount();
+    if (beat.frame == frame) return beat.moves;
     const double now = Clock::GameSeconds();
-    // A clock that went back (a test starts its own) starts the count again.
-    beat.moves = isNew || now < beat.at || now - beat.at >= 0.75 / framesPerSecond;
-    beat.frame = Clock::FrameCount();
+    // A clip of a rate that none moved at in the frame before, or after the clock went back (a test starts its own),
+    // counts from that frame, as a clip of its own would.
+    if (beat.frame != frame - 1 || now < beat.at) beat.at = now - Clock::DeltaSeconds();
+    beat.moves = now - beat.at >= 0.75 / framesPerSecond;
+    beat.frame = frame;
     if (beat.moves) beat.at = now;
     return beat.moves;
 }
