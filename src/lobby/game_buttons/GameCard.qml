@@ -18,7 +18,11 @@ MainMenuGamePlayBtn {
     playNowBtnAnmtr: ClipAnimator {
         parent: root
         Clip { name: "stop"; Track { target: play; name: "scale"; values: [1] } }
-        Clip { name: "start"; seconds: 1; loop: true; Track { target: play; name: "scale"; values: [1, 1.06, 1] } }
+        // The pulse waits with the lobby, at the rate of its other loops.
+        Clip {
+            name: "start"; seconds: 1; loop: true; framesPerSecond: 30
+            Track { target: play; name: "scale"; values: [1, 1.06, 1] }
+        }
     }
     playAnimator: ClipAnimator {
         parent: root

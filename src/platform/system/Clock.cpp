@@ -17,6 +17,7 @@ std::atomic<qint64> virtualStartUtcMs = 0;
 double gameSeconds = 0;
 double deltaSeconds = 0;
 double frameStartSeconds = 0;
+qint64 frameCount = 0;
 
 qint64 RealMicroseconds() {
     if (isVirtual) return virtualMicroseconds;
@@ -32,6 +33,10 @@ double GameSeconds() {
 
 float DeltaSeconds() {
     return float(deltaSeconds);
+}
+
+qint64 FrameCount() {
+    return frameCount;
 }
 
 double RealSeconds() {
@@ -62,6 +67,7 @@ void BeginFrame(double seconds) {
     deltaSeconds = seconds;
     gameSeconds += seconds;
     frameStartSeconds = RealSeconds();
+    ++frameCount;
 }
 
 void UseVirtualTime(qint64 utcMs) {

@@ -9,6 +9,8 @@ namespace tessel::Clock {
 double GameSeconds();
 /// The duration of the current frame.
 float DeltaSeconds();
+/// How many frames have begun since the process started; it never goes back, not even when a test resets the clock.
+qint64 FrameCount();
 /// Monotonic time since the process started.
 double RealSeconds();
 qint64 RealMs();

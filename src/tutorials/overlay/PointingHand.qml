@@ -16,8 +16,9 @@ PointingHand {
             name: "Stationary"
             Track { target: glove; name: "y"; values: [-3, -3] }
         }
+        // The tap only decorates a tour that waits for the player, so it moves as often as the lobby's other loops.
         Clip {
-            name: "Animate"; seconds: 0.9; loop: true
+            name: "Animate"; seconds: 0.9; loop: true; framesPerSecond: 30
             Track { target: glove; name: "y"; values: [-3, 14, -3] }
         }
     }

@@ -3,6 +3,7 @@
 #include "journeys/tutorials/TutorialTable.h"
 #include "lobby/promotions/Highlights.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/animation/Tween.h"
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
@@ -221,6 +222,37 @@ TEST_F(LobbyTourJourney, TheFirstToursHandTouchesPlayNowAndHidesNoWord) {
     }
     Resize(usual);
     Advance(0.5);
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
+}
+
+// A window steps its frame loop some 60 times a second, the journeys 30. While the first tour waits for the player, the
+// hand's tap, the play buttons' pulse and the wheel only decorate it, so they move 30 times a second and at the same
+// steps: half the frames of the window's rate, each loop as long as before.
+TEST_F(LobbyTourJourney, TheFirstTourWaitsThirtyFramesASecondInAWindowThatStepsSixty) {
+    SignInAsNewcomer(R"({"variables": {"next_spin_time:long": 0}})");
+    WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
+    Skip(3);
+    const PointingHand* hand = Hand();
+    ASSERT_TRUE(hand && hand->Target());
+    auto* tap = qvariant_cast<ClipAnimator*>(hand->property("handAnimator"));
+    auto* pulse = qvariant_cast<ClipAnimator*>(WaitFor("Game_BIDDING")->property("playNowBtnAnmtr"));
+    ASSERT_TRUE(tap && tap->IsInState("Animate")) << "the hand taps";
+    ASSERT_TRUE(pulse && pulse->IsInState("start")) << "the play button pulses";
+    constexpr double windowStep = 1.0 / 60;
+    constexpr double seconds = 2;
+    const double tapBefore = tap->NormalizedTime();
+    const double pulseBefore = pulse->NormalizedTime();
+    const int frames = FramesDrawnOver(seconds, windowStep);
+    // The offer's countdown and the players online may draw a few frames of their own.
+    EXPECT_GE(frames, 30 * seconds - 1);
+    EXPECT_LE(frames, 30 * seconds + 4) << "the tour is drawn at every step of the window";
+    // A loop keeps its length, give or take the window's step that it may not have shown yet.
+    for (const auto& [animator, clip, before] :
+         {std::tuple{tap, "Animate", tapBefore}, {pulse, "start", pulseBefore}}) {
+        const double length = animator->ClipLength(clip);
+        const double moved = animator->NormalizedTime() - before - seconds / length;
+        EXPECT_NEAR(moved - std::round(moved), 0, 1.01 * windowStep / length) << clip << " keeps its length";
+    }
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
 }
 

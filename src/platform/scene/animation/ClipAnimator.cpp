@@ -1,5 +1,7 @@
 #include "platform/scene/animation/ClipAnimator.h"
 
+#include <map>
+
 #include <QLineF>
 #include <QQmlProperty>
 #include <QQuickWindow>
@@ -9,6 +11,33 @@
 #include "platform/system/Clock.h"
 
 namespace tessel {
+namespace {
+
+// Whether clips of this rate move at the current frame. All of them move at the same frames: two loops of 30 a second
+// that each kept their own count could fall on alternate steps of a 60 Hz window and so have it draw every step.
+// Three quarters of a frame are enough, so that a frame loop a little faster than twice the rate moves them at every
+// other step and not at every third.
+bool IsBeatOf(double framesPerSecond) {
+    struct Beat {
+        qint64 frame = -1;
+        bool moves = false;
+        double at = 0;
+    };
+    static std::map<double, Beat> beats;
+    Beat& beat = beats[framesPerSecond];
+    const qint64 frame = Clock::FrameCount();
+    if (beat.frame == frame) return beat.moves;
+    const double now = Clock::GameSeconds();
+    // A clip of a rate that none moved at in the frame before, or after the clock went back (a test starts its own),
+    // counts from that frame, as a clip of its own would.
+    if (beat.frame != frame - 1 || now < beat.at) beat.at = now - Clock::DeltaSeconds();
+    beat.moves = now - beat.at >= 0.75 / framesPerSecond;
+    beat.frame = frame;
+    if (beat.moves) beat.at = now;
+    return beat.moves;
+}
+
+}  // namespace
 
 AnimationClip* ClipAnimator::ClipNamed(const QString& name) const {
     const auto found = std::ranges::find(clips, name, &AnimationClip::name);
@@ -163,10 +192,8 @@ void ClipAnimator::OnFrame() {
 
     double seconds = Clock::DeltaSeconds();
     if (current->framesPerSecond > 0) {
-        // Three quarters of its frame are enough, so that a frame loop a little faster than twice the clip's rate
-        // moves it at every other step and not at every third.
         waited += seconds;
-        if (waited < 0.75 / current->framesPerSecond) {
+        if (!IsBeatOf(current->framesPerSecond)) {
             if (isShownLate) Show();
             return;
         }
