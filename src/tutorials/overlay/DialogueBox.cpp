@@ -175,23 +175,30 @@ void DialogueBox::Show(const Dialogue& dialogue) {
 }
 
 /// The words often speak of what the others bid and of the scores, so the bubble, its tail and the picture above it
-/// too, leave the players' photos, names and bids and the table's information in sight: it moves, with the guide and
-/// the picture, to the nearest place where none of them covers a player, a card, the table's information, a chooser
-/// or the overlay's buttons, up or down where that is enough and else sideways too, and stays where it is where the
+/// too, leave the players' photos, names and bids and the table's information in sight; and of the trick, so they
+/// leave its cards whole, and with them the light that a step puts around them: it moves, with the guide and the
+/// picture, to the nearest place where none of them covers a player, a card, the table's information, a chooser or
+/// the overlay's buttons, up or down where that is enough and else sideways too, and stays where it is where the
 /// screen has no such place.
 void DialogueBox::KeepBubbleOffSeats() {
     const QList<QRectF> seats = SeatBounds();
     const QList<QRectF> info = TableInfoBounds();
+    const QList<QRectF> trick = TrickBounds();
     const QRectF bubble = BubbleAndTail();
     const QList<QRectF> shownParts = QList{bubble} + PictureBounds();
     const auto isUnderBubble = [&shownParts](const QRectF& thing) {
         return std::ranges::any_of(shownParts, [&thing](const QRectF& part) { return part.intersects(thing); });
     };
+    // The bubble, its button and its tail are taken one by one for the trick: the corner between them shows the felt.
+    const QList<QRectF> eachPart = ShownParts();
+    const auto isUnderAPart = [&eachPart](const QRectF& thing) {
+        return std::ranges::any_of(eachPart, [&thing](const QRectF& part) { return part.intersects(thing); });
+    };
     const QList<QRectF> handReach = HandReachBounds();
     const QList<QRectF> pointedCard = PointedCardBounds();
     const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
     if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble) &&
-        !IsInTheHandsWay(handReach, pointedCard))
+        std::ranges::none_of(trick, isUnderAPart) && !IsInTheHandsWay(handReach, pointedCard))
         return;
     QList<QRectF> inSight = seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handReach +
                             pointedCard + TrumpSignBounds();
@@ -660,11 +667,20 @@ QList<QRectF> DialogueBox::ChoiceBounds() const {
     return {Scene::CanvasBounds(panel)};
 }
 
-/// Beside the trump's chooser every place at a narrow table lies over a count of tricks or the hand: the guide stands
-/// level with his bubble instead, on its side or else on its other side below the exit button, where he leaves the
-/// players and the information in sight. False where no such place is free, and he is to be placed as before.
+QList<QRectF> DialogueBox::ChooserPanelBounds() const {
+    QList<QRectF> panels = ChoiceBounds() + DigInBounds();
+    const QQuickItem* bids = BidChoiceItem();
+    const auto* panel = bids && Scene::IsActiveInScene(bids) ? bids->findChild<QQuickItem*>("ChoicePanel") : nullptr;
+    if (panel && Scene::IsActiveInScene(panel)) panels.append(Scene::CanvasBounds(panel));
+    return panels;
+}
+
+/// The guide keeps off the choosers' panels, their frames as well as their buttons. Beside a chooser every place at a
+/// narrow table lies over a count of tricks or the hand: the guide stands level with his bubble instead, on its side
+/// or else on its other side below the exit button, where he leaves the players and the information in sight. False
+/// where no such place is free, and he is to be placed as before.
 bool DialogueBox::KeepLumoOffChoice(const Dialogue& dialogue) {
-    const QList<QRectF> choice = ChoiceBounds();
+    const QList<QRectF> choice = ChooserPanelBounds();
     const QRectF guide = Scene::CanvasBounds(tutorialGirl);
     if (std::ranges::none_of(choice, [&guide](const QRectF& panel) { return panel.intersects(guide); })) return true;
     const QList<QRectF> inSight = choice + PileLabelBounds();
@@ -813,6 +829,25 @@ QList<QRectF> DialogueBox::CornerButtonBounds() const {
 QList<QRectF> DialogueBox::PictureBounds() const {
     if (!Scene::IsActiveInScene(dialogueImageBGObj)) return {};
     return {Scene::CanvasBounds(dialogueImageBGObj)};
+}
+
+QList<QRectF> DialogueBox::ShownParts() const {
+    QList<QRectF> parts{Scene::CanvasBounds(this)};
+    if (Scene::IsActiveInScene(nextButton)) parts.append(Scene::CanvasBounds(nextButton));
+    for (const QQuickItem* tail : findChildren<QQuickItem*>("BubbleTail")) {
+        if (Scene::IsActiveInScene(tail)) parts.append(Scene::CanvasBounds(tail));
+    }
+    return parts + PictureBounds();
+}
+
+QList<QRectF> DialogueBox::TrickBounds() {
+    const TurnBasedGame* game = GamePlayControl::CurrentGame();
+    if (!game || !game->GroundCards() || MenuManager::IsMenuShowing(Menus::GameResult)) return {};
+    QList<QRectF> cards;
+    for (const CardActor* card : game->GroundCards()->Items()) {
+        if (card && card->isVisible()) cards.append(Scene::CanvasBounds(card));
+    }
+    return cards;
 }
 
 QList<QRectF> DialogueBox::TrumpSignBounds() {

@@ -95,6 +95,10 @@ private:
     QRectF BubbleAndTail() const;
     /// The picture held up above the bubble, while it shows.
     QList<QRectF> PictureBounds() const;
+    /// The bubble, its button, its tails and its picture, each on its own, as far as they show.
+    QList<QRectF> ShownParts() const;
+    /// The trick's cards on the table, while a table shows them.
+    static QList<QRectF> TrickBounds();
     /// The upper edge of the player's own cards at a card table, or none.
     std::optional<double> OwnCardsTop() const;
     /// The room over my cards that the one to play rises into and the hand pointing at it takes, while I hold cards.
@@ -140,6 +144,8 @@ private:
     static QQuickItem* ChoiceItem();
     void OnChoiceShown();
     Routine PlaceOnceTheChoiceShows();
+    /// The panels of the open choosers: the bids', the trump's and that of the cards to put away.
+    QList<QRectF> ChooserPanelBounds() const;
     bool KeepLumoOffChoice(const Dialogue& dialogue);
     /// The choice of the cards to put away, and its panel while it is open.
     static QQuickItem* DigInItem();

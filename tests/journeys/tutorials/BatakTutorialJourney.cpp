@@ -486,9 +486,10 @@ TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSigh
 }
 
 // Wherever the guide speaks during the hand, he and his bubble leave the side players in sight, with the tricks that
-// they have taken, which are counted beside their photos from a moment after the bids; and he stands clear of the
-// table's information and its scores, of the trump's chooser while it is open, of the sign that shows the trump, and of
-// my partner's open hand, also once it has grown to be played from.
+// they have taken, which are counted beside their photos from a moment after the bids, and the trick's cards on the
+// table with the light around them; and he stands clear of the table's information and its scores, of the choosers'
+// panels while they are open, of the sign that shows the trump, and of my partner's open hand, also once it has grown
+// to be played from.
 struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {};
 
 TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
@@ -532,6 +533,21 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
                     << part << " covers " << header << " at step " << step;
             }
         }
+        // The words speak of the trick: the bubble, its button, its tail and its picture each leave the cards on the
+        // table whole, and the light that the step puts around what it shows, with its frame.
+        QList<QRectF> trick;
+        for (const CardActor* card : me.Game().GroundCards()->Items()) {
+            if (card->isVisible()) trick.append(Scene::CanvasBounds(card));
+        }
+        if (IsShown("TutorialOverlay/TutorialHole"))
+            trick.append(Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole")));
+        for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail", "DialoguePicture"}) {
+            if (!IsShown(part)) continue;
+            const QRectF bounds = Scene::CanvasBounds(Find(part));
+            EXPECT_TRUE(
+                std::ranges::none_of(trick, [&bounds](const QRectF& thing) { return thing.intersects(bounds); }))
+                << part << " covers the trick or its light at step " << step;
+        }
         // Words that speak from over my cards leave their corners in sight, where their ranks and suits are.
         // The canvas counts upwards, so a card's corner is the top of its bounds.
         const QRectF bubble = Scene::CanvasBounds(Find("Dialogue"));
@@ -564,7 +580,9 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
                 << "the guide covers the card to play at step " << step;
         }
         if (!IsShown("Dialogue/Guide")) return;
-        for (const char* thing : {"TableInfo", "ScoreStrip", "PileInfo", "SuitSelection/ChoicePanel"}) {
+        // Nor does he stand on a chooser's panel, its frame as well as its buttons.
+        for (const char* thing : {"TableInfo", "ScoreStrip", "PileInfo", "SuitSelection/ChoicePanel",
+                                  "BidSelection/ChoicePanel", "DigInPanel"}) {
             if (!IsShown(thing)) continue;
             EXPECT_FALSE(Scene::CanvasBounds(Find("Dialogue/Guide")).intersects(Scene::CanvasBounds(Find(thing))))
                 << "the guide covers " << thing << " at step " << step;
