@@ -36,7 +36,8 @@ void InsufficientPopover::Show(TABS tab) {
 void InsufficientPopover::UpdateBalance() {
     const qint64 chips = GameManager::Account()->Chip();
     balanceText->SetText(StringUtils::ToDotNumber(chips));
-    if (minBetAmount < chips) Hide();
+    // The pages let a balance equal to the need play, so the box that says the chips fall short goes then too.
+    if (minBetAmount <= chips) Hide();
 }
 
 void InsufficientPopover::OnUserVariablesUpdate(const UserVariableUpdateViewModel& update) {

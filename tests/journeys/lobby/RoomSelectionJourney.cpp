@@ -21,11 +21,13 @@ TEST_F(LobbyJourney, AStakeTooHighWaitsForTheChips) {
     Tap("PlayNowBtn");
     WaitFor("Shortage/Balance");
     Advance(0.3);
-    // Taken while the chips fall short, before the box follows the balance up to the stake's need.
+    // Taken while the chips fall short, before the box follows the balance up towards the stake's need.
     Screenshot("lobby-rooms-shortage");
-    server.Player().AddTo("coin", 250'000);
-    WaitFor([this] { return TextOf("Shortage/Balance").ends_with("500.000"); }, "the new balance");
-    Tap("Shortage/Close");
+    server.Player().AddTo("coin", 100'000);
+    WaitFor([this] { return TextOf("Shortage/Balance").ends_with("350.000"); }, "the new balance");
+    // A balance equal to the need is enough to play, so the box that says the chips fall short goes by itself.
+    server.Player().AddTo("coin", 150'000);
+    WaitUntilGone("Shortage/Balance");
     Tap("PlayNowBtn");
     EXPECT_EQ(Await("quickplay").Get<QString>("groupId"), "paired_250000");
 }

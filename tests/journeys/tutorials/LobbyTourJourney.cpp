@@ -972,8 +972,8 @@ struct EveryTableTourShortOfChips : LobbyTourJourney, testing::WithParamInterfac
 
 // With too few chips for the stake that a table tour chose, the tour's tap on the button that sets up the table opens
 // the shortage pop-up in place of a table. The private-table tour, which waits for the table's invitations next, gives
-// way to it as if left; the public-table tour ends there anyway, completed. Either way the player can then read the
-// pop-up, close it and reach the store.
+// way to it as if left, and the player can then read the pop-up, close it and reach the store. The public-table tour
+// ends there anyway, completed, and its reward makes up the chips that fell short.
 TEST_P(EveryTableTourShortOfChips, LeavesTheShortagePopupThatItsLastTapOpensToThePlayer) {
     const ShortTableTour& test = GetParam();
     const QString shots = "tour-short-" + EnumName(test.tour).toLower();
@@ -1001,12 +1001,19 @@ TEST_P(EveryTableTourShortOfChips, LeavesTheShortagePopupThatItsLastTapOpensToTh
     }
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim));
     Advance(0.5);
+    if (test.isLastStep) {
+        // The public tour's reward brought the chips up to the stake's 1.000, which is enough to play: the pop-up
+        // that said they fall short has gone, and the table's button is the player's.
+        WaitUntilGone("Shortage/Balance");
+        Screenshot(shots + "-rewarded");
+        EXPECT_TRUE(ReachablePoint(WaitFor(test.lastTap))) << test.lastTap << " cannot be reached";
+        EXPECT_FALSE(Showing());
+        return;
+    }
     Screenshot(shots + "-popup");
 
     // The balance stands against the need, and nothing lies over the pop-up's buttons.
-    // The public tour's reward came meanwhile.
-    const QString balance = test.isLastStep ? "1.000" : "500";
-    EXPECT_EQ(TextOf("Shortage/Balance"), (Text("ROOM_SELECTION.YOUR_CHIPS") + ' ' + balance).toStdString());
+    EXPECT_EQ(TextOf("Shortage/Balance"), (Text("ROOM_SELECTION.YOUR_CHIPS") + " 500").toStdString());
     EXPECT_EQ(TextOf("Shortage/Minimum"), (Text("ROOM_SELECTION.NEEDED_CHIPS") + " 1.000").toStdString());
     for (const char* part : {"Shortage/Close", "Shortage/BuyChips"})
         EXPECT_TRUE(ReachablePoint(WaitFor(part))) << part << " cannot be reached";
@@ -1014,14 +1021,12 @@ TEST_P(EveryTableTourShortOfChips, LeavesTheShortagePopupThatItsLastTapOpensToTh
     // The pop-up closes, the table choice stays usable, and the pop-up's store button opens the store.
     Tap("Shortage/Close");
     WaitUntilGone("Shortage/Balance");
-    if (!test.isLastStep) {
-        Tap(test.lastTap);
-        WaitFor("Shortage/Balance");
-        Tap("Shortage/BuyChips");
-        WaitForMenu(Menus::Store);
-        Advance(0.5);
-        Screenshot(shots + "-store");
-    }
+    Tap(test.lastTap);
+    WaitFor("Shortage/Balance");
+    Tap("Shortage/BuyChips");
+    WaitForMenu(Menus::Store);
+    Advance(0.5);
+    Screenshot(shots + "-store");
     EXPECT_FALSE(Showing());
 }
 
