@@ -46,13 +46,18 @@ TopFixture KindOf(const QQuickItem* item) {
 }
 
 /// A fixture with what hangs out of it: a result's title rises above its panel, the table's scores hang under its
-/// information panel, the far seat's name stands beside its photo and its countdown's ring around it.
+/// information panel, the far seat's name stands beside its photo and its countdown's ring around it, and at a tile
+/// table its opened points, or its mark for pairs, on the photo's other side.
 QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     QRectF bounds = Scene::CanvasBounds(item);
     if (item->objectName() == "SeatFar") {
         for (const QQuickItem* part : item->childItems()) {
             const bool hangsOut = part->objectName() == "NamePlate" || part->objectName() == "TimerRing";
             if (part->isVisible() && hangsOut) bounds |= Scene::CanvasBounds(part);
+        }
+        for (const QString mark : {"OpenedPoints", "PairMark"}) {
+            const auto* shown = item->findChild<const QQuickItem*>(mark);
+            if (shown && shown->isVisible()) bounds |= Scene::CanvasBounds(shown);
         }
         return bounds;
     }

@@ -236,17 +236,19 @@ PlayerActor {
     }
 
     // Above the photo, since the piles and the opened groups have the room beside it, and right of the dealer's mark
-    // on the rim's left. A side seat's stand wholly above the photo, under the well of discards there; mine and the
-    // far seat's, which have no such room, on the photo's upper edge.
+    // on the rim's left. A side seat's stand wholly above the photo, under the well of discards there; mine, which
+    // has no such room, on the photo's upper edge. The far seat has none above its photo, which stands at the screen's
+    // edge, nor under it, where the groups begin: its points stand left of the photo, where its counts stand at a card
+    // table, level with its upper half, past the dealer's mark and above the gift, and grow away from the photo.
     PlayerActorOkeySubModule {
         id: okey
 
-        x: seat.width / 2 + 18
-        y: seat.isFar ? 6 : seat.side === "near" ? 0 : -16
+        x: seat.isFar ? -12 : seat.width / 2 + 18
+        y: seat.isFar ? 18 : seat.side === "near" ? 0 : -16
         visible: seat.isOkey
         okeyPlayCardPlacement: Spot { on: seat.table; anchoredPosition: seat.place; scale: 0.7 }
 
-        Okey101PlayerScorePanelPrefab { subModule: okey }
+        Okey101PlayerScorePanelPrefab { subModule: okey; growsLeftward: seat.isFar }
     }
 
     SeatMark { objectName: "Dealer"; x: -8; y: -4; visible: seat.dealerStatus; icon: "icons/cards"; color: Theme.ivory; bottomColor: Theme.silver }

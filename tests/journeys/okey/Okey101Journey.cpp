@@ -1,3 +1,4 @@
+#include "app/toasts/InGameNotification.h"
 #include "games/okey/areas/CellController.h"
 #include "journeys/okey/OkeyTable.h"
 #include "platform/scene/Stage.h"
@@ -189,18 +190,42 @@ protected:
             EXPECT_FALSE(item.intersects(bounds)) << Spelt(item) << " over " << Spelt(bounds);
     }
 
-    /// A side seat's opened points show whole on the screen, off the round of the photo and the dealer's mark beside
-    /// it, and under no well or list of discards, no tile, no opened group and none of the seat's other parts.
-    void ExpectSidePointsClear() {
+    /// The top panel's stakes, with the cups that hang under them, and its buttons, as far as they show. A tip that
+    /// opens from the stakes comes and goes, and keeps clear of the seats itself.
+    QList<QRectF> TopPanelParts() {
+        QList<QRectF> parts;
+        for (QQuickItem* part : Scene::Subtree(Find("TableInfo"))) {
+            bool isTip = false;
+            for (const QQuickItem* up = part; up && !isTip; up = up->parentItem())
+                isTip = qobject_cast<const UITooltip*>(up);
+            if (!isTip && IsInSight(part) && part->width() > 0 && part->height() > 0)
+                parts << Scene::CanvasBounds(part);
+        }
+        for (const QString control : {"SideMenu", "TopButtons"}) {
+            if (IsInSight(Find(control))) parts << Scene::CanvasBounds(Find(control));
+        }
+        return parts;
+    }
+
+    /// The other seats' opened points show whole on the screen in numerals that read, off the round of the photo and
+    /// the dealer's mark beside it, and under no well or list of discards, no tile, no opened group, no part of the top
+    /// panel and none of the seat's other parts. Those of `expected` show; during my turn none do, with their seats.
+    void ExpectOpenedPointsClear(const QStringList& expected) {
         const QRectF screen = Scene::CanvasBounds(Find("Cards"));
-        int seen = 0;
-        for (const QString seat : {"SeatLeft", "SeatRight"}) {
-            const QQuickItem* points = Find(seat + "/OpenedPoints");
+        QStringList seen;
+        for (const QString seat : {"SeatLeft", "SeatRight", "SeatFar"}) {
+            QQuickItem* points = Find(seat + "/OpenedPoints");
             if (!points || !points->isVisible() || IsFaded(points)) continue;
-            ++seen;
+            seen << seat;
             const QRectF bounds = Scene::CanvasBounds(points);
             const std::string at = seat.toStdString() + " " + Spelt(bounds);
             EXPECT_TRUE(screen.contains(bounds)) << at;
+            const std::vector<ShownText> numerals = ShownTextsIn(All<QQuickItem>(points), points);
+            EXPECT_FALSE(numerals.empty()) << at;
+            for (const ShownText& numeral : numerals) {
+                EXPECT_GE(numeral.pixels, smallestNumeral) << at << " \"" << numeral.text.toStdString() << '"';
+                EXPECT_FALSE(numeral.isCut) << at << " \"" << numeral.text.toStdString() << '"';
+            }
             const QRectF photo = Scene::CanvasBounds(Find(seat + "/Photo"));
             const QPointF nearest(std::clamp(photo.center().x(), bounds.left(), bounds.right()),
                                   std::clamp(photo.center().y(), bounds.top(), bounds.bottom()));
@@ -219,10 +244,10 @@ protected:
             for (const CardActor* tile : All<CardActor>()) {
                 if (tile->isVisible() && !IsFaded(tile)) clear << Scene::CanvasBounds(tile);
             }
-            clear << OpenedLayout();
+            clear << OpenedLayout() << TopPanelParts();
             for (const QRectF& item : clear) EXPECT_FALSE(item.intersects(bounds)) << at << " under " << Spelt(item);
         }
-        EXPECT_GT(seen, 0);
+        EXPECT_EQ(seen, expected);
     }
 
     /// The tip that a touch on the stakes or the cups opens hides no seat, no top button and no words. Where the
@@ -417,11 +442,51 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "1 0 3");
     ExpectMyOpenedPointsUncovered();
     Screenshot("okey-101-others-turn");
-    ExpectSidePointsClear();
+    ExpectOpenedPointsClear({"SeatLeft"});
     ExpectTopButtonsInOneRow(*this, 6);
     me.PassUntil(IsResultShown, "the end of the hand");
     WaitForMenu(Menus::GameResult);
     Screenshot("okey-101-result");
+}
+
+// The far seat's photo stands at the screen's top edge, between the stakes and the top buttons, and the groups begin
+// right under it: its points, three cells for a run, find their room beside it in every shape.
+TEST_F(Okey101Journey, TheFarSeatsPointsStandBesideItsPhotoInEveryShape) {
+    SitDownAfterAnOpening();
+    me.Draw();
+    script.pace = 20;
+    me.Discard(Red(4));
+    me.Settle();
+    const Tiles run{Twin(Black(11)), Twin(Black(12)), Twin(Black(13))};
+    // With the thresholds that my neighbour's opening for 102 left.
+    server.Player().Push("openhandokey", {{"currentPlayerId", 3},
+                                          {"cardGroups", SFSArray().Add(run)},
+                                          {"groupsIndex", Tiles{10}},
+                                          {"minOpenHandSerialScore", 103},
+                                          {"minOpenHandTwinScore", 5}});
+    WaitFor("OpeningBanner");
+    Advance(1.1);
+    Tap("OpeningBanner");
+    me.Settle();
+    EXPECT_EQ(TextOf("SeatFar/OpenedPoints"), "0 3 6");
+    const QSize own = Window().size();
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+        Resize(shape);
+        me.Settle();
+        ExpectOpenedPointsClear({"SeatLeft", "SeatFar"});
+        Screenshot(QString("okey-101-far-points-%1x%2").arg(shape.width()).arg(shape.height()));
+        // A notice short enough to rest along the top in the stretch between the stakes and the far seat keeps off
+        // the points there.
+        InGameNotification::AddWithLocalizationUnique("ROOM_IS_FULL");
+        Advance(1.2);
+        const QRectF notice = Scene::CanvasBounds(WaitFor("toast"));
+        EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(Find("SeatFar/OpenedPoints")))) << Spelt(notice);
+        Screenshot(QString("okey-101-far-points-notice-%1x%2").arg(shape.width()).arg(shape.height()));
+        WaitUntilGone("toast");
+    }
+    Resize(own);
+    me.Settle();
 }
 
 TEST_F(Okey101Journey, TheWordsByMyPileLieUnderNoButton) {
@@ -819,6 +884,8 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     for (const CardActor* tile : All<CardActor>()) EXPECT_TRUE(screen.contains(Scene::CanvasBounds(tile)));
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectGroupsBelowTheTop();
+    // The seats make way during my turn, their points with them.
+    ExpectOpenedPointsClear({});
     const std::map<int, QRectF> myTurn = OpenedPlaces();
     Screenshot("okey-101-full");
 
@@ -835,7 +902,7 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     Advance(3);
     ExpectTipClearOfTheGroups("PotTip");
     Screenshot("okey-101-full-waiting");
-    ExpectSidePointsClear();
+    ExpectOpenedPointsClear({"SeatRight", "SeatFar"});
     // So does the cups' own tip, which shows by itself the first time the table names them.
     Advance(3);
     ExpectTipClearOfTheGroups("TeamCups", "TeamCups/CupsTip");
@@ -849,6 +916,7 @@ TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectOpenedAsThen(myTurn);
     ExpectTableUncovered();
+    ExpectOpenedPointsClear({"SeatRight", "SeatFar"});
     Screenshot("okey-101-full-expanded");
     Press("Expand");
     EXPECT_EQ(Find("TopPanel")->opacity(), 1);
@@ -881,10 +949,11 @@ TEST_F(Okey101Journey, TheListsLeaveTheFullestTableItsNumerals) {
     ExpectControlClear("HideDiscards");
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-full-pairs-waiting");
-    ExpectSidePointsClear();
+    ExpectOpenedPointsClear({"SeatRight", "SeatFar"});
     Press("Expand");
     ExpectListsClear();
     ExpectTableUncovered();
+    ExpectOpenedPointsClear({"SeatRight", "SeatFar"});
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     ExpectOpenedAsThen(myTurn);
 }

@@ -3,8 +3,12 @@ import Tessel.Okey
 import Tessel.Scene
 import Tessel.Ui
 
-// It has no size: its cells are centred on it.
+// It has no size: its cells are centred on it, or end at it where they grow leftward.
 Okey101PlayerScorePanel {
+    id: panel
+
+    property bool growsLeftward: false
+
     component Cell: Plate {
         readonly property alias label: digit
 
@@ -29,7 +33,9 @@ Okey101PlayerScorePanel {
         id: cells
 
         objectName: "OpenedPoints"
-        anchors.centerIn: parent
+        anchors.horizontalCenter: panel.growsLeftward ? undefined : parent.horizontalCenter
+        anchors.right: panel.growsLeftward ? parent.right : undefined
+        anchors.verticalCenter: parent.verticalCenter
         visible: false
         spacing: 1
 
@@ -42,7 +48,9 @@ Okey101PlayerScorePanel {
         id: pairMark
 
         objectName: "PairMark"
-        anchors.centerIn: parent
+        anchors.horizontalCenter: panel.growsLeftward ? undefined : parent.horizontalCenter
+        anchors.right: panel.growsLeftward ? parent.right : undefined
+        anchors.verticalCenter: parent.verticalCenter
         width: 44
         height: 28
         visible: false
