@@ -139,6 +139,9 @@ def sprites():
     yield "guide/serving", guide_medallion("welcome", facing=-1)
     yield "guide/tail", sprite(48, 36, path("M29 4H25.5L6 18L25.5 32H29Z", WHITE))
     yield "guide/tail_edge", sprite(48, 36, line("M25.5 4L6 18L25.5 32", BRASS, 3))
+    # The lessons' bubble turns its tail to the guide wherever he stands, often off its corner: slimmer, it leans well.
+    yield "guide/tail_turned", sprite(30, 24, path("M30 4H25.5L3 12L25.5 20H30Z", WHITE))
+    yield "guide/tail_turned_edge", sprite(30, 24, line("M25.5 4L3 12L25.5 20", BRASS, 3))
     yield "guide/flag_red", _flag(CORAL)
     yield "guide/flag_blue", _flag(COBALT)
     yield "guide/hand", centred(120, 150, hand())

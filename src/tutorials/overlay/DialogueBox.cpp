@@ -46,6 +46,23 @@ constexpr double cornerIndexWidth = 0.3;
 constexpr double cornerGap = 2;
 /// The guide's size beside a small bubble in the lessons.
 constexpr float smallLumoScale = 0.75f;
+/// The bubble's rounded corners, and the tail's half width where it leaves the bubble's rim, in the bubble's own units,
+/// as the template draws them. The tail's picture reaches from this far out of the rim, past its tip, to this far in,
+/// and is this wide.
+constexpr double bubbleCornerRadius = 20;
+constexpr double tailHalfBase = 8;
+constexpr double tailLength = 24;
+constexpr double tailDepth = 6;
+constexpr double tailWidth = 24;
+/// How far the tail's tip, which is this far out of the rim, may end from the guide's picture and from his medallion:
+/// the layouts' corner puts his medallion about as far.
+constexpr double tailTip = 21;
+constexpr double tailReach = 20;
+constexpr double tailReachToMedallion = 42;
+/// How far the tail may lean from straight out of the bubble's rim, in degrees.
+constexpr double mostTailLean = 55;
+/// How far apart the tail's places along the rim, and the guide's places beside the bubble, are tried.
+constexpr double tailStep = 2;
 
 /// The middle of the guide's medallion, a little below his picture's.
 QPointF MedallionCentre(const QRectF& guide) {
@@ -57,6 +74,62 @@ QPointF MedallionCentre(const QRectF& guide) {
 QRectF ShelfOf(const QRectF& guide) {
     return {guide.left() + 0.15 * guide.width(), guide.bottom() - 0.97 * guide.height(), 0.7 * guide.width(),
             0.1 * guide.height()};
+}
+
+/// A place on a bubble's rim, and the way straight out of it there.
+struct RimPlace {
+    QPointF at, out;
+};
+
+/// Places every `step` along the rim of a rectangle with corners rounded by `radius`, its straight edges and its
+/// corners.
+std::vector<RimPlace> RimOf(const QRectF& box, double radius, double step) {
+    std::vector<RimPlace> rim;
+    const double r = std::min({radius, box.width() / 2, box.height() / 2});
+    const QRectF inner = box.adjusted(r, r, -r, -r);
+    // The canvas counts upwards: a rectangle's top is its lower edge.
+    for (double x = inner.left(); x <= inner.right(); x += step) {
+        rim.push_back({{x, box.top()}, {0, -1}});
+        rim.push_back({{x, box.bottom()}, {0, 1}});
+    }
+    for (double y = inner.top(); y <= inner.bottom(); y += step) {
+        rim.push_back({{box.left(), y}, {-1, 0}});
+        rim.push_back({{box.right(), y}, {1, 0}});
+    }
+    const std::array<std::pair<QPointF, double>, 4> corners{
+        {{inner.bottomLeft(), 90}, {inner.topLeft(), 180}, {inner.topRight(), 270}, {inner.bottomRight(), 0}}};
+    const double turns = std::max(1.0, std::ceil(r * M_PI / 2 / step));
+    for (const auto& [centre, from] : corners) {
+        for (double turn = 0; turn <= turns; ++turn) {
+            const double angle = qDegreesToRadians(from + 90 * turn / turns);
+            const QPointF out(std::cos(angle), std::sin(angle));
+            rim.push_back({centre + r * out, out});
+        }
+    }
+    return rim;
+}
+
+/// The upright bounds of the tail's picture, leaving the rim at `at` the way `way`, at the bubble's `scale`.
+QRectF TailBounds(QPointF at, QPointF way, double scale) {
+    const QPointF across(-way.y(), way.x());
+    double left = at.x(), right = at.x(), low = at.y(), high = at.y();
+    for (const double along : {tailLength, -tailDepth}) {
+        for (const double side : {-tailWidth / 2, tailWidth / 2}) {
+            const QPointF corner = at + (way * along + across * side) * scale;
+            left = std::min(left, corner.x());
+            right = std::max(right, corner.x());
+            low = std::min(low, corner.y());
+            high = std::max(high, corner.y());
+        }
+    }
+    return {left, low, right - left, high - low};
+}
+
+/// How far `point` lies from `rect`, 0 inside it.
+double DistanceTo(const QRectF& rect, QPointF point) {
+    const double dx = std::max({0.0, rect.left() - point.x(), point.x() - rect.right()});
+    const double dy = std::max({0.0, rect.top() - point.y(), point.y() - rect.bottom()});
+    return std::hypot(dx, dy);
 }
 
 /// The corner of the box at which the guide stands.
@@ -146,6 +219,8 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         connect(digIn, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     keptClear.clear();
     wordsKeptClear.clear();
+    // The tail is turned to the guide once he and the bubble have found their places.
+    SetIsTailAimed(false);
     nextButton->SetActive(dialogue.isNextButtonActive);
     Scene::SetActive(lumoRect, !dialogue.deactivateGirl);
     dialogueText->SetProperties(dialogue.dialogueTextKey);
@@ -172,6 +247,94 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     if (!dialogue.deactivateGirl && !KeepLumoOffChoice(dialogue)) placeAll();
     // A result stands over the players.
     if (!isOverResult) KeepBubbleOffSeats();
+    FaceTheGuide();
+}
+
+/// The layouts put the guide at the bubble's corner, often well below it, and the passes before move him further off
+/// what he must leave in sight: the tail leaves the bubble where it is nearest to him and points at him. Where it still
+/// ends short of him he comes up or down beside the bubble, as little as it takes, to where he covers none of what he
+/// leaves in sight, and else stays.
+void DialogueBox::FaceTheGuide() {
+    // Only the arrowed bubble has a tail that points at him.
+    if (!shown || shown->deactivateGirl || !Scene::IsActiveInScene(tutorialGirl) ||
+        bubble != EnumName(DIALOGUE_BUBBLE_TYPE::BLUE_ARROWED)) {
+        SetIsTailAimed(false);
+        return;
+    }
+    QList<QRectF> inSight = SeatBounds() + TableInfoBounds() + ChooserPanelBounds() + PileLabelBounds() +
+                            CornerButtonBounds() + HandReachBounds() + PointedCardBounds() + TrumpSignBounds();
+    // The tail may lie over my own cards where the bubble does, not over the others.
+    QList<QRectF> tailInSight = inSight;
+    if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
+        CardActors cards = PartnerCards();
+        if (game->GroundCards()) cards += game->GroundCards()->Items();
+        for (const CardActor* card : cards) {
+            if (card && card->isVisible()) tailInSight.append(Scene::CanvasBounds(card));
+        }
+    }
+    if (AimTail(tailInSight)) return;
+    inSight.append(Bubble());
+    for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+        if (Scene::IsActiveInScene(part)) inSight.append(Scene::CanvasBounds(part));
+    }
+    const QVector2D place = Scene::Position(lumoRect);
+    const double toMiddle = Scene::CanvasBounds(this).center().y() - Scene::CanvasBounds(tutorialGirl).center().y();
+    for (double rise = tailStep; rise <= std::abs(toMiddle); rise += tailStep) {
+        Scene::SetPosition(lumoRect, place + QVector2D(0, float(std::copysign(rise, toMiddle))));
+        if (IsGuideInSight(inSight) && AimTail(tailInSight)) return;
+    }
+    Scene::SetPosition(lumoRect, place);
+    AimTail(tailInSight);
+}
+
+bool DialogueBox::AimTail(const QList<QRectF>& inSight) {
+    const QRectF box = Scene::CanvasBounds(this);
+    const double scale = width() > 0 ? box.width() / width() : 1;
+    const double halfBase = tailHalfBase * scale;
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const QPointF medallion = MedallionCentre(guide);
+    // The buttons stand out of the bubble's right corners.
+    QList<QRectF> buttons;
+    for (const QQuickItem* button : QList<QQuickItem*>{nextButton, exitButtonOnDialogue}) {
+        if (Scene::IsActiveInScene(button))
+            buttons.append(Scene::CanvasBounds(button).adjusted(-halfBase, -halfBase, halfBase, halfBase));
+    }
+    struct Aim {
+        QPointF at, way;
+        double distance = 0;
+        bool isClear = false;
+    };
+    std::optional<Aim> best;
+    const double leastLean = std::cos(qDegreesToRadians(mostTailLean));
+    for (const RimPlace& place : RimOf(box, bubbleCornerRadius * scale, tailStep)) {
+        const QPointF toGuide = medallion - place.at;
+        const double distance = std::hypot(toGuide.x(), toGuide.y());
+        if (distance <= 0 || QPointF::dotProduct(toGuide, place.out) < leastLean * distance ||
+            std::ranges::any_of(buttons, [&place](const QRectF& button) { return button.contains(place.at); }))
+            continue;
+        const QPointF way = toGuide / distance;
+        const QRectF reach = TailBounds(place.at, way, scale);
+        const bool isClear =
+            std::ranges::none_of(inSight, [&reach](const QRectF& thing) { return thing.intersects(reach); });
+        if (!best || isClear > best->isClear || (isClear == best->isClear && distance < best->distance))
+            best = Aim{place.at, way, distance, isClear};
+    }
+    if (!best) {
+        SetIsTailAimed(false);
+        return false;
+    }
+    // The arrowed frame is mirrored towards the guide, and counts downwards.
+    const Stage& stage = Stage::Current();
+    const QPointF at = dialogueBubbleBlueArrowedRect->mapFromScene(stage.CanvasToWindow(QVector2D(best->at)));
+    const QPointF ahead =
+        dialogueBubbleBlueArrowedRect->mapFromScene(stage.CanvasToWindow(QVector2D(best->at + best->way)));
+    SetTailAt(at);
+    SetTailTurn(qRadiansToDegrees(std::atan2(at.y() - ahead.y(), at.x() - ahead.x())));
+    SetIsTailAimed(true);
+    const QPointF tip = best->at + best->way * tailTip * scale;
+    const QPointF toMedallion = medallion - tip;
+    return DistanceTo(guide, tip) <= tailReach &&
+           std::hypot(toMedallion.x(), toMedallion.y()) - medallionShare * guide.width() <= tailReachToMedallion;
 }
 
 /// The words often speak of what the others bid and of the scores, so the bubble, its tail and the picture above it

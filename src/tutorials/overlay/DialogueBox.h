@@ -46,6 +46,11 @@ class DialogueBox : public SceneNode {
     /// How far the bubble's arrow moves off its side's middle, in the bubble's own units, so that it still points at
     /// what the bubble was placed by after the bubble was kept on the screen.
     SCENE_STATE(QPointF, tailShift, SetTailShift, QPointF());
+    /// Whether the arrowed bubble's tail is turned to the guide, from `tailAt` in the arrowed frame's own units and
+    /// turned by `tailTurn` degrees from pointing left; else it stands at the middle of his side.
+    SCENE_STATE(bool, isTailAimed, SetIsTailAimed, false);
+    SCENE_STATE(QPointF, tailAt, SetTailAt, QPointF());
+    SCENE_STATE(double, tailTurn, SetTailTurn, 0.0);
 
 public:
     SCENE_REF(Button, nextButton);
@@ -200,6 +205,12 @@ private:
     /// How far the bubble may rise before it reaches a card on the table above it.
     static double RoomBelowTableCards(const QRectF& bubble);
     void KeepOnScreen(double left, double right);
+    /// Turns the arrowed bubble's tail to the guide, and brings him up or down beside the bubble to where it reaches
+    /// him where it does not, as far as he stays clear of what he leaves in sight.
+    void FaceTheGuide();
+    /// Turns the tail to the guide's medallion from the nearest place on the bubble's rim, off its buttons and, where
+    /// the rim has such a place, off `inSight`; whether its tip reaches his picture.
+    bool AimTail(const QList<QRectF>& inSight);
     void KeepLumoAboveResult();
 
     /// Finds the least rise that leaves the dialogue off `things` and its words off `wordThings`, and makes it.

@@ -58,7 +58,24 @@ DialogueBox {
         anchors.fill: parent
         visible: box.bubble === "BLUE_ARROWED"
 
-        BubbleTail { x: -width / 2; y: parent.height / 2 - height / 2; color: box.blue }
+        // Points left. It leaves the bubble's rim `rim` units in from its tip, the rest lying inside the bubble, and
+        // turns there to the guide where C++ has aimed it; else it stands at the middle of his side.
+        Picture {
+            id: turnedTail
+
+            readonly property real rim: 24
+
+            objectName: "BubbleTail"
+            x: (box.isTailAimed ? box.tailAt.x : 0) - rim
+            y: (box.isTailAimed ? box.tailAt.y : parent.height / 2) - height / 2
+            width: 30
+            height: 24
+            source: "guide/tail_turned"
+            color: box.blue
+            transform: Rotation { origin.x: turnedTail.rim; origin.y: turnedTail.height / 2; angle: box.isTailAimed ? box.tailTurn : 0 }
+
+            Picture { anchors.fill: parent; source: "guide/tail_turned_edge" }
+        }
     }
 
     Picture { id: inside; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 64; height: 64; visible: false }

@@ -618,6 +618,23 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
     EXPECT_GT(checked, 10);
 }
 
+// The guide stands where the lesson's layout, the players and the choosers leave him room, often below his bubble, and
+// its tail turns to him wherever that is, over the result too.
+TEST_P(EveryBatakLesson, SpeaksFromTheGuide) {
+    OpenTutorial(GetParam());
+    int checked = 0;
+    PlayToTheEnd({}, [&] {
+        if (!IsShown("Dialogue/Guide")) return;
+        Advance(settleSeconds);
+        // My partner's open hand grows when it is the one to play, after the guide has been placed.
+        const auto* paired = dynamic_cast<const batak::BatakGamePaired*>(&me.Game());
+        if (paired && !paired->OpenHandCards().isEmpty()) Advance(1);
+        ExpectTheTailAtTheGuide();
+        ++checked;
+    });
+    EXPECT_GT(checked, 10);
+}
+
 TEST_P(EveryBatakLesson, PointsWithoutCoveringWords) {
     OpenTutorial(GetParam());
     const QString shots = "tutorial-hand-" + EnumName(GetParam()).toLower();

@@ -141,6 +141,19 @@ TEST_F(OkeyTutorialJourney, Okey101PointsWithoutCoveringWords) {
     PlayToTheEnd({}, [this] { ExpectTheHandOffTheWords("tutorial-hand-okey101"); });
 }
 
+// Wherever the guide stands beside the rack and the groups, his bubble's tail turns to him.
+TEST_F(OkeyTutorialJourney, Okey101SpeaksFromTheGuide) {
+    StartAsNewcomer();
+    int checked = 0;
+    PlayToTheEnd({}, [&] {
+        if (!IsShown("Dialogue/Guide")) return;
+        Advance(settleSeconds);
+        ExpectTheTailAtTheGuide();
+        ++checked;
+    });
+    EXPECT_GT(checked, 10);
+}
+
 // Where the hand drags a tile, the words and the guide keep off its whole way, from where it picks the tile up to
 // where it lays it down, as the loop draws it, wherever the table leaves them room off the tiles and the notes.
 TEST_F(OkeyTutorialJourney, Okey101DragsPastNoWords) {

@@ -183,6 +183,35 @@ protected:
         if (!shots.isEmpty()) Screenshot(shots + "-step" + QString::number(WaitingStep() + 1));
     }
 
+    /// The arrowed bubble's tail points at the guide who speaks it: it turns towards his medallion, a round disc four
+    /// fifths as wide as his picture and a little below its middle, and its tip comes within `reach` of his picture.
+    /// Each miss is one failure.
+    void ExpectTheTailAtTheGuide(double reach = 24) {
+        if (!IsShown("Dialogue/Guide") || !IsShown("Dialogue/BubbleTail")) return;
+        const int step = WaitingStep() + 1;
+        const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
+        // The tail's art points left along its middle.
+        const QQuickItem* tail = Find("Dialogue/BubbleTail");
+        const auto onCanvas = [tail](QPointF point) {
+            return Stage::Current().WindowToCanvas(tail->mapToScene(point)).toPointF();
+        };
+        const QPointF tip = onCanvas({0, tail->height() / 2});
+        const QPointF base = onCanvas({tail->width(), tail->height() / 2});
+        const double dx = std::max({0.0, guide.left() - tip.x(), tip.x() - guide.right()});
+        const double dy = std::max({0.0, guide.top() - tip.y(), tip.y() - guide.bottom()});
+        EXPECT_LE(std::hypot(dx, dy), reach)
+            << "the tail ends " << std::hypot(dx, dy) << " away from the guide at step " << step;
+        // The canvas counts upwards: a rectangle's bottom is its upper edge.
+        const QPointF medallion(guide.center().x(), guide.bottom() - 0.5125 * guide.height());
+        const QPointF way = tip - base, toGuide = medallion - base;
+        const double length = std::hypot(way.x(), way.y());
+        ASSERT_GT(length, 0);
+        const double along = QPointF::dotProduct(toGuide, way) / length;
+        const double aside = std::abs(way.x() * toGuide.y() - way.y() * toGuide.x()) / length;
+        EXPECT_TRUE(along > 0 && aside <= 0.4 * guide.width())
+            << "the tail points " << aside << " to the side of the guide at step " << step;
+    }
+
     CardPlayer me{*this};
     TilePlayer tiles{*this};
     static constexpr int maxTouchesForAStep = 10;
