@@ -30,6 +30,9 @@ void CheckPermissionChange() {
 }
 
 void OfferMicrophoneSettings() {
+    // The box says what the voice chat's notice of a refused microphone said, and more, so it takes that notice's
+    // place.
+    InGameNotification::RemoveNotificationByUniqeId("VOICE_CHAT.MICROPHONE_PERMISSION");
     InfoBoxArgs dialog = InfoBoxArgs::FromKeys("PERMISSION.MICROPHONE_TITLE", "PERMISSION.MICROPHONE_DESCRIPTION");
     dialog.panelType = InfoBoxArgs::PANEL_TYPE::SMALL;
     dialog.IsCancelBtnEnable = true;

@@ -11,9 +11,18 @@
 #include "protocol/settings/RoomProperties.h"
 #include "protocol/teams/TeamConfigViewModel.h"
 #include "table/vocabulary/GameUtils.h"
+#include "tutorials/controller/TutorialController.h"
 #include "ui/utils/ProductStringUtils.h"
 
 namespace tessel::lobby {
+
+namespace {
+
+bool IsTourShowing() {
+    return tutorials::TutorialController::ShowingTutorialType().has_value();
+}
+
+}  // namespace
 
 void BaseRoomSelectionPage::OnCreated() {
     betSlider->OnValueChanged.AddListener(this, &BaseRoomSelectionPage::OnBetSliderValueChange);
@@ -72,7 +81,24 @@ void BaseRoomSelectionPage::SetTeamEventReward(int rewardAmount) {
     const int myShare = GameUtils::IsGamePaired(GameType()) ? rewardAmount / 2 : rewardAmount;
     teamEventRewardInfoText->SetParams({myShare, teams.CupName()});
     cupIcon->SetIcon(teams.cupAsset, "Icon");
-    if (!std::exchange(isTeamEventRewardTooltipShown, true)) teamRewardTooltip->Show();
+    ShowTeamRewardTooltipOnce();
+}
+
+void BaseRoomSelectionPage::ShowTeamRewardTooltipOnce() {
+    if (isTeamEventRewardTooltipShown || waitingTooltip) return;
+    if (IsTourShowing()) {
+        waitingTooltip = StartCoroutine(ShowTeamRewardTooltipAfterTheTour());
+        return;
+    }
+    isTeamEventRewardTooltipShown = true;
+    teamRewardTooltip->Show();
+}
+
+Routine BaseRoomSelectionPage::ShowTeamRewardTooltipAfterTheTour() {
+    co_await WaitUntil([] { return !IsTourShowing(); });
+    if (!Scene::IsActiveInScene(teamEventRewardObject)) co_return;
+    isTeamEventRewardTooltipShown = true;
+    teamRewardTooltip->Show();
 }
 
 void BaseRoomSelectionPage::PlaySliderSound() const {

@@ -71,10 +71,15 @@ protected:
 private:
     void OfferStakes();
     void SetTeamEventReward(int rewardAmount);
+    /// The cups' tip shows by itself once, but not under a lobby tour's words: it waits for the tour to end, and shows
+    /// then if the line still does.
+    void ShowTeamRewardTooltipOnce();
+    Routine ShowTeamRewardTooltipAfterTheTour();
     void OnAnyUserVariablesUpdate(const UserVariableUpdateViewModel& update);
 
     QList<int> availableRoomBetAmounts;
     bool isTeamEventRewardTooltipShown = false;
+    RoutineHandle waitingTooltip;
     Subscriptions listening;
 };
 

@@ -8,22 +8,28 @@ Inset {
 
     property alias key: title.key
     property alias icon: sign.source
+    // Words shown in place of the value while there is nothing to choose.
+    property alias noteKey: note.key
+    property bool isNoting: false
     readonly property alias titleLabel: title
+    readonly property alias noteLabel: note
     readonly property alias valueLabel: value
     readonly property alias slider: choice
 
     height: 176
     radius: Theme.radius
 
-    BodyText { id: title; y: 12; width: root.width; align: Text.AlignHCenter; color: Theme.textMuted }
+    BodyText { id: title; objectName: "Title"; y: 12; width: root.width; align: Text.AlignHCenter; color: Theme.textMuted }
     Row {
         y: 44
+        visible: !root.isNoting
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 10
 
         Icon { id: sign; y: 4; size: 48; color: source.startsWith("icons/") ? Theme.textGold : "white" }
         HeadingText { id: value; objectName: "Value"; width: Math.min(implicitWidth, root.width - 80); height: 56; fontSize: 42; color: Theme.textGold; raised: true }
     }
+    BodyText { id: note; objectName: "Note"; x: Theme.gap; y: 40; width: root.width - 2 * x; height: 72; visible: root.isNoting; wrap: true; shrink: true; balanced: true; align: Text.AlignHCenter; color: Theme.textMuted }
     ValueSlider {
         id: choice
         objectName: "Slider"

@@ -79,8 +79,10 @@ void PrivateRoomSelectionPage::OnBetSliderValueChange() {
     if (!room) return;
     if (std::exchange(betIndex, BetIndex()) != BetIndex()) PlaySliderSound();
     ShowStake(*room, room->BetAmount());
+    const int targetCount = int(RoomOffers::Targets(*room).size());
+    SetHasTargets(targetCount > 0);
     SelectTarget(0);
-    scoreSlider->SetRange(0, float(std::max(int(RoomOffers::Targets(*room).size()) - 1, 0)));
+    scoreSlider->SetRange(0, float(std::max(targetCount - 1, 0)));
 }
 
 void PrivateRoomSelectionPage::SelectTarget(int index) {
@@ -98,7 +100,12 @@ void PrivateRoomSelectionPage::ShowTarget() {
     const auto* room = RoomOffers::At(availableRooms, BetIndex());
     const std::vector<int> targets = room ? RoomOffers::Targets(*room) : std::vector<int>();
     const int* target = RoomOffers::At(targets, TargetIndex());
-    if (!target) return scoreText->SetText({});
+    if (!target) {
+        // The field still names what the table would be played to; the template says there is nothing to choose.
+        scoreText->SetText({});
+        if (room) PublicRoomSelectionPage::SetTargetTitle(targetTitle, room->GameFinishType());
+        return;
+    }
     PublicRoomSelectionPage::SetScoreField(scoreText, targetTitle, room->GameFinishType(), *target, *target);
 }
 
@@ -113,8 +120,11 @@ void PrivateRoomSelectionPage::OnUserVariablesUpdate(const UserVariableUpdateVie
 }
 
 void PrivateRoomSelectionPage::OnCreateGameBtnClicked() {
-    if (const auto* room = RoomOffers::At(availableRooms, BetIndex()))
-        TryToCreate(*room, TargetIndex(), IsEnoughCoin(), *insufficientPopover);
+    const auto* room = RoomOffers::At(availableRooms, BetIndex());
+    if (!room) return;
+    // Points at the words that say why, as the refusal sounds.
+    if (!CanSetUpTheTable()) infoAnimator->SetTrigger("shake");
+    TryToCreate(*room, TargetIndex(), IsEnoughCoin(), *insufficientPopover);
 }
 
 }  // namespace tessel::lobby

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lobby/room_selection/BaseRoomSelectionPage.h"
+#include "platform/scene/animation/ClipAnimator.h"
 #include "protocol/settings/RoomProperties.h"
 
 namespace tessel::lobby {
@@ -13,8 +14,14 @@ class PrivateRoomSelectionPage : public BaseRoomSelectionPage {
     QML_ELEMENT
     SCENE_REF(Slider, scoreSlider);
     SCENE_REF(Button, createButton);
+    /// Shakes the words that say why a table cannot be set up, when the player asks for one all the same.
+    SCENE_REF(ClipAnimator, infoAnimator);
 
 public:
+    /// Whether the chosen stake offers a target. Without one the template greys the create button and says why in the
+    /// target's place.
+    SCENE_STATE(bool, hasTargets, SetHasTargets, true);
+
     /// Asks for the table, or shows what the player still lacks for it. True when the request went out.
     static bool TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex, bool isEnoughCoin,
                             InsufficientPopover& shortage);

@@ -20,6 +20,7 @@ PrivateRoomSelectionPage {
     cupIcon: cups.icon
     teamRewardTooltip: cups.tooltip
     createButton: create
+    infoAnimator: shake
 
     SequenceHighlightStack {
         id: tour
@@ -28,13 +29,17 @@ PrivateRoomSelectionPage {
         // The tour hands this tap on itself, so that it hears of it.
         SequenceHighlight { SortDataOfObjects { objects: [create] } }
     }
+    ClipAnimator {
+        id: shake
+        Clip { name: "shake"; seconds: 0.4; Track { target: target.noteLabel; name: "x"; values: [Theme.gap, Theme.gap - 10, Theme.gap + 10, Theme.gap - 6, Theme.gap] } }
+    }
     EmptyNote { id: closed; anchors.centerIn: parent; visible: false; key: "ROOM_SELECTION.NO_ROOMS" }
     Item {
         id: offer
         anchors.fill: parent
 
         ChoicePanel { id: stake; objectName: "Stake"; width: (parent.width - 12) / 2; key: "ROOM_SELECTION.BET"; icon: "items/chip" }
-        ChoicePanel { id: target; objectName: "Target"; anchors.right: parent.right; width: stake.width; icon: "icons/flag" }
+        ChoicePanel { id: target; objectName: "Target"; anchors.right: parent.right; width: stake.width; icon: "icons/flag"; noteKey: "ROOM_SELECTION.NO_TARGET"; isNoting: !root.hasTargets }
         TableTalk { id: talk; y: stake.height + 12; width: parent.width }
         // Where the public page has its note, clear of the cups' tip.
         CaptionText { anchors { top: talk.bottom; topMargin: Theme.gap; bottom: create.top } width: parent.width; key: "ROOM_SELECTION.PRIVATE_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
@@ -46,9 +51,10 @@ PrivateRoomSelectionPage {
             width: cups.visible ? 320 : parent.width
             height: 76
             key: "ROOM_SELECTION.CREATE"
-            icon: "icons/key"
+            // A stake without a target sets up no table: the button is greyed and locked, and a tap says why.
+            icon: root.hasTargets ? "icons/key" : "icons/lock"
             fontSize: 28
-            tone: "green"
+            tone: root.hasTargets ? "green" : "disabled"
         }
     }
 }

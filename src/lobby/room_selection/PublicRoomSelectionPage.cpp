@@ -14,13 +14,17 @@ namespace tessel::lobby {
 
 void PublicRoomSelectionPage::SetScoreField(Label* scoreText, LocalizationText* titleText,
                                             GAME_FINISH_TYPE gameFinishType, int roundCount, int maxScore) {
-    const auto show = [&](const QString& key, int target, const QString& titleKey) {
-        scoreText->SetMarkup(Localization::GetText(key, {target}));
-        if (titleText) titleText->SetProperties(titleKey);
-    };
-    if (gameFinishType == GAME_FINISH_TYPE::SCORE) show("ROOM_SELECTION.TARGET_SCORE", maxScore, "TARGET_SCORE_FIELD");
+    if (gameFinishType == GAME_FINISH_TYPE::SCORE)
+        scoreText->SetMarkup(Localization::GetText("ROOM_SELECTION.TARGET_SCORE", {maxScore}));
     if (gameFinishType == GAME_FINISH_TYPE::ROUND)
-        show("ROOM_SELECTION.TARGET_ROUND", roundCount, "TARGET_ROUND_FIELD");
+        scoreText->SetMarkup(Localization::GetText("ROOM_SELECTION.TARGET_ROUND", {roundCount}));
+    SetTargetTitle(titleText, gameFinishType);
+}
+
+void PublicRoomSelectionPage::SetTargetTitle(LocalizationText* titleText, GAME_FINISH_TYPE gameFinishType) {
+    if (!titleText) return;
+    if (gameFinishType == GAME_FINISH_TYPE::SCORE) titleText->SetProperties("TARGET_SCORE_FIELD");
+    if (gameFinishType == GAME_FINISH_TYPE::ROUND) titleText->SetProperties("TARGET_ROUND_FIELD");
 }
 
 void PublicRoomSelectionPage::OnCreated() {

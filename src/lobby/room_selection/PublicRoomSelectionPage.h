@@ -21,6 +21,8 @@ public:
     /// Writes what a table is played to. The title may be null.
     static void SetScoreField(Label* scoreText, LocalizationText* titleText, GAME_FINISH_TYPE gameFinishType,
                               int roundCount, int maxScore);
+    /// Names what a table is played to: a score or a number of rounds. The title may be null.
+    static void SetTargetTitle(LocalizationText* titleText, GAME_FINISH_TYPE gameFinishType);
 
 protected:
     QString LastSelectedBetPlayerPrefsKey() const override { return "lastBet"; }

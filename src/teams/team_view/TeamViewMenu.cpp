@@ -304,6 +304,8 @@ void TeamViewMenu::OnOwnTeamChanged() {
     args.TeamId = MyTeam().TeamId();
     UpdateItems(true);
     if (!isUserJoinTeamInProgress) {
+        // The news that the request reached the team is old once the team has taken it.
+        InGameNotification::RemoveNotificationByUniqeId(TeamActionResultNotifier::GetKey(JOIN_TEAM_RESULT::SUCCESS));
         MenuManager::ShowInfoBox(InfoBoxArgs::FromKeys("TEAM.ACCEPTED_TEAM.TITLE", "TEAM.ACCEPTED_TEAM.MESSAGE"));
     }
 }

@@ -105,14 +105,19 @@ TEST_F(FoundationJourney, ARefusedMicrophoneLeadsToThePhonesSettings) {
     NativeUtilsFactory::OnPermissionUpdate().AddListener(this, [&](auto status) { updates.push_back(status); });
 
     NativeUtilsFactory::RequestMicrophonePermission();
-    NativeUtilsFactory::RequestMicrophonePermission();
-    WaitForMenu(Menus::InfoBox);
-    // Once it has slid in, the notice rests whole in the window, above the question.
+    // Once it has slid in, the notice of the refusal rests whole in the window.
     Advance(0.6);
     const QRectF notice = Scene::CanvasBounds(WaitFor("toast"));
     const QVector2D window = Stage::Current().CanvasSize();
     EXPECT_TRUE(QRectF(-window.x() / 2, -window.y() / 2, window.x(), window.y()).contains(notice))
         << notice.y() << " + " << notice.height() << " of " << window.y();
+    EXPECT_TRUE(Sees(Text("VOICE_CHAT.MICROPHONE_PERMISSION")));
+    // Asked again at once, the question that leads to the settings says it once: the notice makes way for it.
+    NativeUtilsFactory::RequestMicrophonePermission();
+    WaitForMenu(Menus::InfoBox);
+    Advance(0.6);
+    EXPECT_FALSE(Sees(Text("VOICE_CHAT.MICROPHONE_PERMISSION")));
+    EXPECT_TRUE(Sees(Text("PERMISSION.MICROPHONE_DESCRIPTION")));
     Screenshot("microphone-permission");
     TapText(Text("PERMISSION.GIVE_BTN"));
     EXPECT_EQ(phone.Calls().last(), "OpenAppSettings");

@@ -1,4 +1,5 @@
 #include "journeys/lobby/LobbyJourney.h"
+#include "lobby/room_selection/PrivateRoomSelectionPage.h"
 #include "lobby/room_selection/RoomSelection.h"
 #include "platform/scene/LayerLift.h"
 #include "support/ShownTexts.h"
@@ -125,6 +126,53 @@ TEST_F(LobbyJourney, BoughtAccessOpensTheChosenTableAndTheSlidersAreRemembered) 
     Tap("Game_BIDDING/CreateRoom");
     EXPECT_EQ(TextOf("Stake/Value"), "$100.000");
     EXPECT_EQ(TextOf("Target/Value"), target);
+}
+
+// A hall may offer a private stake with no target to play to. Its page says so where the target would stand, greys
+// and locks the create button, and a tap on it shakes those words instead of setting up a table. The next stake up,
+// which names its targets, lights the button again.
+TEST_F(LobbyJourney, APrivateStakeWithNoTargetSaysWhyItSetsUpNoTable) {
+    server.Seed(R"({"settings": {"privateRooms": [{"gameGroupId": "paired_private_500", "gameType": 3,
+        "betAmount": 500, "jackpot": 5000, "finishType": 1, "voiceChat": true, "teamCup": 2, "finishPoints": []}]}})");
+    EnterLobby();
+    Tap("Game_PAIRED/CreateRoom");
+    WaitForMenu(Menus::RoomSelection);
+    Advance(0.3);
+    const PrivateRoomSelectionPage* page = Get<RoomSelection>("RoomSelection")->PrivatePage();
+    ASSERT_TRUE(page);
+    QQuickItem* create = WaitFor("PrivateCreate");
+    EXPECT_EQ(TextOf("Stake/Value"), "$500");
+    EXPECT_EQ(TextOf("Target/Note"), Text("ROOM_SELECTION.NO_TARGET").toStdString());
+    EXPECT_FALSE(IsShown("Target/Value")) << "no number in the target's place";
+    EXPECT_EQ(TextOf("Target/Title"), Text("TARGET_ROUND_FIELD").toStdString()) << "what the table is played to";
+    EXPECT_EQ(create->property("tone").toString(), "disabled");
+    EXPECT_EQ(create->property("icon").toString(), "icons/lock");
+    Screenshot("lobby-rooms-private-no-target");
+
+    const double rest = Find("Target/Note")->x();
+    Tap("PrivateCreate");
+    Advance(0.1);
+    EXPECT_NE(Find("Target/Note")->x(), rest) << "the words that say why shake";
+    Advance(0.5);
+    EXPECT_EQ(Find("Target/Note")->x(), rest);
+    EXPECT_TRUE(server.Received("createdynamicprivategame").empty()) << "no table without a target";
+    EXPECT_FALSE(IsShown("Shortage"));
+    EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::RoomSelection));
+
+    // The next stake up names its targets, and its table is set up.
+    auto* stake = Get<Slider>("Stake/Slider");
+    const QRectF groove = Scene::CanvasBounds(stake);
+    const float notch = float(groove.width()) / std::max(stake->MaxValue() - stake->MinValue(), 1.0f);
+    const QVector2D handle(float(groove.left() + groove.width() * stake->Fraction()), float(groove.center().y()));
+    Drag(handle, handle + QVector2D(notch, 0));
+    Skip(0.5);
+    EXPECT_TRUE(page->hasTargetsValue());
+    EXPECT_FALSE(IsShown("Target/Note"));
+    EXPECT_THAT(TextOf("Target/Value"), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(create->property("tone").toString(), "green");
+    EXPECT_EQ(create->property("icon").toString(), "icons/key");
+    Tap("PrivateCreate");
+    EXPECT_EQ(Await("createdynamicprivategame").Get<QString>("groupId"), "paired_private_1000");
 }
 
 TEST_F(LobbyJourney, ATourLiftsTheStakeAboveItsDimmerAndPutsItBack) {

@@ -103,6 +103,9 @@ TEST_F(TeamMembershipJourney, AnApplicantHearsThatTheLeaderAccepted) {
     devserver::Account& leader = *teams.Members(privateTeam)[0];
     server.RunCommand(leader, "ctjr", {{"p", teams.OpenRequestOf(privateTeam, player)}, {"r", 1}});
     WaitForText(Text("TEAM.ACCEPTED_TEAM.TITLE"));
+    // The news that the request reached the team, still on screen, makes way for the news that it was taken.
+    Advance(0.6);
+    EXPECT_FALSE(Sees(Text("TEAM.NOTIFICATIONS.JOIN_TEAM_RESULT.SUCCESS")));
     Picture("accepted");
     Tap("InfoBox/Ok");
     WaitFor("MyMember");

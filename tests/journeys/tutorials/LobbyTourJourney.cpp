@@ -14,6 +14,7 @@
 #include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/tabs/UITabManager.h"
+#include "ui/tooltip/UITooltip.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -85,6 +86,13 @@ protected:
                     << "step " << step;
             }
             if (step == 1) ExpectTheWordsOffTheLiftedGames();
+            // The page's tip on the cups, which shows by itself the first time, waits for the tour instead of peeking
+            // out from under its words.
+            for (const UITooltip* tip : All<UITooltip>()) {
+                if (tip->objectName() == "CupsTip") {
+                    EXPECT_FALSE(tip->IsOn()) << "step " << step;
+                }
+            }
             const auto* hand =
                 qobject_cast<const PointingHand*>(Find("TutorialHand") ? Find("TutorialHand")->parentItem() : nullptr);
             const bool isNamed = (step == 1 || step == 4) && hand && hand->Target();
@@ -941,6 +949,11 @@ TEST_F(LobbyTourJourney, APrivateStakeWithNoTargetEndsTheTourAtTheCreateButtonsR
     EXPECT_FALSE(reports[0].Get<bool>("isFinished"));
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::RewardClaim)) << "a tour that gave way shows no claim";
     ASSERT_TRUE(MenuManager::IsMenuShowing(Menus::RoomSelection));
+    // The cups' tip that waited for the tour shows now, once, over the page that the tour left.
+    WaitFor([this] { return Get<UITooltip>("CupsTip")->IsOn(); }, "the cups' tip");
+    // Until it has popped in.
+    Advance(0.3);
+    EXPECT_EQ(TextOf("Target/Note"), Text("ROOM_SELECTION.NO_TARGET").toStdString());
     Screenshot("tour-loge-no-target-after");
 
     // The next stake up names its targets, and its table is set up.
