@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/scene/Stage.h"
+#include "platform/system/Clock.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -24,6 +25,9 @@ constexpr double tapReach = 17;
 constexpr double restingY = -3;
 /// How far inside its target's edge the fingertip touches it.
 constexpr double edgeTouch = 4;
+/// How often a hand that rests looks again at the words around it, which may have changed beneath it: looking costs a
+/// walk through every item in the window.
+constexpr double wordsLookSeconds = 0.2;
 
 float AngleOf(HandPosition handPosition) {
     static const QMap<HandPosition, float> angles{{HandPosition::TOP, 180},         {HandPosition::LEFT, 270},
@@ -77,18 +81,30 @@ struct Word {
     bool isTargets;
 };
 
-/// The letters of every text in sight that a player may need now: those of a button that cannot be used are not.
+/// Whether a player may use the item, as far as it and what holds it up to `root` tell: the words of a button that
+/// cannot be used are not needed now.
+bool IsUsableUpTo(const QQuickItem* item, const QQuickItem* root) {
+    for (; item && item != root; item = item->parentItem()) {
+        if (const QVariant usable = item->property("usable"); usable.isValid() && !usable.toBool()) return false;
+    }
+    return true;
+}
+
+/// The letters of every text in sight that lie in `reach`, in window points, and that a player may need now. Only the
+/// few texts in reach are asked by name for their words and whether their buttons may be used: asked of each of the
+/// window's items, that costs more than the walk itself.
 QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const QQuickItem* target,
-                         const QRectF& screen) {
+                         const QRectF& reach) {
     QList<Word> words;
     QList<const QQuickItem*> pending{root};
     while (!pending.isEmpty()) {
         const QQuickItem* item = pending.takeLast();
         if (item == hand || !item->isVisible() || item->opacity() <= 0) continue;
-        if (const QVariant usable = item->property("usable"); usable.isValid() && !usable.toBool()) continue;
-        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+        if (item->inherits("QQuickText")) {
             const QRectF letters = item->mapRectToScene(item->boundingRect());
-            if (letters.intersects(screen)) words.append({letters, target->isAncestorOf(item)});
+            if (letters.intersects(reach) && !item->property("text").toString().trimmed().isEmpty() &&
+                IsUsableUpTo(item, root))
+                words.append({letters, target->isAncestorOf(item)});
         }
         for (const QQuickItem* child : item->childItems()) pending.append(child);
     }
@@ -111,6 +127,7 @@ double HiddenBy(const QRectF& glove, const QList<Word>& words) {
 
 void PointingHand::PointAt(QQuickItem* target, QVector2D offset, float delaySeconds) {
     Hide();
+    chosen.reset();
     handLockRect = target;
     handOffset = offset;
     delayedShow = StartCoroutine(ShowAfter(delaySeconds));
@@ -132,7 +149,7 @@ void PointingHand::FollowTarget() {
     if (!hasTarget) return;
     // The hand touches the rim of what it points at, from where it leaves every word in sight readable: the button's
     // own and the scores and facts around it.
-    if (handOffset.isNull() && TouchRim()) return;
+    if (handOffset.isNull() && (TouchRimAsBefore() || TouchRim())) return;
     // A target at the screen's edge may leave no room for the glove on the side asked for: the hand then comes from
     // the first side that keeps it whole.
     for (const HandPosition turn : SidesFrom(side)) {
@@ -147,10 +164,15 @@ bool PointingHand::TouchRim() {
     const QQuickWindow* shown = window();
     if (!shown || handLockRect->size().isEmpty()) return false;
     const QRectF screen(QPointF(), shown->size());
-    const QList<Word> words = WordsInSight(shown->contentItem(), this, handLockRect, screen);
     const QPointF centre(handLockRect->width() / 2, handLockRect->height() / 2);
-    // Where every place hides some word, as in a grid of buttons, the one that hides the least of them.
-    std::optional<std::tuple<double, HandPosition, QVector2D>> best;
+    // The places where the glove stays whole on the screen, side by side in the order tried, and all that they cover.
+    struct Place {
+        QPointF rim;
+        QPointF tip;
+        QRectF glove;
+    };
+    QList<std::pair<HandPosition, QList<Place>>> sides;
+    QRectF reach;
     for (const HandPosition turn : SidesFrom(side)) {
         // The glove lies away from the fingertip, so the fingertip touches the edge or the corner that faces it.
         const QPointF towardsGlove =
@@ -162,25 +184,71 @@ bool PointingHand::TouchRim() {
         const QList<QPointF> rim = RimOf(handLockRect);
         double facing = 0;
         for (const QPointF& point : rim) facing = std::max(facing, along(point));
+        QList<Place> places;
         for (const QPointF& point : rim) {
             if (along(point) < facing - 1) continue;
             const QPointF tip = handLockRect->mapToScene(point);
             const QRectF inWindow = TapBoundsInWindow(tip, turn);
             if (!screen.contains(inWindow)) continue;
-            const double hidden = HiddenBy(inWindow, words);
-            const QVector2D place = Stage::Current().WindowToCanvas(tip);
+            places.append({point, tip, inWindow});
+            reach |= inWindow;
+        }
+        sides.append({turn, places});
+    }
+    const QList<Word> words = WordsInSight(shown->contentItem(), this, handLockRect, reach);
+    ++wordLooks;
+    // Where every place hides some word, as in a grid of buttons, the one that hides the least of them.
+    std::optional<std::tuple<double, HandPosition, QPointF>> best;
+    for (const auto& [turn, places] : sides) {
+        for (const Place& place : places) {
+            const double hidden = HiddenBy(place.glove, words);
             if (hidden == 0) {
-                best = {hidden, turn, place};
+                best = {hidden, turn, place.rim};
                 break;
             }
-            if (!best || hidden < std::get<0>(*best)) best = {hidden, turn, place};
+            if (!best || hidden < std::get<0>(*best)) best = {hidden, turn, place.rim};
         }
         if (best && std::get<0>(*best) == 0) break;
     }
+    chosen.reset();
     if (!best) return false;
     // Only the place chosen moves the hand: trying the others on it would draw frames while it rests.
-    Turn(std::get<1>(*best));
-    SetPosition(std::get<2>(*best));
+    const auto& [hidden, turn, rim] = *best;
+    Turn(turn);
+    SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(rim)));
+    if (const std::optional<Placing> placing = PlacingNow()) chosen = Chosen{*placing, rim, turn, Clock::GameSeconds()};
+    return true;
+}
+
+std::optional<PointingHand::Placing> PointingHand::PlacingNow() const {
+    const QQuickItem* holder = handLockRect ? handLockRect->parentItem() : nullptr;
+    if (!holder || !window()) return std::nullopt;
+    const QPointF middle(handLockRect->width() / 2, handLockRect->height() / 2);
+    return Placing{handLockRect->mapToScene(middle),
+                   holder->itemTransform(nullptr, nullptr),
+                   handLockRect->size(),
+                   handLockRect->rotation(),
+                   window()->size(),
+                   side};
+}
+
+bool PointingHand::TouchRimAsBefore() {
+    if (!chosen) return false;
+    const double now = Clock::GameSeconds();
+    // A test that starts its own clock sends it back.
+    const bool isDue = now - chosen->at >= wordsLookSeconds || now < chosen->at;
+    const std::optional<Placing> placing = PlacingNow();
+    // A target that scales about its middle keeps it in place, up to the rounding of its scale.
+    constexpr double still = 1e-3;
+    const auto isStill = [&](const Placing& lying) {
+        Placing then = chosen->placing;
+        if (QLineF(then.middle, lying.middle).length() > still) return false;
+        then.middle = lying.middle;
+        return then == lying;
+    };
+    if (isDue || !placing || !isStill(*placing)) return false;
+    Turn(chosen->turn);
+    SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(chosen->rim)));
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     QList<QRectF> WayBounds() const;
     /// The points of the loop that runs, in the parent's units; empty while the hand does not travel.
     const QList<QVector2D>& TravelPoints() const { return travelPoints; }
+    /// How many times it has looked through the window for the words that its glove might hide.
+    int WordLooks() const { return wordLooks; }
 
 protected:
     void OnLateFrame() override;
@@ -48,6 +50,9 @@ private:
     /// whole on the screen and hides the fewest words in sight, never the target's own, and tells whether there is
     /// such a place.
     bool TouchRim();
+    /// Puts the fingertip back on the place on the rim last chosen, if the target still lies as it did then, and tells
+    /// whether it did.
+    bool TouchRimAsBefore();
     /// Puts the fingertip on the target, as far in from the screen's edges as the target reaches, and tells whether
     /// the glove then stays whole on the screen all through its tap.
     bool PlaceFingertip();
@@ -65,6 +70,28 @@ private:
     RoutineHandle delayedShow;
     Tween handSequence;
     QList<QVector2D> travelPoints;
+
+    /// Where the target lay when the hand last chose its place on the rim: its middle and its holder in window points,
+    /// and its own size and turn. Its own scale is left out, so that a target that pulses keeps the hand's place.
+    struct Placing {
+        QPointF middle;
+        QTransform holder;
+        QSizeF size;
+        double rotation = 0;
+        QSizeF screen;
+        HandPosition side = HandPosition::BOTTOM;
+        bool operator==(const Placing&) const = default;
+    };
+    /// The place chosen on the rim, in the target's units, the side that the hand comes from there, and when.
+    struct Chosen {
+        Placing placing;
+        QPointF rim;
+        HandPosition turn = HandPosition::BOTTOM;
+        double at = 0;
+    };
+    std::optional<Placing> PlacingNow() const;
+    std::optional<Chosen> chosen;
+    int wordLooks = 0;
 };
 
 }  // namespace tessel::tutorials

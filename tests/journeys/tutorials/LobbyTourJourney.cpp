@@ -264,6 +264,33 @@ TEST_F(LobbyTourJourney, TheFirstTourWaitsThirtyFramesASecondInAWindowThatStepsS
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
 }
 
+// The hand rests on a play button that pulses. Its fingertip keeps to the place that it chose on the button's rim,
+// which moves with the pulse, and it looks again at the words around it a few times a second rather than at every
+// step: each look walks through every item of the window.
+TEST_F(LobbyTourJourney, TheFirstToursHandLooksForTheWordsAroundItAFewTimesASecond) {
+    SignInAsNewcomer();
+    WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
+    Skip(3);
+    const PointingHand* hand = Hand();
+    ASSERT_TRUE(hand && hand->Target());
+    const QQuickItem* button = hand->Target();
+    constexpr double windowStep = 1.0 / 60;
+    constexpr int steps = 120;
+    const int looksBefore = hand->WordLooks();
+    double smallest = button->scale(), largest = button->scale();
+    for (int step = 0; step < steps; ++step) {
+        Step(windowStep);
+        smallest = std::min(smallest, double(button->scale()));
+        largest = std::max(largest, double(button->scale()));
+        const QRectF play = Scene::CanvasBounds(button);
+        ASSERT_TRUE(play.adjusted(-1, -1, 1, 1).contains(Scene::CanvasPosition(hand).toPointF()))
+            << "the finger leaves the pulsing button at step " << step;
+    }
+    EXPECT_GT(largest - smallest, 0.03) << "the button pulses";
+    EXPECT_LE(hand->WordLooks() - looksBefore, 5 * steps * windowStep + 1) << "the hand looks at every step";
+    EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
+}
+
 // The words stand off the games whose play buttons they light: each card keeps its table buttons in sight, in every
 // shape, as near the script's place as that leaves them.
 TEST_F(LobbyTourJourney, TheFirstToursWordsLeaveTheLitGamesWholeInEveryShape) {

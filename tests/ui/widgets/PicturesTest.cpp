@@ -3,6 +3,7 @@
 #include <numbers>
 #include <ranges>
 
+#include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/animation/Tween.h"
 #include "platform/system/AssetCatalogue.h"
 #include "platform/system/Heap.h"
@@ -213,6 +214,44 @@ TEST_F(PicturesTest, APictureWhoseHolderRestsScaledUpLooksAsOneDrawnAtTheSizeItS
         FramesDrawnOver(0.1);
         EXPECT_EQ(picture->HeldTextureBytes(), drawnThere->HeldTextureBytes());
         EXPECT_LE(Difference(Shown(picture), Shown(drawnThere)), 8);
+    }
+}
+
+// A window steps some 60 times a second, and a clip of 30 frames leaves what it scales as it is at every other step,
+// where the window still draws when something else moves. That pause is no rest: the picture keeps what it drew while
+// the clip runs, as Qt stretches it, and draws once more, at the size that it shows, once the scale holds.
+TEST_F(PicturesTest, APictureThatAClipOfItsOwnRateScalesKeepsItsDrawingBetweenTheClipsMoves) {
+    for (const bool isDrawnAtEveryStep : {false, true}) {
+        SCOPED_TRACE(isDrawnAtEveryStep ? "drawn at every step, as while something else moves" : "drawn when it moves");
+        auto* holder = Load(R"(Item { width: 300; height: 300
+            Picture { id: art; objectName: "art"; x: 100; y: 100; width: 100; height: 100; source: 'items/chest_gold' }
+            ClipAnimator { objectName: "pulse"; defaultClip: "pulse"
+                Clip { name: "pulse"; seconds: 1; loop: true; framesPerSecond: 30
+                    Track { target: art; name: "scale"; values: [1, 1.3, 1] } } } })");
+        auto* art = holder->findChild<Picture*>("art");
+        auto* pulse = holder->findChild<ClipAnimator*>("pulse");
+        Draw();
+        const int drawn = art->Drawings();
+        const qint64 drawnFirst = art->HeldTextureBytes();
+        // A quarter into the loop, where the scale is far from where it began.
+        constexpr double step = 1.0 / 60;
+        if (isDrawnAtEveryStep) {
+            for (int steps = 0; steps < 75; ++steps) {
+                Step(step);
+                Draw();
+                ASSERT_EQ(art->Drawings(), drawn) << "drawn again at step " << steps;
+            }
+        } else {
+            EXPECT_GE(FramesDrawnOver(1.25, step), 37);
+            EXPECT_EQ(art->Drawings(), drawn) << "drawn again while the clip runs";
+        }
+        ASSERT_GT(art->scale(), 1.1);
+        pulse->SetSpeed(0);
+        FramesDrawnOver(0.2, step);
+        EXPECT_EQ(art->Drawings(), drawn + 1);
+        EXPECT_GT(art->HeldTextureBytes(), drawnFirst) << "drawn at the size that it shows once the scale holds";
+        holder->deleteLater();
+        Step();
     }
 }
 

@@ -13,31 +13,51 @@
 namespace tessel {
 namespace {
 
+/// The share of its own frame after which a clip of its own rate moves.
+constexpr double beatShare = 0.75;
+
+struct Beat {
+    qint64 frame = -1;
+    bool moves = false;
+    double at = 0;
+};
+
+/// By rate.
+std::map<double, Beat>& Beats() {
+    static std::map<double, Beat> beats;
+    return beats;
+}
+
 // Whether clips of this rate move at the current frame. All of them move at the same frames: two loops of 30 a second
 // that each kept their own count could fall on alternate steps of a 60 Hz window and so have it draw every step.
 // Three quarters of a frame are enough, so that a frame loop a little faster than twice the rate moves them at every
 // other step and not at every third.
 bool IsBeatOf(double framesPerSecond) {
-    struct Beat {
-        qint64 frame = -1;
-        bool moves = false;
-        double at = 0;
-    };
-    static std::map<double, Beat> beats;
-    Beat& beat = beats[framesPerSecond];
+    Beat& beat = Beats()[framesPerSecond];
     const qint64 frame = Clock::FrameCount();
     if (beat.frame == frame) return beat.moves;
     const double now = Clock::GameSeconds();
     // A clip of a rate that none moved at in the frame before, or after the clock went back (a test starts its own),
     // counts from that frame, as a clip of its own would.
     if (beat.frame != frame - 1 || now < beat.at) beat.at = now - Clock::DeltaSeconds();
-    beat.moves = now - beat.at >= 0.75 / framesPerSecond;
+    beat.moves = now - beat.at >= beatShare / framesPerSecond;
     beat.frame = frame;
     if (beat.moves) beat.at = now;
     return beat.moves;
 }
 
 }  // namespace
+
+double ClipAnimator::LongestStillSeconds() {
+    // A rate runs while some clip of it asked for its beat in this frame or in the one before, since this may be asked
+    // before the frame's clips move.
+    const qint64 frame = Clock::FrameCount();
+    // From the slowest rate up.
+    for (const auto& [framesPerSecond, beat] : Beats()) {
+        if (beat.frame >= frame - 1) return beatShare / framesPerSecond;
+    }
+    return 0;
+}
 
 AnimationClip* ClipAnimator::ClipNamed(const QString& name) const {
     const auto found = std::ranges::find(clips, name, &AnimationClip::name);

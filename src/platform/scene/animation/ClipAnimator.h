@@ -37,6 +37,10 @@ public:
     float NormalizedTime() const { return float(time); }
     float ClipLength(const QString& name) const;
 
+    /// How long a clip of its own rate that still runs may leave what it moves as it is between two of its moves: the
+    /// slowest running rate's, or 0 while none runs, since a clip that moves at every frame leaves nothing still.
+    static double LongestStillSeconds();
+
     Event<QString> OnCue;
     /// The name of the clip that gave way to another.
     Event<QString> OnStateExit;

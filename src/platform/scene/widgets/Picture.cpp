@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "platform/scene/Stage.h"
+#include "platform/scene/animation/ClipAnimator.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Heap.h"
 #include "platform/system/Tasks.h"
@@ -304,7 +305,8 @@ void Picture::MagnifyRestingIn(QQuickWindow* window, const QSet<Picture*>& moved
             continue;
         }
         const double now = picture->MagnificationUnder(stage.Canvas());
-        const double before = std::exchange(picture->seenMagnification, now);
+        const double before = picture->seenMagnification;
+        picture->See(now);
         if (picture->IsDrawnFor(now)) {
             AttendedPictures().remove(picture);
             continue;
@@ -312,7 +314,7 @@ void Picture::MagnifyRestingIn(QQuickWindow* window, const QSet<Picture*>& moved
         AttendedPictures().insert(picture);
         // An animation of the scale would draw the picture again in every frame: it draws once the scale holds.
         // Beneath a screen that hides it, it draws again when it shows.
-        if (now != before || !hasStepped) {
+        if (now != before || !hasStepped || !picture->HasRestedAt(Clock::GameSeconds())) {
             picture->isSettling = isAnySettling = true;
         } else if (!stage.IsCovered(*picture)) {
             picture->Redraw();
@@ -323,21 +325,42 @@ void Picture::MagnifyRestingIn(QQuickWindow* window, const QSet<Picture*>& moved
 
 void Picture::LookAgainAtSettling() {
     // A scale that came to its end in the frame just drawn asks for no other frame by itself. Posted callbacks run
-    // at the start of a frame, before its animations move: the next but one sees what the next frame did. A frame
-    // drawn meanwhile has looked at the scales itself.
-    Tasks::Post([sync = SyncsOfScales()] {
-        Tasks::Post([sync] {
-            if (sync != SyncsOfScales() || !Stage::Exists()) return;
-            const Stage& stage = Stage::Current();
-            for (Picture* picture : QSet(AttendedPictures())) {
-                if (!std::exchange(picture->isSettling, false) || !picture->isVisible() || picture->isKeepingParts)
-                    continue;
-                if (picture->MagnificationUnder(stage.Canvas()) == picture->seenMagnification &&
-                    !stage.IsCovered(*picture))
-                    picture->Redraw();
-            }
-        });
-    });
+    // at the start of a frame, before its animations move: the next but one sees what the next frame did.
+    Tasks::Post([sync = SyncsOfScales()] { Tasks::Post([sync] { LookAtSettling(sync); }); });
+}
+
+void Picture::LookAtSettling(int sync) {
+    // A frame drawn meanwhile has looked at the scales itself.
+    if (sync != SyncsOfScales() || !Stage::Exists()) return;
+    const Stage& stage = Stage::Current();
+    // What shows is what the frame before left.
+    const double shownAt = Clock::GameSeconds() - Clock::DeltaSeconds();
+    bool isAnyWaiting = false;
+    for (Picture* picture : QSet(AttendedPictures())) {
+        if (!picture->isSettling) continue;
+        if (!picture->isVisible() || picture->isKeepingParts ||
+            picture->MagnificationUnder(stage.Canvas()) != picture->seenMagnification) {
+            picture->isSettling = false;
+        } else if (!picture->HasRestedAt(shownAt)) {
+            isAnyWaiting = true;
+        } else {
+            picture->isSettling = false;
+            if (!stage.IsCovered(*picture)) picture->Redraw();
+        }
+    }
+    if (isAnyWaiting) Tasks::Post([sync] { LookAtSettling(sync); });
+}
+
+void Picture::See(double magnification) {
+    if (std::exchange(seenMagnification, magnification) != magnification) seenChangedAt = Clock::GameSeconds();
+}
+
+bool Picture::HasRestedAt(double seconds) const {
+    // A clip of its own rate leaves the scale as it is at the frames between its moves, which a window with a faster
+    // frame loop draws whenever something else moves: such a pause is no rest. A test that starts its own clock sends
+    // it back.
+    const double still = ClipAnimator::LongestStillSeconds();
+    return still <= 0 || seconds < seenChangedAt || seconds - seenChangedAt >= still;
 }
 
 bool Picture::IsDrawnFor(double magnification) const {
@@ -563,10 +586,11 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             // animation would be kept under a key that no later drawing meets again.
             const double now = MagnificationUnder(Stage::Current().Canvas());
             if (!isSettling && !IsDrawnFor(now)) drawnMagnification = now;
-            seenMagnification = now;
+            See(now);
         }
         drawnArea = boundingRect();
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
+        ++drawings;
         heldTextureBytes = image.sizeInBytes();
         if (image.isNull()) {
             ForgetJoins();

@@ -28,6 +28,8 @@ public:
     void SetNativeSize();
     /// The pixels that its drawing holds on the window's side, in bytes; 0 once it has let them go.
     qint64 HeldTextureBytes() const { return heldTextureBytes; }
+    /// How many times it has drawn its pixels.
+    int Drawings() const { return drawings; }
     /// While `holder` is drawn into a picture of its own, which is then scaled or turned as a whole, the pictures
     /// beneath it keep their parts where they are; drawn whole again, they meet the window's pixels where they lie.
     static void KeepPartsBeneath(QQuickItem* holder, bool isKept);
@@ -97,6 +99,11 @@ private:
     void UnwatchHolders();
     void SetShown(bool isShown);
     static void LookAgainAtSettling();
+    static void LookAtSettling(int sync);
+    void See(double magnification);
+    /// Whether its magnification had held since it was last seen to change, at that time of the game clock, for as
+    /// long as a rest takes.
+    bool HasRestedAt(double seconds) const;
     bool IsDrawnFor(double magnification) const;
     /// How many times larger than at the canvas's scale it shows, by its own and its holders' scale, or 1 if less.
     double MagnificationUnder(const QQuickItem* canvas) const;
@@ -130,9 +137,12 @@ private:
     /// The magnification that its pixels were drawn for, and the one seen before the frame last drawn.
     double drawnMagnification = 1;
     double seenMagnification = 1;
+    /// The game clock when the magnification was first seen at that value.
+    double seenChangedAt = 0;
     /// Its magnification moved before the frame last drawn.
     bool isSettling = false;
     qint64 heldTextureBytes = 0;
+    int drawings = 0;
     /// Itself and what holds it up to the window's root, as watched; only compared, never followed.
     QList<const QQuickItem*> holders;
 };
