@@ -157,15 +157,20 @@ float ShiftInto(double low, double high, double reach) {
 template <class Fits>
 std::optional<QPointF> ShortestMoveAcross(const std::vector<double>& shifts, const std::vector<double>& rises,
                                           Fits fits) {
-    std::vector<QPointF> moves;
+    // Each move once, where it first comes, with its length worked out once: there are thousands of them.
+    std::vector<std::pair<double, QPointF>> moves;
+    std::set<std::pair<double, double>> seen;
+    const auto add = [&](double shift, double rise) {
+        if (seen.insert({shift, rise}).second) moves.emplace_back(std::hypot(shift, rise), QPointF(shift, rise));
+    };
     for (const double shift : shifts) {
         if (shift == 0) continue;
-        moves.emplace_back(shift, 0);
-        for (const double rise : rises) moves.emplace_back(shift, rise);
+        add(shift, 0);
+        for (const double rise : rises) add(shift, rise);
     }
-    std::ranges::stable_sort(moves, {}, [](QPointF move) { return std::hypot(move.x(), move.y()); });
-    const auto found = std::ranges::find_if(moves, fits);
-    return found == moves.end() ? std::nullopt : std::optional(*found);
+    std::ranges::stable_sort(moves, {}, &std::pair<double, QPointF>::first);
+    const auto found = std::ranges::find_if(moves, fits, &std::pair<double, QPointF>::second);
+    return found == moves.end() ? std::nullopt : std::optional(found->second);
 }
 
 /// The moves across the canvas that take a card in my hand or my partner's open hand from where it is now to where it
@@ -360,9 +365,11 @@ void DialogueBox::KeepBubbleOffSeats() {
     const QList<QRectF> handReach = HandReachBounds();
     const QList<QRectF> pointedCard = PointedCardBounds();
     const QRectF guide = Scene::IsActiveInScene(tutorialGirl) ? Scene::CanvasBounds(tutorialGirl) : QRectF();
-    if (std::ranges::none_of(seats, isUnderBubble) && std::ranges::none_of(info, isUnderBubble) &&
-        std::ranges::none_of(trick, isUnderAPart) && !IsInTheHandsWay(handReach, pointedCard))
-        return;
+    const bool isInTheWay = std::ranges::any_of(seats, isUnderBubble) || std::ranges::any_of(info, isUnderBubble) ||
+                            std::ranges::any_of(trick, isUnderAPart) || IsInTheHandsWay(handReach, pointedCard);
+    // The hand comes to the next button a moment after the words, and may find no place there that leaves the words,
+    // the players' faces and the cards' corners in sight.
+    if (!isInTheWay && !IsNextHandInTheWay()) return;
     QList<QRectF> inSight = seats + info + ChoiceBounds() + DigInBounds() + CornerButtonBounds() + handReach +
                             pointedCard + TrumpSignBounds();
     if (const TurnBasedGame* game = GamePlayControl::CurrentGame()) {
@@ -388,20 +395,42 @@ void DialogueBox::KeepBubbleOffSeats() {
     // A place clear of the whole chooser comes first, even a little further off. Off to a side, the bubble could
     // come down to my cards, where the one to play rises and the hand comes to point at it from above.
     const QList<QRectF> handRoom = MyHandRoom();
-    const bool isMoved = std::ranges::any_of(QList{wholeChooser, chooserButtons}, [&](const QList<QRectF>& clear) {
-        return MoveBubbleClearOf(clear, false) || MoveBubbleClearOf(clear + handRoom, true);
-    });
     // Where the guide beside it would come down onto my cards, he may stand level with it instead.
     // Failing that too, the bubble gives up its width and stands anywhere on the screen with the guide level with it,
     // on its side or the other.
+    const auto moves = [&] {
+        return std::ranges::any_of(QList{wholeChooser, chooserButtons},
+                                   [&](const QList<QRectF>& clear) {
+                                       return MoveBubbleClearOf(clear, false) ||
+                                              MoveBubbleClearOf(clear + handRoom, true);
+                                   }) ||
+               MoveBubbleWithGuideLevel(chooserButtons) || MoveNarrowedClearOf(chooserButtons + handRoom);
+    };
     // Where the top of a narrow table leaves no room beside the player across, the words speak from the lower half of
     // my cards, below their corners, with the guide level beside them.
-    if (!isMoved && !MoveBubbleWithGuideLevel(chooserButtons) && !MoveNarrowedClearOf(chooserButtons + handRoom))
-        MoveOverMyCards(seats + info + CornerButtonBounds() + PileLabelBounds() + TrumpSignBounds() + handReach);
+    const auto overMyCards = [&] {
+        return MoveOverMyCards(seats + info + CornerButtonBounds() + PileLabelBounds() + TrumpSignBounds() + handReach);
+    };
+    // The glove that comes below the next button moves along, so that the hand finds its place there clear. Where no
+    // place on the screen leaves it so and the bubble is in the way itself, it moves without the glove, and over my
+    // cards where the place found leaves the hand no place but on the words, a face or a card's corner.
+    const bool isMovedWithGlove = TakeTheGloveAlong(HandPosition::BOTTOM) && moves();
+    glove = QRectF();
+    const Placement unmoved = Placed();
+    if (!isMovedWithGlove && isInTheWay && !moves()) {
+        overMyCards();
+    } else if (!isMovedWithGlove && isInTheWay && IsNextHandInTheWay()) {
+        const Placement found = Placed();
+        PutBack(unmoved);
+        if (!overMyCards() || IsNextHandInTheWay()) PutBack(found);
+    }
+    GuideOffTheHand(inSight, handReach + pointedCard, guide);
+}
+
+void DialogueBox::GuideOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard, const QRectF& guide) {
     // Where the bubble found no such place, or its guide still stands in the hand's way, he stands on its other side,
     // and else higher beside it.
     const QRectF standing = Scene::CanvasBounds(tutorialGirl);
-    const QList<QRectF> handAndCard = handReach + pointedCard;
     if (shown && !guide.isNull() &&
         std::ranges::any_of(handAndCard, [&standing](const QRectF& thing) { return thing.intersects(standing); }) &&
         !StandOnTheOtherSide(*shown, PileLabelBounds() + handAndCard, true))
@@ -462,6 +491,7 @@ bool DialogueBox::MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideway
     for (const QQuickItem* part : QList<QQuickItem*>{tutorialGirl, exitButtonOnDialogue, dialogueImageBGObj}) {
         if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
     }
+    parts += MovingGlove();
     // The canvas counts upwards: a rectangle's top is its lower edge.
     std::vector<double> rises, shifts;
     for (const QRectF& thing : inSight) {
@@ -537,6 +567,7 @@ bool DialogueBox::MoveBubbleWithGuideLevel(const QList<QRectF>& inSight) {
         for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
             if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
         }
+        parts += MovingGlove();
         if (std::ranges::all_of(parts, isClear) && SettleGuideBeside(inSight) &&
             isClear(Scene::CanvasBounds(tutorialGirl)))
             return true;
@@ -582,6 +613,7 @@ bool DialogueBox::MoveNarrowedClearOf(const QList<QRectF>& inSight) {
         for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
             if (Scene::IsActiveInScene(part)) parts.append(Scene::CanvasBounds(part));
         }
+        parts += MovingGlove();
         // The canvas counts upwards: a rectangle's top is its lower edge.
         std::set<double> rises, shifts{0};
         for (const QRectF& part : parts) {
@@ -591,11 +623,12 @@ bool DialogueBox::MoveNarrowedClearOf(const QList<QRectF>& inSight) {
                 shifts.insert({thing.left() - clearGap - part.right(), thing.right() + clearGap - part.left()});
             }
         }
-        std::vector<QPointF> moves;
+        // With its length worked out once: there are thousands of them.
+        std::vector<std::pair<double, QPointF>> moves;
         for (const double shift : shifts) {
-            for (const double rise : rises) moves.emplace_back(shift, rise);
+            for (const double rise : rises) moves.emplace_back(std::hypot(shift, rise), QPointF(shift, rise));
         }
-        std::ranges::stable_sort(moves, {}, [](QPointF move) { return std::hypot(move.x(), move.y()); });
+        std::ranges::stable_sort(moves, {}, &std::pair<double, QPointF>::first);
         const auto fits = [&](QPointF move) {
             return std::ranges::all_of(parts, [&](const QRectF& part) {
                 const QRectF moved = part.translated(move);
@@ -604,9 +637,9 @@ bool DialogueBox::MoveNarrowedClearOf(const QList<QRectF>& inSight) {
                        std::ranges::none_of(inSight, [&moved](const QRectF& thing) { return thing.intersects(moved); });
             });
         };
-        const auto found = std::ranges::find_if(moves, fits);
+        const auto found = std::ranges::find_if(moves, fits, &std::pair<double, QPointF>::second);
         if (found == moves.end()) continue;
-        SetPosition(Position() + QVector2D(*found));
+        SetPosition(Position() + QVector2D(found->second));
         if (IsGuideInSight(inSight)) return true;
     }
     PutBack(placed);
@@ -633,6 +666,51 @@ static QRectF CornerIndexBounds(const CardActor& card) {
     const Stage& stage = Stage::Current();
     return {stage.WindowToCanvas(inWindow.bottomLeft()).toPointF(),
             stage.WindowToCanvas(inWindow.topRight()).toPointF()};
+}
+
+void DialogueBox::FollowHand(PointingHand* pointingHand) {
+    hand = pointingHand;
+    if (!hand) return;
+    hand->KeepInSight([box = QPointer<const DialogueBox>(this)](const QQuickItem* target) {
+        return box ? box->HandLeavesInSight(target) : QList<QRectF>();
+    });
+}
+
+QList<QRectF> DialogueBox::HandLeavesInSight(const QQuickItem* target) const {
+    // On a control of the table it points where the lessons have always shown it: only the words keep it off.
+    if (!isAncestorOf(target)) return {};
+    QList<QRectF> things = CornerButtonBounds();
+    // A result stands over the players and their cards.
+    if (MenuManager::IsMenuShowing(Menus::GameResult)) return things;
+    if (GamePlayControl* table = GameManager::GamePlayControl(); table && table->InspectorElements()) {
+        for (const PlayerActor* seat : table->InspectorElements()->allPlayers) {
+            const QQuickItem* photo = seat ? seat->Photo() : nullptr;
+            if (photo && Scene::IsActiveInScene(photo)) things.append(Scene::CanvasBounds(photo));
+        }
+    }
+    for (const CardActor* card : MyCards() + PartnerCards()) {
+        if (card && card->isVisible()) things.append(CornerIndexBounds(*card));
+    }
+    return things;
+}
+
+bool DialogueBox::IsNextHandInTheWay() const {
+    if (!hand || !Scene::IsActiveInScene(nextButton)) return false;
+    const auto rest = hand->RestOn(nextButton, HandPosition::BOTTOM);
+    return !rest || !rest->isClear;
+}
+
+bool DialogueBox::TakeTheGloveAlong(HandPosition side) {
+    const bool isPointed = hand && Scene::IsActiveInScene(nextButton);
+    glove = isPointed ? hand->GloveFrom(nextButton, side) : QRectF();
+    gloveButton = isPointed ? Scene::CanvasBounds(nextButton) : QRectF();
+    return !glove.isNull();
+}
+
+QList<QRectF> DialogueBox::MovingGlove() const {
+    if (glove.isNull() || !Scene::IsActiveInScene(nextButton)) return {};
+    // The button stands at the bubble's lower right corner, wherever it moves and however wide it is.
+    return {glove.translated(Scene::CanvasBounds(nextButton).topLeft() - gloveButton.topLeft())};
 }
 
 bool DialogueBox::MoveOverMyCards(const QList<QRectF>& alsoInSight) {
@@ -672,11 +750,19 @@ bool DialogueBox::MoveOverMyCards(const QList<QRectF>& alsoInSight) {
     // He stands on the felt beside my cards where he can, and else on their lower half too.
     QList<QRectF> cards;
     for (const CardActor* card : mine) cards.append(Scene::CanvasBounds(card));
-    for (const QList<QRectF>& guideInSight : {inSight + cards, inSight}) {
-        for (const Dialogue& stance : std::as_const(stances)) {
-            PutBack(placed);
-            if (FitOverMyCards(stance, myHand, corners, inSight, guideInSight)) return true;
+    // The hand on the next button comes from above here: where it can, it comes down past my cards' corners too.
+    for (const bool isGloveAlong : {true, false}) {
+        if (isGloveAlong && !TakeTheGloveAlong(HandPosition::TOP)) continue;
+        for (const QList<QRectF>& guideInSight : {inSight + cards, inSight}) {
+            for (const Dialogue& stance : std::as_const(stances)) {
+                PutBack(placed);
+                if (FitOverMyCards(stance, myHand, corners, inSight, guideInSight)) {
+                    glove = QRectF();
+                    return true;
+                }
+            }
         }
+        glove = QRectF();
     }
     PutBack(placed);
     return false;
@@ -720,6 +806,13 @@ bool DialogueBox::FitOverMyCardsAsSized(const QRectF& hand, const QList<QRectF>&
     const double centred = hand.center().x() - group.center().x();
     std::set<double> shifts{centred, hand.left() - group.left(), hand.right() - group.right(),
                             -reach.x() - group.left(), reach.x() - group.right()};
+    // The glove that comes along stands between the corners or past them.
+    for (const QRectF& gloved : MovingGlove()) {
+        parts.append(gloved);
+        for (const QRectF& corner : corners) {
+            shifts.insert({corner.left() - clearGap - gloved.right(), corner.right() + clearGap - gloved.left()});
+        }
+    }
     for (const QRectF& thing : guideInSight) {
         shifts.insert({thing.left() - clearGap - group.right(), thing.right() + clearGap - group.left()});
     }
@@ -767,6 +860,7 @@ DialogueBox::Placement DialogueBox::Placed() const {
     return {Scene::AnchorPoint(lumoRect),
             Scene::Pivot(lumoRect),
             Scene::Position(lumoRect),
+            Scene::Scale(lumoRect),
             Scene::Scale(dialogueBubbleBlueArrowedRect),
             Position(),
             QVector2D(float(width()), float(height())),
@@ -784,6 +878,7 @@ void DialogueBox::PutBack(const Placement& placement) {
     Scene::SetAnchorPoint(lumoRect, placement.anchor);
     Scene::SetPivot(lumoRect, placement.pivot);
     Scene::SetPosition(lumoRect, placement.place);
+    Scene::SetScale(lumoRect, placement.lumoScale);
     Scene::SetScale(dialogueBubbleBlueArrowedRect, placement.arrow);
 }
 

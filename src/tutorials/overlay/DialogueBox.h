@@ -64,7 +64,7 @@ public:
     /// The same for what may lie over the bubble but not over its words, such as the hand.
     bool KeepWordsClearOf(const QRectF& thing);
     /// The pointing hand, whose path and card the bubble and the guide keep clear of.
-    void FollowHand(PointingHand* pointingHand) { hand = pointingHand; }
+    void FollowHand(PointingHand* pointingHand);
     /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or the
     /// guide on the card that it points at.
     bool IsInTheHandsWay() const;
@@ -156,6 +156,20 @@ private:
     static QQuickItem* DigInItem();
     QList<QRectF> DigInBounds() const;
     void KeepBubbleOffSeats();
+    /// Where the guide still stands on the hand or its card, he stands on the bubble's other side, and else higher
+    /// beside it; `guide` is where he stood before the bubble moved, or nothing where he did not show.
+    void GuideOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard, const QRectF& guide);
+    /// What the pointing hand on one of this box's buttons leaves in sight besides the words where it can: the
+    /// players' faces, the corners of the cards that I play from and the overlay's corner buttons.
+    QList<QRectF> HandLeavesInSight(const QQuickItem* target) const;
+    /// Whether the hand that comes to the next button would rest on the words or on what it leaves in sight, from
+    /// whatever side it pointed.
+    bool IsNextHandInTheWay() const;
+    /// Makes the glove on the next button, as the hand points from that side, a part of the dialogue that the
+    /// bubble's moves keep clear, until it is let go; false while no hand is to come there.
+    bool TakeTheGloveAlong(HandPosition side);
+    /// That glove, where it is for the next button as it now is.
+    QList<QRectF> MovingGlove() const;
     bool MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideways);
     bool MoveBubbleWithGuideLevel(const QList<QRectF>& inSight);
     /// Moves the guide, standing level with his bubble, up or down beside it, as little as it takes and no further than
@@ -218,7 +232,7 @@ private:
 
     /// Where the guide and the bubble stand, to put them back where a try leaves them no better.
     struct Placement {
-        QVector2D anchor, pivot, place, arrow, boxPlace, boxSize;
+        QVector2D anchor, pivot, place, lumoScale, arrow, boxPlace, boxSize;
         QPointF tail;
         double wayGiven = 0;
         bool wasLevel = false;
@@ -235,6 +249,8 @@ private:
     QPointer<PointingHand> hand;
     QList<QRectF> keptClear;
     QList<QRectF> wordsKeptClear;
+    /// The glove that moves with the bubble, and the next button that it was measured by.
+    QRectF glove, gloveButton;
 };
 
 }  // namespace tessel::tutorials

@@ -123,6 +123,12 @@ double HiddenBy(const QRectF& glove, const QList<Word>& words) {
     return hidden;
 }
 
+QRectF CanvasRectOf(const QRectF& inWindow) {
+    const Stage& stage = Stage::Current();
+    return {stage.WindowToCanvas(inWindow.bottomLeft()).toPointF(),
+            stage.WindowToCanvas(inWindow.topRight()).toPointF()};
+}
+
 }  // namespace
 
 void PointingHand::PointAt(QQuickItem* target, QVector2D offset, float delaySeconds) {
@@ -161,63 +167,101 @@ void PointingHand::FollowTarget() {
 }
 
 bool PointingHand::TouchRim() {
+    if (!window() || handLockRect->size().isEmpty()) return false;
+    const std::optional<Choice> choice = Choose(handLockRect, side);
+    ++wordLooks;
+    chosen.reset();
+    if (!choice) return false;
+    // Only the place chosen moves the hand: trying the others on it would draw frames while it rests.
+    Turn(choice->turn);
+    SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(choice->rim)));
+    if (const std::optional<Placing> placing = PlacingNow())
+        chosen = Chosen{*placing, choice->rim, choice->turn, Clock::GameSeconds()};
+    return true;
+}
+
+std::optional<PointingHand::Choice> PointingHand::Choose(const QQuickItem* target, HandPosition asked) const {
     const QQuickWindow* shown = window();
-    if (!shown || handLockRect->size().isEmpty()) return false;
+    if (!shown || !target || target->size().isEmpty()) return std::nullopt;
     const QRectF screen(QPointF(), shown->size());
-    const QPointF centre(handLockRect->width() / 2, handLockRect->height() / 2);
     // The places where the glove stays whole on the screen, side by side in the order tried, and all that they cover.
     struct Place {
         QPointF rim;
-        QPointF tip;
         QRectF glove;
     };
     QList<std::pair<HandPosition, QList<Place>>> sides;
     QRectF reach;
-    for (const HandPosition turn : SidesFrom(side)) {
-        // The glove lies away from the fingertip, so the fingertip touches the edge or the corner that faces it.
-        const QPointF towardsGlove =
-            QTransform().rotate(TurnFrom(turn)).map(mapToScene(QPointF(0, 1)) - mapToScene(QPointF()));
-        const auto along = [&](const QPointF& rim) {
-            const QPointF away = handLockRect->mapToScene(rim) - handLockRect->mapToScene(centre);
-            return QPointF::dotProduct(away, towardsGlove);
-        };
-        const QList<QPointF> rim = RimOf(handLockRect);
-        double facing = 0;
-        for (const QPointF& point : rim) facing = std::max(facing, along(point));
+    for (const HandPosition turn : SidesFrom(asked)) {
         QList<Place> places;
-        for (const QPointF& point : rim) {
-            if (along(point) < facing - 1) continue;
-            const QPointF tip = handLockRect->mapToScene(point);
-            const QRectF inWindow = TapBoundsInWindow(tip, turn);
+        for (const QPointF& point : RimFacing(target, turn)) {
+            const QRectF inWindow = TapBoundsInWindow(target->mapToScene(point), turn);
             if (!screen.contains(inWindow)) continue;
-            places.append({point, tip, inWindow});
+            places.append({point, inWindow});
             reach |= inWindow;
         }
         sides.append({turn, places});
     }
-    const QList<Word> words = WordsInSight(shown->contentItem(), this, handLockRect, reach);
-    ++wordLooks;
-    // Where every place hides some word, as in a grid of buttons, the one that hides the least of them.
-    std::optional<std::tuple<double, HandPosition, QPointF>> best;
+    const QList<Word> words = WordsInSight(shown->contentItem(), this, target, reach);
+    QList<QRectF> others;
+    if (keptInSight) {
+        const Stage& stage = Stage::Current();
+        for (const QRectF& thing : keptInSight(target)) {
+            others.append(QRectF(stage.CanvasToWindow(QVector2D(thing.topLeft())),
+                                 stage.CanvasToWindow(QVector2D(thing.bottomRight())))
+                              .normalized());
+        }
+    }
+    const auto othersHidden = [&others](const QRectF& glove) {
+        double hidden = 0;
+        for (const QRectF& thing : others) {
+            const QRectF over = glove.intersected(thing);
+            if (!over.isEmpty()) hidden += over.width() * over.height();
+        }
+        return hidden;
+    };
+    // Where every place hides something, as in a grid of buttons, the one that hides the least of the words, and then
+    // the least of the rest.
+    std::optional<Choice> best;
     for (const auto& [turn, places] : sides) {
         for (const Place& place : places) {
-            const double hidden = HiddenBy(place.glove, words);
-            if (hidden == 0) {
-                best = {hidden, turn, place.rim};
-                break;
-            }
-            if (!best || hidden < std::get<0>(*best)) best = {hidden, turn, place.rim};
+            const Choice choice{HiddenBy(place.glove, words), othersHidden(place.glove), turn, place.rim, place.glove};
+            if (!best ||
+                std::pair(choice.wordsHidden, choice.othersHidden) < std::pair(best->wordsHidden, best->othersHidden))
+                best = choice;
+            if (best->wordsHidden == 0 && best->othersHidden == 0) return best;
         }
-        if (best && std::get<0>(*best) == 0) break;
     }
-    chosen.reset();
-    if (!best) return false;
-    // Only the place chosen moves the hand: trying the others on it would draw frames while it rests.
-    const auto& [hidden, turn, rim] = *best;
-    Turn(turn);
-    SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(rim)));
-    if (const std::optional<Placing> placing = PlacingNow()) chosen = Chosen{*placing, rim, turn, Clock::GameSeconds()};
-    return true;
+    return best;
+}
+
+QList<QPointF> PointingHand::RimFacing(const QQuickItem* target, HandPosition turn) const {
+    // The glove lies away from the fingertip, so the fingertip touches the edge or the corner that faces it.
+    const QPointF towardsGlove =
+        QTransform().rotate(TurnFrom(turn)).map(mapToScene(QPointF(0, 1)) - mapToScene(QPointF()));
+    const QPointF centre(target->width() / 2, target->height() / 2);
+    const auto along = [&](const QPointF& rim) {
+        const QPointF away = target->mapToScene(rim) - target->mapToScene(centre);
+        return QPointF::dotProduct(away, towardsGlove);
+    };
+    const QList<QPointF> rim = RimOf(target);
+    double facing = 0;
+    for (const QPointF& point : rim) facing = std::max(facing, along(point));
+    QList<QPointF> facingRim;
+    for (const QPointF& point : rim) {
+        if (along(point) >= facing - 1) facingRim.append(point);
+    }
+    return facingRim;
+}
+
+std::optional<PointingHand::Rest> PointingHand::RestOn(const QQuickItem* target, HandPosition asked) const {
+    const std::optional<Choice> choice = Choose(target, asked);
+    if (!choice) return std::nullopt;
+    return Rest{CanvasRectOf(choice->glove), choice->wordsHidden == 0 && choice->othersHidden == 0};
+}
+
+QRectF PointingHand::GloveFrom(const QQuickItem* target, HandPosition turn) const {
+    const QList<QPointF> rim = target && !target->size().isEmpty() ? RimFacing(target, turn) : QList<QPointF>();
+    return rim.isEmpty() ? QRectF() : CanvasRectOf(TapBoundsInWindow(target->mapToScene(rim.first()), turn));
 }
 
 std::optional<PointingHand::Placing> PointingHand::PlacingNow() const {
@@ -288,9 +332,7 @@ bool PointingHand::PlaceFingertip() {
 
 QRectF PointingHand::TapBounds() const {
     const QRectF rest(handImg->x(), restingY, handImg->width(), handImg->height());
-    const QRectF inWindow = mapRectToScene(rest.united(rest.translated(0, tapReach)));
-    return {Stage::Current().WindowToCanvas(inWindow.bottomLeft()).toPointF(),
-            Stage::Current().WindowToCanvas(inWindow.topRight()).toPointF()};
+    return CanvasRectOf(mapRectToScene(rest.united(rest.translated(0, tapReach))));
 }
 
 QRectF PointingHand::DrawnBounds() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/animation/Tween.h"
 #include "tutorials/overlay/Dialogue.h"
@@ -31,6 +34,20 @@ public:
     QRectF GloveBounds();
     /// Where the glove goes over the whole of its tap, in canvas units.
     QRectF TapBounds() const;
+    /// Besides the words, what the glove leaves in sight where it can while it points at a target, in canvas units:
+    /// the players' faces and the corners of the cards, say.
+    using InSight = std::function<QList<QRectF>(const QQuickItem* target)>;
+    void KeepInSight(InSight things) { keptInSight = std::move(things); }
+    /// Where the glove will rest over its whole tap on `target`, pointing from `asked` or from the side that it turns
+    /// to for the words and what it keeps in sight, in canvas units, and whether it hides none of them there.
+    struct Rest {
+        QRectF glove;
+        bool isClear = false;
+    };
+    std::optional<Rest> RestOn(const QQuickItem* target, HandPosition asked) const;
+    /// Where the glove goes over its tap with the fingertip on the middle of the edge of `target` that faces it from
+    /// that side, in canvas units.
+    QRectF GloveFrom(const QQuickItem* target, HandPosition turn) const;
     /// The same where the next frame puts it; empty while the hand points at nothing.
     QRectF DrawnBounds();
     /// Where the glove goes over the whole loop that runs, at its full size: where it picks a tile up, every place
@@ -47,9 +64,20 @@ protected:
 private:
     void FollowTarget();
     /// Puts the fingertip on the target's rim, on the edge or the corner that faces the glove, where the glove stays
-    /// whole on the screen and hides the fewest words in sight, never the target's own, and tells whether there is
-    /// such a place.
+    /// whole on the screen and hides the fewest words in sight, never the target's own, and then the least of what it
+    /// keeps in sight, and tells whether there is such a place.
     bool TouchRim();
+    struct Choice {
+        double wordsHidden = 0, othersHidden = 0;
+        HandPosition turn = HandPosition::BOTTOM;
+        QPointF rim;   // in the target's units
+        QRectF glove;  // in window points
+    };
+    /// The place of `TouchRim` on `target`, worked out without moving the hand.
+    std::optional<Choice> Choose(const QQuickItem* target, HandPosition asked) const;
+    /// The places on the target's rim that face the glove from that side, in the target's units: the edge's middle
+    /// first.
+    QList<QPointF> RimFacing(const QQuickItem* target, HandPosition turn) const;
     /// Puts the fingertip back on the place on the rim last chosen, if the target still lies as it did then, and tells
     /// whether it did.
     bool TouchRimAsBefore();
@@ -70,6 +98,7 @@ private:
     RoutineHandle delayedShow;
     Tween handSequence;
     QList<QVector2D> travelPoints;
+    InSight keptInSight;
 
     /// Where the target lay when the hand last chose its place on the rim: its middle and its holder in window points,
     /// and its own size and turn. Its own scale is left out, so that a target that pulses keeps the hand's place.

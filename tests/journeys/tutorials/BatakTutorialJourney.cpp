@@ -641,6 +641,40 @@ TEST_P(EveryBatakLesson, PointsWithoutCoveringWords) {
     PlayToTheEnd({}, [&] { ExpectTheHandOffTheWords(shots); });
 }
 
+// The hand that shows the way on leaves the players' faces in sight, since the words are often about the one beside
+// it, and the corners of the cards that I play from, where their ranks and suits are.
+TEST_P(EveryBatakLesson, PointsAtTheNextButtonOffFacesAndCardCorners) {
+    OpenTutorial(GetParam());
+    const QString shots = "tutorial-next-hand-" + EnumName(GetParam()).toLower();
+    int pointed = 0;
+    PlayToTheEnd({}, [&] {
+        // Over the result the players' seats lie dimmed under it.
+        if (!IsShown("Dialogue/TutorialNext") || IsShown("GameResult/Won")) return;
+        // The hand comes to the button a moment after the words.
+        Advance(2.5);
+        const PointingHand* hand = TutorialTable::Hand();
+        if (!hand || !IsShown("TutorialHand") || hand->Target() != Find("Dialogue/TutorialNext")) return;
+        const int step = WaitingStep() + 1;
+        const QRectF glove = hand->TapBounds();
+        for (const char* seat : {"SeatNear/Photo", "SeatRight/Photo", "SeatFar/Photo", "SeatLeft/Photo"}) {
+            EXPECT_FALSE(IsShown(seat) && glove.intersects(Scene::CanvasBounds(Find(seat))))
+                << "the hand covers " << seat << " at step " << step;
+        }
+        // The canvas counts upwards, so a card's corner is the top of its bounds.
+        for (const int id : me.Hand()) {
+            const CardActor* card = me.Card(id);
+            if (!card || !card->isVisible() || !card->IsOnScreen()) continue;
+            const QRectF bounds = Scene::CanvasBounds(card);
+            const QRectF corner(bounds.left(), bounds.bottom() - bounds.height() / 4, bounds.width() / 3,
+                                bounds.height() / 4);
+            EXPECT_FALSE(glove.intersects(corner)) << "the hand covers the corner of " << id << " at step " << step;
+        }
+        Screenshot(shots + "-step" + QString::number(step));
+        ++pointed;
+    });
+    EXPECT_GE(pointed, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Batak, EveryBatakLesson,
                          testing::Values(GAME_TYPES::SOLO, GAME_TYPES::BIDDING, GAME_TYPES::DISCARD,
                                          GAME_TYPES::PAIRED),
