@@ -29,7 +29,7 @@ Inset {
         Icon { id: sign; y: 4; size: 48; color: source.startsWith("icons/") ? Theme.textGold : "white" }
         HeadingText { id: value; objectName: "Value"; width: Math.min(implicitWidth, root.width - 80); height: 56; fontSize: 42; color: Theme.textGold; raised: true }
     }
-    BodyText { id: note; objectName: "Note"; x: Theme.gap; y: 40; width: root.width - 2 * x; height: 72; visible: root.isNoting; wrap: true; shrink: true; balanced: true; align: Text.AlignHCenter; color: Theme.textMuted }
+    ChoiceNote { id: note; objectName: "Note"; x: Theme.gap; y: 40; width: root.width - 2 * x; height: 72; visible: root.isNoting }
     ValueSlider {
         id: choice
         objectName: "Slider"

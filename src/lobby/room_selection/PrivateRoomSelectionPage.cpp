@@ -20,10 +20,11 @@ constexpr char lastSelectedFinishIndexKey[] = "privateRoomLastSelectedFinishInde
 }  // namespace
 
 bool PrivateRoomSelectionPage::TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex,
-                                           bool isEnoughCoin, InsufficientPopover& shortage) {
+                                           bool isEnoughCoin, InsufficientPopover& shortage, ClipAnimator& refusal) {
     const auto account = GameManager::Account();
     if (RoomOffers::Targets(room).empty()) {
         AudioManager::Play(SOUNDS::REJECT);
+        refusal.SetTrigger("shake");
     } else if (!account->CanUsePrivateRoom()) {
         shortage.Show(InsufficientPopover::TABS::EXCHANGE_POPOVER);
     } else if (!isEnoughCoin) {
@@ -121,10 +122,7 @@ void PrivateRoomSelectionPage::OnUserVariablesUpdate(const UserVariableUpdateVie
 
 void PrivateRoomSelectionPage::OnCreateGameBtnClicked() {
     const auto* room = RoomOffers::At(availableRooms, BetIndex());
-    if (!room) return;
-    // Points at the words that say why, as the refusal sounds.
-    if (!CanSetUpTheTable()) infoAnimator->SetTrigger("shake");
-    TryToCreate(*room, TargetIndex(), IsEnoughCoin(), *insufficientPopover);
+    if (room) TryToCreate(*room, TargetIndex(), IsEnoughCoin(), *insufficientPopover, *infoAnimator);
 }
 
 }  // namespace tessel::lobby

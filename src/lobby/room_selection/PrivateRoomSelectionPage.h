@@ -22,9 +22,10 @@ public:
     /// target's place.
     SCENE_STATE(bool, hasTargets, SetHasTargets, true);
 
-    /// Asks for the table, or shows what the player still lacks for it. True when the request went out.
+    /// Asks for the table, or shows what the player still lacks for it. A stake without a target sounds its refusal
+    /// and shakes the words that say why. True when the request went out.
     static bool TryToCreate(const PrivateRoomPropertiesViewModel& room, int targetIndex, bool isEnoughCoin,
-                            InsufficientPopover& shortage);
+                            InsufficientPopover& shortage, ClipAnimator& refusal);
     /// Whether the chosen stake names a room that offers a target. Without one the create button sets up no table and
     /// only sounds its refusal.
     bool CanSetUpTheTable() const;

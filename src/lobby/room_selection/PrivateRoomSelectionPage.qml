@@ -29,10 +29,7 @@ PrivateRoomSelectionPage {
         // The tour hands this tap on itself, so that it hears of it.
         SequenceHighlight { SortDataOfObjects { objects: [create] } }
     }
-    ClipAnimator {
-        id: shake
-        Clip { name: "shake"; seconds: 0.4; Track { target: target.noteLabel; name: "x"; values: [Theme.gap, Theme.gap - 10, Theme.gap + 10, Theme.gap - 6, Theme.gap] } }
-    }
+    NoteShake { id: shake; note: target.noteLabel; rest: Theme.gap }
     EmptyNote { id: closed; anchors.centerIn: parent; visible: false; key: "ROOM_SELECTION.NO_ROOMS" }
     Item {
         id: offer

@@ -56,8 +56,10 @@ void PrivateTablePopover::OnRewardDropdownValueChanged() {
 void PrivateTablePopover::OfferTargets(const PrivateRoomPropertiesViewModel& room) {
     const bool isByScore = room.GameFinishType() == GAME_FINISH_TYPE::SCORE;
     const QString key = isByScore ? "PRIVATE_TABLE.TARGET_SCORE" : "PRIVATE_TABLE.TARGET_ROUND";
+    const std::vector<int> targets = RoomOffers::Targets(room);
+    SetHasTargets(!targets.empty());
     targetDropdown->Clear();
-    for (const int target : RoomOffers::Targets(room)) targetDropdown->AddItem(Localization::GetText(key, {target}));
+    for (const int target : targets) targetDropdown->AddItem(Localization::GetText(key, {target}));
     SelectNearest(*targetDropdown, Preferences::GetInt(lastTargetKey));
 }
 
@@ -78,7 +80,7 @@ bool PrivateTablePopover::IsEnoughCoin() const {
 void PrivateTablePopover::OnActionBtnClicked() {
     const auto* room = RoomOffers::At(availableRooms, rewardDropdown->SelectedIndex());
     if (room && PrivateRoomSelectionPage::TryToCreate(*room, targetDropdown->SelectedIndex(), IsEnoughCoin(),
-                                                      *insufficientPopover))
+                                                      *insufficientPopover, *infoAnimator))
         Hide();
 }
 

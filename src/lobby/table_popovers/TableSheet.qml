@@ -9,6 +9,8 @@ PopupFrame {
 
     default property alias choices: choiceArea.data
     property alias actionKey: action.key
+    property alias actionIcon: action.icon
+    property alias actionTone: action.tone
     readonly property alias actionButton: action
     readonly property alias voiceToggle: voice
     readonly property alias picture: art

@@ -54,6 +54,18 @@ protected:
         Drag(QVector2D(groove.center()), QVector2D(float(groove.right()), float(groove.center().y())));
     }
 
+    /// A tap on a create button at a stake with no target shakes the words that say why, and sets up no table.
+    void ExpectTheRefusalToShake(QQuickItem* create, const QString& note) {
+        const double rest = Find(note)->x();
+        Tap(create);
+        Advance(0.1);
+        EXPECT_NE(Find(note)->x(), rest) << "the words that say why shake";
+        Advance(0.5);
+        EXPECT_EQ(Find(note)->x(), rest);
+        EXPECT_TRUE(server.Received("createdynamicprivategame").empty()) << "no table without a target";
+        EXPECT_FALSE(IsShown("Shortage"));
+    }
+
     QStringList OpenedAddresses() {
         return Local<LocalSystemBridge>().Calls().filter("OpenAddress").replaceInStrings("OpenAddress ", "");
     }

@@ -9,6 +9,7 @@
 #include "store/store_menu/StoreMenu.h"
 #include "support/ShownTexts.h"
 #include "tutorials/locks/LockedFeature.h"
+#include "ui/dropdown/UIDropDown.h"
 
 namespace tessel::lobby {
 
@@ -262,6 +263,39 @@ TEST_F(LobbyJourney, TheChooserLeadsToTheSpadesTables) {
     Screenshot("lobby-chooser-private");
     Tap("PrivateTable/Action");
     EXPECT_EQ(Await("createdynamicprivategame").Get<QString>("groupId"), "spades_private_100000");
+}
+
+// The lobby's own private-table pop-up meets a stake with no target as the room page does: it says so in the target's
+// place, greys and locks its create button, and a tap shakes those words instead of setting up a table. The next
+// stake up, which names its targets, lights the button again.
+TEST_F(LobbyJourney, ThePrivateTablePopUpSaysWhyAStakeWithNoTargetSetsUpNoTable) {
+    Ignore("createdynamicprivategame");
+    server.Seed(R"({"settings": {"privateRooms": [{"gameGroupId": "spades_private_500", "gameType": 14,
+        "betAmount": 500, "jackpot": 5000, "finishType": 0, "voiceChat": true, "teamCup": 1, "finishPoints": []}]}})");
+    EnterLobby();
+    Tap("AllGames");
+    Tap("SpadesPrivate");
+    Advance(0.3);
+    QQuickItem* create = WaitFor("PrivateTable/Action");
+    EXPECT_EQ(Get<UIDropDown>("PrivateTable/Stake")->SelectedText(), "$500");
+    EXPECT_EQ(TextOf("PrivateTable/TargetNote"), Text("ROOM_SELECTION.NO_TARGET").toStdString());
+    EXPECT_FALSE(IsShown("PrivateTable/Target")) << "no empty list in the target's place";
+    EXPECT_EQ(create->property("tone").toString(), "disabled");
+    EXPECT_EQ(create->property("icon").toString(), "icons/lock");
+    Screenshot("lobby-chooser-private-no-target");
+
+    ExpectTheRefusalToShake(create, "PrivateTable/TargetNote");
+    EXPECT_TRUE(IsShown("PrivateTable/Action")) << "the pop-up stays open";
+
+    Tap("PrivateTable/Stake");
+    Tap(Get<UIDropDown>("PrivateTable/Stake")->Items()[1].dropDownItem);
+    Advance(0.5);
+    EXPECT_FALSE(IsShown("PrivateTable/TargetNote"));
+    EXPECT_THAT(Get<UIDropDown>("PrivateTable/Target")->SelectedText().toStdString(), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(create->property("tone").toString(), "green");
+    EXPECT_EQ(create->property("icon").toString(), "icons/key");
+    Tap(create);
+    EXPECT_EQ(Await("createdynamicprivategame").Get<QString>("groupId"), "spades_private_1000");
 }
 
 TEST_F(LobbyJourney, ABannerSlidesInAndAnOfferCountsDownToItsEnd) {

@@ -149,14 +149,7 @@ TEST_F(LobbyJourney, APrivateStakeWithNoTargetSaysWhyItSetsUpNoTable) {
     EXPECT_EQ(create->property("icon").toString(), "icons/lock");
     Screenshot("lobby-rooms-private-no-target");
 
-    const double rest = Find("Target/Note")->x();
-    Tap("PrivateCreate");
-    Advance(0.1);
-    EXPECT_NE(Find("Target/Note")->x(), rest) << "the words that say why shake";
-    Advance(0.5);
-    EXPECT_EQ(Find("Target/Note")->x(), rest);
-    EXPECT_TRUE(server.Received("createdynamicprivategame").empty()) << "no table without a target";
-    EXPECT_FALSE(IsShown("Shortage"));
+    ExpectTheRefusalToShake(create, "Target/Note");
     EXPECT_TRUE(MenuManager::IsMenuShowing(Menus::RoomSelection));
 
     // The next stake up names its targets, and its table is set up.
