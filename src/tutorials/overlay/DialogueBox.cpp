@@ -252,6 +252,7 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     if (!dialogue.deactivateGirl && !KeepLumoOffChoice(dialogue)) placeAll();
     // A result stands over the players.
     if (!isOverResult) KeepBubbleOffSeats();
+    if (!isOverResult && !dialogue.deactivateGirl) KeepLumoOffMyCorners();
     FaceTheGuide();
 }
 
@@ -666,6 +667,38 @@ static QRectF CornerIndexBounds(const CardActor& card) {
     const Stage& stage = Stage::Current();
     return {stage.WindowToCanvas(inWindow.bottomLeft()).toPointF(),
             stage.WindowToCanvas(inWindow.topRight()).toPointF()};
+}
+
+QList<QRectF> DialogueBox::MyCornerBounds() {
+    QList<QRectF> corners;
+    for (const CardActor* card : MyCards()) corners.append(CornerIndexBounds(*card));
+    return corners;
+}
+
+void DialogueBox::KeepLumoOffMyCorners() {
+    if (!shown || !Scene::IsActiveInScene(tutorialGirl)) return;
+    const QList<QRectF> corners = MyCornerBounds();
+    const auto isOnACorner = [&] {
+        const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+        return std::ranges::any_of(corners, [&guide](const QRectF& corner) { return corner.intersects(guide); });
+    };
+    if (!isOnACorner()) return;
+    const QList<QRectF> inSight = SeatBounds() + TableInfoBounds() + ChooserPanelBounds() + CornerButtonBounds() +
+                                  HandReachBounds() + PointedCardBounds() + TrumpSignBounds() + TrickBounds() + corners;
+    // He may stand on the rest of my cards, as he does where the words speak from over them.
+    isOnMyCardsAllowed = true;
+    RiseOffTheHand(inSight, corners);
+    if (isOnACorner()) StandOnTheOtherSide(*shown, inSight + PileLabelBounds(), false);
+    // Where something else stands in his way up, the bubble takes him a little along towards its other side.
+    const QVector2D place = Position();
+    const double toBubble = Scene::CanvasBounds(this).center().x() - Scene::CanvasBounds(tutorialGirl).center().x();
+    const double most = Scene::CanvasBounds(tutorialGirl).width() / 2;
+    for (double shift = clearGap; isOnACorner() && shift <= most; shift += clearGap) {
+        SetPosition(place + QVector2D(float(std::copysign(shift, toBubble)), 0));
+        RiseOffTheHand(inSight, corners);
+        if (isOnACorner()) SetPosition(place);
+    }
+    isOnMyCardsAllowed = false;
 }
 
 void DialogueBox::FollowHand(PointingHand* pointingHand) {
@@ -1512,6 +1545,10 @@ bool DialogueBox::IsGuideOverACard() const {
     if (!game) return false;
     const QRectF guide = Scene::CanvasBounds(tutorialGirl);
     CardActors cards = game->PlayableCards() + PartnerCards();
+    if (isOnMyCardsAllowed) {
+        const CardActors mine = MyCards();
+        cards.removeIf([&mine](const CardActor* card) { return mine.contains(card); });
+    }
     if (game->GroundCards()) cards += game->GroundCards()->Items();
     return std::ranges::any_of(cards, [&guide](const CardActor* card) {
         return card && card->isVisible() && guide.intersects(Scene::CanvasBounds(card));

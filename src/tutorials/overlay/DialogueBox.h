@@ -189,6 +189,12 @@ private:
     bool StepOffTrumpSign();
     /// My own cards in my hand, at a Batak table.
     static QList<CardActor*> MyCards();
+    /// Where my cards show their ranks and suits.
+    static QList<QRectF> MyCornerBounds();
+    /// Where the guide has come to stand on the corners of my cards, he rises off them beside his bubble, else stands
+    /// on its other side, and else the bubble takes him a little along towards that side to where he may rise; each
+    /// only where he and the bubble cover nothing else that they leave in sight, and else he stays.
+    void KeepLumoOffMyCorners();
     /// Moves the bubble over the lower half of my cards, as near under the middle of my hand as it can stand with the
     /// guide level beside it, to where neither covers a corner of my cards, another card or one of `alsoInSight`;
     /// false where they stay.
@@ -241,6 +247,8 @@ private:
     void PutBack(const Placement& placement);
 
     bool isLumoLevel = false;
+    /// While he steps off my cards' corners, the rest of my cards need not stay in sight of him.
+    bool isOnMyCardsAllowed = false;
     /// How far the bubble has moved in from where it was placed to give the guide on its right his room.
     double gaveWay = 0;
     /// What shows, for placing it again once my partner's open hand has moved under it.

@@ -488,9 +488,23 @@ TEST_F(BatakTutorialJourney, PairedBubblesAboveLeaveMyPartnersCardsCornersInSigh
 // Wherever the guide speaks during the hand, he and his bubble leave the side players in sight, with the tricks that
 // they have taken, which are counted beside their photos from a moment after the bids, and the trick's cards on the
 // table with the light around them; and he stands clear of the table's information and its scores, of the choosers'
-// panels while they are open, of the sign that shows the trump, and of my partner's open hand, also once it has grown
-// to be played from.
-struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {};
+// panels while they are open, of the sign that shows the trump, of my partner's open hand, also once it has grown to
+// be played from, and of the corners of my own cards.
+struct EveryBatakLesson : BatakTutorialJourney, testing::WithParamInterface<GAME_TYPES> {
+    /// The corners of the cards in my hand that show, where their ranks and suits are, by card. The canvas counts
+    /// upwards, so a card's corner is the top of its bounds.
+    std::vector<std::pair<int, QRectF>> MyCardCorners() {
+        std::vector<std::pair<int, QRectF>> corners;
+        for (const int id : me.Hand()) {
+            const CardActor* card = me.Card(id);
+            if (!card || !card->isVisible() || !card->IsOnScreen()) continue;
+            const QRectF bounds = Scene::CanvasBounds(card);
+            corners.emplace_back(id, QRectF(bounds.left(), bounds.bottom() - bounds.height() / 4, bounds.width() / 3,
+                                            bounds.height() / 4));
+        }
+        return corners;
+    }
+};
 
 TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
     OpenTutorial(GetParam());
@@ -606,6 +620,21 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
             EXPECT_GE(std::hypot(nearest.x() - centre.x(), nearest.y() - centre.y()), radius)
                 << "the guide's shelf covers the trump's sign at step " << step;
         }
+        // Nor on the corners of my cards, where their ranks and suits are: his medallion and his shelf leave them in
+        // sight, the corners of his picture may reach over them.
+        {
+            const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
+            const QPointF medallion(guide.center().x(), guide.bottom() - 0.5125 * guide.height());
+            const QRectF shelf(guide.left() + 0.15 * guide.width(), guide.bottom() - 0.97 * guide.height(),
+                               0.7 * guide.width(), 0.1 * guide.height());
+            for (const auto& [id, corner] : MyCardCorners()) {
+                const QPointF nearest(std::clamp(medallion.x(), corner.left(), corner.right()),
+                                      std::clamp(medallion.y(), corner.top(), corner.bottom()));
+                EXPECT_FALSE(shelf.intersects(corner) ||
+                             std::hypot(medallion.x() - nearest.x(), medallion.y() - nearest.y()) < 0.4 * guide.width())
+                    << "the guide covers the corner of my " << id << " at step " << step;
+            }
+        }
         if (paired) {
             const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
             for (const CardActor* card : paired->OpenHandCards()) {
@@ -660,13 +689,7 @@ TEST_P(EveryBatakLesson, PointsAtTheNextButtonOffFacesAndCardCorners) {
             EXPECT_FALSE(IsShown(seat) && glove.intersects(Scene::CanvasBounds(Find(seat))))
                 << "the hand covers " << seat << " at step " << step;
         }
-        // The canvas counts upwards, so a card's corner is the top of its bounds.
-        for (const int id : me.Hand()) {
-            const CardActor* card = me.Card(id);
-            if (!card || !card->isVisible() || !card->IsOnScreen()) continue;
-            const QRectF bounds = Scene::CanvasBounds(card);
-            const QRectF corner(bounds.left(), bounds.bottom() - bounds.height() / 4, bounds.width() / 3,
-                                bounds.height() / 4);
+        for (const auto& [id, corner] : MyCardCorners()) {
             EXPECT_FALSE(glove.intersects(corner)) << "the hand covers the corner of " << id << " at step " << step;
         }
         Screenshot(shots + "-step" + QString::number(step));
