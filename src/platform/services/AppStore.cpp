@@ -7,6 +7,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/CredentialStore.h"
 #include "platform/system/Json.h"
+#include "platform/system/Log.h"
 
 namespace tessel {
 namespace {
@@ -21,11 +22,20 @@ QString NewTransactionId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-/// Kept with the credentials, like a store's own receipts.
-std::optional<QString> PendingReceipt(const QString& id) {
+/// Where an older version kept a receipt: among the app's credentials, or before that among its preferences.
+std::optional<QString> OlderReceipt(const QString& id) {
     CredentialStore::MoveFromPreferences(PendingKey(id));
     return CredentialStore::Get(PendingKey(id));
 }
+
+/// The store's account, which a phone's store keeps on its servers. It stays out of the app's credentials, so that
+/// nothing the app's data suffers loses what was paid.
+const CredentialStore::Vault& Account() {
+    static const CredentialStore::Vault account("sandbox-store");
+    return account;
+}
+
+constexpr char ledgerKey[] = "unacknowledged";
 
 QString NewReceipt(const QString& storeName, const QString& productId) {
     const QString transaction = NewTransactionId();
@@ -44,7 +54,47 @@ IAppStore& IAppStore::LocalProvider() {
 }
 
 bool LocalAppStore::IsPending(const QString& id) {
-    return PendingReceipt(id).has_value();
+    return Local<LocalAppStore>().Ledger().contains(id);
+}
+
+QMap<QString, QString>& LocalAppStore::Ledger() const {
+    if (ledger) return *ledger;
+    ledger.emplace();
+    const std::optional<QString> stored = Account().Get(ledgerKey);
+    if (!stored) return *ledger;
+    const std::optional<QJsonObject> receipts = Json::TryParseObject(*stored);
+    if (!receipts) {
+        Log::Error("The store's ledger cannot be read");
+        return *ledger;
+    }
+    for (auto entry = receipts->begin(); entry != receipts->end(); ++entry) (*ledger)[entry.key()] = entry->toString();
+    return *ledger;
+}
+
+bool LocalAppStore::SaveLedger() {
+    QJsonObject receipts;
+    for (auto entry = Ledger().cbegin(); entry != Ledger().cend(); ++entry) receipts[entry.key()] = entry.value();
+    // What cannot be kept is still delivered in this run, from memory.
+    if (Account().Set(ledgerKey, Json::Write(receipts))) return true;
+    Log::Warning(
+        "The store cannot keep its ledger on this device: a purchase that is not settled in this run will "
+        "not be delivered again");
+    return false;
+}
+
+void LocalAppStore::AdoptOlderReceipts(const Catalogue& catalogue) {
+    for (const auto& [id, kind] : catalogue) {
+        const std::optional<QString> receipt = OlderReceipt(id);
+        if (!receipt) continue;
+        if (!Ledger().contains(id)) Ledger()[id] = *receipt;
+        if (SaveLedger()) CredentialStore::Delete(PendingKey(id));
+    }
+}
+
+std::optional<QString> LocalAppStore::PendingReceipt(const QString& id) const {
+    const auto entry = Ledger().constFind(id);
+    if (entry == Ledger().cend()) return std::nullopt;
+    return *entry;
 }
 
 void LocalAppStore::Initialize(IStoreListener& storeListener, const Catalogue& catalogue) {
@@ -58,9 +108,19 @@ void LocalAppStore::Initialize(IStoreListener& storeListener, const Catalogue& c
                                                 reason ? QString() : error);
         }
         Stock(catalogue);
+        AdoptOlderReceipts(catalogue);
         listener->OnInitialized();
         for (const auto& [id, kind] : catalogue) {
-            if (IsPending(id)) Deliver(id);
+            if (Ledger().contains(id)) Deliver(id);
+        }
+    }));
+}
+
+void LocalAppStore::DeliverPendingPurchases() {
+    Record("DeliverPending");
+    AnswerLater(Guarded(listenerLife, [this] {
+        for (const QString& id : Ledger().keys()) {
+            if (products.contains(id)) Deliver(id);
         }
     }));
 }
@@ -100,7 +160,7 @@ void LocalAppStore::InitiatePurchase(const QString& id) {
         if (!error.isEmpty())
             return Fail(id, EnumFromName<PURCHASE_FAILURES>(error).value_or(PURCHASE_FAILURES::UNKNOWN));
         if (!products.value(id).isForSale) return Fail(id, PURCHASE_FAILURES::PRODUCT_UNAVAILABLE);
-        if (IsPending(id)) return Fail(id, PURCHASE_FAILURES::DUPLICATE_TRANSACTION);
+        if (Ledger().contains(id)) return Fail(id, PURCHASE_FAILURES::DUPLICATE_TRANSACTION);
         AskToPay(Named(id));
     });
 }
@@ -118,8 +178,9 @@ void LocalAppStore::AskToPay(const AppStoreProduct& product) {
 }
 
 void LocalAppStore::Charge(const QString& id) {
-    // On the disk before anyone hears of it, so that it outlives a kill.
-    CredentialStore::Set(PendingKey(id), NewReceipt(Name(), id));
+    // In the ledger before anyone hears of it, so that it outlives a kill.
+    Ledger()[id] = NewReceipt(Name(), id);
+    SaveLedger();
     AnswerLater([this, id] { Deliver(id); });
 }
 
@@ -135,7 +196,7 @@ void LocalAppStore::Fail(const QString& id, PURCHASE_FAILURES reason) {
 
 void LocalAppStore::ConfirmPendingPurchase(const QString& id) {
     Record("Confirm", id);
-    CredentialStore::Delete(PendingKey(id));
+    if (Ledger().remove(id) > 0) SaveLedger();
 }
 
 }  // namespace tessel

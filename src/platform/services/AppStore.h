@@ -53,12 +53,15 @@ public:
     virtual std::optional<AppStoreProduct> FindProduct(const QString& id) const = 0;
     virtual void InitiatePurchase(const QString& id) = 0;
     virtual void ConfirmPendingPurchase(const QString& id) = 0;
+    /// Hands each purchase that is paid and not confirmed to the listener again, as after an initialisation.
+    virtual void DeliverPendingPurchases() = 0;
     /// Only Apple's stores restore on request.
     virtual bool CanRestore() const { return false; }
     virtual void RestoreTransactions(std::function<void(bool)> done) { done(false); }
 };
 
-/// Sells what "assets/config/SandboxProducts.json" prices, and keeps unconfirmed purchases across runs.
+/// Sells what "assets/config/SandboxProducts.json" prices. Like a phone's store it keeps a ledger of its own of the
+/// purchases that were paid and not yet confirmed, and delivers them again after each initialisation.
 /// "Initialize" and "Purchase" can be told to fail, with the name of a reason.
 class LocalAppStore : public IAppStore, public LocalService {
 public:
@@ -72,10 +75,18 @@ public:
     std::optional<AppStoreProduct> FindProduct(const QString& id) const override;
     void InitiatePurchase(const QString& id) override;
     void ConfirmPendingPurchase(const QString& id) override;
+    void DeliverPendingPurchases() override;
 
     static bool IsPending(const QString& id);
 
 private:
+    /// Paid and unconfirmed receipts by product id, read from the disk at first use.
+    QMap<QString, QString>& Ledger() const;
+    /// Whether it reached the disk.
+    bool SaveLedger();
+    std::optional<QString> PendingReceipt(const QString& id) const;
+    /// Takes over the receipts that an older version kept with the app's credentials.
+    void AdoptOlderReceipts(const Catalogue& catalogue);
     void Stock(const Catalogue& catalogue);
     void AskToPay(const AppStoreProduct& product);
     void Charge(const QString& id);
@@ -91,6 +102,7 @@ private:
     QMap<QString, AppStoreProduct> products;
     /// Each product's title by language code, "turkish" first.
     QMap<QString, QJsonObject> titles;
+    mutable std::optional<QMap<QString, QString>> ledger;
 };
 
 }  // namespace tessel

@@ -36,44 +36,53 @@ QByteArray RandomBytes(int count) {
     return bytes;
 }
 
-QString Folder() {
-    return Files::DataPath("credentials");
-}
-
-QString PathOf(const QString& key) {
-    return Folder() + '/' + QString(key.toUtf8().toHex());
+QString PathOf(const QString& folder, const QString& key) {
+    return folder + '/' + QString(key.toUtf8().toHex());
 }
 
 /// Also mends a folder that an older version made open to others.
-void Protect() {
-    if (!QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        throw Error("Cannot protect " + Folder());
+void Protect(const QString& folder) {
+    if (!QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        throw Error("Cannot protect " + folder);
 }
 
-void WriteProtected(const QString& path, const QByteArray& content) {
-    QDir().mkpath(Folder());
-    Protect();
+void WriteProtected(const QString& folder, const QString& path, const QByteArray& content) {
+    QDir().mkpath(folder);
+    Protect(folder);
     Files::Write(path, content);
 }
 
 /// A folder left open by an older version is closed at the first start, before anything is written. A folder that
 /// cannot be closed is still read, so that the player stays signed in.
-std::optional<QByteArray> ReadProtected(const QString& path) {
-    if (QFileInfo::exists(Folder()) &&
-        !QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        Log::Warning("Cannot protect " + Folder());
+std::optional<QByteArray> ReadProtected(const QString& folder, const QString& path) {
+    if (QFileInfo::exists(folder) &&
+        !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        Log::Warning("Cannot protect " + folder);
     return Files::Read(path);
 }
 
+/// A damaged key is moved aside, never overwritten: whatever it still holds may be all that can open what it locked.
+void KeepAside(const QString& path) {
+    QString aside = path + ".damaged";
+    for (int copy = 2; QFileInfo::exists(aside); ++copy) aside = path + ".damaged-" + QString::number(copy);
+    if (!QFile::rename(path, aside)) throw Error("Cannot keep the damaged key " + path + " aside");
+    Log::Warning("The key of " + QFileInfo(path).path() + " is damaged: it is kept as " + aside +
+                 ", and a new one locks what is stored from now on");
+}
+
 /// Each entry has a key of its own, so that one cannot be passed off as another.
-QByteArray CipherKey(const QString& key) {
-    const QString path = Files::DataPath("credentials/seed");
-    QByteArray seed = ReadProtected(path).value_or(QByteArray());
-    if (seed.size() != seedSize) {
-        seed = RandomBytes(seedSize);
-        WriteProtected(path, seed);
+QByteArray CipherKey(const QString& folder, const QString& key) {
+    const QString path = folder + "/seed";
+    std::optional<QByteArray> seed = ReadProtected(folder, path);
+    if (seed && seed->size() != seedSize) {
+        KeepAside(path);
+        seed.reset();
     }
-    return QMessageAuthenticationCode::hash(QSysInfo::machineUniqueId() + key.toUtf8(), seed,
+    if (!seed) {
+        seed = RandomBytes(seedSize);
+        WriteProtected(folder, path, *seed);
+    }
+    return QMessageAuthenticationCode::hash(QSysInfo::machineUniqueId() + key.toUtf8(), *seed,
                                             QCryptographicHash::Sha256);
 }
 
@@ -92,30 +101,57 @@ QByteArray Crypt(bool encrypt, QByteArray key, QByteArray nonce, QByteArray& tag
 
 }  // namespace
 
-std::optional<QString> Get(const QString& key) {
+QString Vault::Folder() const {
+    return Files::DataPath(folderName);
+}
+
+std::optional<QString> Vault::Get(const QString& key) const {
     std::optional<QString> secret;
+    const QString folder = Folder();
     Log::Guard([&] {
-        const std::optional<QByteArray> stored = ReadProtected(PathOf(key));
+        const std::optional<QByteArray> stored = ReadProtected(folder, PathOf(folder, key));
         if (!stored) return;
         Check(stored->size() >= nonceSize + tagSize);
         QByteArray tag = stored->mid(nonceSize, tagSize);
         secret = QString::fromUtf8(
-            Crypt(false, CipherKey(key), stored->left(nonceSize), tag, stored->mid(nonceSize + tagSize)));
+            Crypt(false, CipherKey(folder, key), stored->left(nonceSize), tag, stored->mid(nonceSize + tagSize)));
     });
     return secret;
 }
 
-void Set(const QString& key, const QString& secret) {
-    Log::Guard([&] {
+bool Vault::Set(const QString& key, const QString& secret) const {
+    const QString folder = Folder();
+    return Log::Guard([&] {
         const QByteArray nonce = RandomBytes(nonceSize);
         QByteArray tag(tagSize, 0);
-        const QByteArray encrypted = Crypt(true, CipherKey(key), nonce, tag, secret.toUtf8());
-        WriteProtected(PathOf(key), nonce + tag + encrypted);
+        const QByteArray encrypted = Crypt(true, CipherKey(folder, key), nonce, tag, secret.toUtf8());
+        WriteProtected(folder, PathOf(folder, key), nonce + tag + encrypted);
     });
 }
 
+void Vault::Delete(const QString& key) const {
+    Files::Delete(PathOf(Folder(), key));
+}
+
+namespace {
+
+const Vault& Credentials() {
+    static const Vault credentials("credentials");
+    return credentials;
+}
+
+}  // namespace
+
+std::optional<QString> Get(const QString& key) {
+    return Credentials().Get(key);
+}
+
+bool Set(const QString& key, const QString& secret) {
+    return Credentials().Set(key, secret);
+}
+
 void Delete(const QString& key) {
-    Files::Delete(PathOf(key));
+    Credentials().Delete(key);
 }
 
 void MoveFromPreferences(const QString& key) {

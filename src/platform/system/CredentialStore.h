@@ -9,9 +9,27 @@
 /// giving tokens away, but not from a program running as the same user; a phone's key store would take its place.
 namespace tessel::CredentialStore {
 
-/// Nothing when there is none. One that fails its integrity check is logged and counts as absent.
+/// Secrets in a folder of their own, under a key of their own, so that damage to one folder spares the others.
+class Vault {
+public:
+    /// A folder in the data folder.
+    explicit Vault(QString folderName) : folderName(std::move(folderName)) {}
+
+    /// Nothing when there is none. One that fails its integrity check is logged and counts as absent.
+    std::optional<QString> Get(const QString& key) const;
+    /// Whether it reached the disk; a failure is logged.
+    bool Set(const QString& key, const QString& secret) const;
+    void Delete(const QString& key) const;
+
+private:
+    QString Folder() const;
+
+    QString folderName;
+};
+
+/// The app's own credentials.
 std::optional<QString> Get(const QString& key);
-void Set(const QString& key, const QString& secret);
+bool Set(const QString& key, const QString& secret);
 void Delete(const QString& key);
 
 /// Moves a secret that an older version kept in the clear among the preferences, under the same key, into the store.

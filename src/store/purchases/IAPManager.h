@@ -29,6 +29,7 @@ public:
     void ConfirmPendingPurchase(const QString& productId, VERIFY_RESULTS result, bool isProduction) {
         wrapper->ConfirmPendingPurchase(productId, result, isProduction);
     }
+    void DeliverPendingPurchases() { wrapper->DeliverPendingPurchases(); }
     /// Screens buy through IAPManagerHelper instead.
     void Purchase(const QString& productId);
 

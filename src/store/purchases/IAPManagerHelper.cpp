@@ -93,7 +93,10 @@ void IAPManagerHelper::OnSetGameSettings(const GameSettingsViewModel& settings) 
         IAPManager::Instance().AddProduct(product->ProductId(), STORE_PRODUCT_KINDS::CONSUMABLE);
         needsLoad = true;
     }
-    if (needsLoad) IAPManager::Instance().Load(true);
+    // Each sign-in hears again of what was paid and never settled: a verdict lost with the line comes now, not at the
+    // next start. A load hands it over by itself.
+    if (needsLoad) return IAPManager::Instance().Load(true);
+    IAPManager::Instance().DeliverPendingPurchases();
 }
 
 void IAPManagerHelper::Purchase(const QString& productId) {

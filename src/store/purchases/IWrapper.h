@@ -66,6 +66,8 @@ public:
     virtual IAPProductPtr GetProductByProductId(const QString& productId) const = 0;
     virtual void RestorePurchases(std::function<void(bool)> onComplete) = 0;
     virtual void ConfirmPendingPurchase(const QString& productId, VERIFY_RESULTS result, bool isProduction) = 0;
+    /// Has the store hand over again what was paid and not confirmed, to the verifier. Only a loaded store can.
+    virtual void DeliverPendingPurchases() {}
 
     Event<PurchaseCompleteArgs> OnPurchaseCompleteEvent;
     Event<LoadStoreCompleteArgs> OnLoadStoreCompleteEvent;

@@ -93,6 +93,10 @@ void StoreProxy::ConfirmPendingPurchase(const QString& productId, VERIFY_RESULTS
     OnPurchaseCompleteEvent.Execute({productId, product->receipt, isProduction, std::nullopt});
 }
 
+void StoreProxy::DeliverPendingPurchases() {
+    if (isStoreLoaded && !isStoreLoadInProgress) IAppStore::Instance().DeliverPendingPurchases();
+}
+
 void StoreProxy::EndAsFailed(const QString& productId, PURCHASE_FAILURES reason) {
     OnPurchaseCompleteEvent.Execute({productId, {}, false, reason});
 }

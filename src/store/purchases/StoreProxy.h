@@ -20,6 +20,7 @@ public:
     IAPProductPtr GetProductByProductId(const QString& productId) const override;
     void RestorePurchases(std::function<void(bool)> onComplete) override;
     void ConfirmPendingPurchase(const QString& productId, VERIFY_RESULTS result, bool isProduction) override;
+    void DeliverPendingPurchases() override;
 
 private:
     void OnInitialized() override;

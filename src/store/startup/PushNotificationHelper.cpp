@@ -49,15 +49,21 @@ void PushNotificationHelper::Dispose() {
 }
 
 QString PushNotificationHelper::PushToken() const {
-    CredentialStore::MoveFromPreferences(tokenKey);
-    return CredentialStore::Get(tokenKey).value_or(QString());
+    if (!token) {
+        CredentialStore::MoveFromPreferences(tokenKey);
+        token = CredentialStore::Get(tokenKey).value_or(QString());
+    }
+    return *token;
 }
 
-void PushNotificationHelper::SetPushToken(const QString& token) {
+void PushNotificationHelper::SetPushToken(const QString& newToken) {
     PlayerPrefsUtils::SetLong(lastUpdateKey, NowInTicks());
-    if (token == PushToken()) return;
+    if (newToken == PushToken()) return;
     SetIsRegistered(false);
-    CredentialStore::Set(tokenKey, token);
+    // Kept for the run even where the device cannot store it, so that it is still registered; a token that was not
+    // stored is fetched again at the next start.
+    token = newToken;
+    CredentialStore::Set(tokenKey, newToken);
 }
 
 qint64 PushNotificationHelper::LastPushTokenUpdate() const {

@@ -20,7 +20,7 @@ public:
     void Dispose();
 
     QString PushToken() const;
-    void SetPushToken(const QString& token);
+    void SetPushToken(const QString& newToken);
     /// In ticks since the year 1.
     qint64 LastPushTokenUpdate() const;
     bool IsRegistered() const;
@@ -38,6 +38,9 @@ private:
     void OnMessageReceived(const IPushMessaging::MessageData& data);
     void TryToSendToken();
     void OnSetResultPushRegistration();
+
+    /// The stored token, read once.
+    mutable std::optional<QString> token;
 };
 
 }  // namespace tessel::store

@@ -1,9 +1,14 @@
+#include <QDirIterator>
+#include <QUuid>
+
 #include "StoreJourney.h"
 #include "app/GameManager.h"
 #include "app/localization/Localization.h"
 #include "platform/scene/Scene.h"
+#include "platform/system/CredentialStore.h"
 #include "platform/system/Files.h"
 #include "platform/system/Http.h"
+#include "platform/system/Json.h"
 #include "protocol/account/AccountViewModel.h"
 #include "store/cards/StoreItem.h"
 #include "store/purchases/IAPWebGL.h"
@@ -96,7 +101,7 @@ enum class Blow { Kill, DropLine };
 
 class InterruptedPurchase : public StoreJourney, public testing::WithParamInterface<std::tuple<Loss, Blow>> {};
 
-TEST_P(InterruptedPurchase, IsCreditedOnceAtTheNextStart) {
+TEST_P(InterruptedPurchase, IsCreditedOnceAtTheNextSignIn) {
     const auto [loss, blow] = GetParam();
     SignIn();
     EnterStore("ChipsTab");
@@ -105,17 +110,20 @@ TEST_P(InterruptedPurchase, IsCreditedOnceAtTheNextStart) {
     PayFor("chips_1");
     WaitFor([this] { return !server.Received("purchaserequest").empty(); }, "the receipt");
     server.faults = {};
-    if (blow == Blow::DropLine) {
-        server.Player().DropLine();
-        Skip(5);
-    }
     EXPECT_TRUE(LocalAppStore::IsPending("chips_1"));
 
-    // The app signs in by itself. A receipt that was paid out already comes back as a duplicate, which is the
-    // success whose word was lost. Meanwhile it is kept with the credentials, not in the clear.
-    QuitApp();
-    EXPECT_FALSE(Files::Read(dataFolder.filePath("preferences.json")).value().contains("purchaseToken"));
-    Launch();
+    // The app signs in by itself, in this run or the next, and the store hands the purchase over again. A receipt
+    // that was paid out already comes back as a duplicate, which is the success whose word was lost. Meanwhile it is
+    // not kept in the clear.
+    if (blow == Blow::DropLine) {
+        server.Player().DropLine();
+    } else {
+        QuitApp();
+        EXPECT_FALSE(Files::Read(dataFolder.filePath("preferences.json")).value().contains("purchaseToken"));
+        for (QDirIterator files(dataFolder.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+            EXPECT_FALSE(Files::Read(files.next()).value().contains("purchaseToken"));
+        Launch();
+    }
     ConfirmBox(thanks);
     SitOutClaim();
     EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
@@ -132,6 +140,106 @@ TEST_P(InterruptedPurchase, IsCreditedOnceAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Store, InterruptedPurchase,
                          testing::Combine(testing::Values(Loss::Request, Loss::Verdict),
                                           testing::Values(Blow::Kill, Blow::DropLine)));
+
+enum class KeyDamage { CutShort, Deleted, Random };
+
+class DamagedKey : public StoreJourney, public testing::WithParamInterface<KeyDamage> {};
+
+// The store's own ledger delivers a paid purchase again, whatever befell the app's credentials.
+TEST_P(DamagedKey, LosesNoPurchaseThatMissedItsVerdict) {
+    SignIn();
+    EnterStore("ChipsTab");
+    server.faults.ignoredCommands = {"purchaserequest"};
+    PayFor("chips_1");
+    WaitFor([this] { return !server.Received("purchaserequest").empty(); }, "the receipt");
+    server.faults = {};
+    QuitApp();
+
+    const QString seed = dataFolder.filePath("credentials/seed");
+    const QByteArray key = Files::Read(seed).value();
+    if (GetParam() == KeyDamage::CutShort) Files::Write(seed, key.left(16));
+    if (GetParam() == KeyDamage::Deleted) Files::Delete(seed);
+    if (GetParam() == KeyDamage::Random) Files::Write(seed, QUuid::createUuid().toRfc4122().repeated(2));
+    AllowLog("damaged");
+    Launch();
+    ConfirmBox(thanks);
+    SitOutClaim();
+    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+    EXPECT_EQ(Chips(), startChips + smallPile);
+    // The push token that went with the key is fetched and registered again.
+    WaitFor([this] { return server.Received("setpushregistrationid").size() == 2; }, "the token again");
+
+    // Nothing is left to settle, and the product sells again as a new purchase.
+    EnterStore("ChipsTab");
+    PayFor("chips_1");
+    ConfirmBox(thanks);
+    SitOutClaim();
+    EXPECT_EQ(Chips(), startChips + 2 * smallPile);
+    EXPECT_EQ(server.Received("purchaserequest").size(), 3u);
+    if (GetParam() == KeyDamage::CutShort) {
+        EXPECT_EQ(Files::Read(seed + ".damaged"), key.left(16)) << "a damaged key is kept aside";
+        EXPECT_TRUE(WasLogged(seed + ".damaged"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, DamagedKey,
+                         testing::Values(KeyDamage::CutShort, KeyDamage::Deleted, KeyDamage::Random));
+
+TEST_F(StoreJourney, AReceiptThatAnOlderVersionKeptIsSettledOnce) {
+    const QString order = Json::Write(QJsonObject{{"orderId", "older-1"}, {"productId", "chips_1"}});
+    const QString payload = Json::Write(QJsonObject{{"json", order}, {"signature", "unsigned"}});
+    const QString receipt =
+        Json::Write(QJsonObject{{"Store", "Sandbox"}, {"TransactionID", "older-1"}, {"Payload", payload}});
+    Files::SetDataFolder(dataFolder.path());
+    CredentialStore::Set("sandbox_pending_purchase_chips_1", receipt);
+    SignIn();
+    ConfirmBox(thanks);
+    SitOutClaim();
+    EXPECT_EQ(Chips(), startChips + smallPile);
+    EXPECT_FALSE(CredentialStore::Get("sandbox_pending_purchase_chips_1"));
+
+    QuitApp();
+    Launch();
+    WaitForMenu(Menus::MainLobby);
+    Advance(1);
+    EXPECT_EQ(server.Received("purchaserequest").size(), 1u);
+}
+
+enum class Verdict { InThisRun, AtTheNextStart };
+
+class UnwritableFolder : public StoreJourney, public testing::WithParamInterface<std::tuple<QStringList, Verdict>> {};
+
+// Folders replaced by plain files after the sign-in: the receipt still travels, and the server's verdict is read.
+TEST_P(UnwritableFolder, SendsTheReceiptAndSettlesIt) {
+    const auto [blocked, verdict] = GetParam();
+    SignIn();
+    EnterStore("ChipsTab");
+    for (const QString& name : blocked) {
+        QDir(dataFolder.filePath(name)).removeRecursively();
+        Files::Write(dataFolder.filePath(name), "not a folder");
+    }
+    AllowLog("Cannot write");
+    if (verdict == Verdict::AtTheNextStart) server.faults.withheldPushes = {"setpurchaseresult"};
+    PayFor("chips_1");
+    WaitFor([this] { return !server.Received("purchaserequest").empty(); }, "the receipt");
+    const SFSObject request = server.Received("purchaserequest").at(0);
+    const ReceiptAndroidViewModel receipt(QByteArray::fromBase64(request.Get<QString>("payment_data").toLatin1()));
+    EXPECT_EQ(receipt.Payload.Receipt.ProductId, "chips_1");
+    if (verdict == Verdict::AtTheNextStart) {
+        server.faults = {};
+        QuitApp();
+        Launch();
+    }
+    ConfirmBox(thanks);
+    SitOutClaim();
+    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+    EXPECT_EQ(Chips(), startChips + smallPile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, UnwritableFolder,
+                         testing::Values(std::tuple(QStringList{"credentials"}, Verdict::InThisRun),
+                                         std::tuple(QStringList{"credentials"}, Verdict::AtTheNextStart),
+                                         std::tuple(QStringList{"credentials", "sandbox-store"}, Verdict::InThisRun)));
 
 TEST_F(StoreJourney, ALineThatDropsUnderThePaySheetLosesNothing) {
     SignIn();

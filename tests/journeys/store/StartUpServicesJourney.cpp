@@ -78,6 +78,14 @@ TEST_F(StartUpServicesJourney, TokenAndAttributionReachTheServerOnce) {
     EXPECT_FALSE(Files::Read(dataFolder.filePath("preferences.json")).value().contains("another"));
 }
 
+TEST_F(StartUpServicesJourney, ATokenThatCannotBeStoredIsStillRegistered) {
+    Files::Write(dataFolder.filePath("credentials"), "not a folder");
+    AllowLog("Cannot write");
+    SignIn();
+    WaitFor([this] { return !server.Received("setpushregistrationid").empty(); }, "the token");
+    EXPECT_EQ(server.Received("setpushregistrationid")[0].Get<QString>("registrationId"), "sandbox-push-token");
+}
+
 TEST_F(StartUpServicesJourney, LinksAndPushesAreCheckedAndHeldForTheLogin) {
     StartApp();
     const DynamicLinkHelper& links = DynamicLinkHelper::Instance();

@@ -8,7 +8,7 @@ constexpr char product[] = "chips_1";
 constexpr qint64 pile = 25'000;
 
 /// Buys a pile of chips in the store and goes back to the lobby. A cut must never pay for it twice nor lose it: the
-/// server credits the receipt once, and a purchase that missed its verdict is settled at the next start.
+/// server credits the receipt once, and a purchase that missed its verdict is settled at the next sign-in.
 class PurchaseCuts : public CutSweep {
 protected:
     void Buy(std::optional<int> cut) {
@@ -25,8 +25,9 @@ protected:
 
         if (WasCut()) {
             ComeBack(cut == 1 ? "sturdy-purchase-reconnect" : "");
-            WaitForMenu(Menus::MainLobby);
-            if (LocalAppStore::IsPending(product)) SettleAtTheNextStart();
+            WaitFor([] { return IsInFront(Menus::InfoBox) || (IsInFront(Menus::MainLobby) && !IsPending()); },
+                    "the lobby, with nothing left to settle");
+            if (IsInFront(Menus::InfoBox)) SettleAtTheSignIn();
         } else {
             EXPECT_TRUE(Sees(Text("PAYMENT_SUCCESS_MESSAGE_TITLE")));
             Tap("InfoBox/Ok");
@@ -43,11 +44,11 @@ protected:
         ExpectChipsAgree();
     }
 
-    /// The store hands the purchase over again, and the server knows the receipt: it tells of a duplicate, which is
-    /// the success that the cut kept from the app.
-    void SettleAtTheNextStart() {
-        RestartApp();
-        WaitForMenu(Menus::InfoBox);
+    static bool IsPending() { return LocalAppStore::IsPending(product); }
+
+    /// At the sign-in the store hands the purchase over again, and the server knows the receipt: it tells of a
+    /// duplicate, which is the success that the cut kept from the app.
+    void SettleAtTheSignIn() {
         if (!hasShownDuplicate) Screenshot("sturdy-purchase-settled");
         hasShownDuplicate = true;
         EXPECT_TRUE(Sees(Text("PAYMENT_SUCCESS_MESSAGE_TITLE")));
@@ -65,7 +66,7 @@ protected:
 TEST_F(PurchaseCuts, EveryCutInAPurchaseCreditsItOnce) {
     Sweep([this](std::optional<int> cut) { Buy(cut); });
     std::cout << "[ sweep    ] a purchase: " << messageCount << " messages, " << settledLater
-              << " purchases settled at the next start\n";
+              << " purchases settled at the next sign-in\n";
     EXPECT_GT(settledLater, 0);
 }
 

@@ -115,6 +115,23 @@ TEST_F(Storage, CredentialsAreEncryptedAndTamperingIsNoticed) {
     EXPECT_EQ(log.Take().size(), 1);
 }
 
+TEST_F(Storage, ADamagedKeyIsKeptAsideAndSparesTheOtherVaults) {
+    const CredentialStore::Vault account("account");
+    EXPECT_TRUE(CredentialStore::Set("login", "token"));
+    EXPECT_TRUE(account.Set("receipt", "paid"));
+    const QString seed = Files::DataPath("credentials/seed");
+    for (const QByteArray damage : {"short", "shorter"}) {
+        Files::Write(seed, damage);
+        EXPECT_EQ(CredentialStore::Get("login"), std::nullopt);
+        EXPECT_TRUE(CredentialStore::Set("login", "token"));
+    }
+    EXPECT_EQ(Files::Read(seed + ".damaged"), "short");
+    EXPECT_EQ(Files::Read(seed + ".damaged-2"), "shorter");
+    EXPECT_EQ(CredentialStore::Get("login"), "token");
+    EXPECT_EQ(account.Get("receipt"), "paid");
+    EXPECT_EQ(log.Take().filter("is kept as").size(), 2);
+}
+
 TEST_F(Storage, ACatalogueKeySelectsDataAndNeverFormsAPath) {
     for (const char* file : {"all/pack/CardBack.svg", "all/pack/Evil.qml", "all/smile.png", "outside/secret.png"}) {
         Files::Write(Files::DataPath(file), "x");
