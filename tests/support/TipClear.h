@@ -15,11 +15,14 @@
 
 namespace tessel {
 
-/// Shown, and not faded out with what holds it.
+/// Shown, not faded out with what holds it, and not outside a parent that clips it, as a rotator's waiting line is.
 inline bool IsInSight(const QQuickItem* item) {
     if (!item || !item->isVisible()) return false;
-    for (; item; item = item->parentItem()) {
-        if (item->opacity() == 0) return false;
+    const QRectF drawn = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* holder = item; holder; holder = holder->parentItem()) {
+        if (holder->opacity() == 0) return false;
+        if (holder != item && holder->clip() && !holder->mapRectToScene(holder->boundingRect()).intersects(drawn))
+            return false;
     }
     return true;
 }

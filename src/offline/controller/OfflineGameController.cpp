@@ -41,6 +41,7 @@ void OfflineGameController::StartGame(GAME_TYPES gameType, int scoreMax, int sco
     GameManager::GamePlayControl()->LoadGame(gameType);
     if (gameType == GAME_TYPES::GAME358) throw Error("This gametype is not supported !");
 
+    isGameOver = false;
     game = CreateBatakGame(gameType, {.finishAtScoreMax = scoreMax, .finishAtScoreMin = scoreMin}, Random::Shared());
     game->addListener(this);
     std::shared_ptr(game)->startGame(REAL_PLAYER_ID);
@@ -186,6 +187,7 @@ void OfflineGameController::onFinishRound(const FinishRoundModel& e) {
 void OfflineGameController::onFinishGame(const FinishGameModel& e) {
     PlayerPrefsUtils::IncreaseIntPlayerPref("OfflineTotalPlayedGameCount", 1);
     if (e.getWinner().playerId == REAL_PLAYER_ID) PlayerPrefsUtils::IncreaseIntPlayerPref("OfflineWinGameCount", 1);
+    isGameOver = true;
     ExecuteCmd<batak::FinishGameViewModel>(e, afterFinishRoundMs);
 }
 

@@ -33,6 +33,8 @@ public:
     /// The player's move. Throws what the engine refuses; without a game it is ignored.
     void Send(const BaseRequestByGameStatus& e);
 
+    /// From the start of a game until its end is told: leaving then throws a hand away.
+    bool IsPlaying() const { return game && !isGameOver; }
     int FinishScoreMax() const { return finishScoreMax; }
     int FinishScoreMin() const { return finishScoreMin; }
 
@@ -76,6 +78,7 @@ private:
     QString lastSendCmd;
     std::deque<QueueItem> queueList;
     bool isEventInProgress = false;
+    bool isGameOver = false;
 };
 
 }  // namespace tessel::offline

@@ -10,6 +10,7 @@ PublicChatMenu {
     coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
     tabManager: tabs
+    turnRunningOut: hurry
 
     component Tab: PublicChatTabArg {
         id: tab
@@ -59,4 +60,18 @@ PublicChatMenu {
         }
     }
     ExchangePopoverPrefab { id: exchange }
+    // Over the title, beside the close button, while the player's own turn runs out behind the panel.
+    TextButton {
+        id: hurry
+
+        objectName: "TurnRunningOut"
+        x: frame.panel.x + 70
+        y: frame.panel.y + 11
+        width: frame.panel.width - 140
+        height: Theme.touchSize
+        visible: false
+        tone: "coral"
+        icon: "icons/hourglass"
+        key: "PUBLIC_CHAT.TURN_RUNNING_OUT"
+    }
 }

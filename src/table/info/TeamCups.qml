@@ -19,5 +19,6 @@ TeamEventRewardItem {
     AdaptiveIconPrefab { id: cup; x: 6; y: 1; size: 26 }
     CaptionText { id: amount; x: 36; height: parent.height; key: "TEAM_EVENTS.GAME_TABLE.CUP_INFO.TEXT"; color: Theme.text }
     Button { id: tapArea; anchors { fill: parent; bottomMargin: -28 } Accessible.name: amount.text }
-    UITooltipPrefab { id: tip; objectName: "CupsTip"; x: 40; y: parent.height; below: true; shift: 70; maxWidth: 260 }
+    // Beside the cups, on their row: below them the left seat and, at Okey, its well have no room to spare.
+    UITooltipPrefab { id: tip; objectName: "CupsTip"; x: parent.width + 2; y: parent.height + 12; beside: true; maxWidth: 420 }
 }

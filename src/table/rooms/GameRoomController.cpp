@@ -8,6 +8,7 @@
 #include "net/RoomParser.h"
 #include "net/SFSError.h"
 #include "net/SFSObserver.h"
+#include "offline/controller/OfflineGameController.h"
 #include "platform/sfs/Requests.h"
 #include "platform/sfs/SmartFox.h"
 #include "platform/system/Log.h"
@@ -89,6 +90,14 @@ void GameRoomController::LeaveGame(bool displaySurePopup, bool checkIsPlaying) {
     if (!displaySurePopup || !hasStake) return LeaveOnlineGameOkBtnClicked(checkIsPlaying);
     Ask("LEAVE_GAME_TITLE", LeaveQuestion(),
         [checkIsPlaying] { GameManager::RoomController()->LeaveOnlineGameOkBtnClicked(checkIsPlaying); });
+}
+
+void GameRoomController::PlayOnline() {
+    const auto goOnline = [] { MenuManager::CloseAllMenus(Menus::Login); };
+    const auto* bots = GameManager::OfflineGameController();
+    const bool isHandOn = GameManager::GameStatus() == GAME_STATUSES::OFFLINE && bots && bots->IsPlaying();
+    if (!isHandOn) return goOnline();
+    Ask("GAMETABLE.PLAY_ONLINE", Localization::GetText("GAMETABLE.PLAY_ONLINE_QUESTION"), goOnline);
 }
 
 QString GameRoomController::LeaveQuestion() const {

@@ -31,6 +31,8 @@ public:
     void LeaveGameOkBtnClicked() { CloseGame(); }
     void LeaveOnlineGameOkBtnClicked(bool checkIsPlaying);
     void NotEnoughChip();
+    /// Leaves offline play for the sign-in screen, asking first while a game against the bots is still on.
+    void PlayOnline();
 
 private:
     template <LEAVE_GAME_REASONS reason>

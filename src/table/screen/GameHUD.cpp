@@ -275,7 +275,7 @@ void GameHUD::OnNewGameBtnClicked() {
 }
 
 void GameHUD::OnPlayOnlineBtnClicked() {
-    MenuManager::CloseAllMenus(Menus::Login);
+    GameManager::RoomController()->PlayOnline();
 }
 
 }  // namespace tessel

@@ -99,6 +99,12 @@ bool PlayerActor::IsTimeRunning() const {
     return std::ranges::any_of(imageTimers, [](const auto& timer) { return timer->IsRunning(); });
 }
 
+bool PlayerActor::IsTimeRunningOut() const {
+    return std::ranges::any_of(imageTimers, [](const auto& timer) {
+        return timer->IsRunning() && timer->CurrentFillAmount() <= 1 - quietShareOfTurn;
+    });
+}
+
 void PlayerActor::ClearBids() {
     targetBidCount = CollectCardsCount = 0;
     SetWinTurnCount(0);

@@ -87,6 +87,8 @@ public:
     void StartTime(int countdownTime, int totalTime, int delayTime);
     void StopTime();
     bool IsTimeRunning() const;
+    /// In the last quarter of the turn, where its tick-tock plays.
+    bool IsTimeRunningOut() const;
     void ClearBids();
     void SetBids(int winTurn, int targetBid);
     void SetTargetBid(int bid);

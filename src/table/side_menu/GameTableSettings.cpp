@@ -33,7 +33,7 @@ void GameTableSettings::OnRewardsBtnClicked() {
 }
 
 void GameTableSettings::OnPlayOnlineBtnClicked() {
-    MenuManager::CloseAllMenus(Menus::Login);
+    GameManager::RoomController()->PlayOnline();
 }
 
 void GameTableSettings::OnNewGameBtnClicked() {

@@ -231,6 +231,29 @@ TEST_F(OfflineJourney, DiscardBatakDigsInAndIsLeftByTheSideMenu) {
     EXPECT_TRUE(All<CardActor>().isEmpty());
 }
 
+TEST_F(OfflineJourney, GoingOnlineAsksBeforeAHandIsThrownAway) {
+    Choose("Bidding");
+    me.WaitForMove();
+    const size_t held = me.Hand().size();
+    Tap("TopPanel/PlayOnline");
+    WaitForMenu(Menus::InfoBox);
+    EXPECT_TRUE(Sees(Text("GAMETABLE.PLAY_ONLINE_QUESTION")));
+    Screenshot("offline-play-online-question");
+    Tap("InfoBox/Cancel");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_EQ(me.Hand().size(), held) << "the hand goes on";
+
+    // The side menu's way online asks too, and a yes ends the game at the sign-in screen.
+    Back();
+    WaitForMenu(Menus::GameTableMenu);
+    Tap("GameTableMenu/PlayOnline");
+    WaitForMenu(Menus::InfoBox);
+    Tap("InfoBox/Ok");
+    WaitForMenu(Menus::Login);
+    Skip(10);
+    EXPECT_TRUE(All<CardActor>().isEmpty());
+}
+
 TEST_F(OfflineJourney, SoloHasSpadesForTrumpFromTheStart) {
     Choose("Solo");
     me.WaitForMove();

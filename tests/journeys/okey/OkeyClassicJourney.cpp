@@ -48,6 +48,32 @@ protected:
                             Orange(11), Orange(12), Orange(13), Red(8), Blue(8), Black(8), Black(2)};
 };
 
+// While the table fills, the cups' tip that shows by itself hides none of the empty seats, in any shape.
+TEST_F(OkeyClassicJourney, TheCupsTipLeavesTheSeatsBeingFilledInSight) {
+    script.fillsSeats = false;
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::OKEY_CLASSIC, JoinPath::quick_play_from_lobby).Send();
+    WaitForMenu(Menus::GameTable);
+    WaitFor([&] { return Get<UITooltip>("CupsTip")->IsOn(); }, "the cups' tip");
+    Advance(0.3);
+    Screenshot("okey-filling-cups-tip");
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(shape.width());
+        Resize(shape);
+        Advance(0.3);
+        const std::optional<QRectF> tip =
+            ExpectTipClear(*this, Get<UITooltip>("CupsTip")->IsOn() ? "" : "TeamCups", "CupsTip");
+        for (const QString pile : {"RightPile", "FarPile", "LeftPile"}) {
+            const QQuickItem* well = Find(pile + "/Well");
+            if (!tip || !IsInSight(well)) continue;
+            EXPECT_FALSE(tip->intersects(Scene::CanvasBounds(well)))
+                << pile.toStdString() << ", " << Spelt(Scene::CanvasBounds(well)) << " under " << Spelt(*tip);
+        }
+        Screenshot("okey-filling-cups-tip-" + QString::number(shape.width()));
+        WaitFor([&] { return !Get<UITooltip>("CupsTip")->IsOn(); }, "the tip to go", 10);
+    }
+}
+
 TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     script.firstStarter = 4;
     Deal(ordinaryHand);

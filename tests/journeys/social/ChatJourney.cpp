@@ -243,6 +243,37 @@ TEST_F(TableChatJourney, BlockedPlayersAndForeignPicturesShowNothing) {
     EXPECT_FALSE(Sees("Duyuyor musun?"));
 }
 
+TEST_F(TableChatJourney, TheChatSaysWhenMyTurnRunsOutAndOneTapTakesMeBack) {
+    SitDown();
+    ASSERT_TRUE(GamePlayControl::CurrentGame()->IsMyTurn());
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TextTab");
+    Tap("TableChat/Input");
+    Type("TableChat/Input", "Merhaba");
+    // Half of the minute's turn has gone, and the panel over my seat says nothing yet.
+    Advance(30);
+    EXPECT_FALSE(IsShown("PublicChat/TurnRunningOut"));
+    // Its last quarter runs out behind the panel, where the ring turns red.
+    Advance(17);
+    WaitFor("PublicChat/TurnRunningOut", 1);
+    Screenshot("table-chat-turn-running-out");
+    ASSERT_TRUE(Get<InputField>("TableChat/Input")->IsFocused());
+    Tap("PublicChat/TurnRunningOut");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::PublicChat));
+    EXPECT_TRUE(IsShown("BidSelection")) << "the turn is still mine";
+
+    // The close button also takes one tap while the line is being typed.
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    Tap("TableChat/Input");
+    ASSERT_TRUE(Get<InputField>("TableChat/Input")->IsFocused());
+    Tap("PublicChat/Close");
+    WaitForMenu(Menus::GameTable);
+    EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::PublicChat));
+}
+
 TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     LinkAccount();
     SignIn();
