@@ -9,12 +9,13 @@ GlobalChatTab {
     objectName: "Hall"
     anchors.fill: parent
     visible: false
-    uiUpdater: UIUpdaterByState { states: [waiting, conversation.pane] }
+    uiUpdater: UIUpdaterByState { states: [waiting, conversation.pane, unanswered]; unansweredState: 2 }
     footerStateUpdater: UIUpdaterByState { states: [input, muted, level, unlinked, closed] }
     bubbleMessaging: conversation
     megaphoneBadge: count
     megaphoneButton: megaphone
     linkButton: unlinked.button
+    retryButton: retry
     animator: bannerMotion
     topPhoto: bannerPhoto
     topName: bannerName
@@ -50,6 +51,27 @@ GlobalChatTab {
         BubblePane { id: pane; anchors { fill: parent; bottomMargin: footer.height + Theme.gapSmall } visible: false }
         EmptyNote { anchors.centerIn: pane; visible: pane.visible && pane.rows.height < 40; key: "GLOBAL_CHAT.EMPTY" }
         Spinner { id: waiting; objectName: "Waiting"; anchors.centerIn: pane }
+        SceneNode {
+            id: unanswered
+
+            objectName: "Unanswered"
+            anchors.centerIn: pane
+            width: Math.min(420, pane.width - 2 * Theme.gap)
+            height: retry.y + retry.height
+            visible: false
+
+            EmptyNote { id: note; width: parent.width; icon: "icons/offline"; key: "GLOBAL_CHAT.NO_ANSWER" }
+            TextButton {
+                id: retry
+
+                objectName: "Retry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: note.height + Theme.gap
+                icon: "icons/refresh"
+                key: "GLOBAL_CHAT.TRY_AGAIN"
+                tone: "green"
+            }
+        }
         Item {
             id: footer
 
