@@ -15,7 +15,7 @@ GlobalChatTab {
     megaphoneBadge: count
     megaphoneButton: megaphone
     linkButton: unlinked.button
-    retryButton: retry
+    retryButton: unanswered.button
     animator: bannerMotion
     topPhoto: bannerPhoto
     topName: bannerName
@@ -51,27 +51,7 @@ GlobalChatTab {
         BubblePane { id: pane; anchors { fill: parent; bottomMargin: footer.height + Theme.gapSmall } visible: false }
         EmptyNote { anchors.centerIn: pane; visible: pane.visible && pane.rows.height < 40; key: "GLOBAL_CHAT.EMPTY" }
         Spinner { id: waiting; objectName: "Waiting"; anchors.centerIn: pane }
-        SceneNode {
-            id: unanswered
-
-            objectName: "Unanswered"
-            anchors.centerIn: pane
-            width: Math.min(420, pane.width - 2 * Theme.gap)
-            height: retry.y + retry.height
-            visible: false
-
-            EmptyNote { id: note; width: parent.width; icon: "icons/offline"; key: "GLOBAL_CHAT.NO_ANSWER" }
-            TextButton {
-                id: retry
-
-                objectName: "Retry"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: note.height + Theme.gap
-                icon: "icons/refresh"
-                key: "GLOBAL_CHAT.TRY_AGAIN"
-                tone: "green"
-            }
-        }
+        UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: pane; key: "GLOBAL_CHAT.NO_ANSWER" }
         Item {
             id: footer
 
