@@ -14,6 +14,7 @@
 #include "social/socializing/PlayerName.h"
 #include "social/socializing/SocilazingMenu.h"
 #include "social/statistics/StatisticItem.h"
+#include "social/statistics/StatisticsArgs.h"
 #include "social/statistics/StatisticsMenu.h"
 #include "social/who_viewed/WhoViewItem.h"
 #include "social/who_viewed/WhoViewMenu.h"
@@ -242,6 +243,41 @@ TEST_F(SocializingJourney, ViewersShowOnceBoughtAndCountAsSeenOnLeaving) {
     Back();
     WaitForMenu(Menus::MainLobby);
     EXPECT_FALSE(Find("WhoViewBadge"));
+}
+
+TEST_F(SocializingJourney, AListThatDoesNotComeSaysSoAndIsAskedForAgain) {
+    LinkAccount();
+    SignIn();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QString command;
+        QString key;
+    };
+    const std::vector<Case> cases{
+        {"recently-played",
+         [] { MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::RECENT_PLAYED)); },
+         "get_recent_played", "SOCIALIZING.RECENT.NO_ANSWER"},
+        {"statistics", [&] { MenuManager::NavigateTo(Menus::Statistics, StatisticsArgs(zeynep.DbId())); },
+         "profile_comparison", "STATISTICS.NO_ANSWER"},
+        {"leaderboard", [] { MenuManager::NavigateTo(Menus::Leaderboard, LEADERBOARD_TYPES::DAILY); }, "getleaderboard",
+         "LEADERBOARD.NO_ANSWER"},
+    };
+    for (const Case& each : cases) {
+        server.faults.ignoredCommands = {each.command};
+        each.open();
+        Advance(9);
+        EXPECT_FALSE(Sees(Text(each.key))) << each.name;
+        WaitFor("Unanswered/Retry", 1.5);
+        EXPECT_TRUE(Sees(Text(each.key))) << each.name;
+        Picture(QString(each.name) + "-unanswered");
+        const size_t asked = server.Received(each.command).size();
+        Tap("Unanswered/Retry");
+        EXPECT_EQ(server.Received(each.command).size(), asked + 1) << each.name;
+        EXPECT_FALSE(IsShown("Unanswered")) << each.name;
+        MenuManager::CloseAllMenus(Menus::MainLobby);
+        WaitForMenu(Menus::MainLobby);
+    }
 }
 
 TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {
