@@ -34,6 +34,7 @@ void TeamMenu::OnCreated() {
     createTeamButton->OnClick.AddListener(this, &TeamMenu::OnCreateTeamBtn);
     quickJoinButton->OnClick.AddListener(this, &TeamMenu::OnQuickJoinTeamBtn);
     refreshButton->OnClick.AddListener(this, &TeamMenu::OnRefreshButton);
+    retryButton->OnClick.AddListener(this, &TeamMenu::OnRefreshButton);
     infoButton->OnClick.AddListener(this, &TeamMenu::OnInfoBtnClicked);
 }
 

@@ -262,6 +262,8 @@ TEST_F(SocializingJourney, AListThatDoesNotComeSaysSoAndIsAskedForAgain) {
          "profile_comparison", "STATISTICS.NO_ANSWER"},
         {"leaderboard", [] { MenuManager::NavigateTo(Menus::Leaderboard, LEADERBOARD_TYPES::DAILY); }, "getleaderboard",
          "LEADERBOARD.NO_ANSWER"},
+        {"avatars", [&] { MiniProfile::Open(player.DbId(), MiniProfile::TABS::AVATAR); }, "get_avatar_list",
+         "MINI_PROFILE.AVATARS.NO_ANSWER"},
     };
     for (const Case& each : cases) {
         server.faults.ignoredCommands = {each.command};

@@ -84,6 +84,22 @@ TEST_F(TeamMembershipJourney, AFullTeamKeepsEveryAcceptOffWhileThePopupLives) {
     EXPECT_TRUE(Get<Button>("Requests/Request/Decline")->IsUsable());
 }
 
+TEST_F(TeamMembershipJourney, AListOfTeamsThatDoesNotComeIsSaidSoAndAskedForAgain) {
+    SignIn();
+    server.faults.ignoredCommands = {"ctlr"};
+    OpenTeamsFromLobby();
+    WaitForMenu(Menus::TeamMenu);
+    Advance(9);
+    EXPECT_FALSE(IsShown("Unanswered"));
+    WaitFor("Unanswered/Retry", 1.5);
+    EXPECT_TRUE(Sees(Text("TEAM_LIST.NO_ANSWER")));
+    Picture("list-unanswered");
+    server.faults = {};
+    Tap("Unanswered/Retry");
+    WaitForText("Lale Devri");
+    EXPECT_FALSE(IsShown("Unanswered"));
+}
+
 TEST_F(TeamMembershipJourney, AnApplicantHearsThatTheLeaderAccepted) {
     SignIn();
     OpenTeamsFromLobby();
