@@ -98,6 +98,18 @@ TEST_F(TeamMembershipJourney, AListOfTeamsThatDoesNotComeIsSaidSoAndAskedForAgai
     Tap("Unanswered/Retry");
     WaitForText("Lale Devri");
     EXPECT_FALSE(IsShown("Unanswered"));
+
+    // A team's own page, whose members do not come.
+    server.faults.ignoredCommands = {"cti"};
+    Tap("Teams/Team/View");
+    WaitForMenu(Menus::TeamView);
+    WaitFor("Unanswered/Retry", 11);
+    EXPECT_TRUE(Sees(Text("TEAM_VIEW.NO_ANSWER")));
+    Picture("team-unanswered");
+    server.faults = {};
+    Tap("Unanswered/Retry");
+    WaitFor("Member/Role");
+    EXPECT_FALSE(IsShown("Unanswered"));
 }
 
 TEST_F(TeamMembershipJourney, AnApplicantHearsThatTheLeaderAccepted) {
