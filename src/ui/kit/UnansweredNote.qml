@@ -9,12 +9,22 @@ SceneNode {
     property alias key: note.key
     readonly property alias label: note.label
     readonly property alias button: retry
+    /// On a light ground, such as a machine's window.
+    property bool onLight: false
 
     width: Math.min(420, parent ? parent.width - 2 * Theme.gap : 420)
     height: retry.y + retry.height
     visible: false
 
-    EmptyNote { id: note; width: root.width; icon: "icons/offline"; key: "WIDGETS.NO_ANSWER" }
+    EmptyNote {
+        id: note
+
+        width: root.width
+        icon: "icons/offline"
+        iconColor: root.onLight ? Theme.ink : "white"
+        key: "WIDGETS.NO_ANSWER"
+        label.color: root.onLight ? Theme.ink : Theme.textMuted
+    }
     TextButton {
         id: retry
 
