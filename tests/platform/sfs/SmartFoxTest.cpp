@@ -210,6 +210,25 @@ TEST_F(SmartFoxTest, TakesALineThatFallsSilentOrStopsMidFrameForLost) {
     runFor(1);
     EXPECT_EQ(LossOf(ada), "unknown");
     EXPECT_EQ(log.Take(), QStringList{"Closing the connection: a frame stayed unfinished"});
+
+    // With the lag monitor on, its pings every 6 s are the ones watched, each of their answers is measured, and the
+    // watch adds none of its own.
+    ASSERT_TRUE(ada.SignIn());
+    ada.Take("setnotifications");
+    ada.Client().EnableLagMonitor(true, 6, 3);
+    const size_t pingsBefore = server.Received("@ping").size();
+    runFor(18.5);
+    EXPECT_EQ(server.Received("@ping").size(), pingsBefore + 3);
+    for (int answer = 0; answer < 3; ++answer) ada.TakeEvent(PING_PONG);
+    server.faults.staySilent = true;
+    // The ping at 24 s goes unanswered; the one at 30 s does not start the count again.
+    runFor(13);
+    EXPECT_FALSE(ada.Has(CONNECTION_LOST));
+    runFor(1);
+    EXPECT_EQ(LossOf(ada), "unknown");
+    EXPECT_EQ(server.Received("@ping").size(), pingsBefore + 5);
+    EXPECT_FALSE(ada.Has(PING_PONG));
+    EXPECT_EQ(log.Take(), QStringList{"Closing the connection: the server stopped answering"});
 }
 
 TEST_F(SmartFoxTest, SpreadsWhatCameOverCallsInItsOrderAndTellsTheLossLast) {
