@@ -35,6 +35,9 @@ void WhoViewMenu::OnCreated() {
     closeEditBtn->OnClick.AddListener(this, [this] { SetEditEnable(false); });
     deleteBtn->OnClick.AddListener(this, &WhoViewMenu::OnDeleteBtnClicked);
     performedItemList->SetHandler(this);
+    // The page asked for is given up, so that the next ask goes out.
+    uiUpdater->OnUnanswered.AddListener(this, [this] { SetLoadInProgress(false); });
+    retryButton->OnClick.AddListener(this, &WhoViewMenu::UpdateState);
 }
 
 void WhoViewMenu::OnShow() {

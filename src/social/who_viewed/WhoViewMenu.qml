@@ -23,7 +23,8 @@ WhoViewMenu {
     objectName: "WhoView"
     anchors.fill: parent
     itemTemplate: WhoViewItemPrefab {}
-    uiUpdater: UIUpdaterByState { states: [loading, needVip, switchedOff, noView, list, linkAccount] }
+    uiUpdater: UIUpdaterByState { states: [loading, needVip, switchedOff, noView, list, linkAccount, unanswered]; unansweredState: 6 }
+    retryButton: unanswered.button
     editUIUpdater: UIUpdaterByState { states: [tools, editTools] }
     itemListLoading: moreLoading
     bg: empty
@@ -71,6 +72,7 @@ WhoViewMenu {
             anchors.fill: parent
 
             Spinner { id: loading; objectName: "Loading"; anchors.centerIn: parent; visible: false }
+            UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "SOCIALIZING.WHO_VIEW.NO_ANSWER" }
             Obstacle { id: needVip; objectName: "NeedVip"; icon: "features/who_viewed"; key: "SOCIALIZING.WHO_VIEW.NEED_VIP"; actionKey: "SOCIALIZING.WHO_VIEW.BUY" }
             Obstacle { id: switchedOff; objectName: "SwitchedOff"; icon: "icons/eye_off"; key: "SOCIALIZING.WHO_VIEW.SWITCHED_OFF"; actionKey: "ACTIVATE" }
             Obstacle { id: noView; objectName: "NoView"; icon: "icons/eye"; key: "SOCIALIZING.WHO_VIEW.EMPTY" }

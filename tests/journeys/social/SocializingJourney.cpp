@@ -16,6 +16,7 @@
 #include "social/statistics/StatisticItem.h"
 #include "social/statistics/StatisticsArgs.h"
 #include "social/statistics/StatisticsMenu.h"
+#include "social/support/SupportMenu.h"
 #include "social/who_viewed/WhoViewItem.h"
 #include "social/who_viewed/WhoViewMenu.h"
 #include "support/ShownTexts.h"
@@ -264,6 +265,14 @@ TEST_F(SocializingJourney, AListThatDoesNotComeSaysSoAndIsAskedForAgain) {
          "LEADERBOARD.NO_ANSWER"},
         {"avatars", [&] { MiniProfile::Open(player.DbId(), MiniProfile::TABS::AVATAR); }, "get_avatar_list",
          "MINI_PROFILE.AVATARS.NO_ANSWER"},
+        {"who-viewed",
+         [] { MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::WHOVIEW)); },
+         "getuserprofileviewers", "SOCIALIZING.WHO_VIEW.NO_ANSWER"},
+        {"discovery",
+         [] { MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::DISCOVERY)); },
+         "getuserlist", "DISCOVERY.NO_ANSWER"},
+        {"contact-us", [] { MenuManager::NavigateTo(Menus::Support, SupportMenu::TABS::CONTACT_US); },
+         "setcontacttypes", "CONTACT_US.NO_ANSWER"},
     };
     for (const Case& each : cases) {
         server.faults.ignoredCommands = {each.command};
