@@ -35,6 +35,8 @@ void TeamMenu::OnCreated() {
     quickJoinButton->OnClick.AddListener(this, &TeamMenu::OnQuickJoinTeamBtn);
     refreshButton->OnClick.AddListener(this, &TeamMenu::OnRefreshButton);
     retryButton->OnClick.AddListener(this, &TeamMenu::OnRefreshButton);
+    // Without the list, searching, founding and quick joining still go.
+    uiUpdater->OnUnanswered.AddListener(this, [this] { SetTeamRelatedElements(true, true); });
     infoButton->OnClick.AddListener(this, &TeamMenu::OnInfoBtnClicked);
 }
 
