@@ -85,6 +85,28 @@ protected:
     Account& asker = server.AddBot("\u202eMert\u202c " + QString(80, QChar(u'ş')), {{"level", 3}});
 };
 
+TEST_F(SocializingJourney, AnAcceptThatIsNotAnsweredGivesTheRequestsButtonsBack) {
+    LinkAccount();
+    server.RunCommand(asker, "sendfriendrequest", {{"receiverDbId", player.DbId()}});
+    SignIn();
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::BUDDIES));
+    WaitFor("BuddyRow");
+    server.faults.ignoredCommands = {"setnotificationresult"};
+    Tap(Scene::FindByName(RowOf(asker), "Accept"));
+    Advance(9);
+    EXPECT_TRUE(IsShown("BuddyRow/Answering"));
+    EXPECT_FALSE(IsShown("BuddyRow/Accept"));
+    WaitFor("BuddyRow/Accept", 1.5);
+    EXPECT_FALSE(IsShown("BuddyRow/Answering"));
+    EXPECT_TRUE(Sees(Text("WIDGETS.NO_ANSWER")));
+    Picture("buddies-accept-unanswered");
+
+    server.faults = {};
+    Tap(Scene::FindByName(RowOf(asker), "Accept"));
+    WaitFor([&] { return GameManager::Account()->GetBuddy(asker.DbId()) != nullptr; }, "the new buddy");
+    EXPECT_EQ(server.Received("setnotificationresult").size(), 2u);
+}
+
 TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddies) {
     LinkAccount();
     player.AddBuddy(deniz);
