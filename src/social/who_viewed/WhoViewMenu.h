@@ -65,10 +65,13 @@ private:
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
     void OnBuyClicked() { exchangePopover->Show(); }
     void OnLinkAccountClicked();
+    /// A later page that does not come stops turning, and the next scroll asks for it again.
+    Routine GiveUpThePage();
 
     /// By the viewer's id, since a new view replaces the store's record.
     std::map<int, QPointer<WhoViewItem>> items;
     bool loadInProgress = false;
+    RoutineHandle pageWait;
     Subscriptions listening;
 };
 

@@ -64,8 +64,9 @@ WhoViewMenu {
     Inset {
         anchors { fill: parent; topMargin: Theme.touchSize + Theme.gapSmall }
 
-        PerformedItemListPrefab { id: list; anchors { fill: parent; margins: 8 } visible: false }
-        Spinner { id: moreLoading; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } size: 40; visible: false }
+        // A page of rows is a page of the server's viewers, since the next page asked for is counted in rows.
+        PerformedItemListPrefab { id: list; anchors { fill: parent; margins: 8 } pageItemCount: 10; visible: false }
+        Spinner { id: moreLoading; objectName: "MoreLoading"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } size: 40; visible: false }
         Item {
             id: empty
 

@@ -21,6 +21,7 @@
 #include "social/who_viewed/WhoViewMenu.h"
 #include "support/ShownTexts.h"
 #include "ui/badges/UIBadge.h"
+#include "ui/lists/PerformedItemList.h"
 
 namespace tessel::social {
 
@@ -266,6 +267,42 @@ TEST_F(SocializingJourney, ViewersShowOnceBoughtAndCountAsSeenOnLeaving) {
     Back();
     WaitForMenu(Menus::MainLobby);
     EXPECT_FALSE(Find("WhoViewBadge"));
+}
+
+TEST_F(SocializingJourney, ALaterPageOfViewersThatDoesNotComeStopsTurningAndIsAskedForAgain) {
+    LinkAccount();
+    SignIn();
+    // One more than a page.
+    for (int viewer = 0; viewer < 11; ++viewer) {
+        Account& bot = server.AddBot(QString("Komşu %1").arg(viewer), {{"level", 5}});
+        server.RunCommand(bot, "getuserprofile", {{"dbId", player.DbId()}});
+    }
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::WHOVIEW));
+    WaitFor("Viewer");
+    auto* list = Get<WhoViewMenu>("WhoView")->findChild<PerformedItemList*>();
+    ASSERT_TRUE(list);
+    const auto scrollToTheEnd = [&](size_t asks) {
+        for (int step = 0; step < 20 && server.Received("getuserprofileviewers").size() < asks; ++step) {
+            // Away from the end and back, as a finger would.
+            list->ScrollRect()->SetVerticalPosition(0.5);
+            Advance(0.1);
+            list->ScrollRect()->SetVerticalPosition(0);
+            Advance(0.3);
+        }
+        ASSERT_EQ(server.Received("getuserprofileviewers").size(), asks);
+    };
+    server.faults.ignoredCommands = {"getuserprofileviewers"};
+    scrollToTheEnd(2);
+    EXPECT_TRUE(IsShown("WhoView/MoreLoading"));
+    Advance(10);
+    EXPECT_FALSE(IsShown("WhoView/MoreLoading"));
+    EXPECT_TRUE(Sees(Text("WIDGETS.NO_ANSWER")));
+    Picture("who-viewed-page-unanswered");
+
+    server.faults = {};
+    scrollToTheEnd(3);
+    EXPECT_EQ(server.Received("getuserprofileviewers").back().Get<int>("page"), 2);
+    WaitFor([&] { return All<WhoViewItem>().size() == 11; }, "the second page");
 }
 
 TEST_F(SocializingJourney, AListThatDoesNotComeSaysSoAndIsAskedForAgain) {
