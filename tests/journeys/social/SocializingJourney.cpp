@@ -305,6 +305,49 @@ TEST_F(SocializingJourney, ALaterPageOfViewersThatDoesNotComeStopsTurningAndIsAs
     WaitFor([&] { return All<WhoViewItem>().size() == 11; }, "the second page");
 }
 
+TEST_F(SocializingJourney, WhatWaitsForTheSignInsNotificationsSaysSoUntilTheyCome) {
+    LinkAccount();
+    player.AddBuddy(deniz);
+    server.faults.withheldPushes = {"setnotifications"};
+    SignIn();
+    WaitFor("BuddiesUnanswered", 11);
+    EXPECT_TRUE(Sees(Text("LOBBY.BUDDIES_NO_ANSWER")));
+    Picture("lobby-buddies-unanswered");
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QString key;
+    };
+    const std::vector<Case> cases{
+        {"news", [] { MenuManager::NavigateTo(Menus::NewsFeed); }, "NEWSFEED.NO_ANSWER"},
+        {"support", [] { MenuManager::NavigateTo(Menus::Support, SupportMenu::TABS::SUPPORT); }, "SUPPORT.NO_ANSWER"},
+        {"buddies",
+         [] { MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::BUDDIES)); },
+         "SOCIALIZING.BUDDIES_NO_ANSWER"},
+    };
+    for (const Case& each : cases) {
+        each.open();
+        Advance(9);
+        EXPECT_FALSE(Sees(Text(each.key))) << each.name;
+        WaitFor("Unanswered", 1.5);
+        EXPECT_TRUE(Sees(Text(each.key))) << each.name;
+        Picture(QString(each.name) + "-unanswered");
+        if (QString(each.name) != "buddies") {
+            MenuManager::CloseAllMenus(Menus::MainLobby);
+            WaitForMenu(Menus::MainLobby);
+        }
+    }
+
+    // Late, but they come: the list and the lobby's strip fill in by themselves.
+    server.faults = {};
+    player.Push("setnotifications", server.fixtures.Get<SFSObject>("notifications"));
+    WaitFor("BuddyRow");
+    EXPECT_FALSE(IsShown("Unanswered"));
+    MenuManager::CloseAllMenus(Menus::MainLobby);
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_FALSE(IsShown("BuddiesUnanswered"));
+}
+
 TEST_F(SocializingJourney, AListThatDoesNotComeSaysSoAndIsAskedForAgain) {
     LinkAccount();
     SignIn();
