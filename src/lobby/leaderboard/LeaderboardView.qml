@@ -14,9 +14,11 @@ LeaderBoardComponent {
     podiumBgImageUpdater: UIImageGroup { UIImageElement { id: emblemArt; image: emblem } }
     podiumItems: [first, second, third]
     scrollList: list
-    uiUpdater: UIUpdaterByState { states: [spinner, board, empty, alone, unlinked] }
+    uiUpdater: UIUpdaterByState { states: [spinner, board, empty, alone, unlinked, unanswered]; unansweredState: 5 }
+    retryButton: unanswered.button
 
     Spinner { id: spinner; anchors.centerIn: parent }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "LEADERBOARD.NO_ANSWER" }
     EmptyNote { id: empty; anchors.centerIn: parent; visible: false; key: "LEADERBOARD.EMPTY"; icon: "items/cup" }
     EmptyNote { id: alone; anchors.centerIn: parent; visible: false; key: "LEADERBOARD.NO_BUDDY" }
     Column {

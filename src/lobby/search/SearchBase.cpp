@@ -2,11 +2,18 @@
 
 #include <QRegularExpression>
 
+#include "app/toasts/InGameNotification.h"
+
 namespace tessel::lobby {
 
 void SearchBase::OnCreated() {
     searchButton->OnClick.AddListener(this, &SearchBase::SearchBtnClicked);
     deleteBtnGO->OnClick.AddListener(this, [this] { DeleteSearchText(true); });
+    // A search that is not answered in time may be sent again.
+    uiUpdater->OnUnanswered.AddListener(this, [this] {
+        lastSearch.clear();
+        InGameNotification::AddWithLocalizationUnique("WIDGETS.NO_ANSWER");
+    });
 }
 
 void SearchBase::OnActivated() {

@@ -8,7 +8,8 @@ Item {
     readonly property alias field: input
     readonly property alias findButton: find
     readonly property alias clearButton: clear
-    readonly property UIUpdaterByState looks: UIUpdaterByState { states: [busy, find] }
+    // The search button comes back when no answer does.
+    readonly property UIUpdaterByState looks: UIUpdaterByState { states: [busy, find]; unansweredState: 1 }
 
     anchors.fill: parent
 

@@ -18,7 +18,8 @@ MainLobbyBuddiesComponent {
 
     buddyGO: MainLobbyBuddiesItemPrefab {}
     itemsParent: rows
-    uiUpdater: UIUpdaterByState { states: [spinner, content] }
+    // The buddies come by themselves after the sign-in; the note stands until they do.
+    uiUpdater: UIUpdaterByState { states: [spinner, content, unanswered]; unansweredState: 2 }
     btnStateUpdater: UIUpdaterByState { states: [fetching, share, permission, invite] }
     permissionBtn: permission
     inviteBtn: invite
@@ -33,6 +34,7 @@ MainLobbyBuddiesComponent {
         HeadingText { key: "LOBBY.BUDDIES"; fontSize: Theme.captionSize; color: Theme.textGold }
     }
     Spinner { id: spinner; anchors.centerIn: parent; size: 40 }
+    CaptionText { id: unanswered; objectName: "BuddiesUnanswered"; anchors { fill: parent; margins: 10; topMargin: 32 } visible: false; key: "LOBBY.BUDDIES_NO_ANSWER"; wrap: true; align: Text.AlignHCenter; color: Theme.textMuted }
     Item {
         id: content
         anchors { fill: parent; margins: 8; topMargin: 32 }

@@ -20,6 +20,7 @@ void MainLobbyLeaderboardItem::OnClicked() {
 
 void MainLobbyLeaderboardComponent::OnActivated() {
     listening.Add(SFSObserver::Instance().OnSetLeaderBoard, this, &MainLobbyLeaderboardComponent::OnSetLeaderBoard);
+    listening.Add(uiUpdater->OnUnanswered, this, &MainLobbyLeaderboardComponent::OnUnanswered);
     if (!lastRequestTime || Clock::RealSeconds() - *lastRequestTime > canSendRequestAfterSeconds) {
         uiUpdater->SetState(LOOKS::LOADING);
         GetLeaderBoardRequest(LEADERBOARD_TYPES::DAILY, 0, int(leaderboardItems.size())).Send();

@@ -43,6 +43,8 @@ private:
     enum class LOOKS { LOADING, LIST, EMPTY };
 
     void OnSetLeaderBoard(const std::shared_ptr<SetLeaderBoardViewModel>& board);
+    /// The next look at the lobby asks again.
+    void OnUnanswered() { lastRequestTime.reset(); }
 
     std::optional<double> lastRequestTime;
     std::shared_ptr<SetLeaderBoardViewModel> lastLeaderboard;

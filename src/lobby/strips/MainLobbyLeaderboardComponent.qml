@@ -23,7 +23,7 @@ MainLobbyLeaderboardComponent {
     }
 
     height: 106
-    uiUpdater: UIUpdaterByState { states: [spinner, places, nobody] }
+    uiUpdater: UIUpdaterByState { states: [spinner, places, nobody, unanswered]; unansweredState: 3 }
     leaderboardItems: [first, second, third]
 
     Panel { anchors.fill: parent; variant: "glass" }
@@ -40,5 +40,6 @@ MainLobbyLeaderboardComponent {
         Place { id: second; place: 2 }
         Place { id: third; place: 3 }
     }
+    CaptionText { id: unanswered; objectName: "LeadersUnanswered"; anchors { fill: parent; margins: 10; topMargin: 32 } visible: false; key: "LOBBY.LEADERS_NO_ANSWER"; wrap: true; align: Text.AlignHCenter; color: Theme.textMuted }
     CaptionText { id: nobody; anchors { fill: parent; margins: 10; topMargin: 32 } visible: false; key: "LOBBY.NO_LEADERS"; wrap: true; align: Text.AlignHCenter }
 }

@@ -98,7 +98,7 @@ private:
     void OnLoginError(const SFSError& refusal);
     void AskAge(const SFSError& refusal);
     void OnConnectionLost(const ConnectionLostViewModel& loss);
-    void ExplainLoss(const QString& reason, bool isFlapping, bool reconnects);
+    void ExplainLoss(const QString& reason, bool reconnects);
     void ShowConnectLostInfoBox(const QString& messageLanguageKey, const QString& titleLanguageKey);
     bool IsLineFlapping() const;
     void OnMaintenanceMode(const std::shared_ptr<MaintenanceViewModel>& announcement) {

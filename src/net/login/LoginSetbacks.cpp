@@ -109,12 +109,11 @@ void LoginHelper::OnConnectionLost(const ConnectionLostViewModel& loss) {
     const bool isManual = reason == Reason::MANUAL;
     // Our own hang-up between two tries must not close the screen that makes them.
     const bool isBetweenTries = isManual && MenuManager::IsMenuShowing(Menus::Reconnect);
-    const bool isFlapping = IsLineFlapping() && !isBetweenTries && !(isManual && nextLogin);
     const bool isLoginShown = MenuManager::IsMenuShowing(Menus::Login);
-    const bool reconnects = reason == Reason::UNKNOWN && !maintenanceData && !isLoginShown && !isFlapping;
+    const bool reconnects = reason == Reason::UNKNOWN && !maintenanceData && !isLoginShown && !IsLineFlapping();
     if (!isLoginShown && !reconnects && !isBetweenTries) MenuManager::CloseAllMenus(Menus::Login);
     GameManager::SetLoginType(LOGIN_TYPES::OFFLINE);
-    ExplainLoss(reason, isFlapping, reconnects);
+    ExplainLoss(reason, reconnects);
 
     constexpr LOGIN_ERRORS lineLost = LOGIN_ERRORS::SFS_CONNECTION_ERROR;
     if (wasSigningIn) OnLoginFlowFinishEvent.Execute({lineLost, LoginBoxes::SomethingWentWrong(lineLost)});
@@ -122,10 +121,11 @@ void LoginHelper::OnConnectionLost(const ConnectionLostViewModel& loss) {
     store::AnalyticFactory::Instance().ConnectionLost(reason);
 }
 
-void LoginHelper::ExplainLoss(const QString& reason, bool isFlapping, bool reconnects) {
+void LoginHelper::ExplainLoss(const QString& reason, bool reconnects) {
     if (reason == Reason::BAN)
         return ShowInfoBox(InfoBoxArgs::FromKeys("CONNECTION_ALERT_TITLE", "CONNECTION_ALERT_BAN"));
-    if (reason == Reason::KICK || isFlapping) {
+    // Only the server can tell that someone else signed in; a line that keeps dropping gets its own words below.
+    if (reason == Reason::KICK) {
         const bool isDeleted = GameManager::IsDeleteUserRequestSent();
         return ShowConnectLostInfoBox(isDeleted ? "DELETE_USER.LOGOUT_MESSAGE" : "FORCE_LOGOUT_MESSAGE",
                                       "FORCE_LOGOUT_TITLE");

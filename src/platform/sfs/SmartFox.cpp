@@ -19,6 +19,14 @@ namespace tessel::sfs {
 namespace {
 
 constexpr qint64 connectTimeoutMs = 15'000;
+/// A signed-in line that has brought nothing for this long is asked for a ping, whatever the lag monitor does.
+constexpr qint64 quietBeforePingMs = 8'000;
+/// A ping still unanswered after this long, with nothing else heard since, means the line is dead.
+constexpr qint64 pingAnswerTimeoutMs = 8'000;
+/// A frame begun and not finished after this long means the line is dead.
+constexpr qint64 frameTimeoutMs = 10'000;
+/// Pumps further apart than this mean the app was not running, and that time is no silence of the server.
+constexpr qint64 pumpGapMs = 2'000;
 /// The long header and the largest body.
 constexpr qsizetype longestFrameBytes = 5 + Limits::frameBytes;
 
@@ -73,6 +81,9 @@ public:
         dialling.reset();
         decoder = {};
         lagMonitor.reset();
+        pingOwedSinceMs.reset();
+        frameBegunMs.reset();
+        ownPingsOwed = 0;
     }
 
     void Lose(const QString& reason) {
@@ -93,6 +104,7 @@ public:
 
     void Pump(double untilSeconds) {
         if (std::exchange(isPumping, true)) return;
+        ForgiveTimeAway();
         Announce();
         if (phase == Phase::Dialling && socket->state() == QTcpSocket::ConnectedState) ShakeHands();
         // Whole frames that wait in the decoder go first, so that a server that sends faster than the app handles is
@@ -108,6 +120,7 @@ public:
                 break;
             }
         }
+        TimeTheFrame();
         WatchTheLine();
         Announce();
         isPumping = false;
@@ -156,6 +169,9 @@ private:
     }
 
     void Receive(const Message& message) {
+        lastHeardMs = Clock::RealMs();
+        pingOwedSinceMs.reset();
+        frameBegunMs.reset();
         onDebugLog.Execute("Received " + NameOf(message));
         try {
             Handle(message);
@@ -176,7 +192,10 @@ private:
         } else if (is(Action::ClientDisconnection)) {
             Lose(ReasonOf(message.parameters));
         } else if (is(Action::PingPong)) {
-            if (lagMonitor)
+            // The watch's own pings measure nothing.
+            if (ownPingsOwed > 0) {
+                --ownPingsOwed;
+            } else if (lagMonitor)
                 queue.emplace_back(SFSEvent::PING_PONG, BaseEvent::Parameters{{"lagValue", lagMonitor->OnPong()}});
         } else {
             for (BaseEvent& event : zone.Apply(message)) queue.push_back(std::move(event));
@@ -189,6 +208,7 @@ private:
         compressionThreshold =
             answer.parameters.Find<int>(Key::compressionThreshold).value_or(defaultCompressionThreshold);
         phase = Phase::Open;
+        lastHeardMs = Clock::RealMs();
         queue.emplace_back(SFSEvent::CONNECTION, BaseEvent::Parameters{{"success", true}});
     }
 
@@ -200,9 +220,49 @@ private:
             Break(socket->errorString());
         } else if (phase != Phase::Open && Clock::RealMs() >= deadlineMs) {
             Break("The server did not answer");
+        } else if (const std::optional<QString> stuck = WhyStuck()) {
+            Log::Warning("Closing the connection: " + *stuck);
+            Break(*stuck);
         } else if (lagMonitor && zone.MySelf() && lagMonitor->TakeDuePing()) {
-            Write({Controller::System, Action::PingPong});
+            Ping();
+        } else if (!lagMonitor && zone.MySelf() && !pingOwedSinceMs &&
+                   Clock::RealMs() >= lastHeardMs + quietBeforePingMs) {
+            ++ownPingsOwed;
+            Ping();
         }
+    }
+
+    void Ping() {
+        if (!pingOwedSinceMs) pingOwedSinceMs = Clock::RealMs();
+        Write({Controller::System, Action::PingPong});
+    }
+
+    /// Why an open line that looks alive to the socket is taken for dead: a socket learns of a vanished peer late or
+    /// never.
+    std::optional<QString> WhyStuck() const {
+        if (phase != Phase::Open) return std::nullopt;
+        const qint64 now = Clock::RealMs();
+        if (pingOwedSinceMs && now >= *pingOwedSinceMs + pingAnswerTimeoutMs) return "the server stopped answering";
+        if (frameBegunMs && now >= *frameBegunMs + frameTimeoutMs) return "a frame stayed unfinished";
+        return std::nullopt;
+    }
+
+    /// A frame that the decoder holds only in part is timed from its first bytes.
+    void TimeTheFrame() {
+        if (isBehind || decoder.BufferedBytes() == 0) {
+            frameBegunMs.reset();
+        } else if (!frameBegunMs) {
+            frameBegunMs = Clock::RealMs();
+        }
+    }
+
+    void ForgiveTimeAway() {
+        const qint64 now = Clock::RealMs();
+        const qint64 away = now - std::exchange(lastPumpMs, now);
+        if (away <= pumpGapMs) return;
+        lastHeardMs += away;
+        if (pingOwedSinceMs) *pingOwedSinceMs += away;
+        if (frameBegunMs) *frameBegunMs += away;
     }
 
     /// Ends an attempt as failed, or an open connection as lost.
@@ -231,6 +291,12 @@ private:
     QString sessionToken;
     int compressionThreshold = defaultCompressionThreshold;
     qint64 deadlineMs = 0;
+    /// The watch over an open line.
+    qint64 lastHeardMs = 0;
+    qint64 lastPumpMs = 0;
+    std::optional<qint64> pingOwedSinceMs;
+    std::optional<qint64> frameBegunMs;
+    int ownPingsOwed = 0;
     bool isPumping = false;
     /// The last pump ran out of time before it had handled all that had come.
     bool isBehind = false;

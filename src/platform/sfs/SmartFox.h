@@ -11,6 +11,7 @@ namespace tessel::sfs {
 
 /// The client of the game server. What arrives is queued, and takes effect and is announced only in ProcessEvents.
 /// It may be disconnected or destroyed from inside its own listeners.
+/// It watches an open line itself: one that stops answering a ping, or leaves a frame unfinished, is lost.
 class SmartFox {
 public:
     SmartFox();

@@ -54,6 +54,8 @@ protected:
     void OnConfig(const std::shared_ptr<BaseOfMiniGameConfigViewModel>& config) override;
     void OnResponse(const std::shared_ptr<BaseOfMiniGameResponseViewModel>& response) override;
     void SendConfigRequest() override;
+    /// The next look asks again.
+    void OnConfigUnanswered() override { isConfigRequestInProgress = false; }
     void SetButtonStatus(bool gameButtonsOn, bool headerButtons) override;
     void UpdateChip() override {}
     virtual void Reload(int index, FootballBetItem& item);

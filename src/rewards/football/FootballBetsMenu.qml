@@ -9,7 +9,8 @@ FootballBetsMenu {
 
     objectName: "FootballBets"
     backButtons: [back]
-    machineState: UIUpdaterByState { states: [loading, board, closed] }
+    machineState: UIUpdaterByState { states: [loading, board, closed, unanswered]; unansweredState: 3 }
+    retryButton: unanswered.button
     headerCanvasGroup: header
     chipText: chips
     chipUpdateText: chipDelta
@@ -25,6 +26,7 @@ FootballBetsMenu {
 
     Backdrop { source: "room/backdrop" }
     Spinner { id: loading; anchors.centerIn: parent }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "MINI_GAMES.NO_ANSWER" }
     EmptyNote { id: closed; anchors.centerIn: parent; visible: false; key: "MINI_GAMES.CLOSED"; icon: "icons/lock" }
 
     Item {

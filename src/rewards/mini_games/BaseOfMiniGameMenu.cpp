@@ -26,6 +26,8 @@ QString SignedAmount(qint64 delta) {
 void BaseOfMiniGameMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     onComplete();
     SFSObserver::Instance().OnUserVariablesUpdate.AddListener(this, &BaseOfMiniGameMenu::OnUserVariableUpdate);
+    if (retryButton) retryButton->OnClick.AddListener(this, &BaseOfMiniGameMenu::SendConfigRequest);
+    machineState->OnUnanswered.AddListener(this, &BaseOfMiniGameMenu::OnConfigUnanswered);
     UpdateConfig();
     UpdateChip();
 }
@@ -33,6 +35,8 @@ void BaseOfMiniGameMenu::OnAfterShow(Callback onComplete, const std::any& param)
 void BaseOfMiniGameMenu::OnAfterHide(Callback onComplete) {
     onComplete();
     SFSObserver::Instance().OnUserVariablesUpdate.RemoveListener(this, &BaseOfMiniGameMenu::OnUserVariableUpdate);
+    if (retryButton) retryButton->OnClick.RemoveListener(this, &BaseOfMiniGameMenu::SendConfigRequest);
+    machineState->OnUnanswered.RemoveListener(this, &BaseOfMiniGameMenu::OnConfigUnanswered);
 }
 
 void BaseOfMiniGameMenu::OnUserVariableUpdate(const UserVariableUpdateViewModel&) {

@@ -30,6 +30,8 @@ class BaseOfMiniGameMenu : public BaseOfMenu {
     /// "+N" or "-N", floating up by its animator's "Play".
     SCENE_REF(Label, chipUpdateText);
     SCENE_REF(ClipAnimator, chipUpdateAnimator);
+    /// On the note that the rules did not come.
+    SCENE_OPTIONAL(Button, retryButton);
 
 public:
     MACHINE_STATES MachineState() const { return MACHINE_STATES(machineState->State()); }
@@ -59,6 +61,8 @@ protected:
     virtual void OnConfig(const std::shared_ptr<BaseOfMiniGameConfigViewModel>& config);
     virtual void OnResponse(const std::shared_ptr<BaseOfMiniGameResponseViewModel>& response);
     virtual void SendConfigRequest();
+    /// The rules did not come in time.
+    virtual void OnConfigUnanswered() {}
     virtual void SetButtonStatus(bool gameButtonsOn, bool headerButtons);
     /// Shows the account's balance as it stands.
     virtual void UpdateChip();

@@ -56,7 +56,8 @@ ScratchAndWinMenu {
 
     objectName: "ScratchAndWin"
     backButtons: [back]
-    machineState: UIUpdaterByState { states: [loading, stage, closed] }
+    machineState: UIUpdaterByState { states: [loading, stage, closed, unanswered]; unansweredState: 3 }
+    retryButton: unanswered.button
     headerCanvasGroup: header
     chipText: chips.label
     chipUpdateText: chipDelta
@@ -165,8 +166,6 @@ ScratchAndWinMenu {
             }
         }
     }
-    Spinner { id: loading; anchors.centerIn: parent }
-    EmptyNote { id: closed; anchors.centerIn: parent; visible: false; key: "MINI_GAMES.CLOSED"; icon: "icons/lock" }
 
     SceneNode {
         id: dealing
@@ -336,6 +335,10 @@ ScratchAndWinMenu {
     }
 
     }
+    // Beside the stage, which hides while the rules load and while the game is closed.
+    Spinner { id: loading; anchors.centerIn: parent }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "MINI_GAMES.NO_ANSWER" }
+    EmptyNote { id: closed; anchors.centerIn: parent; visible: false; key: "MINI_GAMES.CLOSED"; icon: "icons/lock" }
 
     ClipAnimator {
         id: panels

@@ -10,7 +10,8 @@ SlotMachineMenu {
 
     objectName: "SlotMachine"
     backButtons: [back]
-    machineState: UIUpdaterByState { states: [loading, machine, closed] }
+    machineState: UIUpdaterByState { states: [loading, machine, closed, unanswered]; unansweredState: 3 }
+    retryButton: unanswered.button
     headerCanvasGroup: header
     chipText: chips.label
     chipUpdateText: chipDelta
@@ -93,6 +94,7 @@ SlotMachineMenu {
 
         Picture { anchors.fill: parent; source: "slot/cabinet" }
         Spinner { id: loading; anchors.centerIn: parent }
+        UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "MINI_GAMES.NO_ANSWER"; onLight: true }
         Column {
             id: closed
             anchors.centerIn: parent

@@ -1,6 +1,7 @@
 #include "social/account_linking/AccountLinkButton.h"
 
 #include "app/GameManager.h"
+#include "app/toasts/InGameNotification.h"
 #include "net/SFSObserver.h"
 #include "net/authenticators/IAuthenticator.h"
 #include "net/login/LoginBoxes.h"
@@ -60,12 +61,21 @@ void AccountLinkButton::OnLinkBtnClicked() {
             !error &&
             AccountLinkingRequest(linkType, authenticator->AccessToken(), authenticator->Details().get()).Send();
         SetIsLoading(isSent);
+        // Only the server's answer is timed: the sign-in sheet may stay open as long as the player likes.
+        if (isSent) answerWait = StartCoroutine(GiveUpWaiting());
     };
     authenticator->Login(Guarded(this, onSignedIn), true);
 }
 
+Routine AccountLinkButton::GiveUpWaiting() {
+    co_await WaitSeconds(UIUpdaterByState::defaultPatienceSeconds);
+    SetIsLoading(false);
+    InGameNotification::AddWithLocalizationUnique("WIDGETS.NO_ANSWER");
+}
+
 void AccountLinkButton::OnLinkResponse(const std::shared_ptr<AccountLinkingResponse>& response) {
     if (response->AccountType() != linkType) return;
+    answerWait.Stop();
     SetIsLoading(false);
     if (response->LinkResult() == ACCOUNT_LINK_RESULT::SUCCESS) {
         SetBtnState(LinkSuccessfulAnimTriggerKey);

@@ -37,8 +37,11 @@ private:
     void SetBtnState(const QString& trigger);
     void OnLinkBtnClicked();
     void OnLinkResponse(const std::shared_ptr<AccountLinkingResponse>& response);
+    /// A link that the server does not answer in time frees the button again, so that the player may try once more.
+    Routine GiveUpWaiting();
 
     Subscriptions listening;
+    RoutineHandle answerWait;
 };
 
 }  // namespace tessel::social

@@ -22,6 +22,10 @@ std::optional<AvatarViewModel> FirstOf(const std::vector<AvatarViewModel>& avata
 
 void AvatarTab::OnCreated() {
     uiTabManager->OnTabChangeEvent.AddListener(this, &AvatarTab::OnTabChange);
+    retryButton->OnClick.AddListener(this, [this] {
+        uiStateUpdater->SetState(BASE_UI_STATES::LOADING);
+        GetAvatarListRequest().Send();
+    });
 }
 
 void AvatarTab::OnShow() {

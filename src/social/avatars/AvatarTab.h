@@ -23,6 +23,8 @@ class AvatarTab : public BaseOfMiniProfileTab {
     SCENE_REF(RecyclingList, infinityScrollView);
     SCENE_REF(QQuickItem, defaultPopoverPosition);
     SCENE_REF(tessel::store::ExchangePopover, exchangePopover);
+    /// On the note that the avatars did not come.
+    SCENE_REF(Button, retryButton);
 
 public:
     using TABS = AVATAR_CATEGORY;

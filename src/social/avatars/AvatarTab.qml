@@ -8,13 +8,15 @@ AvatarTab {
 
     objectName: "Avatars"
     anchors.fill: parent
-    uiStateUpdater: UIUpdaterByState { states: [waiting, picker] }
+    uiStateUpdater: UIUpdaterByState { states: [waiting, picker, unanswered]; unansweredState: 2 }
+    retryButton: unanswered.button
     tabStateUpdater: UIUpdaterByState { states: [nothing, grid] }
     uiTabManager: categories
     infinityScrollView: grid
     defaultPopoverPosition: root
 
     Spinner { id: waiting; anchors.centerIn: parent }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "MINI_PROFILE.AVATARS.NO_ANSWER" }
     Item {
         id: picker
 

@@ -1,6 +1,7 @@
 #include "social/buddies/BuddyListItem.h"
 
 #include "app/GameManager.h"
+#include "app/toasts/InGameNotification.h"
 #include "app/utils/StringUtils.h"
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
@@ -20,6 +21,9 @@ void BuddyListItem::OnCreated() {
     sendChipDisableButton->OnClick.AddListener(sendChipComp, &SendChipComponent::ShowInfoTooltip);
     acceptButton->OnClick.AddListener(this, &BuddyListItem::OnAcceptClicked);
     rejectButton->OnClick.AddListener(this, &BuddyListItem::OnRejectClicked);
+    // The request's buttons come back, so that the player may answer again.
+    actionStates->OnUnanswered.AddListener(this,
+                                           [] { InGameNotification::AddWithLocalizationUnique("WIDGETS.NO_ANSWER"); });
 }
 
 void BuddyListItem::OnActivated() {

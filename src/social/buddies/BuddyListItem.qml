@@ -31,7 +31,7 @@ BuddyListItem {
     levelText: levelMark.label
     buddyActionStates: UIUpdaterByState { states: [join, invite, busy, invited, send, cannotSend, collect] }
     buddyStates: UIUpdaterByState { states: [null, online, offline] }
-    actionStates: UIUpdaterByState { states: [buddyActions, requestActions, answering] }
+    actionStates: UIUpdaterByState { states: [buddyActions, requestActions, answering]; waitingState: 2; unansweredState: 1 }
     buddySourceImage: source
     onlineText: where
     messageBtn: message

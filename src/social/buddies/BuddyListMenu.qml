@@ -34,7 +34,8 @@ BuddyListMenu {
 
     objectName: "BuddyList"
     anchors.fill: parent
-    uiUpdater: UIUpdaterByState { states: [loading, switchedOff, noBuddy, list, linkAccount, noMatch] }
+    // The buddies come by themselves after the sign-in; the note stands until they do.
+    uiUpdater: UIUpdaterByState { states: [loading, switchedOff, noBuddy, list, linkAccount, noMatch, unanswered]; unansweredState: 6 }
     infoUpdater: UIUpdaterByState { states: [null, fbBuddies, full, permission, requestsOff, messagesOff, linkFacebook] }
     editUIUpdater: UIUpdaterByState { states: [tools, editTools] }
     bg: empty
@@ -140,6 +141,7 @@ BuddyListMenu {
             anchors.fill: parent
 
             Spinner { id: loading; objectName: "Loading"; anchors.centerIn: parent; visible: false }
+            Obstacle { id: unanswered; objectName: "Unanswered"; icon: "icons/offline"; key: "SOCIALIZING.BUDDIES_NO_ANSWER" }
             Obstacle { id: switchedOff; objectName: "SwitchedOff"; icon: "icons/buddy"; key: "SOCIALIZING.REQUESTS_SWITCHED_OFF" }
             Obstacle { id: noBuddy; objectName: "NoBuddy"; icon: "features/add_buddy"; key: "SOCIALIZING.NO_BUDDY" }
             Obstacle { id: linkAccount; objectName: "LinkAccount"; icon: "icons/link"; key: "SOCIALIZING.LINK_ACCOUNT"; actionKey: "SOCIALIZING.INFO.LINK" }

@@ -57,6 +57,9 @@ bool ChallengeSend::IsUserChallenged(int dbId) {
 
 void ChallengeSend::OnCreated() {
     activateButton->OnClick.AddListener(this, &ChallengeSend::OnActivateBtnClicked);
+    // The list asked for is given up, so that the next ask goes out.
+    uiUpdater->OnUnanswered.AddListener(this, [this] { getChallengePeopleInProgress = false; });
+    retryButton->OnClick.AddListener(this, &ChallengeSend::UpdateItems);
 }
 
 void ChallengeSend::OnAfterShow(Callback onComplete, const std::any& param) {

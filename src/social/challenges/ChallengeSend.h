@@ -26,6 +26,8 @@ class ChallengeSend : public BaseOfMenu {
     SCENE_REF(QQuickItem, superChallenge);
     SCENE_REF(QQuickItem, inviteFriends);
     SCENE_REF(Button, activateButton);
+    /// On the note that the players to invite did not come.
+    SCENE_REF(Button, retryButton);
 
 public:
     NESTED_ENUM(TABS, ONLINES = 0, BUDDY = 1);

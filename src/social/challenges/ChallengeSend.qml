@@ -15,8 +15,10 @@ ChallengeSend {
     backButtons: [frame.closeButton, frame.dimmer]
     uiTabManager: tabs
     uiUpdater: UIUpdaterByState {
-        states: [loading, switchedOff, tooMany, noUser, noFriend, list, onlyCreator, spectator, linkAccount]
+        states: [loading, switchedOff, tooMany, noUser, noFriend, list, onlyCreator, spectator, linkAccount, unanswered]
+        unansweredState: 9
     }
+    retryButton: unanswered.button
     infinityScrollView: list
     superChallenge: superButton
     inviteFriends: friendsInfo
@@ -51,6 +53,7 @@ ChallengeSend {
 
             ListPane { id: list; anchors { fill: parent; margins: 10 } rowSize: 76; rowTemplate: ChallengeSendItemPrefab {} visible: false }
             Spinner { id: loading; objectName: "Loading"; anchors.centerIn: parent; visible: false }
+            UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "CHALLENGE.SEND.NO_ANSWER" }
             Item {
                 id: switchedOff
 

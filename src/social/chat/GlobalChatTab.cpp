@@ -20,6 +20,7 @@ GlobalChatController& GlobalChatTab::Controller() {
 void GlobalChatTab::OnCreated() {
     megaphoneButton->OnClick.AddListener(this, &GlobalChatTab::OnMegaphoneBtnClicked);
     linkButton->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::AccountLinking, AccountLinkingArgs()); });
+    retryButton->OnClick.AddListener(this, &GlobalChatTab::Retry);
     timer.SetOnElapsed(Guarded(this, [this](Timer& countdown) { OnTimeElapsed(countdown); }));
     timer.SetOnTimeOver(Guarded(this, [this](Timer& countdown) { OnTimeEnd(countdown); }));
 }
@@ -67,6 +68,14 @@ void GlobalChatTab::SendMessage(const QString& message, int) {
 void GlobalChatTab::OnMegaphoneBtnClicked() {
     MenuManager::NavigateTo(Menus::MegaphoneMessage, bubbleMessaging->GetInputText());
     bubbleMessaging->ClearInput();
+}
+
+void GlobalChatTab::Retry() {
+    GlobalChatController& controller = Controller();
+    // The subscription is sent only once per connect, so the unanswered one is given up first.
+    controller.Disconnect();
+    uiUpdater->SetState(BASE_UI_STATES::LOADING);
+    controller.Connect();
 }
 
 void GlobalChatTab::UpdateState() {

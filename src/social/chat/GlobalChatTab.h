@@ -30,6 +30,8 @@ class GlobalChatTab : public UITabItem, public IBubbleMessaging {
     SCENE_REF(UIBadge, megaphoneBadge);
     SCENE_REF(Button, megaphoneButton);
     SCENE_REF(Button, linkButton);
+    /// On the note that no answer came.
+    SCENE_REF(Button, retryButton);
     SCENE_REF(ClipAnimator, animator);
     SCENE_REF(tessel::Photo, topPhoto);
     SCENE_REF(Label, topName);
@@ -44,6 +46,8 @@ public:
     void SendMessage(const QString& message, int messageCount) override;
     void OnMegaphoneBtnClicked();
     void UpdateState();
+    /// Asks the server for the hall's lines again, after it left the first ask unanswered.
+    void Retry();
     bool IsMegaphoneMessageOpen() const { return isMegaphoneMessageOpen; }
 
 protected:

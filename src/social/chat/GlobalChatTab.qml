@@ -9,12 +9,13 @@ GlobalChatTab {
     objectName: "Hall"
     anchors.fill: parent
     visible: false
-    uiUpdater: UIUpdaterByState { states: [waiting, conversation.pane] }
+    uiUpdater: UIUpdaterByState { states: [waiting, conversation.pane, unanswered]; unansweredState: 2 }
     footerStateUpdater: UIUpdaterByState { states: [input, muted, level, unlinked, closed] }
     bubbleMessaging: conversation
     megaphoneBadge: count
     megaphoneButton: megaphone
     linkButton: unlinked.button
+    retryButton: unanswered.button
     animator: bannerMotion
     topPhoto: bannerPhoto
     topName: bannerName
@@ -50,6 +51,7 @@ GlobalChatTab {
         BubblePane { id: pane; anchors { fill: parent; bottomMargin: footer.height + Theme.gapSmall } visible: false }
         EmptyNote { anchors.centerIn: pane; visible: pane.visible && pane.rows.height < 40; key: "GLOBAL_CHAT.EMPTY" }
         Spinner { id: waiting; objectName: "Waiting"; anchors.centerIn: pane }
+        UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: pane; key: "GLOBAL_CHAT.NO_ANSWER" }
         Item {
             id: footer
 

@@ -36,6 +36,9 @@ void DiscoveryDisplayPage::OnCreated() {
     filterDropDownBtn->OnClick.AddListener(this, &DiscoveryDisplayPage::OnFilterBtnClicked);
     activateSettingBtn->OnClick.AddListener(this, &DiscoveryDisplayPage::OnActivateSettingBtnClicked);
     linkFacebookBtn->OnClick.AddListener(this, &DiscoveryDisplayPage::OnLinkFacebookClicked);
+    // The list asked for is given up, so that the next ask goes out.
+    uiUpdater->OnUnanswered.AddListener(this, [this] { isGetUserListReady = true; });
+    retryButton->OnClick.AddListener(this, &DiscoveryDisplayPage::UpdateStateAndCache);
     const auto tick = [this](Timer& countdown) { timerText->SetText(countdown.ToStringHHDDMM()); };
     timer = std::make_unique<Timer>(0, 0, tick, [this](Timer&) { Reset(true); });
 }

@@ -25,6 +25,8 @@ class DiscoveryDisplayPage : public UITabItem {
     SCENE_REF(Button, reportBtn);
     SCENE_REF(Button, activateSettingBtn);
     SCENE_REF(Button, linkFacebookBtn);
+    /// On the note that the players to discover did not come.
+    SCENE_REF(Button, retryButton);
     SCENE_REF(Label, timerText);
     SCENE_VALUE(int, cacheItemCount, 3);
     SCENE_VALUE(int, cacheUserListCount, 2);

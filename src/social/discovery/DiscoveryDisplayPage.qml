@@ -30,7 +30,8 @@ DiscoveryDisplayPage {
     timerText: countdown
     cacheItemCount: 3
     cacheUserListCount: 2
-    uiUpdater: UIUpdaterByState { states: [loading, ready, limit, noUser, switchedOff, facebook] }
+    uiUpdater: UIUpdaterByState { states: [loading, ready, limit, noUser, switchedOff, facebook, unanswered]; unansweredState: 6 }
+    retryButton: unanswered.button
     displayItemTemplate: DiscoveryDisplayItemPrefab {}
     itemParent: stack
     discoveryFilter: filter
@@ -41,6 +42,7 @@ DiscoveryDisplayPage {
         anchors { fill: parent; topMargin: Theme.touchSize + Theme.gapSmall }
 
         Spinner { id: loading; objectName: "Loading"; anchors.centerIn: parent; visible: false }
+        UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "DISCOVERY.NO_ANSWER" }
         Item {
             id: ready
 

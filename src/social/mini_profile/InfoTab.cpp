@@ -26,6 +26,7 @@ void InfoTab::OnCreated() {
     joinTeamButton->OnClick.AddListener(this, &InfoTab::OnJoinTeamButtonClicked);
     inviteTeamButton->OnClick.AddListener(this, &InfoTab::OnInviteTeamButtonClicked);
     cupButton->OnClick.AddListener(this, &InfoTab::OnCupButtonClicked);
+    retryButton->OnClick.AddListener(this, &InfoTab::AskForTheProfile);
 }
 
 void InfoTab::OnShow() {
@@ -35,6 +36,10 @@ void InfoTab::OnShow() {
     listening.Add(hub.OnSetUserProfile, this, &InfoTab::OnSetUserProfile);
     listening.Add(hub.OnInviteToTeam, this, &InfoTab::OnInviteToTeam);
     if (miniProfile->CurrentProfile()) return OnSetUserProfile(miniProfile->CurrentProfile());
+    AskForTheProfile();
+}
+
+void InfoTab::AskForTheProfile() {
     uiUpdater->SetState(BASE_UI_STATES::LOADING);
     GetUserProfileRequest(DbId()).Send();
 }

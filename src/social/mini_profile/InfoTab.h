@@ -31,6 +31,8 @@ class InfoTab : public BaseOfMiniProfileTab {
     SCENE_REF(Button, joinTeamButton);
     SCENE_REF(Button, inviteTeamButton);
     SCENE_REF(Button, cupButton);
+    /// On the note that the profile did not come.
+    SCENE_REF(Button, retryButton);
     SCENE_STATE(bool, isOwnProfile, SetIsOwnProfile, false);
 
 public:
@@ -43,6 +45,7 @@ public:
     void OnJoinTeamButtonClicked();
     void OnInviteTeamButtonClicked();
     void OnCupButtonClicked() { cupInfoTooltip->ToggleState(); }
+    void AskForTheProfile();
 
 protected:
     void OnCreated() override;

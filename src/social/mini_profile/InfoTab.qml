@@ -21,13 +21,14 @@ InfoTab {
     profileBuddyOperations: buddyButton
     profileInfoHelper: helper
     titleUpdater: UIUpdaterByState { states: [strangerTitle, knownTitle] }
-    uiUpdater: UIUpdaterByState { states: [waiting, card] }
+    uiUpdater: UIUpdaterByState { states: [waiting, card, unanswered]; unansweredState: 2 }
     cupInfoTooltip: cupNote
     iapButton: store
     chipButton: chips
     moneyButton: money
     statsButton: stats
     copyButton: copy
+    retryButton: unanswered.button
     teamButton: viewTeam
     joinTeamButton: joinTeam
     inviteTeamButton: invite
@@ -63,6 +64,7 @@ InfoTab {
     }
 
     Spinner { id: waiting; objectName: "Waiting"; anchors.centerIn: parent }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "MINI_PROFILE.NO_ANSWER" }
     Item {
         id: card
 

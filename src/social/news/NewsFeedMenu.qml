@@ -7,7 +7,8 @@ NewsFeedMenu {
     isPopup: true
     coverPanel: frame.panel
     backButtons: [frame.closeButton]
-    uiUpdater: UIUpdaterByState { states: [empty, loading, ready] }
+    // The news comes by itself after the sign-in; the note stands until it does.
+    uiUpdater: UIUpdaterByState { states: [empty, loading, ready, unanswered]; waitingState: 1; unansweredState: 3 }
     toggleParent: strip
     toggleScrollView: stripPane
     contents: [textContent, bundleContent]
@@ -40,6 +41,7 @@ NewsFeedMenu {
 
         EmptyNote { id: empty; anchors.centerIn: parent; key: "NEWSFEED.EMPTY"; icon: "features/news" }
         Spinner { id: loading; anchors.centerIn: parent }
+        EmptyNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; visible: false; key: "NEWSFEED.NO_ANSWER"; icon: "icons/offline" }
         Item {
             id: ready
             anchors.fill: parent

@@ -39,6 +39,7 @@ void BuddyMessagingTab::OnCreated() {
     collectButton->OnClick.AddListener(this, &BuddyMessagingTab::OnSendAndCollectBtnClicked);
     sendChipButton->OnClick.AddListener(sendChipComponent, &SendChipComponent::OnSendGiftBtnClicked);
     cannotSendButton->OnClick.AddListener(sendChipComponent, &SendChipComponent::ShowInfoTooltip);
+    retryButton->OnClick.AddListener(this, &BuddyMessagingTab::AskAgain);
 }
 
 void BuddyMessagingTab::OnShow() {
@@ -109,6 +110,11 @@ void BuddyMessagingTab::UpdateUI() {
     if (!UserAppSettings::Instance().BuddyMessage()) return uiUpdater->SetState(UI_STATES::NEED_PERMISSION);
     if (GameManager::Account()->IsUserMuted(DbId())) return uiUpdater->SetState(UI_STATES::MUTED);
     Buddy() ? ShowConversation() : ShowStranger();
+}
+
+void BuddyMessagingTab::AskAgain() {
+    isProfileRequested = isHistoryRequested = false;
+    UpdateUI();
 }
 
 void BuddyMessagingTab::ShowStranger() {

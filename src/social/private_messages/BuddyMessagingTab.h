@@ -37,6 +37,8 @@ class BuddyMessagingTab : public BaseOfMiniProfileTab, public IBubbleMessaging {
     SCENE_REF(QQuickItem, sendChipTooltipParent);
     SCENE_REF(Button, sendChipButton);
     SCENE_REF(Button, cannotSendButton);
+    /// On the note that the history or the profile did not come.
+    SCENE_REF(Button, retryButton);
     SCENE_STATE(bool, isBuddy, SetIsBuddy, false);
     SCENE_STATE(bool, isBuddyOnline, SetIsBuddyOnline, false);
 
@@ -64,6 +66,7 @@ private:
     void BindBuddyButton();
     void OnBuddyButtonState();
     void UpdateUI();
+    void AskAgain();
     void ShowStranger();
     void ShowConversation();
     /// Newest first.

@@ -42,7 +42,7 @@ BuddyMessagingTab {
     anchors.fill: parent
     profileBuddyHelper: buddyButton
     nameText: name
-    uiUpdater: UIUpdaterByState { states: [switchedOff, muted, waiting, ready] }
+    uiUpdater: UIUpdaterByState { states: [switchedOff, muted, waiting, ready, unanswered]; waitingState: 2; unansweredState: 4 }
     footerState: UIUpdaterByState { states: [input, sameTable] }
     bubbleMessaging: conversation
     settingButton: switchedOff.button
@@ -57,6 +57,7 @@ BuddyMessagingTab {
     sendChipTooltipParent: gift
     sendChipButton: sendChips
     cannotSendButton: cannotSend
+    retryButton: unanswered.button
 
     Icon {
         objectName: root.isBuddyOnline ? "Online" : "Offline"
@@ -75,6 +76,7 @@ BuddyMessagingTab {
         Obstacle { id: switchedOff; objectName: "SwitchedOff"; icon: "icons/mail"; key: "MINI_PROFILE.MESSAGE_TAB.SWITCHED_OFF"; actionKey: "ACTIVATE" }
         Obstacle { id: muted; objectName: "Muted"; icon: "icons/block"; key: "MINI_PROFILE.MESSAGE_TAB.MUTED"; actionKey: "MINI_PROFILE.UNMUTE" }
         Spinner { id: waiting; objectName: "Waiting"; anchors.centerIn: parent }
+        UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "MINI_PROFILE.MESSAGE_TAB.NO_ANSWER" }
         Item {
             id: ready
 

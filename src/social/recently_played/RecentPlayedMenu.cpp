@@ -12,6 +12,8 @@ namespace tessel::social {
 
 void RecentPlayedMenu::OnCreated() {
     linkAccountBtn->OnClick.AddListener(this, &RecentPlayedMenu::OnLinkAccountClicked);
+    retryButton->OnClick.AddListener(this, &RecentPlayedMenu::AskAgain);
+    uiUpdater->OnUnanswered.AddListener(this, [this] { isAwaitingAnswer = false; });
 }
 
 void RecentPlayedMenu::OnShow() {

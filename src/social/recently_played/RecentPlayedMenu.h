@@ -15,6 +15,8 @@ class RecentPlayedMenu : public BaseNotificationMenu {
     /// By UI_STATES.
     SCENE_REF(UIUpdaterByState, uiUpdater);
     SCENE_REF(Button, linkAccountBtn);
+    /// On the note that the list did not come.
+    SCENE_REF(Button, retryButton);
 
 public:
     NESTED_ENUM(UI_STATES, EMPTY = 0, LINK_ACCOUNT = 1, READY = 2, LOADING = 3);
@@ -32,6 +34,11 @@ private:
     void OnRecentPlayed();
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
     void OnLinkAccountClicked();
+    /// Also on the note, when the answer did not come: the next look asks again.
+    void AskAgain() {
+        isAwaitingAnswer = false;
+        UpdateState();
+    }
 
     /// Real seconds since start-up; 0 before the first request.
     double lastRequestTime = 0;

@@ -9,8 +9,9 @@ RecentPlayedMenu {
     objectName: "RecentPlayed"
     anchors.fill: parent
     infinityScrollView: list
-    uiUpdater: UIUpdaterByState { states: [empty, linkAccount, list, loading] }
+    uiUpdater: UIUpdaterByState { states: [empty, linkAccount, list, loading, unanswered]; waitingState: 3; unansweredState: 4 }
     linkAccountBtn: link
+    retryButton: unanswered.button
 
     BodyText { width: parent.width; height: Theme.touchSize; verticalAlign: Text.AlignVCenter; key: "SOCIALIZING.RECENT.HINT"; color: Theme.textMuted; shrink: true }
     Inset {
@@ -18,6 +19,7 @@ RecentPlayedMenu {
 
         ListPane { id: list; anchors { fill: parent; margins: 8 } rowSize: 76; rowTemplate: RecentPlayedItemPrefab {} visible: false }
         Spinner { id: loading; objectName: "Loading"; anchors.centerIn: parent; visible: false }
+        UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "SOCIALIZING.RECENT.NO_ANSWER" }
         EmptyNote { id: empty; objectName: "Empty"; anchors.centerIn: parent; visible: false; icon: "icons/cards"; key: "SOCIALIZING.RECENT.EMPTY" }
         Item {
             id: linkAccount

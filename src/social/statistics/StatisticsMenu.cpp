@@ -23,6 +23,7 @@ void StatisticsMenu::OnCreated() {
     storeChipBtn->OnClick.AddListener(this, &StatisticsMenu::OnStoreChipBtnClicked);
     storeTesselMoneyBtn->OnClick.AddListener(this, &StatisticsMenu::OnStoreTesselMoneyBtnClicked);
     profileStoreBtn->OnClick.AddListener(this, &StatisticsMenu::OnProfileStoreBtnClicked);
+    retryButton->OnClick.AddListener(this, &StatisticsMenu::AskAgain);
 }
 
 void StatisticsMenu::OnAfterShow(Callback onComplete, const std::any& param) {
@@ -46,6 +47,7 @@ void StatisticsMenu::OnAfterHide(Callback onComplete) {
 }
 
 void StatisticsMenu::GetComparison(int dbId) {
+    comparedDbId = dbId;
     mainUIUpdater->SetForceState(UI_STATES::LOADING);
     GetProfileComparisonRequest(dbId).Send();
 }

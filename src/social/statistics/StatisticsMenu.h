@@ -32,6 +32,8 @@ class StatisticsMenu : public BaseOfMenu {
     SCENE_REF(Button, storeChipBtn);
     SCENE_REF(Button, storeTesselMoneyBtn);
     SCENE_REF(Button, profileStoreBtn);
+    /// On the note that the comparison did not come.
+    SCENE_REF(Button, retryButton);
 
 public:
     using Args = StatisticsArgs;
@@ -55,6 +57,7 @@ private:
     using Profile = std::shared_ptr<SetUserProfileViewModel>;
 
     void GetComparison(int dbId);
+    void AskAgain() { GetComparison(comparedDbId); }
     void SetProfile(const Profile& my, Profile other);
     void OnProfileComparison(const GetProfileComparisonResponse& answer);
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
@@ -62,6 +65,7 @@ private:
     Profile shownMy;
     Profile shownOther;
     PROFILE_STATE lastProfileState = PROFILE_STATE::TAP_TO_CHOOSE;
+    int comparedDbId = 0;
     Subscriptions listening;
 };
 

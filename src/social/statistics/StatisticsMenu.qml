@@ -11,7 +11,8 @@ StatisticsMenu {
     isPopup: true
     coverPanel: frame.panel
     backButtons: [frame.closeButton, frame.dimmer]
-    mainUIUpdater: UIUpdaterByState { states: [loading, table, null] }
+    mainUIUpdater: UIUpdaterByState { states: [loading, table, null, unanswered]; unansweredState: 3 }
+    retryButton: unanswered.button
     otherProfileUIUpdater: UIUpdaterByState { states: [choose, theirHeader, linkNote, picker] }
     myProfile: myHelper
     otherProfile: otherHelper
@@ -88,6 +89,7 @@ StatisticsMenu {
             anchors { fill: parent; topMargin: header.height + 56; bottomMargin: Theme.touchSize + Theme.gapSmall }
 
             Spinner { id: loading; objectName: "Loading"; anchors.centerIn: parent; visible: false }
+            UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "STATISTICS.NO_ANSWER" }
             ScrollPane {
                 id: table
 

@@ -36,6 +36,7 @@ bool ContactUs::IsValidEmail(const QString& email) {
 void ContactUs::OnCreated() {
     messageInputField->OnValueChanged.AddListener(this, &ContactUs::OnMessageChange);
     sendButton->OnClick.AddListener(this, &ContactUs::OnSendBtnClicked);
+    retryButton->OnClick.AddListener(this, &ContactUs::AskForTypes);
 }
 
 void ContactUs::OnShow() {
@@ -43,9 +44,8 @@ void ContactUs::OnShow() {
     if (setContactTypes && Localization::IsSameLanguage(setContactTypes->languageCode)) {
         SetTypesDropDownItems();
     } else {
-        uiUpdater->SetState(0);
         listening.Add(SFSObserver::Instance().OnSetContactTypes, this, &ContactUs::OnSetContactTypes);
-        SetContactTypesRequest(Localization::LanguageCode()).Send();
+        AskForTypes();
     }
     emailInputField->SetText(GameManager::Account() ? GameManager::Account()->Email() : QString());
     messageInputField->SetTextWithoutNotify({});
@@ -55,6 +55,11 @@ void ContactUs::OnHide() {
     listening.Clear();
     typesDropDown->Clear();
     subjectDropDown->Clear();
+}
+
+void ContactUs::AskForTypes() {
+    uiUpdater->SetState(0);
+    SetContactTypesRequest(Localization::LanguageCode()).Send();
 }
 
 void ContactUs::OnSetContactTypes(const std::shared_ptr<SetContactConfigsViewModel>& configs) {

@@ -23,6 +23,8 @@ class ContactUs : public UITabItem {
     SCENE_REF(Button, sendButton);
     /// Waiting for the topics, then ready.
     SCENE_REF(UIUpdaterByState, uiUpdater);
+    /// On the note that the kinds of question did not come.
+    SCENE_REF(Button, retryButton);
 
 public:
     /// A bare address: no display name, angle brackets or surrounding blanks.
@@ -36,6 +38,7 @@ protected:
 private:
     void OnSetContactTypes(const std::shared_ptr<SetContactConfigsViewModel>& configs);
     void SetTypesDropDownItems();
+    void AskForTypes();
     void SetSubjectDropDownItems();
     void OnMessageChange(const QString& text);
     QQuickItem* FirstFaultyField() const;

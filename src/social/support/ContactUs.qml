@@ -9,7 +9,8 @@ ContactUs {
     emailInputField: email
     messageInputField: words
     sendButton: send
-    uiUpdater: UIUpdaterByState { states: [loading, form] }
+    uiUpdater: UIUpdaterByState { states: [loading, form, unanswered]; unansweredState: 2 }
+    retryButton: unanswered.button
 
     // Blinks around the control that it stands in.
     component Required: Plate {
@@ -29,6 +30,7 @@ ContactUs {
     }
 
     Spinner { id: loading; anchors.centerIn: parent }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "CONTACT_US.NO_ANSWER" }
     Item {
         id: form
 

@@ -28,9 +28,11 @@ SupportMenu {
             visible: false
             rowTemplate: SupportListItemPrefab {}
             performedItemList: list
-            uiUpdater: UIUpdaterByState { states: [loading, list, empty] }
+            // The answers come by themselves after the sign-in; the note stands until they do.
+            uiUpdater: UIUpdaterByState { states: [loading, list, empty, unanswered]; unansweredState: 3 }
 
             Spinner { id: loading; anchors.centerIn: parent }
+            EmptyNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; visible: false; key: "SUPPORT.NO_ANSWER"; icon: "icons/offline" }
             PerformedItemListPrefab { id: list; anchors.fill: parent }
             EmptyNote { id: empty; anchors.centerIn: parent; key: "SUPPORT.EMPTY"; icon: "features/support" }
         }

@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/settings/UserAppSettings.h"
+#include "app/toasts/InGameNotification.h"
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "platform/scene/Templates.h"
@@ -35,6 +36,9 @@ void WhoViewMenu::OnCreated() {
     closeEditBtn->OnClick.AddListener(this, [this] { SetEditEnable(false); });
     deleteBtn->OnClick.AddListener(this, &WhoViewMenu::OnDeleteBtnClicked);
     performedItemList->SetHandler(this);
+    // The page asked for is given up, so that the next ask goes out.
+    uiUpdater->OnUnanswered.AddListener(this, [this] { SetLoadInProgress(false); });
+    retryButton->OnClick.AddListener(this, &WhoViewMenu::UpdateState);
 }
 
 void WhoViewMenu::OnShow() {
@@ -69,6 +73,16 @@ void WhoViewMenu::OnHide() {
 void WhoViewMenu::SetLoadInProgress(bool value) {
     loadInProgress = value;
     Scene::SetActive(itemListLoading, value);
+    pageWait.Stop();
+    if (value) pageWait = StartCoroutine(GiveUpThePage());
+}
+
+Routine WhoViewMenu::GiveUpThePage() {
+    co_await WaitSeconds(UIUpdaterByState::defaultPatienceSeconds);
+    loadInProgress = false;
+    Scene::SetActive(itemListLoading, false);
+    // The first page has the list's own note instead.
+    if (State() == UI_STATES::READY) InGameNotification::AddWithLocalizationUnique("WIDGETS.NO_ANSWER");
 }
 
 void WhoViewMenu::UpdateState() {

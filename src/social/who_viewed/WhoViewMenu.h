@@ -31,6 +31,8 @@ class WhoViewMenu : public BaseNotificationMenu, public IItemListHandler {
     SCENE_REF(Button, editBtn);
     SCENE_REF(Button, deleteBtn);
     SCENE_REF(Button, closeEditBtn);
+    /// On the note that the viewers did not come.
+    SCENE_REF(Button, retryButton);
 
 public:
     NESTED_ENUM(UI_STATES, LOADING = 0, NEED_VIP = 1, ACTIVATE_SETTINGS = 2, NO_VIEW = 3, READY = 4, LINK_ACCOUNT = 5);
@@ -63,10 +65,13 @@ private:
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
     void OnBuyClicked() { exchangePopover->Show(); }
     void OnLinkAccountClicked();
+    /// A later page that does not come stops turning, and the next scroll asks for it again.
+    Routine GiveUpThePage();
 
     /// By the viewer's id, since a new view replaces the store's record.
     std::map<int, QPointer<WhoViewItem>> items;
     bool loadInProgress = false;
+    RoutineHandle pageWait;
     Subscriptions listening;
 };
 

@@ -23,7 +23,8 @@ WhoViewMenu {
     objectName: "WhoView"
     anchors.fill: parent
     itemTemplate: WhoViewItemPrefab {}
-    uiUpdater: UIUpdaterByState { states: [loading, needVip, switchedOff, noView, list, linkAccount] }
+    uiUpdater: UIUpdaterByState { states: [loading, needVip, switchedOff, noView, list, linkAccount, unanswered]; unansweredState: 6 }
+    retryButton: unanswered.button
     editUIUpdater: UIUpdaterByState { states: [tools, editTools] }
     itemListLoading: moreLoading
     bg: empty
@@ -63,14 +64,16 @@ WhoViewMenu {
     Inset {
         anchors { fill: parent; topMargin: Theme.touchSize + Theme.gapSmall }
 
-        PerformedItemListPrefab { id: list; anchors { fill: parent; margins: 8 } visible: false }
-        Spinner { id: moreLoading; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } size: 40; visible: false }
+        // A page of rows is a page of the server's viewers, since the next page asked for is counted in rows.
+        PerformedItemListPrefab { id: list; anchors { fill: parent; margins: 8 } pageItemCount: 10; visible: false }
+        Spinner { id: moreLoading; objectName: "MoreLoading"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } size: 40; visible: false }
         Item {
             id: empty
 
             anchors.fill: parent
 
             Spinner { id: loading; objectName: "Loading"; anchors.centerIn: parent; visible: false }
+            UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "SOCIALIZING.WHO_VIEW.NO_ANSWER" }
             Obstacle { id: needVip; objectName: "NeedVip"; icon: "features/who_viewed"; key: "SOCIALIZING.WHO_VIEW.NEED_VIP"; actionKey: "SOCIALIZING.WHO_VIEW.BUY" }
             Obstacle { id: switchedOff; objectName: "SwitchedOff"; icon: "icons/eye_off"; key: "SOCIALIZING.WHO_VIEW.SWITCHED_OFF"; actionKey: "ACTIVATE" }
             Obstacle { id: noView; objectName: "NoView"; icon: "icons/eye"; key: "SOCIALIZING.WHO_VIEW.EMPTY" }

@@ -13,6 +13,7 @@
 #include "store/store_menu/StoreMenu.h"
 #include "teams/team_view/TeamViewMenu.h"
 #include "ui/navigation/MenuManager.h"
+#include "ui/states/UIUpdaterByState.h"
 
 namespace tessel::teams {
 
@@ -190,9 +191,21 @@ void CreateTeamMenu::ConfigureExistingValues() {
 }
 
 void CreateTeamMenu::SetButtonLoadingState(bool isLoading) {
-    saveBtn->SetInteractable(!isLoading);
-    createTeamBtn->SetInteractable(!isLoading);
-    buttonLoading->setVisible(isLoading);
+    ShowButtonsBusy(isLoading);
+    answerWait.Stop();
+    if (isLoading) answerWait = StartCoroutine(GiveUpWaiting());
+}
+
+void CreateTeamMenu::ShowButtonsBusy(bool isBusy) {
+    saveBtn->SetInteractable(!isBusy);
+    createTeamBtn->SetInteractable(!isBusy);
+    buttonLoading->setVisible(isBusy);
+}
+
+Routine CreateTeamMenu::GiveUpWaiting() {
+    co_await WaitSeconds(UIUpdaterByState::defaultPatienceSeconds);
+    ShowButtonsBusy(false);
+    InGameNotification::AddWithLocalizationUnique("WIDGETS.NO_ANSWER");
 }
 
 void CreateTeamMenu::UpdateFooter() {

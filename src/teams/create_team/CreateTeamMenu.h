@@ -145,6 +145,9 @@ private:
     void Clear();
     void ConfigureExistingValues();
     void SetButtonLoadingState(bool isLoading);
+    void ShowButtonsBusy(bool isBusy);
+    /// An answer that does not come in time frees the buttons again, so that the player may try once more.
+    Routine GiveUpWaiting();
     void UpdateFooter();
     void OnSliderValChanged(float value);
     void OnToggleChanged(int index);
@@ -160,6 +163,7 @@ private:
     TEAM_TYPE currentlySelectedTeamType = TEAM_TYPE::PUBLIC;
     int selectedAvatarId = 0;
     Subscriptions listening;
+    RoutineHandle answerWait;
 };
 
 }  // namespace tessel::teams

@@ -11,12 +11,14 @@ TeamBattleTabItem {
     visible: false
     pageSize: 50
     popoverParent: root
-    uiUpdater: UIUpdaterByState { states: [waiting, null, null, empty, board] }
+    uiUpdater: UIUpdaterByState { states: [waiting, null, null, empty, board, unanswered]; unansweredState: 5 }
+    retryButton: unanswered.button
     list: places
     podium: [first, second, third]
     closeableItems: []
 
     Spinner { id: waiting; anchors.centerIn: parent; visible: false }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "TEAM_EVENTS.BATTLE_NO_ANSWER" }
     EmptyNote { id: empty; anchors.centerIn: parent; visible: false; key: "TEAM_EVENTS.BATTLE_EMPTY"; icon: "icons/swords" }
     Item {
         id: board

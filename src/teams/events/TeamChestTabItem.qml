@@ -10,7 +10,8 @@ TeamChestTabItem {
     anchors.fill: parent
     visible: false
     popoverParent: root
-    uiUpdater: UIUpdaterByState { states: [waiting, null, noTeam, empty, board] }
+    uiUpdater: UIUpdaterByState { states: [waiting, null, noTeam, empty, board, unanswered]; unansweredState: 5 }
+    retryButton: unanswered.button
     list: members
     podium: []
     joinTeamButton: join
@@ -22,6 +23,7 @@ TeamChestTabItem {
     currentEventItemIcon: countCup
 
     Spinner { id: waiting; anchors.centerIn: parent; visible: false }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "TEAM_EVENTS.CHEST_NO_ANSWER" }
     EmptyNote { id: empty; anchors.centerIn: parent; visible: false; key: "TEAM_EVENTS.CHEST_EMPTY"; icon: "items/chest" }
     Column {
         id: noTeam

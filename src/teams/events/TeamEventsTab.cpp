@@ -22,6 +22,9 @@ bool BaseTeamEventsTabItem::IsQualified(FeatureName feature) {
 
 void BaseTeamEventsTabItem::OnCreated() {
     if (joinTeamButton) joinTeamButton->OnClick.AddListener(this, &BaseTeamEventsTabItem::OnJoinTeamButtonClick);
+    if (retryButton) retryButton->OnClick.AddListener(this, &BaseTeamEventsTabItem::UpdateList);
+    // The controls locked while a board is on its way open again when none comes.
+    uiUpdater->OnUnanswered.AddListener(this, &BaseTeamEventsTabItem::OnUnanswered);
 }
 
 void BaseTeamEventsTabItem::SetRequestInProgress(bool value) {

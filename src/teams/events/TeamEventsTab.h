@@ -33,6 +33,8 @@ protected:
     SCENE_REF(UIUpdaterByState, uiUpdater);
     SCENE_REF(RecyclingList, list);
     SCENE_OPTIONAL(Button, joinTeamButton);
+    /// On the note that the board did not come.
+    SCENE_OPTIONAL(Button, retryButton);
 
 public:
     bool RequestInProgress() const { return requestInProgress; }
@@ -52,6 +54,7 @@ protected:
 
 private:
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
+    void OnUnanswered() { SetRequestInProgress(false); }
 
     bool requestInProgress = false;
     Subscriptions baseListening;

@@ -174,6 +174,7 @@ void TeamChatTab::OpenTeamChat() {
 void TeamChatTab::OnCreated() {
     askChipButton->OnClick.AddListener(this, &TeamChatTab::OnAskChipButtonClicked);
     joinButton->OnClick.AddListener(this, &TeamChatTab::OnJoinClicked);
+    retryButton->OnClick.AddListener(this, &TeamChatTab::UpdateState);
     askChipRemainingTimer.SetOnElapsed([tab = QPointer(this)](Timer& timer) {
         if (tab) tab->OnRemainingTimeElapsed(timer);
     });

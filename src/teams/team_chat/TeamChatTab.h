@@ -113,6 +113,8 @@ class TeamChatTab : public UITabItem, public social::IBubbleMessaging {
     SCENE_REF(Label, remainingAskChipTimeText);
     SCENE_REF(QQuickItem, remainingAskChipTimeObject);
     SCENE_REF(Button, joinButton);
+    /// On the note that the history did not come.
+    SCENE_REF(Button, retryButton);
 
 public:
     NESTED_ENUM(UIState, READY = 0, NO_TEAM = 1, LOADING = 2);

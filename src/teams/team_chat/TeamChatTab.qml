@@ -11,7 +11,7 @@ TeamChatTab {
     objectName: "TeamChat"
     anchors.fill: parent
     visible: false
-    uiUpdater: UIUpdaterByState { states: [bubbles, noTeam, waiting] }
+    uiUpdater: UIUpdaterByState { states: [bubbles, noTeam, waiting, unanswered]; waitingState: 2; unansweredState: 3 }
     footerUpdater: UIUpdaterByState { states: [input, muted, level, login, closed] }
     bubbleMessaging: bubbles
     askChipButton: ask
@@ -19,9 +19,11 @@ TeamChatTab {
     remainingAskChipTimeText: waitClock
     remainingAskChipTimeObject: waitNote
     joinButton: join
+    retryButton: unanswered.button
 
     Panel { anchors { fill: parent; margins: -Theme.gapSmall } variant: "felt" }
     Spinner { id: waiting; anchors.centerIn: parent; visible: false }
+    UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "TEAM.CHAT.NO_ANSWER" }
     Column {
         id: noTeam
 

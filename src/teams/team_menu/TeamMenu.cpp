@@ -34,6 +34,9 @@ void TeamMenu::OnCreated() {
     createTeamButton->OnClick.AddListener(this, &TeamMenu::OnCreateTeamBtn);
     quickJoinButton->OnClick.AddListener(this, &TeamMenu::OnQuickJoinTeamBtn);
     refreshButton->OnClick.AddListener(this, &TeamMenu::OnRefreshButton);
+    retryButton->OnClick.AddListener(this, &TeamMenu::OnRefreshButton);
+    // Without the list, searching, founding and quick joining still go.
+    uiUpdater->OnUnanswered.AddListener(this, [this] { SetTeamRelatedElements(true, true); });
     infoButton->OnClick.AddListener(this, &TeamMenu::OnInfoBtnClicked);
 }
 

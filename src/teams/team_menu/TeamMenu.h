@@ -40,6 +40,8 @@ class TeamMenu : public BaseOfMenu {
     SCENE_REF(Button, quickJoinButton);
     SCENE_REF(Button, refreshButton);
     SCENE_REF(Button, infoButton);
+    /// On the note that the list did not come.
+    SCENE_REF(Button, retryButton);
 
 public:
     NESTED_ENUM(States, LOADING = 0, READY = 1, NO_DATA = 2, USER_ALREADY_HAS_TEAM = 3);

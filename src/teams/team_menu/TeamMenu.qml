@@ -10,7 +10,8 @@ TeamMenu {
     isBackMenuSetable: true
     searchTeam: search
     infinityScroll: list
-    uiUpdater: UIUpdaterByState { states: [waiting, list, empty, null] }
+    uiUpdater: UIUpdaterByState { states: [waiting, list, empty, null, unanswered]; unansweredState: 4 }
+    retryButton: unanswered.button
     statesByTeamOwnership: StateBy {
         ItemsBy { state: "HasTeam" }
         ItemsBy { state: "HasNotTeam"; items: [createButton, quickButton] }
@@ -60,6 +61,7 @@ TeamMenu {
                 spacing: 6
             }
             Spinner { id: waiting; anchors.centerIn: parent; visible: false }
+            UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "TEAM_LIST.NO_ANSWER" }
             EmptyNote { id: empty; objectName: "NoTeams"; anchors.centerIn: parent; visible: false; key: "TEAM_LIST.EMPTY"; icon: "icons/team" }
         }
         Panel {

@@ -53,6 +53,8 @@ void TeamViewMenu::OnCreated() {
     joinRequestsButton->OnClick.AddListener(this, &TeamViewMenu::OnJoinRequestsButtonClick);
     chipsAidToggle->OnValueChanged.AddListener(this, &TeamViewMenu::OnChipsAidInfoToggleChanged);
     chatButton->OnClick.AddListener(this, &TeamViewMenu::OnChatButtonClick);
+    retryButton->OnClick.AddListener(this, &TeamViewMenu::AskAgain);
+    uiUpdater->OnUnanswered.AddListener(this, &TeamViewMenu::OnUnanswered);
     requestJoinButton->OnClick.AddListener(this, &TeamViewMenu::OnRequestJoinButtonClick);
     missionsButton->OnClick.AddListener(this, &TeamViewMenu::OnMissionsButtonClick);
     editTeamButton->OnClick.AddListener(this, &TeamViewMenu::OnEditTeamButtonClick);

@@ -75,6 +75,8 @@ class TeamViewMenu : public BaseOfMenu {
     SCENE_REF(Button, infoButton);
     SCENE_REF(Button, leaveTeamButton);
     SCENE_REF(Button, teamEventsButton);
+    /// On the note that the members did not come.
+    SCENE_REF(Button, retryButton);
     SCENE_VALUE(QString, leaveTeamInfoBoxImage);
     /// Its parameter is the lowest level.
     SCENE_REF(LocalizationText, levelBarrierLocal);
@@ -119,6 +121,12 @@ protected:
 
 private:
     void UpdateItems(bool forceFetchUser);
+    /// When the members did not come: the next ask goes out.
+    void OnUnanswered() { isFetchInProgress = false; }
+    void AskAgain() {
+        OnUnanswered();
+        UpdateItems(true);
+    }
     void OnConfigPushed() { UpdateItems(false); }
     void FetchMembers();
     void OnMembersFetched(const std::shared_ptr<GetTeamPeopleViewModel>& answer);

@@ -35,7 +35,8 @@ TeamViewMenu {
     chatBadge: unread
     onlineStatusSortObject: activeSort
     timedEventItems: [cupTime]
-    uiUpdater: UIUpdaterByState { states: [content, empty, waiting, levelNote, linkNote] }
+    uiUpdater: UIUpdaterByState { states: [content, empty, waiting, levelNote, linkNote, unanswered]; waitingState: 2; unansweredState: 5 }
+    retryButton: unanswered.button
     stateByViewType: StateBy {
         ItemsBy { state: "LEADER"; items: [editButton, requestsButton, leaveButton, chatButton, eventsButton] }
         ItemsBy { state: "COLEADER"; items: [requestsButton, leaveButton, chatButton, eventsButton] }
@@ -212,6 +213,7 @@ TeamViewMenu {
             }
         }
         Spinner { id: waiting; anchors.centerIn: parent; visible: false }
+        UnansweredNote { id: unanswered; objectName: "Unanswered"; anchors.centerIn: parent; key: "TEAM_VIEW.NO_ANSWER" }
         EmptyNote { id: empty; anchors.centerIn: parent; visible: false; key: "TEAM_VIEW.EMPTY"; icon: "icons/team" }
         EmptyNote { id: levelNote; objectName: "LevelNote"; anchors.centerIn: parent; visible: false; key: "TEAM_VIEW.LEVEL_NOT_ENOUGH"; icon: "items/lock" }
         EmptyNote { id: linkNote; objectName: "LinkNote"; anchors.centerIn: parent; visible: false; key: "TEAM_VIEW.LINK_ACCOUNT"; icon: "icons/link" }

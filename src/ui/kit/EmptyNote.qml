@@ -6,6 +6,7 @@ import Tessel.Ui
 SceneNode {
     property alias key: caption.key
     property alias icon: sign.source
+    property alias iconColor: sign.color
     readonly property alias label: caption
 
     implicitWidth: Math.min(420, parent ? parent.width - 2 * Theme.gap : 420)

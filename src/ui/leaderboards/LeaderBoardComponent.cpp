@@ -47,6 +47,9 @@ void LeaderBoardComponent::Enable() {
     currentIndex = std::max(currentIndex, 0);
     listening.Add(SFSObserver::Instance().OnSetLeaderBoard, this, &LeaderBoardComponent::OnSetLeaderBoard);
     listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &LeaderBoardComponent::OnUserVariableUpdate);
+    // The tabs, locked while a board is on its way, open again when none comes.
+    listening.Add(uiUpdater->OnUnanswered, this, &LeaderBoardComponent::OnUnanswered);
+    if (retryButton) listening.Add(retryButton->OnClick, this, &LeaderBoardComponent::UpdateList);
 }
 
 void LeaderBoardComponent::Disable() {

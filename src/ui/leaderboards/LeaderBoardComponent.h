@@ -2,6 +2,7 @@
 
 #include "app/timers/Timer.h"
 #include "app/vocabulary/Games.h"
+#include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/RecyclingList.h"
 #include "ui/leaderboards/BaseOfLeaderboardItem.h"
 #include "ui/states/UIImageGroup.h"
@@ -26,6 +27,8 @@ class LeaderBoardComponent : public SceneNode {
     /// Over UI_STATES.
     SCENE_REF(UIUpdaterByState, uiUpdater);
     SCENE_LIST(SceneNode, closableItemsWhenRequest);
+    /// On the note that the board did not come.
+    SCENE_OPTIONAL(Button, retryButton);
     SCENE_VALUE(bool, isPlayProfileSounds, true);
     /// While the podium takes its places one by one, the list below it is not filled yet and says nothing of who
     /// else is on the board.
@@ -55,6 +58,7 @@ private:
     using Board = std::shared_ptr<SetLeaderBoardViewModel>;
 
     void SetRequestInProgress(bool isInProgress);
+    void OnUnanswered() { SetRequestInProgress(false); }
     void OnSetLeaderBoard(const Board& board);
     void OnUserVariableUpdate(const UserVariableUpdateViewModel& update);
     void ShowPeriod(const SetLeaderBoardViewModel& board);

@@ -33,6 +33,23 @@ TEST_F(LobbyJourney, ThePodiumFillsStepByStepAndTheListFindsMe) {
     EXPECT_EQ(server.Received("getleaderboard").size(), asked);
 }
 
+TEST_F(LobbyJourney, TheLeadersStripSaysSoWhenTheyDoNotComeAndAsksOnTheNextLook) {
+    server.faults.ignoredCommands = {"getleaderboard"};
+    EnterLobby();
+    WaitFor("LeadersUnanswered", 11);
+    EXPECT_TRUE(Sees(Text("LOBBY.LEADERS_NO_ANSWER")));
+    Screenshot("lobby-leaders-unanswered");
+
+    server.faults = {};
+    const size_t asked = server.Received("getleaderboard").size();
+    Tap("LeaderboardBtn");
+    WaitFor("Podium1");
+    Back();
+    WaitFor("Leader1");
+    EXPECT_FALSE(IsShown("LeadersUnanswered"));
+    EXPECT_EQ(server.Received("getleaderboard").size(), asked + 2);
+}
+
 TEST_F(LobbyJourney, TheFriendsBoardCallsAndJoinsBuddies) {
     server.Seed(R"({"variables": {"account_linking": {"play_games_linked": "g1"}}})");
     devserver::Account& away = AddBuddy("Nermin", false);

@@ -3,6 +3,7 @@
 #include "net/AbstractSFSZoneRequest.h"
 #include "net/EngineSmartFoxManager.h"
 #include "support/Journey.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel {
 namespace {
@@ -29,6 +30,32 @@ TEST_F(ConnectionJourney, TheScenePumpsTheClientAndHangsUpOnQuit) {
 
     QuitApp();
     EXPECT_FALSE(client->IsConnected());
+}
+
+TEST_F(ConnectionJourney, ALineThatFallsSilentOrStopsMidFrameEndsInTheReconnectScreen) {
+    AllowLog("Closing the connection");
+    const auto backInTheLobby = [this] {
+        const auto isBack = [] {
+            return MenuManager::IsMenuShowing(Menus::MainLobby) && !MenuManager::IsMenuShowing(Menus::Reconnect) &&
+                   EngineSmartFoxManager::IsConnected();
+        };
+        WaitFor(isBack, "the lobby again", 10);
+    };
+    SignIn();
+
+    // The socket stays open, but nothing more comes.
+    server.faults.staySilent = true;
+    WaitForMenu(Menus::Reconnect, 25);
+    Screenshot("reconnect-after-silence");
+    EXPECT_TRUE(WasLogged("the server stopped answering"));
+    server.faults = {};
+    backInTheLobby();
+
+    // A header that promises 65,535 bytes, and then 20 of them.
+    server.Player().SendBytes(QByteArray("\x80\xff\xff", 3) + QByteArray(20, 'x'));
+    WaitForMenu(Menus::Reconnect, 25);
+    EXPECT_TRUE(WasLogged("a frame stayed unfinished"));
+    backInTheLobby();
 }
 
 }  // namespace

@@ -226,7 +226,16 @@ TEST_F(LoginJourney, AReconnectOutlastsSetbacksAndKeepsTheKindOfAccount) {
 
     DropLine();
     WaitForLobby();
+    // A line that keeps failing is the line's fault: its own words and the offer to connect, not a word of another
+    // device, which only the server may say.
     server.Player().DropLine();
+    ExpectBox(Text("SOMETHING_WENT_WRONG"));
+    EXPECT_THAT(TextOf("InfoBox"), HasSubstr(Text("CONNECTION_ALERT_CONNECT_BTN").toStdString()));
+    EXPECT_FALSE(IsShown("Reconnect"));
+    Screenshot("flapping-line");
+    Tap("InfoBox/Ok");
+    WaitForLobby();
+    server.Player().Disconnect(sfs::DisconnectionCode::Kick);
     ExpectBox(Text("FORCE_LOGOUT_MESSAGE"));
 }
 

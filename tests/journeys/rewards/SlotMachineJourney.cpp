@@ -40,6 +40,32 @@ protected:
 const std::vector<int> threeSevens{16, 16, 14};
 const std::vector<int> noLine{1, 2, 3};
 
+TEST_F(SlotMachineJourney, EachChipGameSaysSoWhenItsRulesDoNotComeAndAsksAgainOnATap) {
+    SignIn();
+    for (const auto& [button, menu, command] :
+         {std::tuple{"SlotMachineBig", Menus::SlotMachine, "get_slot_machine_config"},
+          {"ScratchAndWinBtn", Menus::ScratchAndWin, "get_scratch_n_win_config"},
+          {"FootballBetsBtn", Menus::FootballBets, "get_football_matches"}}) {
+        // The screens stay loaded once shown, so each note is named under its own.
+        const QString note = QString(EnumName(menu)) + "/Unanswered";
+        server.faults.ignoredCommands = {command};
+        Tap(button);
+        WaitForMenu(menu);
+        Advance(9);
+        EXPECT_FALSE(IsShown(note)) << command;
+        WaitFor(note + "/Retry", 1.5);
+        EXPECT_TRUE(Sees(Text("MINI_GAMES.NO_ANSWER"))) << command;
+        Screenshot(QString("rewards-unanswered-") + button);
+        server.faults = {};
+        Tap(note + "/Retry");
+        const auto* game = qobject_cast<BaseOfMiniGameMenu*>(MenuManager::GetMenu(menu));
+        WaitFor([&] { return game->MachineState() == MACHINE_STATES::READY; }, "the rules");
+        EXPECT_FALSE(IsShown(note)) << command;
+        MenuManager::CloseAllMenus(Menus::MainLobby);
+        WaitForMenu(Menus::MainLobby);
+    }
+}
+
 TEST_F(SlotMachineJourney, ReelsStopLeftToRightOnTheServersPicturesAndPayTheWin) {
     OpenMachine();
     Reels().OnSlotStopping.AddListener(&watcher, [this](int n) { stops.emplace_back(n, Clock::GameSeconds()); });

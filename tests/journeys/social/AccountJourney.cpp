@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "platform/scene/widgets/Button.h"
 #include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "social/account_linking/AccountLinkingMenu.h"
@@ -40,6 +41,30 @@ TEST_F(AccountJourney, AGuestLinksGoogleAndThenSwitchesToTheOwnerOfFacebook) {
     WaitFor([&] { return owner.IsConnected() && MenuManager::CurrentMenu() == Menus::MainLobby; },
             "the other account's lobby");
     EXPECT_EQ(GameManager::Account()->DbId(), owner.DbId());
+}
+
+TEST_F(AccountJourney, ALinkThatIsNotAnsweredFreesTheButtonAndSaysSo) {
+    SignIn();
+    MenuManager::NavigateTo(Menus::AccountLinking, AccountLinkingArgs{{LOGIN_TYPES::FACEBOOK}});
+    server.faults.ignoredCommands = {"link_account"};
+    // The time the sign-in sheet stays open is the player's, and is not counted.
+    Tap("LinkGoogle");
+    Advance(12);
+    Tap("SandboxSheet/Continue");
+    Advance(9);
+    EXPECT_FALSE(Get<Button>("LinkGoogle")->IsUsable());
+    Advance(1.5);
+    EXPECT_TRUE(Get<Button>("LinkGoogle")->IsUsable());
+    EXPECT_TRUE(Sees(Text("WIDGETS.NO_ANSWER")));
+    Advance(0.5);
+    Screenshot("social-account-linking-unanswered");
+
+    // The provider still holds the sign-in, so only the server is asked again.
+    server.faults = {};
+    Tap("LinkGoogle");
+    WaitUntilGone("AccountLinking");
+    EXPECT_TRUE(GameManager::Account()->IsLinkedPlayGames());
+    EXPECT_EQ(server.Received("link_account").size(), 2u);
 }
 
 TEST_F(AccountJourney, AGuestLinksFacebookFromTheHubAndSeesTheBuddiesAtOnce) {

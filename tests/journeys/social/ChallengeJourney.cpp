@@ -131,6 +131,29 @@ TEST_F(ChallengeJourney, ASeatInvitesStrangersBuddiesAndEverybody) {
     EXPECT_TRUE(server.Received("rejectchallenge").empty());
 }
 
+TEST_F(ChallengeJourney, PlayersToInviteThatDoNotComeAreSaidSoAndAskedForAgain) {
+    script.fillsSeats = false;
+    LinkAccount();
+    SignIn();
+    CreateTable();
+    server.faults.ignoredCommands = {"getchallengeablepeople"};
+    Tap("Invite");
+    WaitForMenu(Menus::ChallengeSend);
+    Advance(9);
+    EXPECT_TRUE(IsShown("ChallengeSend/Loading"));
+    WaitFor("ChallengeSend/Unanswered/Retry", 1.5);
+    EXPECT_FALSE(IsShown("ChallengeSend/Loading"));
+    EXPECT_TRUE(Sees(Text("CHALLENGE.SEND.NO_ANSWER")));
+    Picture("challenge-unanswered");
+
+    server.faults = {};
+    Tap("ChallengeSend/Unanswered/Retry");
+    WaitFor("Person");
+    EXPECT_TRUE(Sees(stranger.DisplayName()));
+    EXPECT_FALSE(IsShown("ChallengeSend/Unanswered"));
+    EXPECT_EQ(server.Received("getchallengeablepeople").size(), 2u);
+}
+
 TEST_F(ChallengeJourney, AnInvitationRefusesItselfAndALaterOneIsTaken) {
     script.fillsSeats = false;
     SignIn();

@@ -351,6 +351,28 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheHallAndAMegaphoneReachesBoth) {
     EXPECT_EQ(Await("usi").Get<int>("ch"), 1);
 }
 
+TEST_F(ChatJourney, TheHallSaysSoWhenItsLinesDoNotComeAndTriesAgainOnATap) {
+    LinkAccount();
+    SignIn();
+    server.faults.ignoredCommands = {"si"};
+    Tap("GlobalChat");
+    WaitForMenu(Menus::GlobalChat);
+    Advance(9);
+    EXPECT_TRUE(IsShown("Hall/Waiting"));
+    WaitFor("Hall/Unanswered", 1.5);
+    EXPECT_FALSE(IsShown("Hall/Waiting"));
+    EXPECT_TRUE(Sees(Text("GLOBAL_CHAT.NO_ANSWER")));
+    Picture("global-chat-unanswered");
+
+    server.faults = {};
+    Tap("Hall/Retry");
+    WaitFor("Hall/Conversation");
+    EXPECT_FALSE(IsShown("Hall/Unanswered"));
+    EXPECT_FALSE(IsShown("Hall/Waiting"));
+    EXPECT_EQ(server.Received("si").size(), 2u);
+    EXPECT_EQ(server.Received("usi").size(), 1u);
+}
+
 TEST_F(ChatJourney, WithoutMegaphonesTheScreenOffersToBuyThem) {
     LinkAccount();
     player.SetVariables({{"megaphone", 0}});

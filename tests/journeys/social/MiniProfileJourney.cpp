@@ -226,6 +226,33 @@ TEST_F(MiniProfileJourney, AMessageThatOvertakesTheHistoryFollowsIt) {
     EXPECT_THAT(Bubbles(), ElementsAre("Eski", "Erken"));
 }
 
+TEST_F(MiniProfileJourney, AProfileOrHistoryThatDoesNotComeIsSaidSoAndAskedForAgain) {
+    player.AddBuddy(other);
+    server.faults.ignoredCommands = {"getuserprofile", "getmessages"};
+    SignIn();
+    for (const auto& [tab, page, key] : {std::tuple{TABS::INFO, "Info", "MINI_PROFILE.NO_ANSWER"},
+                                         {TABS::MESSAGE, "Messages", "MINI_PROFILE.MESSAGE_TAB.NO_ANSWER"}}) {
+        OpenProfile(other, tab);
+        const QString note = QString(page) + "/Unanswered";
+        Advance(9);
+        EXPECT_TRUE(IsShown(QString(page) + "/Waiting")) << page;
+        WaitFor(note, 1.5);
+        EXPECT_TRUE(Sees(Text(key))) << page;
+        EXPECT_FALSE(IsShown(QString(page) + "/Waiting")) << page;
+        Picture(QString("profile-unanswered-") + page);
+        Back();
+        WaitForMenu(Menus::MainLobby);
+    }
+
+    OpenProfile(other, TABS::MESSAGE);
+    WaitFor("Messages/Unanswered", 11);
+    server.faults = {};
+    Tap("Messages/Unanswered/Retry");
+    WaitFor("Messages/Input");
+    EXPECT_FALSE(IsShown("Messages/Unanswered"));
+    EXPECT_EQ(server.Received("getmessages").size(), 3u);
+}
+
 TEST_F(MiniProfileJourney, SwitchesCountOnLeavingAndAReportNeedsAReason) {
     SignIn();
     OpenProfile(other, TABS::MESSAGE);

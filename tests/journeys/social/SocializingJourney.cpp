@@ -14,11 +14,14 @@
 #include "social/socializing/PlayerName.h"
 #include "social/socializing/SocilazingMenu.h"
 #include "social/statistics/StatisticItem.h"
+#include "social/statistics/StatisticsArgs.h"
 #include "social/statistics/StatisticsMenu.h"
+#include "social/support/SupportMenu.h"
 #include "social/who_viewed/WhoViewItem.h"
 #include "social/who_viewed/WhoViewMenu.h"
 #include "support/ShownTexts.h"
 #include "ui/badges/UIBadge.h"
+#include "ui/lists/PerformedItemList.h"
 
 namespace tessel::social {
 
@@ -82,6 +85,28 @@ protected:
     Account& zeynep = server.AddBot("<b>Zeynep</b> <img src=x>", {{"level", 8}});
     Account& asker = server.AddBot("\u202eMert\u202c " + QString(80, QChar(u'ş')), {{"level", 3}});
 };
+
+TEST_F(SocializingJourney, AnAcceptThatIsNotAnsweredGivesTheRequestsButtonsBack) {
+    LinkAccount();
+    server.RunCommand(asker, "sendfriendrequest", {{"receiverDbId", player.DbId()}});
+    SignIn();
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::BUDDIES));
+    WaitFor("BuddyRow");
+    server.faults.ignoredCommands = {"setnotificationresult"};
+    Tap(Scene::FindByName(RowOf(asker), "Accept"));
+    Advance(9);
+    EXPECT_TRUE(IsShown("BuddyRow/Answering"));
+    EXPECT_FALSE(IsShown("BuddyRow/Accept"));
+    WaitFor("BuddyRow/Accept", 1.5);
+    EXPECT_FALSE(IsShown("BuddyRow/Answering"));
+    EXPECT_TRUE(Sees(Text("WIDGETS.NO_ANSWER")));
+    Picture("buddies-accept-unanswered");
+
+    server.faults = {};
+    Tap(Scene::FindByName(RowOf(asker), "Accept"));
+    WaitFor([&] { return GameManager::Account()->GetBuddy(asker.DbId()) != nullptr; }, "the new buddy");
+    EXPECT_EQ(server.Received("setnotificationresult").size(), 2u);
+}
 
 TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddies) {
     LinkAccount();
@@ -242,6 +267,130 @@ TEST_F(SocializingJourney, ViewersShowOnceBoughtAndCountAsSeenOnLeaving) {
     Back();
     WaitForMenu(Menus::MainLobby);
     EXPECT_FALSE(Find("WhoViewBadge"));
+}
+
+TEST_F(SocializingJourney, ALaterPageOfViewersThatDoesNotComeStopsTurningAndIsAskedForAgain) {
+    LinkAccount();
+    SignIn();
+    // One more than a page.
+    for (int viewer = 0; viewer < 11; ++viewer) {
+        Account& bot = server.AddBot(QString("Komşu %1").arg(viewer), {{"level", 5}});
+        server.RunCommand(bot, "getuserprofile", {{"dbId", player.DbId()}});
+    }
+    MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::WHOVIEW));
+    WaitFor("Viewer");
+    auto* list = Get<WhoViewMenu>("WhoView")->findChild<PerformedItemList*>();
+    ASSERT_TRUE(list);
+    const auto scrollToTheEnd = [&](size_t asks) {
+        for (int step = 0; step < 20 && server.Received("getuserprofileviewers").size() < asks; ++step) {
+            // Away from the end and back, as a finger would.
+            list->ScrollRect()->SetVerticalPosition(0.5);
+            Advance(0.1);
+            list->ScrollRect()->SetVerticalPosition(0);
+            Advance(0.3);
+        }
+        ASSERT_EQ(server.Received("getuserprofileviewers").size(), asks);
+    };
+    server.faults.ignoredCommands = {"getuserprofileviewers"};
+    scrollToTheEnd(2);
+    EXPECT_TRUE(IsShown("WhoView/MoreLoading"));
+    Advance(10);
+    EXPECT_FALSE(IsShown("WhoView/MoreLoading"));
+    EXPECT_TRUE(Sees(Text("WIDGETS.NO_ANSWER")));
+    Picture("who-viewed-page-unanswered");
+
+    server.faults = {};
+    scrollToTheEnd(3);
+    EXPECT_EQ(server.Received("getuserprofileviewers").back().Get<int>("page"), 2);
+    WaitFor([&] { return All<WhoViewItem>().size() == 11; }, "the second page");
+}
+
+TEST_F(SocializingJourney, WhatWaitsForTheSignInsNotificationsSaysSoUntilTheyCome) {
+    LinkAccount();
+    player.AddBuddy(deniz);
+    server.faults.withheldPushes = {"setnotifications"};
+    SignIn();
+    WaitFor("BuddiesUnanswered", 11);
+    EXPECT_TRUE(Sees(Text("LOBBY.BUDDIES_NO_ANSWER")));
+    Picture("lobby-buddies-unanswered");
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QString key;
+    };
+    const std::vector<Case> cases{
+        {"news", [] { MenuManager::NavigateTo(Menus::NewsFeed); }, "NEWSFEED.NO_ANSWER"},
+        {"support", [] { MenuManager::NavigateTo(Menus::Support, SupportMenu::TABS::SUPPORT); }, "SUPPORT.NO_ANSWER"},
+        {"buddies",
+         [] { MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::BUDDIES)); },
+         "SOCIALIZING.BUDDIES_NO_ANSWER"},
+    };
+    for (const Case& each : cases) {
+        each.open();
+        Advance(9);
+        EXPECT_FALSE(Sees(Text(each.key))) << each.name;
+        WaitFor("Unanswered", 1.5);
+        EXPECT_TRUE(Sees(Text(each.key))) << each.name;
+        Picture(QString(each.name) + "-unanswered");
+        if (QString(each.name) != "buddies") {
+            MenuManager::CloseAllMenus(Menus::MainLobby);
+            WaitForMenu(Menus::MainLobby);
+        }
+    }
+
+    // Late, but they come: the list and the lobby's strip fill in by themselves.
+    server.faults = {};
+    player.Push("setnotifications", server.fixtures.Get<SFSObject>("notifications"));
+    WaitFor("BuddyRow");
+    EXPECT_FALSE(IsShown("Unanswered"));
+    MenuManager::CloseAllMenus(Menus::MainLobby);
+    WaitForMenu(Menus::MainLobby);
+    EXPECT_FALSE(IsShown("BuddiesUnanswered"));
+}
+
+TEST_F(SocializingJourney, AListThatDoesNotComeSaysSoAndIsAskedForAgain) {
+    LinkAccount();
+    SignIn();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        QString command;
+        QString key;
+    };
+    const std::vector<Case> cases{
+        {"recently-played",
+         [] { MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::RECENT_PLAYED)); },
+         "get_recent_played", "SOCIALIZING.RECENT.NO_ANSWER"},
+        {"statistics", [&] { MenuManager::NavigateTo(Menus::Statistics, StatisticsArgs(zeynep.DbId())); },
+         "profile_comparison", "STATISTICS.NO_ANSWER"},
+        {"leaderboard", [] { MenuManager::NavigateTo(Menus::Leaderboard, LEADERBOARD_TYPES::DAILY); }, "getleaderboard",
+         "LEADERBOARD.NO_ANSWER"},
+        {"avatars", [&] { MiniProfile::Open(player.DbId(), MiniProfile::TABS::AVATAR); }, "get_avatar_list",
+         "MINI_PROFILE.AVATARS.NO_ANSWER"},
+        {"who-viewed",
+         [] { MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::WHOVIEW)); },
+         "getuserprofileviewers", "SOCIALIZING.WHO_VIEW.NO_ANSWER"},
+        {"discovery",
+         [] { MenuManager::NavigateTo(Menus::Socilazing, SocilazingMenu::Args(SocilazingMenu::TABS::DISCOVERY)); },
+         "getuserlist", "DISCOVERY.NO_ANSWER"},
+        {"contact-us", [] { MenuManager::NavigateTo(Menus::Support, SupportMenu::TABS::CONTACT_US); },
+         "setcontacttypes", "CONTACT_US.NO_ANSWER"},
+    };
+    for (const Case& each : cases) {
+        server.faults.ignoredCommands = {each.command};
+        each.open();
+        Advance(9);
+        EXPECT_FALSE(Sees(Text(each.key))) << each.name;
+        WaitFor("Unanswered/Retry", 1.5);
+        EXPECT_TRUE(Sees(Text(each.key))) << each.name;
+        Picture(QString(each.name) + "-unanswered");
+        const size_t asked = server.Received(each.command).size();
+        Tap("Unanswered/Retry");
+        EXPECT_EQ(server.Received(each.command).size(), asked + 1) << each.name;
+        EXPECT_FALSE(IsShown("Unanswered")) << each.name;
+        MenuManager::CloseAllMenus(Menus::MainLobby);
+        WaitForMenu(Menus::MainLobby);
+    }
 }
 
 TEST_F(SocializingJourney, ARecentPlayerIsAddedAndCompared) {

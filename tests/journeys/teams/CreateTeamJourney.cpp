@@ -15,6 +15,31 @@ protected:
     }
 };
 
+TEST_F(CreateTeamJourney, AFoundingThatIsNotAnsweredFreesTheButtonAndSaysSo) {
+    SignIn();
+    OpenTeamsFromLobby();
+    WaitForMenu(Menus::TeamMenu);
+    Tap("CreateTeam");
+    WaitFor("CreateTeam/Create");
+    Type("TeamNameField", "Çınaraltı");
+    server.faults.ignoredCommands = {"ctc"};
+    Tap("CreateTeam/Create");
+    Advance(9);
+    EXPECT_FALSE(Get<Button>("CreateTeam/Create")->IsUsable());
+    Advance(1.5);
+    EXPECT_TRUE(Get<Button>("CreateTeam/Create")->IsUsable());
+    EXPECT_TRUE(Sees(Text("WIDGETS.NO_ANSWER")));
+    Advance(0.5);
+    Picture("create-unanswered");
+
+    server.faults = {};
+    WaitUntilGone("toast");
+    Tap("CreateTeam/Create");
+    EXPECT_EQ(Await("ctc").Get<QString>("n"), "Çınaraltı");
+    WaitForMenu(Menus::TeamView);
+    EXPECT_EQ(server.Received("ctc").size(), 2u);
+}
+
 TEST_F(CreateTeamJourney, AFounderPicksALogoPaysTheFeeAndEditsTheTeam) {
     SignIn();
     const qint64 chips = player.Number("coin");

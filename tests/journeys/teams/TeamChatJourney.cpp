@@ -74,6 +74,25 @@ TEST_F(TeamChatJourney, TwoMembersChatAndTheUnreadDotClearsOnLeaving) {
     EXPECT_FALSE(GameManager::Account()->Team().AnyNewMessage());
 }
 
+TEST_F(TeamChatJourney, AHistoryThatDoesNotComeIsSaidSoAndAskedForAgain) {
+    teams.Enrol(player, teamId);
+    OpenOwnTeam();
+    server.faults.ignoredCommands = {"ctlc"};
+    Tap("TeamView/TeamChat");
+    WaitForMenu(Menus::GlobalChat);
+    Advance(9);
+    EXPECT_FALSE(IsShown("TeamChat/Unanswered"));
+    WaitFor("TeamChat/Unanswered", 1.5);
+    EXPECT_TRUE(Sees(Text("TEAM.CHAT.NO_ANSWER")));
+    Screenshot("team-chat-unanswered");
+
+    server.faults = {};
+    Tap("TeamChat/Unanswered/Retry");
+    WaitFor("TeamChat/Conversation");
+    EXPECT_FALSE(IsShown("TeamChat/Unanswered"));
+    EXPECT_EQ(server.Received("ctlc").size(), 2u);
+}
+
 TEST_F(TeamChatJourney, AHelperFillsACellAndCollectsTheBonus) {
     teams.Enrol(player, teamId);
     devserver::Account& mate = *teams.Members(teamId)[1];

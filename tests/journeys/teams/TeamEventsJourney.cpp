@@ -36,6 +36,28 @@ protected:
     }
 };
 
+TEST_F(TeamEventsJourney, ABoardThatDoesNotComeIsSaidSoAndAskedForAgain) {
+    teams.Enrol(player, teams.TeamNamed("Anadolu Yıldızları"));
+    server.faults.ignoredCommands = {"tbb", "tcp"};
+    SignIn();
+    Tap("TeamBattle");
+    WaitForMenu(Menus::TeamEvents);
+    for (const auto& [tab, key, shown] : {std::tuple{"", "TEAM_EVENTS.BATTLE_NO_ANSWER", "BattlePodium1"},
+                                          {"ChestTab", "TEAM_EVENTS.CHEST_NO_ANSWER", "LadderChest"}}) {
+        if (*tab) Tap(tab);
+        Advance(9);
+        EXPECT_FALSE(Sees(Text(key))) << key;
+        WaitFor("Unanswered/Retry", 1.5);
+        EXPECT_TRUE(Sees(Text(key))) << key;
+        Picture(*tab ? "chest-unanswered" : "battle-unanswered");
+        server.faults.ignoredCommands.clear();
+        Tap("Unanswered/Retry");
+        WaitFor(shown);
+        EXPECT_FALSE(IsShown("Unanswered")) << key;
+        server.faults.ignoredCommands = {"tbb", "tcp"};
+    }
+}
+
 TEST_F(TeamEventsJourney, TheBattleBoardShowsThePodiumAndAReachedChestOpensOnce) {
     const int teamId = teams.TeamNamed("Anadolu Yıldızları");
     teams.Enrol(player, teamId);

@@ -84,6 +84,34 @@ TEST_F(TeamMembershipJourney, AFullTeamKeepsEveryAcceptOffWhileThePopupLives) {
     EXPECT_TRUE(Get<Button>("Requests/Request/Decline")->IsUsable());
 }
 
+TEST_F(TeamMembershipJourney, AListOfTeamsThatDoesNotComeIsSaidSoAndAskedForAgain) {
+    SignIn();
+    server.faults.ignoredCommands = {"ctlr"};
+    OpenTeamsFromLobby();
+    WaitForMenu(Menus::TeamMenu);
+    Advance(9);
+    EXPECT_FALSE(IsShown("Unanswered"));
+    WaitFor("Unanswered/Retry", 1.5);
+    EXPECT_TRUE(Sees(Text("TEAM_LIST.NO_ANSWER")));
+    Picture("list-unanswered");
+    server.faults = {};
+    Tap("Unanswered/Retry");
+    WaitForText("Lale Devri");
+    EXPECT_FALSE(IsShown("Unanswered"));
+
+    // A team's own page, whose members do not come.
+    server.faults.ignoredCommands = {"cti"};
+    Tap("Teams/Team/View");
+    WaitForMenu(Menus::TeamView);
+    WaitFor("Unanswered/Retry", 11);
+    EXPECT_TRUE(Sees(Text("TEAM_VIEW.NO_ANSWER")));
+    Picture("team-unanswered");
+    server.faults = {};
+    Tap("Unanswered/Retry");
+    WaitFor("Member/Role");
+    EXPECT_FALSE(IsShown("Unanswered"));
+}
+
 TEST_F(TeamMembershipJourney, AnApplicantHearsThatTheLeaderAccepted) {
     SignIn();
     OpenTeamsFromLobby();

@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 #include "journeys/teams/TeamsJourney.h"
+#include "platform/scene/widgets/Button.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamViewModel.h"
 #include "ui/navigation/MenuManager.h"
@@ -33,6 +34,30 @@ TEST_F(TeamMenuJourney, APlayerFindsAnOpenTeamAndJoinsIt) {
     EXPECT_EQ(GameManager::Account()->Team().TeamId(), teams.TeamNamed("Boğaz Kartalları"));
     WaitFor("TeamChat");
     Picture("joined");
+}
+
+TEST_F(TeamMenuJourney, ASearchThatIsNotAnsweredGivesTheButtonBackAndSaysSo) {
+    SignIn();
+    OpenTeamsFromLobby();
+    WaitForMenu(Menus::TeamMenu);
+    WaitForText("Kahve Dostları");
+    server.faults.ignoredCommands = {"ctlr"};
+    Type("SearchField", "Kartal");
+    Tap("Search");
+    Advance(9);
+    EXPECT_FALSE(IsShown("Search"));
+    WaitFor("Search", 1.5);
+    EXPECT_TRUE(Sees(Text("WIDGETS.NO_ANSWER")));
+    Picture("search-unanswered");
+
+    // The list's own note says so too, and the controls around it are free again.
+    EXPECT_TRUE(Sees(Text("TEAM_LIST.NO_ANSWER")));
+    EXPECT_TRUE(Get<Button>("CreateTeam")->IsUsable());
+    server.faults = {};
+    Tap("Search");
+    EXPECT_EQ(Await("ctlr", 3).Get<QString>("s"), "Kartal");
+    WaitForText("Boğaz Kartalları");
+    EXPECT_FALSE(IsShown("Unanswered"));
 }
 
 TEST_F(TeamMenuJourney, AGuestIsToldToLinkAndKeptOutOfTeams) {

@@ -168,6 +168,69 @@ TEST_F(SmartFoxTest, AveragesTheLatestRoundTrips) {
     EXPECT_EQ(means, (std::vector{125, 250, 500}));
 }
 
+TEST_F(SmartFoxTest, TakesALineThatFallsSilentOrStopsMidFrameForLost) {
+    // Time passes in half seconds, and within each the line, the server and the client all get their turns.
+    const auto runFor = [&](double seconds) {
+        for (double spent = 0; spent < seconds; spent += 0.5) {
+            Clock::Advance(0.5);
+            for (int pass = 0; pass < 20; ++pass) {
+                QCoreApplication::processEvents();
+                server.Poll();
+                ada.Client().ProcessEvents();
+            }
+        }
+    };
+    ASSERT_TRUE(ada.SignIn());
+    ada.Take("setnotifications");
+
+    // A healthy, quiet line: one ping for each 8 s of quiet, and no more.
+    runFor(30);
+    EXPECT_EQ(server.Received("@ping").size(), 3u);
+    EXPECT_FALSE(ada.Has(CONNECTION_LOST));
+
+    // Silent from here on: the next ping goes unanswered, and 8 s later the line is lost.
+    server.faults.staySilent = true;
+    runFor(2.5);
+    EXPECT_EQ(server.Received("@ping").size(), 4u);
+    // Time that the app spent not running is no silence of the server.
+    Clock::Advance(30);
+    runFor(7);
+    EXPECT_FALSE(ada.Has(CONNECTION_LOST));
+    runFor(1.5);
+    EXPECT_EQ(LossOf(ada), "unknown");
+    EXPECT_EQ(log.Take(), QStringList{"Closing the connection: the server stopped answering"});
+
+    // A header that promises 65,535 bytes, and then 20 of them.
+    server.faults = {};
+    ASSERT_TRUE(ada.SignIn());
+    ada.Take("setnotifications");
+    ada.Self().SendBytes(QByteArray("\x80\xff\xff", 3) + QByteArray(20, 'x'));
+    runFor(9.5);
+    EXPECT_FALSE(ada.Has(CONNECTION_LOST));
+    runFor(1);
+    EXPECT_EQ(LossOf(ada), "unknown");
+    EXPECT_EQ(log.Take(), QStringList{"Closing the connection: a frame stayed unfinished"});
+
+    // With the lag monitor on, its pings every 6 s are the ones watched, each of their answers is measured, and the
+    // watch adds none of its own.
+    ASSERT_TRUE(ada.SignIn());
+    ada.Take("setnotifications");
+    ada.Client().EnableLagMonitor(true, 6, 3);
+    const size_t pingsBefore = server.Received("@ping").size();
+    runFor(18.5);
+    EXPECT_EQ(server.Received("@ping").size(), pingsBefore + 3);
+    for (int answer = 0; answer < 3; ++answer) ada.TakeEvent(PING_PONG);
+    server.faults.staySilent = true;
+    // The ping at 24 s goes unanswered; the one at 30 s does not start the count again.
+    runFor(13);
+    EXPECT_FALSE(ada.Has(CONNECTION_LOST));
+    runFor(1);
+    EXPECT_EQ(LossOf(ada), "unknown");
+    EXPECT_EQ(server.Received("@ping").size(), pingsBefore + 5);
+    EXPECT_FALSE(ada.Has(PING_PONG));
+    EXPECT_EQ(log.Take(), QStringList{"Closing the connection: the server stopped answering"});
+}
+
 TEST_F(SmartFoxTest, SpreadsWhatCameOverCallsInItsOrderAndTellsTheLossLast) {
     ASSERT_TRUE(ada.SignIn());
     ada.Take("setnotifications");

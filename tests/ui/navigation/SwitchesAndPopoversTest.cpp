@@ -40,6 +40,42 @@ TEST_F(Switches, ShowOneSlotOrTheGroupsOfOneMember) {
     EXPECT_THROW(byMember->SetIntState<Look>(3), Error);
 }
 
+TEST_F(Switches, AWaitingSlotGivesWayWhenNoAnswerComesInTime) {
+    const QQuickItem* root = Load(R"(Item {
+        Item { id: a; objectName: "a" } Item { id: b; objectName: "b" } Item { id: c; objectName: "c" }
+        UIUpdaterByState { objectName: "patient"; states: [a, b, c]; unansweredState: 2; patience: 4 }
+        UIUpdaterByState { objectName: "endless"; states: [a, b] } })");
+    auto* looks = root->findChild<UIUpdaterByState*>("patient");
+    Tracked listener;
+    int told = 0;
+    looks->OnUnanswered.AddListener(&listener, [&] { ++told; });
+
+    // Answered in time.
+    looks->SetState(0);
+    Advance(3.9);
+    looks->SetState(1);
+    Advance(5);
+    EXPECT_EQ(Shown(), "b");
+
+    // Not answered; and a second ask gets the whole patience again.
+    for (const int asked : {1, 2}) {
+        looks->SetState(0);
+        Advance(3.9);
+        EXPECT_EQ(Shown(), "a");
+        EXPECT_EQ(told, asked - 1);
+        Advance(0.2);
+        EXPECT_EQ(Shown(), "c");
+        EXPECT_EQ(told, asked);
+    }
+
+    // Without an unanswered state, waiting goes on.
+    auto* endless = root->findChild<UIUpdaterByState*>("endless");
+    endless->SetState(0);
+    Advance(60);
+    EXPECT_EQ(endless->State(), 0);
+    EXPECT_FALSE(endless->IsWaiting());
+}
+
 TEST_F(Switches, AGroupKeepsOnePopoverOpen) {
     QQuickItem* root = Load(R"(PopoverGroup { popovers: [a, b]
         BaseOfPopover { id: a; objectName: "a"; visible: false }
