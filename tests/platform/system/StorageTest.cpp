@@ -65,6 +65,34 @@ TEST_F(Storage, DamagedOrOversizedPreferencesGiveDefaultsAndOneError) {
     }
 }
 
+// A folder that refuses the settings is told of once, and tried again at each change until it takes them.
+TEST_F(Storage, PreferencesThatCannotBeWrittenAreKeptPendingAndToldOnce) {
+    const QString path = Files::DataPath("preferences.json");
+    ASSERT_TRUE(QDir().mkpath(path));
+    Restart();
+    int told = 0;
+    Preferences::OnNotKept().AddListener(&log, [&told] { ++told; });
+    Preferences::SetInt("count", 1);
+    PassPlainFrames();
+    EXPECT_FALSE(Preferences::IsKept());
+    // What identifies the player still reaches its own file, and says nothing of the settings.
+    Preferences::SetString("lastLoginType", "guest");
+    Preferences::Keep("lastLoginType");
+    Preferences::SetInt("count", 2);
+    PassPlainFrames();
+    EXPECT_FALSE(Preferences::IsKept());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(log.Take().filter("Cannot write").size(), 1);
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    Preferences::SetInt("other", 3);
+    PassPlainFrames();
+    EXPECT_TRUE(Preferences::IsKept());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    EXPECT_EQ(Preferences::GetInt("other"), 3);
+}
+
 // A guest's account hangs on the device id: no damage to the other preferences may change it. A folder of an older
 // version, which has it among the preferences alone, keeps it as well.
 TEST_F(Storage, TheDeviceIdOutlivesDamagedPreferences) {
