@@ -140,7 +140,10 @@ TEST_F(Storage, CredentialsAreEncryptedAndTamperingIsNoticed) {
         if (!path.endsWith("seed")) Files::Write(path, content);
     }
     EXPECT_EQ(CredentialStore::Get("login"), std::nullopt);
-    EXPECT_EQ(log.Take().size(), 1);
+    // The failure, and where the tampered file now lies.
+    const QStringList lines = log.Take();
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.filter("is set aside as").size(), 1);
 }
 
 TEST_F(Storage, ADamagedKeyIsKeptAsideAndSparesTheOtherVaults) {
@@ -158,6 +161,36 @@ TEST_F(Storage, ADamagedKeyIsKeptAsideAndSparesTheOtherVaults) {
     EXPECT_EQ(CredentialStore::Get("login"), "token");
     EXPECT_EQ(account.Get("receipt"), "paid");
     EXPECT_EQ(log.Take().filter("is kept as").size(), 2);
+}
+
+// A secret that fails its check, by damage of its own or of its key, is set aside before anything can write over it.
+TEST_F(Storage, ADamagedSecretIsSetAsideNotOverwritten) {
+    const CredentialStore::Vault ledger("ledger");
+    const QString folder = Files::DataPath("ledger");
+    const auto fileOf = [&folder](const char* key) { return folder + '/' + QByteArray(key).toHex(); };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"a changed byte",
+         [&] {
+             QByteArray stored = Files::Read(fileOf("paid")).value();
+             stored[stored.size() - 1] = char(stored.back() ^ 1);
+             Files::Write(fileOf("paid"), stored);
+         }},
+        {"cut short", [&] { Files::Write(fileOf("paid"), Files::Read(fileOf("paid")).value().left(20)); }},
+        {"a damaged key", [&] { Files::Write(folder + "/seed", "short"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        ASSERT_TRUE(ledger.Set("paid", "receipt")) << name;
+        damage();
+        const QByteArray damaged = Files::Read(fileOf("paid")).value();
+        EXPECT_EQ(ledger.Get("paid"), std::nullopt) << name;
+        EXPECT_TRUE(ledger.Set("paid", "next receipt")) << name;
+        EXPECT_EQ(ledger.Get("paid"), "next receipt") << name;
+        QStringList aside = QDir(folder).entryList({QString(QByteArray("paid").toHex()) + ".damaged*"});
+        ASSERT_FALSE(aside.isEmpty()) << name;
+        EXPECT_EQ(Files::Read(folder + '/' + aside.last()), damaged) << name;
+        EXPECT_EQ(log.Take().filter("is set aside as").size(), 1) << name;
+        for (const QString& file : aside) QFile::remove(folder + '/' + file);
+    }
 }
 
 TEST_F(Storage, ACatalogueKeySelectsDataAndNeverFormsAPath) {
