@@ -101,6 +101,39 @@ public:
         ExpectDirectionsKeptApart("the slot machine's band of winners");
     }
 
+    void BuddyMessages() {
+        LinkAccount();
+        devserver::Account& buddy = server.AddBot(overridden, {{"level", 27}});
+        player.AddBuddy(buddy);
+        server.RunCommand(buddy, "sendchip", {{"tid", player.DbId()}});
+        for (const QString& text : {breakingOut, nextLine})
+            server.RunCommand(buddy, "buddymessage", {{"receiver", player.DbId()}, {"message", text}});
+        SignIn();
+        OpenProfile(buddy, TABS::MESSAGE);
+        WaitForText(nextLine);
+        // Her gift waits above the messages, with her name.
+        WaitFor([&] { return Overridden().size() >= 3; }, "the gift and the messages");
+        ExpectDirectionsKeptApart("a buddy's messages and gift");
+    }
+
+    void Report() {
+        devserver::Account& stranger = server.AddBot(overridden, {{"level", 27}});
+        SignIn();
+        OpenProfile(stranger, TABS::MESSAGE);
+        WaitFor("Stranger");
+        const QStringList before = Overridden();
+        Tap("ReportTab");
+        // Reporting comes with blocking.
+        Tap("Blocking/Block");
+        Tap("Blocking/Report");
+        WaitForMenu(Menus::ReportUser);
+        Tap("UnsuitableChat");
+        Tap("ReportUser/Send");
+        WaitFor([&] { return std::ranges::any_of(Overridden(), [&](auto& text) { return !before.contains(text); }); },
+                "the thanks for the report");
+        ExpectDirectionsKeptApart("the thanks for a report");
+    }
+
 protected:
     /// Every text on the screen that holds an override inside a larger one keeps it inside its own isolate. Alone in
     /// its label, a player's text turns nothing but itself.
@@ -122,10 +155,9 @@ TEST_P(DirectionsJourney, NoPlayersTextTurnsTheRestAround) {
 }
 
 const Place places[] = {
-    {"TableChat", &DirectionsJourney::TableChat},
-    {"HallChat", &DirectionsJourney::HallChat},
-    {"TeamChat", &DirectionsJourney::TeamChat},
-    {"SlotMachineTicker", &DirectionsJourney::SlotMachineTicker},
+    {"TableChat", &DirectionsJourney::TableChat},         {"HallChat", &DirectionsJourney::HallChat},
+    {"TeamChat", &DirectionsJourney::TeamChat},           {"SlotMachineTicker", &DirectionsJourney::SlotMachineTicker},
+    {"BuddyMessages", &DirectionsJourney::BuddyMessages}, {"Report", &DirectionsJourney::Report},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, DirectionsJourney, testing::ValuesIn(places),
