@@ -7,10 +7,12 @@
 #include "app/logging/Logger.h"
 #include "app/remote_config/RemoteConfigManager.h"
 #include "app/settings/UserAppSettings.h"
+#include "app/toasts/InGameNotification.h"
 #include "net/SFSObserver.h"
 #include "net/login/LoginHelper.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/PerRun.h"
+#include "platform/system/Preferences.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/challenges/ChallengeReceiveManager.h"
 #include "protocol/notifications/SetNotificationsViewModel.h"
@@ -46,6 +48,7 @@ struct State {
     bool isApplicationQuit = false;
     bool isDeleteUserRequestSent = false;
     bool managerInited = false;
+    bool isNotKeptTold = false;
 
     Borrowed<social::ChallengeSendController> challengeSendController;
     Borrowed<social::IChallengeable> challengeable;
@@ -79,6 +82,13 @@ void OnMenuChange() {
     const bool staysAwake = IsOnScreen(Menus::HorseRace) || IsOnScreen(Menus::GameTable);
     const int timeout = staysAwake ? Stage::neverSleep : Stage::systemSleepSetting;
     if (Stage::Current().SleepTimeout() != timeout) Stage::Current().SetSleepTimeout(timeout);
+}
+
+/// Once a run: the folder goes on being tried, and a second notice would tell nothing new.
+void TellSettingsNotKept() {
+    constexpr int noticeSeconds = 5;
+    if (std::exchange(run->isNotKeptTold, true)) return;
+    InGameNotification::AddWithLocalizationUnique("DEVICE.CANNOT_KEEP_SETTINGS", noticeSeconds);
 }
 
 template <class Model>
@@ -133,6 +143,8 @@ void GameManager::OnStarted() {
     hub.OnSetNotifications.AddListener(this, &OnSetNotifications);
     hub.OnConnectionLost.AddListener(this, &OnConnectinLost);
     MenuManager::OnMenuChangeEvent().AddListener(this, &OnMenuChange);
+    Preferences::OnNotKept().AddListener(this, &TellSettingsNotKept);
+    if (!Preferences::IsKept()) TellSettingsNotKept();
     store::AnalyticFactory::Instance().SetUserId(NativeUtilsFactory::DeviceUniqueIdentifier());
     owned->analyticHelper = std::make_unique<AnalyticHelper>();
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickRenderTarget>
+#include <QRegularExpression>
 #include <QThread>
 
 #include "app/localization/Localization.h"
@@ -176,7 +177,11 @@ std::string Driver::TextOf(const QString& path) {
 }
 
 bool Driver::Sees(const QString& text) const {
-    return !Texts().filter(Markup{text}.ToPlain()).isEmpty();
+    // The marks that keep a player's text to its own direction show nothing, so the words read the same without them.
+    static const QRegularExpression isolates("[\u2066-\u2069]");
+    const QString seen = Markup{text}.ToPlain().remove(isolates);
+    return std::ranges::any_of(Texts(),
+                               [&](const QString& shown) { return QString(shown).remove(isolates).contains(seen); });
 }
 
 void Driver::WaitForText(const QString& text, double patience) {

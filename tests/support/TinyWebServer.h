@@ -15,15 +15,18 @@ public:
     QList<QByteArray> heads;
     QList<QByteArray> bodies;
 
-    TinyWebServer() {
-        server.listen(QHostAddress::LocalHost);
+    /// Any address of loopback, so that a test can stand for a second host.
+    explicit TinyWebServer(const QHostAddress& address = QHostAddress::LocalHost) {
+        server.listen(address);
         QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
             QTcpSocket* socket = server.nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Serve(*socket); });
         });
     }
 
-    QString Url() const { return QString("http://127.0.0.1:%1/").arg(server.serverPort()); }
+    QString Url() const {
+        return QString("http://%1:%2/").arg(server.serverAddress().toString()).arg(server.serverPort());
+    }
 
 private:
     void Serve(QTcpSocket& socket) {

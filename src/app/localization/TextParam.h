@@ -22,8 +22,11 @@ public:
     /// Written with the current language's decimal mark.
     TextParam(double number);
 
+    /// What someone else wrote, such as a name, a message or a team's name: its direction stays inside it, so that it
+    /// cannot turn the sentence around.
+    static TextParam Written(const QString& plain) { return TextParam(Isolated(plain)); }
     /// A player's name inside a sentence that may wrap: its words stay together on one line.
-    static TextParam Name(const QString& plain) { return TextParam(QString(plain).replace(' ', QChar::Nbsp)); }
+    static TextParam Name(const QString& plain) { return Written(QString(plain).replace(' ', QChar::Nbsp)); }
 
     const std::optional<QString>& AsMarkup() const { return markup; }
     bool operator==(const TextParam&) const = default;

@@ -61,13 +61,12 @@ std::optional<QByteArray> ReadProtected(const QString& folder, const QString& pa
     return Files::Read(path);
 }
 
-/// A damaged key is moved aside, never overwritten: whatever it still holds may be all that can open what it locked.
-void KeepAside(const QString& path) {
+/// Moves a damaged file aside, never overwriting it: whatever it still holds may be all there is of what it kept.
+QString KeepAside(const QString& path) {
     QString aside = path + ".damaged";
     for (int copy = 2; QFileInfo::exists(aside); ++copy) aside = path + ".damaged-" + QString::number(copy);
-    if (!QFile::rename(path, aside)) throw Error("Cannot keep the damaged key " + path + " aside");
-    Log::Warning("The key of " + QFileInfo(path).path() + " is damaged: it is kept as " + aside +
-                 ", and a new one locks what is stored from now on");
+    if (!QFile::rename(path, aside)) throw Error("Cannot keep the damaged file " + path + " aside");
+    return aside;
 }
 
 /// Each entry has a key of its own, so that one cannot be passed off as another.
@@ -75,7 +74,10 @@ QByteArray CipherKey(const QString& folder, const QString& key) {
     const QString path = folder + "/seed";
     std::optional<QByteArray> seed = ReadProtected(folder, path);
     if (seed && seed->size() != seedSize) {
-        KeepAside(path);
+        // Whatever the key still holds may be all that can open what it locked.
+        const QString aside = KeepAside(path);
+        Log::Warning("The key of " + folder + " is damaged: it is kept as " + aside +
+                     ", and a new one locks what is stored from now on");
         seed.reset();
     }
     if (!seed) {
@@ -108,13 +110,22 @@ QString Vault::Folder() const {
 std::optional<QString> Vault::Get(const QString& key) const {
     std::optional<QString> secret;
     const QString folder = Folder();
+    const QString path = PathOf(folder, key);
     Log::Guard([&] {
-        const std::optional<QByteArray> stored = ReadProtected(folder, PathOf(folder, key));
+        const std::optional<QByteArray> stored = ReadProtected(folder, path);
         if (!stored) return;
-        Check(stored->size() >= nonceSize + tagSize);
-        QByteArray tag = stored->mid(nonceSize, tagSize);
-        secret = QString::fromUtf8(
-            Crypt(false, CipherKey(folder, key), stored->left(nonceSize), tag, stored->mid(nonceSize + tagSize)));
+        const QByteArray cipherKey = CipherKey(folder, key);
+        try {
+            Check(stored->size() >= nonceSize + tagSize);
+            QByteArray tag = stored->mid(nonceSize, tagSize);
+            secret = QString::fromUtf8(
+                Crypt(false, cipherKey, stored->left(nonceSize), tag, stored->mid(nonceSize + tagSize)));
+        } catch (const Error&) {
+            // Kept from the next Set, which would write over it: a purchase that it holds may be recovered from it.
+            Log::Warning("A stored secret of " + folder + " is damaged, or its key is: it is set aside as " +
+                         KeepAside(path));
+            throw;
+        }
     });
     return secret;
 }

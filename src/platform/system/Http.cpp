@@ -10,6 +10,7 @@
 
 #include "platform/system/Clock.h"
 #include "platform/system/Later.h"
+#include "platform/system/Log.h"
 #include "platform/system/PerRun.h"
 #include "platform/system/Tasks.h"
 
@@ -42,8 +43,9 @@ QHttpMultiPart* ToMultiPart(const std::vector<HttpFormSection>& form) {
 // Certificates are verified: that is Qt's default, and nothing here ignores its errors.
 QNetworkReply* Dispatch(const HttpRequest& request) {
     QNetworkRequest outgoing(request.url);
+    // Each redirect is checked before it is followed.
     outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.followRedirects
-                                                                        ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                        ? QNetworkRequest::UserVerifiedRedirectPolicy
                                                                         : QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : request.headers) outgoing.setRawHeader(name, value);
     if (request.method == "GET") return network->get(outgoing);
@@ -106,6 +108,26 @@ void HttpTransfer::Start(const HttpRequest& request) {
         });
     }
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { TakeBody(); });
+    asked = request.url;
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [this](const QUrl& target) { CheckRedirect(target); });
+}
+
+// Another host could hand the app its own data under the name of the one asked.
+void HttpTransfer::CheckRedirect(const QUrl& target) {
+    const QUrl next = reply->url().resolved(target);
+    const bool isSameHost = next.host().compare(asked.host(), Qt::CaseInsensitive) == 0;
+    const bool isLessSafe = asked.scheme() == "https" && next.scheme() != "https";
+    if (isSameHost && !isLessSafe) {
+        Q_EMIT reply->redirectAllowed();
+        return;
+    }
+    Log::Warning(QString("Refused a redirect from %1://%2 to %3://%4")
+                     .arg(asked.scheme(), asked.host(), next.scheme(), next.host()));
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    response.error = "Redirected to another host";
+    response.body.clear();
+    pending.reset();
+    reply->abort();
 }
 
 void HttpTransfer::TakeBody() {

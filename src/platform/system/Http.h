@@ -34,6 +34,7 @@ struct HttpRequest {
     std::vector<HttpFormSection> form;
     /// For the whole transfer, on the real clock.
     qint64 timeoutMs = 15000;
+    /// Only to the host that was asked, and never from https to http.
     bool followRedirects = true;
     /// A longer answer ends with the error "The answer is too large" as soon as that shows. Fit it to what is expected.
     qint64 maxBodyBytes = 1024 * 1024;
@@ -42,7 +43,8 @@ struct HttpRequest {
 struct HttpResponse {
     /// 0 when no answer came.
     int status = 0;
-    /// "Timeout", "Aborted" or the transport's own text. Empty on success, which a redirect not followed also is.
+    /// "Timeout", "Aborted", "Redirected to another host" or the transport's own text. Empty on success, which a
+    /// redirect not followed also is.
     QString error;
     bool isAborted = false;
     HttpHeaders headers;
@@ -74,6 +76,7 @@ private:
     void Poll();
     void TakeBody();
     void RefuseTheBody();
+    void CheckRedirect(const QUrl& target);
     void TakeAnswer();
     void Finish();
     void DropReply();
@@ -81,6 +84,7 @@ private:
     Done done;
     HttpResponse response;
     QPointer<QNetworkReply> reply;
+    QUrl asked;
     std::unique_ptr<PendingWork> pending;
     qint64 deadlineMs = 0;
     qint64 bodyLimit = 0;

@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <vector>
+
 namespace tessel {
 namespace {
 
@@ -41,7 +44,47 @@ QString ClosingTag(const QString& name) {
     return name == "color" ? "</font>" : name == "size" ? "</span>" : "</" + name + '>';
 }
 
+// The explicit marks of the Unicode bidirectional algorithm.
+constexpr char16_t firstStrongIsolate = 0x2068, popDirectionalIsolate = 0x2069, popDirectionalFormatting = 0x202C;
+
+bool OpensEmbedding(char16_t unit) {
+    return unit == 0x202A || unit == 0x202B || unit == 0x202D || unit == 0x202E;
+}
+
+bool OpensIsolate(char16_t unit) {
+    return unit == 0x2066 || unit == 0x2067 || unit == firstStrongIsolate;
+}
+
 }  // namespace
+
+QString Isolated(const QString& text) {
+    QString inside;
+    inside.reserve(text.size() + 2);
+    inside += QChar(firstStrongIsolate);
+    // What the text opened and has not closed, innermost last.
+    std::vector<char16_t> open;
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        if (unit == popDirectionalFormatting) {
+            // One that closes nothing of its own would close what holds the text.
+            if (open.empty() || open.back() != popDirectionalFormatting) continue;
+            open.pop_back();
+        } else if (unit == popDirectionalIsolate) {
+            if (std::ranges::find(open, popDirectionalIsolate) == open.end()) continue;
+            // It ends the embeddings inside its isolate as well.
+            while (open.back() != popDirectionalIsolate) open.pop_back();
+            open.pop_back();
+        } else if (OpensEmbedding(unit)) {
+            open.push_back(popDirectionalFormatting);
+        } else if (OpensIsolate(unit)) {
+            open.push_back(popDirectionalIsolate);
+        }
+        inside += character;
+    }
+    for (auto closing = open.rbegin(); closing != open.rend(); ++closing) inside += QChar(*closing);
+    inside += QChar(popDirectionalIsolate);
+    return inside;
+}
 
 QString Markup::Escape(const QString& plain) {
     return QString(plain).replace(escapedBracket, "<").replace('<', escapedBracket);

@@ -4,6 +4,10 @@
 
 namespace tessel {
 
+/// Someone else's text for the inside of a larger one: its direction is shut inside it, with its own overrides,
+/// embeddings and isolates closed, so that nothing it holds reaches past its end. The marks added are invisible.
+QString Isolated(const QString& text);
+
 /// Text that the app wrote itself, whose tags count: <b>, <i>, <color=red|#RRGGBB|#RRGGBBAA>, <size=30> and
 /// <sprite name="Hearts">. Anything else, a stray "<" included, is shown as it stands.
 struct Markup {

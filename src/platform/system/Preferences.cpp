@@ -9,11 +9,21 @@
 namespace tessel::Preferences {
 namespace {
 
+/// Whether the disk takes what the stores write: a store that it refuses counts until one of its writes works.
+struct Keeping {
+    int failingStores = 0;
+    Event<> onNotKept;
+};
+PerRun<Keeping> keeping;
+
 /// The keys and values of one file in the data folder.
 class Store : public Tracked {
 public:
     Store(const QString& name, qint64 maxBytes)
-        : path(Files::DataPath(name)), values(Json::ReadFile(path, maxBytes).value_or(QJsonObject())) {}
+        : path(Files::DataPath(name)), values(Json::ReadFile(path, maxBytes).value_or(QJsonObject())) {
+        // Made first, so that it outlives the store and its last save.
+        *keeping;
+    }
     ~Store() { Save(); }
 
     const QJsonObject& Values() const { return values; }
@@ -32,19 +42,35 @@ public:
     }
 
     void Save() {
-        if (!std::exchange(isDirty, false)) return;
-        Log::Guard([this] { Files::Write(path, Json::Write(values).toUtf8()); });
+        if (!isDirty) return;
+        try {
+            Files::Write(path, Json::Write(values).toUtf8());
+            isDirty = false;
+            if (!std::exchange(isWritten, true)) --keeping->failingStores;
+        } catch (const std::exception& error) {
+            // Once for a folder that stays as it is, not for every change.
+            if (!std::exchange(isWritten, false)) return;
+            Log::Exception(error);
+            if (keeping->failingStores++ == 0) keeping->onNotKept.Execute();
+        }
     }
 
 private:
     // A burst of changes costs one write.
     void SaveSoon() {
-        if (!std::exchange(isDirty, true)) Tasks::Post(Guarded(this, [this] { Save(); }));
+        isDirty = true;
+        if (!std::exchange(isSaveQueued, true))
+            Tasks::Post(Guarded(this, [this] {
+                isSaveQueued = false;
+                Save();
+            }));
     }
 
     const QString path;
     QJsonObject values;
     bool isDirty = false;
+    bool isSaveQueued = false;
+    bool isWritten = true;
 };
 
 // A few kilobytes in use; the limit leaves room for what the server may ask to keep.
@@ -109,6 +135,14 @@ void SetString(const QString& key, const QString& value) {
 
 void Save() {
     store->Save();
+}
+
+bool IsKept() {
+    return keeping->failingStores == 0;
+}
+
+Event<>& OnNotKept() {
+    return keeping->onNotKept;
 }
 
 void Keep(const QString& key) {

@@ -46,13 +46,15 @@ QString TeamActInformMessage::Text() const {
     if (!type) return {};
 
     const QString key = TeamInformLocalizationKeyPrefix + EnumName(*type);
-    if (type == TeamInformType::ADD) return Localization::GetText(key, {who});
+    if (type == TeamInformType::ADD) return Localization::GetText(key, {TextParam::Written(who)});
     if (type == TeamInformType::KICK) {
         const bool hasLeft = act == LeaveActKey || by.isEmpty();
         const QString postfix = hasLeft ? "TEAM.TEAM_INFORM.LEAVE_POSTFIX" : "TEAM.TEAM_INFORM.KICKED_BY_POSTFIX";
-        return Localization::GetText(key, {who, Localization::GetText(postfix)});
+        return Localization::GetText(key, {TextParam::Written(who), Localization::GetText(postfix)});
     }
-    return Localization::GetText(key, {who, Localization::GetText("TEAM.ROLE." + EnumName(new_role)), by});
+    return Localization::GetText(
+        key,
+        {TextParam::Written(who), Localization::GetText("TEAM.ROLE." + EnumName(new_role)), TextParam::Written(by)});
 }
 
 }  // namespace tessel

@@ -144,7 +144,8 @@ TextParams RewardClaimItem::DescriptionParameters(QString& descriptionKey) const
         descriptionKey = LeaderboardKey(board->Type(), descriptionKey);
         return {board->Place(), board->LeaderboardDate().toString("yyyy-MM-dd")};
     }
-    if (const auto* invite = reward->DetailsAs<InviteCodeRewardDetails>()) return {invite->InstalledUserName()};
+    if (const auto* invite = reward->DetailsAs<InviteCodeRewardDetails>())
+        return {TextParam::Written(invite->InstalledUserName())};
     if (const auto* match = reward->DetailsAs<FootballBetsRewardDetails>()) {
         if (reward->RewardType() == FOOTBALL_BETS_REFUND) return {match->HomeClubName(), match->AwayClubName()};
         return {match->HomeClubName(), match->AwayClubName(), match->HomeScore(), match->AwayScore()};

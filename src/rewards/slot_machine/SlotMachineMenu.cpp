@@ -216,7 +216,7 @@ void SlotMachineMenu::TryToShowWinner() {
         upperInfoState->SetState(UPPER_INFO_STATE::OTHERS_BIG_WIN);
         photo->SetArgs(winner->photoURL, winner->dbId, winner->displayBadge, "Badge");
         infoText->SetKeyAndParams("SLOT_MACHINE.OTHER_BIG_WINNER",
-                                  {winner->name, ProductStringUtils::ChipToString(winner->reward)});
+                                  {TextParam::Written(winner->name), ProductStringUtils::ChipToString(winner->reward)});
     };
     const auto finish = [this] {
         upperInfoState->SetState(UPPER_INFO_STATE::DEFAULT);

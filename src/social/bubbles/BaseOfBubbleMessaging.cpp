@@ -59,7 +59,7 @@ void BaseOfBubbleMessaging::AddItem(const BubbleMessage& message) {
     if (message.message.isEmpty()) return;
     auto* last = items.isEmpty() ? nullptr : qobject_cast<MessageItem*>(items.last());
     if (last && CanMerge(*last, message)) {
-        last->SetMessageText(last->MessageText() + '\n' + message.message);
+        last->AddMessageText(message.message);
         last->SetDate(message.date, last->ShowDate());
         return ScrollToEnd();
     }

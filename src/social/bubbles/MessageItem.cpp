@@ -4,6 +4,7 @@
 #include "app/utils/DateUtils.h"
 #include "app/utils/StringUtils.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Markup.h"
 #include "protocol/chat/InformerMessages.h"
 #include "ui/dialogs/InfoBoxArgs.h"
 #include "ui/navigation/MenuManager.h"
@@ -26,6 +27,23 @@ void MessageItem::OnCreated() {
 }
 
 void MessageItem::SetMessageText(const QString& text) {
+    messages = {text};
+    ShowMessages();
+}
+
+void MessageItem::AddMessageText(const QString& text) {
+    messages.append(text);
+    ShowMessages();
+}
+
+void MessageItem::ShowMessages() {
+    // Together, each keeps its direction to itself, or one could turn the lines below it around.
+    QString text = messages.value(0);
+    if (messages.size() > 1) {
+        QStringList isolated;
+        for (const QString& message : messages) isolated.append(Isolated(message));
+        text = isolated.join('\n');
+    }
     const float lineWidth = StringUtils::HorizontalAdvance("A", messageFont, lettersPerLine);
     messageText->SetText(StringUtils::WrapTextStr(text, lineWidth, messageFont));
 }
@@ -78,8 +96,9 @@ QString MessageItem::DateLine(const QDateTime& date) {
 }
 
 void MessageItem::OnReportBtnClicked() {
-    InfoBoxArgs question(Localization::GetText("GLOBAL_CHAT.REPORT_TITLE"),
-                         Localization::GetText("GLOBAL_CHAT.REPORT_DESCRIPTION", {nameText->Text()}), true);
+    InfoBoxArgs question(
+        Localization::GetText("GLOBAL_CHAT.REPORT_TITLE"),
+        Localization::GetText("GLOBAL_CHAT.REPORT_DESCRIPTION", {TextParam::Written(nameText->Text())}), true);
     question.panelType = InfoBoxArgs::PANEL_TYPE::SMALL;
     // While the question is open, the pool may give this bubble to another message.
     question.OkBtnClickAction = Guarded(this, [this, sender = DbId, message = MessageId] { Report(sender, message); });

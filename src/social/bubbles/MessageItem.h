@@ -26,6 +26,8 @@ public:
     /// As it is shown, in lines.
     QString MessageText() const { return messageText->Text(); }
     void SetMessageText(const QString& text);
+    /// Another message of the same sender, below the others.
+    void AddMessageText(const QString& text);
     bool IsSenderMe() const { return isSenderMe; }
     void SetIsSenderMe(bool isMine);
     void SetShowMessagePointer(bool isShown) { Scene::SetActive(pointerGO, isShown); }
@@ -47,10 +49,12 @@ protected:
     void OnCreated() override;
 
 private:
+    void ShowMessages();
     SCENE_REF(QQuickItem, pointerGO);
     SCENE_REF(Button, reportBtn);
     SCENE_REF(Label, dateText);
     SCENE_REF(Label, messageText);
+    QStringList messages;
     /// What the lines are measured in.
     SCENE_VALUE(QFont, messageFont);
     SCENE_ENUM(LAYOUT, forMe, LAYOUT::RIGHT);

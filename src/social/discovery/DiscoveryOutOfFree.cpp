@@ -4,14 +4,13 @@
 #include "app/audio/AudioManager.h"
 #include "net/SFSObserver.h"
 #include "protocol/account/AccountViewModel.h"
-#include "social/socializing/PlayerName.h"
 
 namespace tessel::social {
 
 void DiscoveryOutOfFree::OnAfterShow(Callback onComplete, const std::any& param) {
     const Args& args = RequireParam<Args>(param);
     AudioManager::Play(SOUNDS::LIGHT_BOX);
-    dontLose->SetKeyAndParams("DISCOVERY_DONT_LOSE", {Isolated(args.People.name)});
+    dontLose->SetKeyAndParams("DISCOVERY_DONT_LOSE", {TextParam::Written(args.People.name)});
     photo->SetArgs(args.People.profilePhotoUrl, std::nullopt, {}, "Badge");
     const qint64 left = GameManager::Account()->DiscoveryResetTime().RemainingTime();
     const auto tick = [this](Timer& countdown) { timerText->SetText(countdown.ToStringHHDDMM()); };

@@ -214,7 +214,8 @@ void BuddyMessagingTab::UpdateGift() {
     if (!isShown) return;
 
     const qint64 chips = gift->Rewards().empty() ? 0 : gift->Rewards().front().Value();
-    collectInfoText->SetKeyAndParams("MINI_PROFILE.MESSAGE_TAB.GIFT_DESCRIPTION", {buddy->Name(), chips});
+    collectInfoText->SetKeyAndParams("MINI_PROFILE.MESSAGE_TAB.GIFT_DESCRIPTION",
+                                     {TextParam::Written(buddy->Name()), chips});
     collectBtnText->SetProperties("MINI_PROFILE.MESSAGE_TAB.GIFT_COLLECT");
     collectTitleText->SetProperties("MINI_PROFILE.MESSAGE_TAB.GIFT_TITLE");
     sendChipComponent->UpdateGift(DbId(), buddy->Name(), sendChipTooltipParent);

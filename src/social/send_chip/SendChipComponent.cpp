@@ -9,7 +9,6 @@
 #include "protocol/settings/FeatureSettings.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "rewards/reward_claim/RewardClaimMenu.h"
-#include "social/socializing/PlayerName.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel::social {
@@ -120,9 +119,8 @@ bool SendChipComponent::OnCollectAndSendBtnClicked() {
 }
 
 void SendChipComponent::ToastSentGift() const {
-    InGameNotification::AddWithLocalizationUnique(
-        SENT_GIFT, InGameNotification::defaultSound,
-        {StringUtils::ToDotNumber(GiftAmount()), TextParam::Name(Isolated(buddyName))});
+    InGameNotification::AddWithLocalizationUnique(SENT_GIFT, InGameNotification::defaultSound,
+                                                  {StringUtils::ToDotNumber(GiftAmount()), TextParam::Name(buddyName)});
 }
 
 std::optional<std::pair<QString, TextParams>> SendChipComponent::TooltipText() const {

@@ -19,7 +19,6 @@
 #include "protocol/settings/ServerClock.h"
 #include "social/challenges/ChallengeSendController.h"
 #include "social/mini_profile/MiniProfile.h"
-#include "social/socializing/PlayerName.h"
 #include "table/screen/GameHUD.h"
 #include "ui/navigation/MenuManager.h"
 
@@ -183,7 +182,7 @@ void BaseOfSocializingItem::OnChallengeBtnClicked() {
 void BaseOfSocializingItem::OnAlreadyChallengeBtnClicked() {
     const QString name = tesselBuddy ? tesselBuddy->Name() : nameText->Text();
     InGameNotification::Args toast(
-        Markup{Localization::GetText("SOCIALIZING.ALREADY_CHALLEGED", {TextParam::Name(Isolated(name))})},
+        Markup{Localization::GetText("SOCIALIZING.ALREADY_CHALLEGED", {TextParam::Name(name)})},
         "SOCIALIZING_CHALLENGE");
     InGameNotification::AddNotification(toast);
 }

@@ -178,8 +178,8 @@ PublicChatItem* PublicChatController::BubbleOf(const IChatMessageResponse& messa
 void PublicChatController::ShowUserAction(const sfs::UserPtr& user, const QString& key, const QString& hexColor) {
     if (!user || user->IsItMe()) return;
     if (!IsHorseRace() && IsBlurredWhileMatching()) return;
-    // The name is escaped on its way into the text.
-    const QString line = Localization::GetText(key, {UserParser(user).Name().simplified()});
+    // The name is escaped and isolated on its way into the text.
+    const QString line = Localization::GetText(key, {TextParam::Written(UserParser(user).Name().simplified())});
     OnPublicMessage(std::make_shared<PublicChatViewModel>(GetInfoStyleMessage(hexColor, line), QString()));
 }
 

@@ -80,10 +80,11 @@ QString PublicChatMessagingTabItem::FormattedLine(const PublicChatViewModel& mes
     } else if (message.SenderPlayerId() >= 1 && message.SenderPlayerId() <= playerColors.size()) {
         color = playerColors[message.SenderPlayerId() - 1].value<QColor>();
     }
-    // A seat's remark is the table's own text; what a player typed is shown as typed.
+    // A seat's remark is the table's own text; what a player typed is shown as typed, and turns no other line.
     const QString text =
-        message.SourceType() == CHAT_SOURCE_TYPE::SERVER ? Markup::Escape(message.message) : message.message;
-    return "<color=#" + Hex(color) + ">" + Markup::Escape(message.senderName.simplified()) + "</color>: " + text;
+        message.SourceType() == CHAT_SOURCE_TYPE::SERVER ? Markup::Escape(Isolated(message.message)) : message.message;
+    const QString name = Markup::Escape(Isolated(message.senderName.simplified()));
+    return "<color=#" + Hex(color) + ">" + name + "</color>: " + text;
 }
 
 void PublicChatMessagingTabItem::AddNewMessageWithFormatted(const PublicChatViewModel& message) {

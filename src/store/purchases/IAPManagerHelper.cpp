@@ -77,6 +77,7 @@ IAPManagerHelper::IAPManagerHelper() {
     listening.Add(IAPManager::Instance().OnPurchaseCompleteEvent, this, &IAPManagerHelper::OnPurchaseComplete);
     listening.Add(hub.OnSetPaymentResult, this, &IAPManagerHelper::OnSetPaymentResult);
     listening.Add(hub.OnSetGameSettings, this, &IAPManagerHelper::OnSetGameSettings);
+    listening.Add(hub.OnConnectionLost, this, &IAPManagerHelper::OnConnectionLost);
 }
 
 void IAPManagerHelper::InformOpenStore(STORE_PATHS path) {
@@ -111,11 +112,17 @@ void IAPManagerHelper::Verify(const IAPProductPtr& product, const QString& recei
     Logger::LogInfo("Payment verifying on server...", LOG_TAGS::PAYMENT);
     if (!product) Log::Error("Product is null , receipt isNull: " + StringUtils::ElementText(receipt.isEmpty()));
     const IAPProductTemplate bought = product ? *product : IAPProductTemplate{.CurrencyCode = "TRY"};
+    // The store hands a pending purchase over again with new settings too; a second receipt on the same line would
+    // only bring a second verdict, and a second word of thanks.
+    if (awaitingVerdict.contains(bought.ProductId))
+        return Logger::LogInfo("Payment verdict is awaited already: " + bought.ProductId, LOG_TAGS::PAYMENT);
+    if (!bought.ProductId.isEmpty()) awaitingVerdict.insert(bought.ProductId);
     PaymentRequest(receipt, float(bought.Price), bought.CurrencyCode, bought.ProductId, *lastPurchasePath).Send();
     Logger::LogInfo("Receipt is send !", LOG_TAGS::PAYMENT);
 }
 
 void IAPManagerHelper::OnSetPaymentResult(const PaymentVerifyResponseView& verdict) {
+    awaitingVerdict.remove(verdict.productId);
     IAPManager::Instance().ConfirmPendingPurchase(verdict.productId, VerdictOf(verdict.resultCode),
                                                   verdict.isProduction);
 }

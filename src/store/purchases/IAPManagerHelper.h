@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QSet>
+
 #include "app/vocabulary/Products.h"
 #include "store/purchases/IWrapper.h"
 
 namespace tessel {
+class ConnectionLostViewModel;
 class GameSettingsViewModel;
 class PaymentVerifyResponseView;
 }  // namespace tessel
@@ -27,8 +30,11 @@ private:
     void OnSetGameSettings(const GameSettingsViewModel& settings);
     void OnSetPaymentResult(const PaymentVerifyResponseView& verdict);
     void OnPurchaseComplete(const PurchaseCompleteArgs& purchase);
+    void OnConnectionLost(const ConnectionLostViewModel&) { awaitingVerdict.clear(); }
 
     std::optional<QStringList> loadedProducts;
+    /// The products whose receipt went out on this line and whose verdict has not come yet.
+    QSet<QString> awaitingVerdict;
     Subscriptions listening;
 };
 

@@ -72,7 +72,7 @@ void TeamAskChipMessageItem::SetData(const std::shared_ptr<TeamAidViewModel>& ai
     ConfigureAidCells(aid->collectedCount);
     const bool isFull = aid->collectedCount >= AidCapacity();
     helpAndLearnText->SetProperties(isFull ? "TEAM.CHAT.HELP_EARN.FULL" : "TEAM.CHAT.HELP_EARN");
-    askChipLocTxt->SetParams({aid->name});
+    askChipLocTxt->SetParams({TextParam::Written(aid->name)});
     SetIsOwn(aid->IsItMe());
     helpAndEarnBtn->SetActive(!aid->IsItMe());
     helpAndEarnBtn->SetInteractable(Config().isSendAidActive && !isFull && !aid->IsItMe() && aid->availableToSend);

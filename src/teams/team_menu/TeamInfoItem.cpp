@@ -26,7 +26,7 @@ void TeamInfoItem::SetData(const TeamModel& shown) {
     memberCountTxt->SetText(QString("%1/%2").arg(team.memberCount).arg(capacity));
     teamTypeText->SetProperties("TEAM.TEAM_TYPE." + EnumName(team.type));
     requiredLevelTxt->SetText(QString::number(team.requiredLevel));
-    inviterText->SetParams({team.inviterName});
+    inviterText->SetParams({TextParam::Written(team.inviterName)});
 }
 
 void TeamInfoItem::OnViewTeamBtnClicked() {

@@ -80,20 +80,21 @@ void MemberOptionsPopover::CloseOptions() {
 
 void MemberOptionsPopover::OnKickButtonClicked() {
     CloseOptions();
-    ShowInfoBox(MemberOptionType::KICK, {args.Name}, [dbId = args.DbId] { KickFromTeamRequest(dbId).Send(); });
+    ShowInfoBox(MemberOptionType::KICK, {TextParam::Written(args.Name)},
+                [dbId = args.DbId] { KickFromTeamRequest(dbId).Send(); });
 }
 
 void MemberOptionsPopover::OnPromoteButtonClicked() {
     CloseOptions();
     const TEAM_ROLE target = Promoted(args.ViewedRole);
-    ShowInfoBox(MemberOptionType::PROMOTE, {args.Name, GetTeamRoleAsLocal(target)},
+    ShowInfoBox(MemberOptionType::PROMOTE, {TextParam::Written(args.Name), GetTeamRoleAsLocal(target)},
                 [dbId = args.DbId, target] { SetTeamRoleRequest(dbId, target).Send(); });
 }
 
 void MemberOptionsPopover::OnDegradeButtonClicked() {
     CloseOptions();
     const TEAM_ROLE target = Demoted(args.ViewedRole);
-    ShowInfoBox(MemberOptionType::DEMOTE, {args.Name, GetTeamRoleAsLocal(target)},
+    ShowInfoBox(MemberOptionType::DEMOTE, {TextParam::Written(args.Name), GetTeamRoleAsLocal(target)},
                 [dbId = args.DbId, target] { SetTeamRoleRequest(dbId, target).Send(); });
 }
 

@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "app/bridge/NativeUtilsFactory.h"
 #include "app/localization/Localization.h"
+#include "app/settings/UserAppSettings.h"
 #include "app/toasts/InGameNotification.h"
 #include "platform/services/SystemBridge.h"
 #include "platform/system/AudioOutput.h"
@@ -73,6 +74,52 @@ TEST_F(FoundationJourney, ToastsSlideInOneAtATime) {
     EXPECT_NEAR(Clock::GameSeconds() - start, 9, 0.3);
     EXPECT_THAT(Local<RecordingAudioOutput>().played,
                 ElementsAre("music", "notification_bar", "chip_claim", "notification_bar"));
+}
+
+// A folder that cannot take the settings is told once, and is used again as soon as it can take them.
+TEST_F(FoundationJourney, SettingsThatCannotBeKeptAreToldOnce) {
+    AllowLog("preferences.json");
+    const QString path = dataFolder.filePath("preferences.json");
+    const QString missingFolder = dataFolder.filePath("gone");
+    const QString chosenLanguage = language;
+    for (const bool isDanglingLink : {false, true}) {
+        language = chosenLanguage;
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        if (isDanglingLink) {
+            ASSERT_TRUE(QFile::link(missingFolder + "/preferences.json", path));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(path));
+        }
+        Launch();
+        // The texts arrive with the loading scene.
+        const auto notice = [] { return Text("DEVICE.CANNOT_KEEP_SETTINGS"); };
+        WaitFor([&] { return !notice().isEmpty() && Sees(notice()); }, "the notice");
+        if (!isDanglingLink) {
+            // Once it has slid in.
+            Advance(0.6);
+            Screenshot("settings-not-kept");
+        }
+        WaitUntilGone("toast");
+        WaitForMenu(Menus::Login);
+        UserAppSettings::Instance().SetAppSettings(USER_APP_SETTINGS::soundSetting, false, false, "none");
+        Advance(3);
+        EXPECT_FALSE(Sees(notice())) << "told once";
+
+        if (isDanglingLink) {
+            ASSERT_TRUE(QDir().mkpath(missingFolder));
+        } else {
+            QDir(path).removeRecursively();
+        }
+        UserAppSettings::Instance().SetAppSettings(USER_APP_SETTINGS::vibrationSetting, false, false, "none");
+        Advance(0.1);
+        RestartApp();
+        EXPECT_FALSE(UserAppSettings::Instance().Sound());
+        EXPECT_FALSE(UserAppSettings::Instance().Vibration());
+        Advance(3);
+        EXPECT_FALSE(Sees(notice()));
+        QuitApp();
+    }
 }
 
 TEST_F(FoundationJourney, ErrorsOutliveARestartAndArriveTogether) {

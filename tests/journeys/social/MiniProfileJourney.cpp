@@ -6,6 +6,7 @@
 #include "journeys/social/SocialJourney.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Device.h"
+#include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "social/avatars/AvatarListItem.h"
 #include "social/avatars/AvatarShelves.h"
@@ -194,7 +195,9 @@ TEST_F(MiniProfileJourney, BuddiesWriteToEachOther) {
     EXPECT_EQ(Await("buddymessage").Get<QString>("message"), "Varım");
     Write(other, "<i>Geliyorum</i>");
     WaitForText("<i>Geliyorum</i>");
-    EXPECT_THAT(Bubbles(), ElementsAre("Selam!\nOkeye var mısın?", "Varım", "<i>Geliyorum</i>"));
+    // Sharing a bubble, each message keeps its direction to itself.
+    EXPECT_THAT(Bubbles(),
+                ElementsAre(Isolated("Selam!") + "\n" + Isolated("Okeye var mısın?"), "Varım", "<i>Geliyorum</i>"));
     Picture("profile-messages");
     other.SetOnline(false);
     WaitFor("Messages/Offline");

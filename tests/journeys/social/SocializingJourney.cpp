@@ -11,7 +11,6 @@
 #include "social/buddies/BuddyListItem.h"
 #include "social/buddies/BuddyListMenu.h"
 #include "social/recently_played/RecentPlayedItem.h"
-#include "social/socializing/PlayerName.h"
 #include "social/socializing/SocilazingMenu.h"
 #include "social/statistics/StatisticItem.h"
 #include "social/statistics/StatisticsArgs.h"
@@ -134,8 +133,7 @@ TEST_F(SocializingJourney, TheBuddyListAnswersRequestsSendsGiftsAndForgetsBuddie
 
     Tap(Scene::FindByName(RowOf(zeynep), "SendChip"));
     EXPECT_EQ(Await("sendchip").Get<int>("tid"), zeynep.DbId());
-    WaitForText(
-        Localization::GetText("SOCIALIZING.SENT_GIFT", {"250", TextParam::Name(Isolated(zeynep.DisplayName()))}));
+    WaitForText(Localization::GetText("SOCIALIZING.SENT_GIFT", {"250", TextParam::Name(zeynep.DisplayName())}));
     Advance(0.6);
     // The notice rests beside the screen's title in its bar, or beside the tabs, or in the row of tools under them,
     // where the title, the balances, the tabs, the line about the list and the rows stay readable.

@@ -96,6 +96,42 @@ TEST_F(StoreJourney, OnlyAnInternalErrorLeavesAPurchasePending) {
     EXPECT_EQ(Chips(), startChips + smallPile);
 }
 
+// New game settings in the middle of a session hand the store's pending purchases over again; one whose receipt is
+// still being judged on this line is not sent a second time, so its thanks come once.
+TEST_F(StoreJourney, NewSettingsWhileAVerdictIsComingThankOnce) {
+    SignIn();
+    EnterStore("ChipsTab");
+    server.faults.ignoredCommands = {"purchaserequest"};
+    PayFor("chips_1");
+    WaitFor([this] { return !server.Received("purchaserequest").empty(); }, "the receipt");
+    const auto settings =
+        std::ranges::find(server.Sent(), QString("setgamesettings"),
+                          [](const devserver::SentMessage& sent) { return sent.data.Get<QString>("c"); });
+    ASSERT_NE(settings, server.Sent().end());
+    server.Player().Push("setgamesettings", settings->data.Get<SFSObject>("p"));
+    Advance(1);
+    server.faults = {};
+
+    const std::vector<SFSObject> requests = server.Received("purchaserequest");
+    EXPECT_EQ(requests.size(), 1u);
+
+    // The server judges what it received, in order, and takes its time over each.
+    int boxes = 0;
+    const Tracked counting;
+    MenuManager::OnMenuChangeEvent().AddListener(&counting, [&boxes](const MenuChangeArgs& change) {
+        if (change.CurrentMenu == Menus::InfoBox) ++boxes;
+    });
+    server.RunCommand(server.Player(), "purchaserequest", requests.front());
+    ConfirmBox(thanks);
+    SitOutClaim();
+    for (const SFSObject& request : requests | std::views::drop(1))
+        server.RunCommand(server.Player(), "purchaserequest", request);
+    Advance(2);
+    EXPECT_EQ(boxes, 1) << "thanked once";
+    EXPECT_EQ(Chips(), startChips + smallPile);
+    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+}
+
 enum class Loss { Request, Verdict };
 enum class Blow { Kill, DropLine };
 

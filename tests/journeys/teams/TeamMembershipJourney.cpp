@@ -3,6 +3,7 @@
 #include "journeys/teams/TeamsJourney.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/RecyclingList.h"
+#include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamViewModel.h"
 #include "ui/navigation/MenuManager.h"
@@ -182,11 +183,11 @@ TEST_F(TeamMembershipJourney, TheLeaderPromotesThenRemovesAMember) {
     for (const auto& line : GameManager::Account()->Team().Chat()->messages) {
         if (line->IsSystemMessage() && line->teamActInformation) lines.append(line->teamActInformation->Text());
     }
-    EXPECT_THAT(
-        lines,
-        testing::ElementsAre(
-            Text("TEAM.TEAM_INFORM.PROMOTE", {kerem.DisplayName(), Text("TEAM.ROLE.CO_LEADER"), player.DisplayName()}),
-            Text("TEAM.TEAM_INFORM.KICK", {kerem.DisplayName(), Text("TEAM.TEAM_INFORM.KICKED_BY_POSTFIX")})));
+    EXPECT_THAT(lines, testing::ElementsAre(
+                           Text("TEAM.TEAM_INFORM.PROMOTE", {Isolated(kerem.DisplayName()), Text("TEAM.ROLE.CO_LEADER"),
+                                                             Isolated(player.DisplayName())}),
+                           Text("TEAM.TEAM_INFORM.KICK",
+                                {Isolated(kerem.DisplayName()), Text("TEAM.TEAM_INFORM.KICKED_BY_POSTFIX")})));
 
     // The team's chat shows both changes as its own lines.
     Advance(0.5);

@@ -1,8 +1,12 @@
+#include <QGuiApplication>
+#include <QTextLayout>
+
 #include "platform/system/Clock.h"
 #include "platform/system/Error.h"
 #include "platform/system/Event.h"
 #include "platform/system/Markup.h"
 #include "platform/system/NamedEnum.h"
+#include "support/Directions.h"
 #include "support/LogLines.h"
 
 namespace tessel {
@@ -85,6 +89,45 @@ TEST(Markup, ConvertsOwnTagsAndShowsEverythingElseLiterally) {
         {"<b>Lives:\u00a02</b>", "<b>Lives:&nbsp;2</b>"},
     };
     for (const auto& [markup, html] : cases) EXPECT_EQ(Markup{markup}.ToHtml(20).toStdString(), html.toStdString());
+}
+
+// Where the letters of `text` fall from left to right, as Qt lays the line out.
+std::vector<qreal> Positions(const QString& text) {
+    QTextLayout layout(text);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    std::vector<qreal> positions;
+    for (int index = 0; index < text.size(); ++index) positions.push_back(line.cursorToX(index));
+    return positions;
+}
+
+TEST(Isolated, ShutsAnotherPersonsDirectionInsideIt) {
+    const QString rlo(QChar(0x202E)), pdf(QChar(0x202C)), rli(QChar(0x2067)), pdi(QChar(0x2069));
+    const QString fsi(QChar(0x2068));
+    const std::pair<QString, QString> cases[] = {
+        {"Kemal Usta", fsi + "Kemal Usta" + pdi},
+        {"ters" + rlo, fsi + "ters" + rlo + pdf + pdi},
+        // A close of its own would close what holds it, and the override after it would reach the rest.
+        {pdi + pdf + "a" + rlo, fsi + "a" + rlo + pdf + pdi},
+        {rli + "b" + rlo + pdi + "c" + rlo, fsi + rli + "b" + rlo + pdi + "c" + rlo + pdf + pdi},
+        {"", fsi + pdi},
+    };
+    for (const auto& [text, isolated] : cases) {
+        EXPECT_EQ(Isolated(text), isolated) << text.toStdString();
+        EXPECT_TRUE(KeepsDirectionsApart("x" + Isolated(text) + "y")) << text.toStdString();
+        EXPECT_FALSE(text.contains(rlo) && KeepsDirectionsApart("x" + text + "y")) << text.toStdString();
+    }
+    // Laid out by Qt, the words after it run from left to right again.
+    for (const QString& hostile : {"Ali" + rlo, pdi + "Ali" + rlo}) {
+        const QString line = Isolated(hostile) + ": merhaba";
+        const std::vector<qreal> shown = Positions(line);
+        const qsizetype start = line.indexOf("merhaba");
+        for (qsizetype index = start; index + 1 < line.size(); ++index)
+            EXPECT_LT(shown[index], shown[index + 1]) << index;
+        const std::vector<qreal> bare = Positions(hostile + ": merhaba");
+        EXPECT_GT(bare[hostile.size() + 3], bare[hostile.size() + 4]) << "the override turns the bare line around";
+    }
 }
 
 TEST(Markup, LetsTheServersTextStyleOnlyItself) {

@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "support/LogLines.h"
 #include "support/PlainFrames.h"
 #include "support/TinyWebServer.h"
 
@@ -68,6 +69,45 @@ TEST(Http, CarriesBodiesStatusesAndRedirects) {
     server.extraHeaders = "Location: http://portal.example/\r\n";
     const HttpResponse moved = Fetch({.url = server.Url(), .method = "HEAD", .followRedirects = false});
     EXPECT_EQ(moved.Header("location"), "http://portal.example/");
+}
+
+TEST(Http, FollowsRedirectsOnlyWithinTheHostAsked) {
+    TinyWebServer asked;
+    // The same host on another port, and a second host of loopback.
+    TinyWebServer sameHost;
+    TinyWebServer otherHost(QHostAddress("127.0.0.2"));
+    sameHost.answer = "here";
+    otherHost.answer = "elsewhere";
+    const auto movedTo = [](const TinyWebServer& target) {
+        return "Location: " + target.Url().toUtf8() + "moved?token=1\r\n";
+    };
+    asked.status = 302;
+    LogLines log;
+
+    asked.extraHeaders = movedTo(sameHost);
+    EXPECT_EQ(Fetch({.url = asked.Url()}).Text(), "here");
+    EXPECT_TRUE(log.Take().isEmpty());
+
+    struct Case {
+        const char* name;
+        TinyWebServer* firstHop;
+    };
+    // Straight to the other host, and there by way of the host asked.
+    for (const Case& hop : {Case{"direct", &otherHost}, Case{"second hop", &sameHost}}) {
+        otherHost.heads.clear();
+        asked.extraHeaders = movedTo(*hop.firstHop);
+        sameHost.status = 307;
+        sameHost.extraHeaders = movedTo(otherHost);
+        const HttpResponse refused = Fetch({.url = asked.Url()});
+        EXPECT_EQ(refused.error, "Redirected to another host") << hop.name;
+        EXPECT_TRUE(refused.body.isEmpty()) << hop.name;
+        EXPECT_TRUE(otherHost.heads.isEmpty()) << hop.name;
+        const QStringList lines = log.Take();
+        ASSERT_EQ(lines.size(), 1) << hop.name;
+        EXPECT_TRUE(lines[0].contains("127.0.0.2")) << lines[0].toStdString();
+        // Only hosts are logged: the rest of an address may carry a token.
+        EXPECT_FALSE(lines[0].contains("token")) << lines[0].toStdString();
+    }
 }
 
 TEST(Http, RefusesLocalAddressesAndOversizedAnswers) {

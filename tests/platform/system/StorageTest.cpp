@@ -65,6 +65,34 @@ TEST_F(Storage, DamagedOrOversizedPreferencesGiveDefaultsAndOneError) {
     }
 }
 
+// A folder that refuses the settings is told of once, and tried again at each change until it takes them.
+TEST_F(Storage, PreferencesThatCannotBeWrittenAreKeptPendingAndToldOnce) {
+    const QString path = Files::DataPath("preferences.json");
+    ASSERT_TRUE(QDir().mkpath(path));
+    Restart();
+    int told = 0;
+    Preferences::OnNotKept().AddListener(&log, [&told] { ++told; });
+    Preferences::SetInt("count", 1);
+    PassPlainFrames();
+    EXPECT_FALSE(Preferences::IsKept());
+    // What identifies the player still reaches its own file, and says nothing of the settings.
+    Preferences::SetString("lastLoginType", "guest");
+    Preferences::Keep("lastLoginType");
+    Preferences::SetInt("count", 2);
+    PassPlainFrames();
+    EXPECT_FALSE(Preferences::IsKept());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(log.Take().filter("Cannot write").size(), 1);
+
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    Preferences::SetInt("other", 3);
+    PassPlainFrames();
+    EXPECT_TRUE(Preferences::IsKept());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 2);
+    EXPECT_EQ(Preferences::GetInt("other"), 3);
+}
+
 // A guest's account hangs on the device id: no damage to the other preferences may change it. A folder of an older
 // version, which has it among the preferences alone, keeps it as well.
 TEST_F(Storage, TheDeviceIdOutlivesDamagedPreferences) {
@@ -112,7 +140,10 @@ TEST_F(Storage, CredentialsAreEncryptedAndTamperingIsNoticed) {
         if (!path.endsWith("seed")) Files::Write(path, content);
     }
     EXPECT_EQ(CredentialStore::Get("login"), std::nullopt);
-    EXPECT_EQ(log.Take().size(), 1);
+    // The failure, and where the tampered file now lies.
+    const QStringList lines = log.Take();
+    EXPECT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.filter("is set aside as").size(), 1);
 }
 
 TEST_F(Storage, ADamagedKeyIsKeptAsideAndSparesTheOtherVaults) {
@@ -130,6 +161,36 @@ TEST_F(Storage, ADamagedKeyIsKeptAsideAndSparesTheOtherVaults) {
     EXPECT_EQ(CredentialStore::Get("login"), "token");
     EXPECT_EQ(account.Get("receipt"), "paid");
     EXPECT_EQ(log.Take().filter("is kept as").size(), 2);
+}
+
+// A secret that fails its check, by damage of its own or of its key, is set aside before anything can write over it.
+TEST_F(Storage, ADamagedSecretIsSetAsideNotOverwritten) {
+    const CredentialStore::Vault ledger("ledger");
+    const QString folder = Files::DataPath("ledger");
+    const auto fileOf = [&folder](const char* key) { return folder + '/' + QByteArray(key).toHex(); };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"a changed byte",
+         [&] {
+             QByteArray stored = Files::Read(fileOf("paid")).value();
+             stored[stored.size() - 1] = char(stored.back() ^ 1);
+             Files::Write(fileOf("paid"), stored);
+         }},
+        {"cut short", [&] { Files::Write(fileOf("paid"), Files::Read(fileOf("paid")).value().left(20)); }},
+        {"a damaged key", [&] { Files::Write(folder + "/seed", "short"); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        ASSERT_TRUE(ledger.Set("paid", "receipt")) << name;
+        damage();
+        const QByteArray damaged = Files::Read(fileOf("paid")).value();
+        EXPECT_EQ(ledger.Get("paid"), std::nullopt) << name;
+        EXPECT_TRUE(ledger.Set("paid", "next receipt")) << name;
+        EXPECT_EQ(ledger.Get("paid"), "next receipt") << name;
+        QStringList aside = QDir(folder).entryList({QString(QByteArray("paid").toHex()) + ".damaged*"});
+        ASSERT_FALSE(aside.isEmpty()) << name;
+        EXPECT_EQ(Files::Read(folder + '/' + aside.last()), damaged) << name;
+        EXPECT_EQ(log.Take().filter("is set aside as").size(), 1) << name;
+        for (const QString& file : aside) QFile::remove(folder + '/' + file);
+    }
 }
 
 TEST_F(Storage, ACatalogueKeySelectsDataAndNeverFormsAPath) {

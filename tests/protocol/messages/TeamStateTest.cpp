@@ -115,7 +115,9 @@ TEST_F(TeamStateTest, SystemLinesReadAsSentences) {
         {R"({"act": "danced", "who": "Ece"})", ""},
     };
     for (const auto& [json, sentence] : cases) {
-        EXPECT_EQ(ParseAs<TeamChatViewModel>({{"m", json}}).teamActInformation->Text().toStdString(), sentence);
+        // The names keep their direction to themselves.
+        const QString names = QString(sentence).replace("Ece", Isolated("Ece")).replace("Can", Isolated("Can"));
+        EXPECT_EQ(ParseAs<TeamChatViewModel>({{"m", json}}).teamActInformation->Text(), names);
     }
     EXPECT_FALSE(ParseAs<TeamChatViewModel>({{"m", "not JSON"}}).teamActInformation);
 }

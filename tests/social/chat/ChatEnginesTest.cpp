@@ -204,7 +204,8 @@ TEST_F(PublicChatControllerTest, TheLogColoursSeatsEscapesPlayersAndKeepsItsTail
     line.message = "<sprite name=\"x\"> selam";
     line.senderPlayerId = 2;
     const QString seatTwo = log->FormattedLine(line);
-    const QString expected = ">" + Markup::Escape(line.senderName) + "</color>: " + Markup::Escape(line.message);
+    const QString expected =
+        ">" + Markup::Escape(Isolated(line.senderName)) + "</color>: " + Markup::Escape(Isolated(line.message));
     EXPECT_TRUE(seatTwo.endsWith(expected)) << seatTwo.toStdString();
     line.senderPlayerId = 7;
     const QString noColour = log->FormattedLine(line);
@@ -288,7 +289,8 @@ TEST_F(BubbleListTest, OneSendersRunSharesABubbleWithinTheWindowAndTheLimit) {
     Add(5, "bir", 0);
     Add(5, "iki", 10);
     Add(5, "üç", 20);
-    ASSERT_EQ(Texts(), QStringList{"bir\niki\nüç"});
+    // Together, each keeps its direction to itself.
+    ASSERT_EQ(Texts(), QStringList{Isolated("bir") + '\n' + Isolated("iki") + '\n' + Isolated("üç")});
     EXPECT_EQ(qobject_cast<MessageItem*>(list->Items().last())->MessageDate(), start.addSecs(20));
 
     Add(5, "geç", 141);
