@@ -40,6 +40,7 @@ GameHudInfo {
 
     InfoRotatorPrefab {
         id: firstLine
+        objectName: "FirstLine"
         x: poster.visible ? poster.x + poster.width + 4 : 10
         y: secondLine.visible ? 4 : 17
         width: skip.x - x
@@ -50,15 +51,33 @@ GameHudInfo {
             RotatorItem { item: knockoutLine; showTimeMs: 6000 }
         ]
 
-        Line { id: prizeLine; gameStatus: ["ONLINE"]; roomType: ["PUBLIC", "PRIVATE", "TEAM"]; StakeLabel { id: prize; objectName: "Prize" } }
-        Line { id: localLine; width: firstLine.width; gameStatus: ["OFFLINE", "TUTORIAL"]; Words { id: localName; color: Theme.textGold; bold: true } }
+        // Each figure says what it is: the table's prize, then the pot and what it takes.
         Line {
-            id: potLine
+            id: prizeLine
+            objectName: "PrizeLine"
+            width: firstLine.width
             gameStatus: ["ONLINE"]
             roomType: ["PUBLIC", "PRIVATE", "TEAM"]
 
-            StakeLabel { id: pot; objectName: "Pot" }
-            Words { id: potTarget; x: pot.width + 6; width: firstLine.width - x; color: Theme.textMuted }
+            Words { id: prizeName; objectName: "PrizeName"; width: Math.min(implicitWidth, parent.width / 2); key: "GAME_RESULT.REWARD"; color: Theme.textMuted }
+            StakeLabel { id: prize; objectName: "Prize"; x: prizeName.width + 6 }
+        }
+        Line { id: localLine; width: firstLine.width; gameStatus: ["OFFLINE", "TUTORIAL"]; Words { id: localName; color: Theme.textGold; bold: true } }
+        Line {
+            id: potLine
+            objectName: "PotLine"
+            gameStatus: ["ONLINE"]
+            roomType: ["PUBLIC", "PRIVATE", "TEAM"]
+
+            Words { id: potName; objectName: "PotName"; width: Math.min(implicitWidth, firstLine.width / 3); key: "GAME_RESULT.JACKPOT"; color: Theme.textMuted }
+            // Where the pot's word, its amount and its tricks would not all fit, the chest leaves first.
+            StakeLabel {
+                id: pot
+                objectName: "Pot"
+                x: potName.width + 6
+                hasSign: potName.implicitWidth + label.implicitWidth + potTarget.implicitWidth + 31 + 12 <= firstLine.width
+            }
+            Words { id: potTarget; x: pot.x + pot.width + 6; width: firstLine.width - x; color: Theme.textMuted }
         }
         Line {
             id: knockoutLine

@@ -144,6 +144,32 @@ protected:
         }
     }
 
+    /// Every seat that shows keeps its photo, its name and the microphone and gift beside them in sight: no well of
+    /// discards, no list of them and no tile lies over any of these.
+    void ExpectSeatsInSight() {
+        QList<std::pair<std::string, QRectF>> over;
+        for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"}) {
+            over.append({pile.toStdString(), Scene::CanvasBounds(Find(pile + "/Well"))});
+            if (const QQuickItem* list = Find(pile + "List"); list && IsInSight(list))
+                over.append({pile.toStdString() + "List", Scene::CanvasBounds(list)});
+        }
+        for (const CardActor* tile : All<CardActor>()) {
+            if (tile->isVisible() && !IsFaded(tile))
+                over.append({"tile " + std::to_string(tile->Id()), Scene::CanvasBounds(tile)});
+        }
+        for (const QString seat : {"SeatLeft", "SeatRight", "SeatFar", "SeatNear"}) {
+            if (!IsShown(seat) || IsFaded(Find(seat))) continue;
+            for (const QString part : {"/Photo", "/NamePlate", "/Microphone", "/Gift"}) {
+                const QQuickItem* shown = Find(seat + part);
+                if (!shown || !IsInSight(shown)) continue;
+                const QRectF bounds = Scene::CanvasBounds(shown);
+                for (const auto& [name, item] : over)
+                    EXPECT_FALSE(item.intersects(bounds)) << name << " " << Spelt(item) << " over "
+                                                          << (seat + part).toStdString() << " " << Spelt(bounds);
+            }
+        }
+    }
+
     /// Where each opened tile lies, by its id.
     std::map<int, QRectF> OpenedPlaces() {
         std::map<int, QRectF> places;
@@ -441,6 +467,7 @@ TEST_F(Okey101Journey, OpeningTakesTheThreshold) {
     me.Discard(Red(4));
     EXPECT_EQ(TextOf("SeatNear/OpenedPoints"), "1 0 3");
     ExpectMyOpenedPointsUncovered();
+    ExpectSeatsInSight();
     Screenshot("okey-101-others-turn");
     ExpectOpenedPointsClear({"SeatLeft"});
     ExpectTopButtonsInOneRow(*this, 6);
@@ -475,6 +502,7 @@ TEST_F(Okey101Journey, TheFarSeatsPointsStandBesideItsPhotoInEveryShape) {
         Resize(shape);
         me.Settle();
         ExpectOpenedPointsClear({"SeatLeft", "SeatFar"});
+        ExpectSeatsInSight();
         Screenshot(QString("okey-101-far-points-%1x%2").arg(shape.width()).arg(shape.height()));
         // A notice short enough to rest along the top in the stretch between the stakes and the far seat keeps off
         // the points there.
@@ -583,6 +611,7 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     me.Settle();
     ExpectListsClear();
     ExpectTableUncovered();
+    ExpectSeatsInSight();
     ExpectControlClear("HideDiscards");
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-pairs-waiting");
@@ -601,6 +630,22 @@ TEST_F(Okey101Journey, OpeningWithPairsAnnouncesTheirNumber) {
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-pairs-my-turn");
     ExpectTurnButtonsWhole();
+
+    // While the others play again, the lists that hold their discards leave every seat in sight, in every shape.
+    me.Draw();
+    me.Discard(me.Hand().back());
+    me.Settle();
+    const QSize own = Window().size();
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(QString("%1x%2").arg(shape.width()).arg(shape.height()).toStdString());
+        Resize(shape);
+        me.Settle();
+        ExpectSeatsInSight();
+        ExpectListsClear();
+        Screenshot(QString("okey-101-pairs-lists-%1x%2").arg(shape.width()).arg(shape.height()));
+    }
+    Resize(own);
+    me.Settle();
 }
 
 TEST_F(Okey101Journey, TheExpandedViewGrowsWhatLiesOpen) {
@@ -672,6 +717,7 @@ TEST_F(Okey101Journey, EveryTileFollowsTheWindowToItsNewShape) {
             if (lastColumn >= me.Rack().ColumnCount()) ++closedUp;
             ExpectEveryTileInItsPlace();
             EXPECT_TRUE(RackHoldsWholeHand());
+            ExpectSeatsInSight();
             if (when == "waiting") ExpectTableUncovered();
             Screenshot(QString("okey-101-resized-%1-%2x%3").arg(when).arg(shape.width()).arg(shape.height()));
         }
@@ -946,6 +992,7 @@ TEST_F(Okey101Journey, TheListsLeaveTheFullestTableItsNumerals) {
     me.Settle();
     ExpectListsClear();
     ExpectTableUncovered();
+    ExpectSeatsInSight();
     ExpectControlClear("HideDiscards");
     EXPECT_GE(SmallestOpenedNumeral(), smallestNumeral);
     Screenshot("okey-101-full-pairs-waiting");

@@ -7,6 +7,7 @@
 #include "protocol/rooms/RoomRequests.h"
 #include "store/store_menu/StoreMenu.h"
 #include "support/Journey.h"
+#include "support/ShownTexts.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
 #include "ui/navigation/MenuManager.h"
@@ -71,6 +72,46 @@ TEST_F(TableScreens, TheInformationLinesTurnAtATap) {
     }
     Advance(1.5);
     Screenshot("table-info-turned");
+}
+
+// The first line turns between the table's prize and its pot, and each names its figure before it, in every shape.
+TEST_F(TableScreens, EachInformationLineSaysWhatItsFigureIs) {
+    server.Get<devserver::TablesFeature>().script.turnMs = 60'000;
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::SOLO, JoinPath::quick_play_from_lobby).Send();
+    WaitFor("SeatRight/Gift", 60);
+    auto* firstLine = Get<InfoRotator>("TableInfo/FirstLine");
+    struct Line {
+        const char* path;
+        const char* name;
+        const char* key;
+    };
+    const Line lines[] = {{"TableInfo/PrizeLine", "TableInfo/PrizeName", "GAME_RESULT.REWARD"},
+                          {"TableInfo/PotLine", "TableInfo/PotName", "GAME_RESULT.JACKPOT"}};
+    for (const auto& [path, name, key] : lines) {
+        const QQuickItem* label = Find(name);
+        ASSERT_TRUE(label) << name;
+        WaitFor([&] { return firstLine->CurrentItem()->Item() == label->parentItem(); }, path, 15);
+        EXPECT_EQ(TextOf(name), Text(key).toStdString());
+        ExpectReadableInEveryShape(*this, path);
+        for (const QSize shape : everyShape) {
+            Resize(shape);
+            Advance(0.1);
+            if (shape == everyShape.front() || shape == everyShape.back())
+                Screenshot(QString("table-info-%1-%2").arg(QString(name).section('/', -1)).arg(shape.width()));
+            // The name, the amount and the pot's tricks stand side by side.
+            QList<QRectF> parts;
+            for (const QQuickItem* part : label->parentItem()->childItems()) {
+                if (part->isVisible() && part->width() > 0) parts.append(Scene::CanvasBounds(part));
+            }
+            for (qsizetype one = 0; one < parts.size(); ++one) {
+                for (qsizetype other = one + 1; other < parts.size(); ++other)
+                    EXPECT_FALSE(parts[one].intersects(parts[other])) << name << " " << shape.width();
+            }
+        }
+        Resize({1280, 720});
+        SettleAfterResize();
+    }
 }
 
 TEST_F(TableScreens, AGiftTooDearLeadsToTheStoresOffers) {

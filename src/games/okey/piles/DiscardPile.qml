@@ -18,11 +18,12 @@ ThrowDeckArgs {
     readonly property alias frame: well
     readonly property alias shownList: list
     // At 101 the stack and the buttons stand above the piles, and are wider.
-    // Beside the strip of facts a list is lower than both, and needs only to clear its own well.
-    // An upper list that stands as a column at its well keeps as close to it, and is the wider for it.
-    readonly property real clearance: isClassic ? well.width / 2 + 6 : isBesideStrip || isStandingAsColumn ? well.width / 2 + 8 : 64
+    // Beside the strip of facts a list is lower than both, and needs only to clear its own well. An upper list that
+    // stands as a column at its well hangs down beside the side seat under the well, and so keeps as far from it as a
+    // row does, past the seat's gift and microphone.
+    readonly property real clearance: isClassic ? well.width / 2 + 6 : isBesideStrip ? well.width / 2 + 8 : 64
     // How far from its well's middle a column reaches; the groups keep clear of that.
-    readonly property real columnReach: 64 + 108
+    readonly property real columnReach: 64 + 137
     readonly property bool isStandingAsColumn: !isClassic && isColumn && !list.isMyTurnPlace
     readonly property real tileScale: isClassic ? 1.15 : 0.9
     // At 101 the lists keep below the top panel, or on my turn below the time bar, and above the strip of facts
