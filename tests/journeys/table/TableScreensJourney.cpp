@@ -56,6 +56,36 @@ TEST_F(TableScreens, TreatsTheTableThenDozesOffAndSitsBack) {
     EXPECT_FALSE(GamePlayControl::CurrentGame()->IsOnSitback());
 }
 
+// A gift whose picture does not come stops waiting for it, offers to load it again, and can be sent all the same.
+TEST_F(TableScreens, AGiftWhosePictureDoesNotComeOffersToLoadItAgain) {
+    using PICTURE_STATE = lobby::GiftStoreItem::PICTURE_STATE;
+    server.Get<devserver::TablesFeature>().script.turnMs = 60'000;
+    server.faults.httpErrors["/pictures/art/gifts/"] = 404;
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::SOLO, JoinPath::quick_play_from_lobby).Send();
+    WaitFor("SeatRight/Gift", 60);
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    lobby::GiftStoreItem* tea = All<lobby::GiftStoreItem>().first();
+    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::FAILED; }, "the picture to fail");
+    for (lobby::GiftStoreItem* gift : All<lobby::GiftStoreItem>()) {
+        EXPECT_FALSE(Scene::FindByName(gift, "Waiting")->isVisible());
+        EXPECT_TRUE(Scene::FindByName(gift, "Retry")->isVisible());
+    }
+    Advance(0.3);
+    Screenshot("lobby-gifts-failed");
+
+    server.faults.httpErrors.remove("/pictures/art/gifts/");
+    Tap(Scene::FindByName(tea, "Retry"));
+    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::SHOWN; }, "the picture on a second try");
+    EXPECT_FALSE(Scene::FindByName(tea, "Retry")->isVisible());
+    EXPECT_FALSE(tea->IsOn()) << "loading again chooses nothing";
+    Tap(tea);
+    Tap("Send");
+    WaitFor([&] { return !server.Received("sendgift").empty(); }, "the gift sent");
+    EXPECT_EQ(server.Received("sendgift").front().Get<int>("giftId"), tea->Gift()->Id());
+}
+
 TEST_F(TableScreens, TheInformationLinesTurnAtATap) {
     server.Get<devserver::TablesFeature>().script.turnMs = 60'000;
     SignIn();
