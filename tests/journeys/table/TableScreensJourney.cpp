@@ -57,28 +57,42 @@ TEST_F(TableScreens, TreatsTheTableThenDozesOffAndSitsBack) {
     EXPECT_FALSE(GamePlayControl::CurrentGame()->IsOnSitback());
 }
 
-// A gift whose picture does not come stops waiting for it, offers to load it again, and can be sent all the same.
+// A gift whose picture does not come, or comes to nothing, stops waiting for it, offers to load it again, and can be
+// sent all the same.
 TEST_F(TableScreens, AGiftWhosePictureDoesNotComeOffersToLoadItAgain) {
     using PICTURE_STATE = lobby::GiftStoreItem::PICTURE_STATE;
-    server.Get<devserver::TablesFeature>().script.turnMs = 60'000;
-    server.faults.httpErrors["/pictures/art/gifts/"] = 404;
+    const QString pictures = "/pictures/art/gifts/";
+    server.Get<devserver::TablesFeature>().script.turnMs = 120'000;
+    server.faults.heldHttpPaths = {pictures};
     SignIn();
     QuickPlayRequest(GAME_TYPES::SOLO, JoinPath::quick_play_from_lobby).Send();
     WaitFor("SeatRight/Gift", 60);
     Tap("SeatRight/Gift");
     WaitForMenu(Menus::GiftStore);
     lobby::GiftStoreItem* tea = All<lobby::GiftStoreItem>().first();
-    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::FAILED; }, "the picture to fail");
-    for (lobby::GiftStoreItem* gift : All<lobby::GiftStoreItem>()) {
-        EXPECT_FALSE(Scene::FindByName(gift, "Waiting")->isVisible());
-        EXPECT_TRUE(Scene::FindByName(gift, "Retry")->isVisible());
-    }
+    const auto expectFailedForm = [&] {
+        for (lobby::GiftStoreItem* gift : All<lobby::GiftStoreItem>()) {
+            EXPECT_FALSE(Scene::FindByName(gift, "Waiting")->isVisible());
+            EXPECT_TRUE(Scene::FindByName(gift, "Retry")->isVisible());
+        }
+    };
+    // A server that never answers is given the web requests' own time.
+    Skip(5);
+    EXPECT_TRUE(Scene::FindByName(tea, "Waiting")->isVisible());
+    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::FAILED; }, "the unanswered picture to fail", 20);
+    expectFailedForm();
+
+    server.faults.heldHttpPaths.clear();
+    server.faults.httpErrors[pictures] = 404;
+    Tap(Scene::FindByName(tea, "Retry"));
+    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::FAILED; }, "the missing picture to fail");
     Advance(0.3);
+    expectFailedForm();
     Screenshot("lobby-gifts-failed");
 
-    server.faults.httpErrors.remove("/pictures/art/gifts/");
+    server.faults.httpErrors.remove(pictures);
     Tap(Scene::FindByName(tea, "Retry"));
-    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::SHOWN; }, "the picture on a second try");
+    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::SHOWN; }, "the picture on a third try");
     EXPECT_FALSE(Scene::FindByName(tea, "Retry")->isVisible());
     EXPECT_FALSE(tea->IsOn()) << "loading again chooses nothing";
     Tap(tea);
@@ -87,7 +101,6 @@ TEST_F(TableScreens, AGiftWhosePictureDoesNotComeOffersToLoadItAgain) {
     EXPECT_EQ(server.Received("sendgift").front().Get<int>("giftId"), tea->Gift()->Id());
 }
 
-// However the screen is dimmed over the table while its information turns, each of its lines is drawn alone.
 TEST_F(TableScreens, TheInformationLinesNeverLieOverEachOtherUnderADimmer) {
     server.Get<devserver::TablesFeature>().script.turnMs = 60'000;
     SignIn();
