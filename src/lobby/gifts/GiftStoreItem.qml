@@ -11,12 +11,15 @@ GiftStoreItem {
     height: 142
     priceText: price
     icon: picture
+    uiUpdater: UIUpdaterByState { states: [waiting, null, retry] }
+    retryButton: retry
     Accessible.role: Accessible.RadioButton
     Accessible.name: price.text
 
     RowPanel { anchors.fill: parent; highlighted: item.isOn; pressed: item.pressed }
     Picture { id: picture; x: 20; y: 8; width: 92; height: 92 }
-    Spinner { anchors.centerIn: picture; visible: !picture.hasSprite }
+    Spinner { id: waiting; objectName: "Waiting"; anchors.centerIn: picture; visible: false }
+    IconButton { id: retry; objectName: "Retry"; anchors.centerIn: picture; visible: false; flat: true; icon: "icons/refresh"; key: "GIFT_STORE.LOAD_AGAIN" }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
         spacing: 6

@@ -10,6 +10,7 @@ namespace tessel {
 class GiftViewModel : public ServerResponse, public Tracked {
 public:
     using OnPicture = std::function<void(const QImage&)>;
+    using OnFailure = std::function<void()>;
 
     const QString& ImageUrl() const { return imageUrl; }
     int Order() const { return order; }
@@ -19,8 +20,10 @@ public:
     /// Null until it has been downloaded.
     const QImage& GiftSprite() const { return giftSprite; }
 
-    /// Hands over the picture, at once when it is cached. Nothing follows a failed download, or once `caller` is gone.
-    void GetTexture(Lifeline caller, OnPicture callback);
+    /// Hands over the picture, at once when it is cached. A download that fails, or brings no picture, caches nothing
+    /// and calls `failed` instead, so that a caller can stop waiting; the next call tries again. Nothing follows once
+    /// `caller` is gone or the gifts are disposed.
+    void GetTexture(Lifeline caller, OnPicture callback, OnFailure failed = {});
     /// Drops the picture, and the downloads under way.
     void Dispose();
 

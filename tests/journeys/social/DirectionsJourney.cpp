@@ -1,10 +1,16 @@
 #include "devserver/BareClient.h"
+#include "devserver/Fixtures.h"
 #include "devserver/Room.h"
+#include "devserver/features/GoodsFeature.h"
 #include "devserver/features/TeamsFeature.h"
+#include "journeys/okey/OkeyTable.h"
 #include "journeys/social/SocialJourney.h"
+#include "offline/rules/Card.h"
+#include "platform/system/Clock.h"
 #include "social/bubbles/MessageItem.h"
 #include "support/AtRest.h"
 #include "support/Directions.h"
+#include "support/TilePlayer.h"
 
 namespace tessel::social {
 
@@ -91,6 +97,98 @@ public:
         ExpectDirectionsKeptApart("the team's chat, with a line about a member");
     }
 
+    void RoundWinner() {
+        script.roundCount = 2;
+        script.turnMs = 60'000;
+        script.pace = 0.5;
+        // With every top card the right neighbour wins the first round.
+        devserver::Cards strong;
+        for (int suit = 0; suit < 4; ++suit) {
+            for (const int card : offline::Card::GetCardIds(Suits(suit), "a,k,q")) strong.push_back(card);
+        }
+        script.deals = {{.hands = {{}, strong}}};
+        RenameEveryone("tablePlayers");
+        SitDown(GAME_TYPES::GAME358);
+        const QStringList before = Overridden();
+        me.PlayUntil([&] { return HasANewText(before); }, "the news of the round's winner");
+        ExpectDirectionsKeptApart("the news of the round's winner");
+    }
+
+    // The only name that the penalty's notice can be made to hold is mine: the others never throw the okey away.
+    void Okey101Penalty() {
+        using namespace okey;
+        script.turnMs = 120'000;
+        script.deals = {{.hands = {{Black(2)}}, .ground = {Black(1)}}};
+        player.SetVariables({{"name", overridden}});
+        SitDown(GAME_TYPES::OKEY_101);
+        TilePlayer tiles{*this};
+        tiles.WaitForMove();
+        const QStringList before = Overridden();
+        tiles.Discard(Black(2));
+        WaitForANewText(before, "the penalty's notice");
+        ExpectDirectionsKeptApart("the penalty's notice");
+    }
+
+    void Discovery() {
+        RenameEveryone("discoveryPeople");
+        LinkAccount();
+        player.accountData.Put("permissions", SFSObject{{"email", true}});
+        player.SetVariables({{"discovery_finish_time", Clock::UtcMs() - 1000}});
+        SignIn();
+        player.SetVariables({{"discovery", SFSObject{{"limit", 1}, {"reset_time", Clock::UtcMs() + 3'600'000}}}});
+        Tap("DiscoveryBtn");
+        WaitForMenu(Menus::Socilazing);
+        WaitFor("Dislike");
+        Tap("Dislike");
+        Advance(0.6);
+        Tap("Dislike");
+        WaitForMenu(Menus::DiscoveryOutOfFree);
+        WaitFor([&] { return HasANewText({}); }, "the person not to lose");
+        ExpectDirectionsKeptApart("the last person before the swipes run out");
+    }
+
+    void InviteReward() {
+        SignIn();
+        SFSObject reward = devserver::FromJson(R"({"type": 2, "rewards": [{"productType": 1, "value2:long": 5000}]})");
+        server.Get<devserver::GoodsFeature>().Grant(
+            player, reward.Put("details", SFSObject{{"installedUserName", overridden}}));
+        Tap("MainLobby/RewardsBtn");
+        WaitForMenu(Menus::GroupedReward);
+        WaitFor([&] { return HasANewText({}); }, "the reward for the friend who came");
+        ExpectDirectionsKeptApart("the reward for an invited friend");
+    }
+
+    void SentGift() {
+        LinkAccount();
+        devserver::Account& buddy = server.AddBot(overridden, {{"level", 27}});
+        player.AddBuddy(buddy);
+        // The row offers a gift where it does not offer a game.
+        buddy.SetOnline(false);
+        SignIn();
+        Tap("BuddiesBtn");
+        WaitForMenu(Menus::Socilazing);
+        const QStringList before = Overridden();
+        Tap("BuddyRow/SendChip");
+        WaitForANewText(before, "the notice of the gift");
+        ExpectDirectionsKeptApart("the notice of a sent gift");
+    }
+
+    void AlreadyInvited() {
+        LinkAccount();
+        player.AddBuddy(server.AddBot(overridden, {{"level", 27}}));
+        script.fillsSeats = false;
+        SitDown(GAME_TYPES::SOLO);
+        Tap("SideMenu");
+        Tap("GameTableMenu/Social");
+        WaitForMenu(Menus::Socilazing);
+        Tap("BuddyRow/Challenge");
+        Await("sendchallenge");
+        const QStringList before = Overridden();
+        Tap("BuddyRow/Challenged");
+        WaitForANewText(before, "the notice that she is invited already");
+        ExpectDirectionsKeptApart("the notice of an invitation sent before");
+    }
+
     void SlotMachineTicker() {
         SignIn();
         Tap("SlotMachineBig");
@@ -147,6 +245,25 @@ protected:
 
     QStringList Overridden() const { return Texts().filter(QChar(0x202e)); }
 
+    /// Whether a text that holds an override shows now that did not before.
+    bool HasANewText(const QStringList& before) const {
+        return std::ranges::any_of(Overridden(), [&](const QString& text) {
+            return text != overridden && text != breakingOut && !before.contains(text);
+        });
+    }
+
+    void WaitForANewText(const QStringList& before, const QString& what) {
+        WaitFor([&] { return HasANewText(before); }, what);
+    }
+
+    /// Gives every person of that fixture the overriding name.
+    void RenameEveryone(const QString& fixture) {
+        SFSArray people;
+        for (const sfs::SFSValue& value : server.fixtures.Get<SFSArray>(fixture))
+            people.Add(SFSObject(value.As<SFSObject>()).Put("name", overridden));
+        server.fixtures.Put(fixture, people);
+    }
+
     devserver::Account& player = server.Player();
 };
 
@@ -158,6 +275,9 @@ const Place places[] = {
     {"TableChat", &DirectionsJourney::TableChat},         {"HallChat", &DirectionsJourney::HallChat},
     {"TeamChat", &DirectionsJourney::TeamChat},           {"SlotMachineTicker", &DirectionsJourney::SlotMachineTicker},
     {"BuddyMessages", &DirectionsJourney::BuddyMessages}, {"Report", &DirectionsJourney::Report},
+    {"RoundWinner", &DirectionsJourney::RoundWinner},     {"Okey101Penalty", &DirectionsJourney::Okey101Penalty},
+    {"Discovery", &DirectionsJourney::Discovery},         {"InviteReward", &DirectionsJourney::InviteReward},
+    {"SentGift", &DirectionsJourney::SentGift},           {"AlreadyInvited", &DirectionsJourney::AlreadyInvited},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, DirectionsJourney, testing::ValuesIn(places),

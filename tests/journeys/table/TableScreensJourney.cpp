@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/localization/Localization.h"
 #include "devserver/games/TablesFeature.h"
 #include "lobby/gifts/GiftStoreItem.h"
 #include "offline/controller/OfflineGameController.h"
@@ -54,6 +55,108 @@ TEST_F(TableScreens, TreatsTheTableThenDozesOffAndSitsBack) {
     Tap("SitBackButton");
     WaitForMenu(Menus::GameTable);
     EXPECT_FALSE(GamePlayControl::CurrentGame()->IsOnSitback());
+}
+
+// A gift whose picture does not come, or comes to nothing, stops waiting for it, offers to load it again, and can be
+// sent all the same.
+TEST_F(TableScreens, AGiftWhosePictureDoesNotComeOffersToLoadItAgain) {
+    using PICTURE_STATE = lobby::GiftStoreItem::PICTURE_STATE;
+    const QString pictures = "/pictures/art/gifts/";
+    server.Get<devserver::TablesFeature>().script.turnMs = 120'000;
+    server.faults.heldHttpPaths = {pictures};
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::SOLO, JoinPath::quick_play_from_lobby).Send();
+    WaitFor("SeatRight/Gift", 60);
+    Tap("SeatRight/Gift");
+    WaitForMenu(Menus::GiftStore);
+    lobby::GiftStoreItem* tea = All<lobby::GiftStoreItem>().first();
+    const auto expectFailedForm = [&] {
+        for (lobby::GiftStoreItem* gift : All<lobby::GiftStoreItem>()) {
+            EXPECT_FALSE(Scene::FindByName(gift, "Waiting")->isVisible());
+            EXPECT_TRUE(Scene::FindByName(gift, "Retry")->isVisible());
+        }
+    };
+    // A server that never answers is given the web requests' own time.
+    Skip(5);
+    EXPECT_TRUE(Scene::FindByName(tea, "Waiting")->isVisible());
+    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::FAILED; }, "the unanswered picture to fail", 20);
+    expectFailedForm();
+
+    server.faults.heldHttpPaths.clear();
+    server.faults.httpErrors[pictures] = 404;
+    Tap(Scene::FindByName(tea, "Retry"));
+    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::FAILED; }, "the missing picture to fail");
+    Advance(0.3);
+    expectFailedForm();
+    Screenshot("lobby-gifts-failed");
+
+    server.faults.httpErrors.remove(pictures);
+    Tap(Scene::FindByName(tea, "Retry"));
+    WaitFor([&] { return tea->PictureState() == PICTURE_STATE::SHOWN; }, "the picture on a third try");
+    EXPECT_FALSE(Scene::FindByName(tea, "Retry")->isVisible());
+    EXPECT_FALSE(tea->IsOn()) << "loading again chooses nothing";
+    Tap(tea);
+    Tap("Send");
+    WaitFor([&] { return !server.Received("sendgift").empty(); }, "the gift sent");
+    EXPECT_EQ(server.Received("sendgift").front().Get<int>("giftId"), tea->Gift()->Id());
+}
+
+TEST_F(TableScreens, TheInformationLinesNeverLieOverEachOtherUnderADimmer) {
+    server.Get<devserver::TablesFeature>().script.turnMs = 60'000;
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::BIDDING, JoinPath::quick_play_from_lobby).Send();
+    WaitFor("SeatRight/Gift", 60);
+    // What of each shown line lies inside its rotator's window.
+    const auto drawnParts = [&] {
+        std::vector<std::pair<QString, QRectF>> parts;
+        for (const char* name : {"TableInfo/FirstLine", "TableInfo/SecondLine"}) {
+            auto* rotator = Get<InfoRotator>(name);
+            if (!rotator->isVisible()) continue;
+            const QRectF window = rotator->mapRectToScene(rotator->boundingRect());
+            for (const RotatorItem* entry : rotator->Items()) {
+                const QQuickItem* line = entry->Item();
+                if (!line || !line->isVisible() || line->opacity() == 0) continue;
+                const QRectF part = line->mapRectToScene(line->boundingRect()) & window;
+                if (part.width() > 0.5 && part.height() > 0.5)
+                    parts.emplace_back(Texts(const_cast<QQuickItem*>(line)).join(' '), part);
+            }
+        }
+        return parts;
+    };
+    const auto expectApart = [&](const QString& when, double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.1) {
+            Advance(0.1);
+            const auto parts = drawnParts();
+            for (size_t first = 0; first < parts.size(); ++first) {
+                for (size_t second = first + 1; second < parts.size(); ++second) {
+                    const QRectF both = parts[first].second & parts[second].second;
+                    ASSERT_FALSE(both.width() > 0.5 && both.height() > 0.5)
+                        << when.toStdString() << ": \"" << parts[first].first.toStdString() << "\" over \""
+                        << parts[second].first.toStdString() << '"';
+                }
+            }
+        }
+    };
+    expectApart("at the table", 10);
+    Tap("SideMenu");
+    expectApart("beside the side menu", 5);
+    Tap("GameTableMenu/Leave");
+    WaitForMenu(Menus::InfoBox);
+    expectApart("under the leave question", 10);
+    Tap("InfoBox/Cancel");
+    expectApart("as the question fades", 3);
+    Back();
+    WaitForMenu(Menus::GameTable);
+    Tap("Chat");
+    WaitForMenu(Menus::PublicChat);
+    expectApart("under the chat", 5);
+    // A change of language fills every line again while they turn.
+    const QString language = Localization::LanguageCode();
+    Localization::SetLanguageCode(language == "english" ? "turkish" : "english");
+    expectApart("under the chat, in the other language", 5);
+    Localization::SetLanguageCode(language);
+    Back();
+    expectApart("back at the table", 10);
 }
 
 TEST_F(TableScreens, TheInformationLinesTurnAtATap) {
