@@ -1,6 +1,7 @@
 #include "support/SceneTest.h"
 
 #include <QQmlEngine>
+#include <QRegularExpression>
 
 #include "app/localization/Localization.h"
 #include "platform/scene/Templates.h"
@@ -18,6 +19,12 @@ void DrivenTest::TearDown() {
 
 QString DrivenTest::Text(const QString& key, const QStringList& parameters) {
     return Markup{Localization::GetText(key, TextParams(parameters.begin(), parameters.end()))}.ToPlain();
+}
+
+QString DrivenTest::Figure(const QString& turkish) {
+    if (!Localization::IsSameLanguage("English")) return turkish;
+    static const QRegularExpression thousands(R"((?<=\d)\.(?=\d{3}))");
+    return QString(turkish).replace(thousands, ",");
 }
 
 SceneTest::SceneTest() : stage(std::make_unique<Stage>(Window())) {

@@ -100,7 +100,7 @@ TEST_F(TableRoom, LeavingAGameAsksWithWhatIsAtStake) {
         Sit(GAME_TYPES::SOLO, table.others,
             {{"betAmount", 2000}, {"punishmentAmount", table.punishment}, {"isPlaying", true}});
         Tap("TopPanel/Leave");
-        WaitForText(Text(table.key, {table.amount}));
+        WaitForText(Text(table.key, {Figure(table.amount)}));
         Tap("InfoBox/Ok");
         WaitForLobby();
         EXPECT_FALSE(IsShown("Loading"));
@@ -144,7 +144,7 @@ TEST_F(TableRoom, ASeatFollowsItsPlayerAndKeepsNothingOfTheLast) {
     StartGame();
     EXPECT_THAT(TextOf("SeatRight"), HasSubstr("<b>Aslanlar</b>"));
     first.SetVariables({{"coin", 4321.0}});
-    WaitForText("4.321");
+    WaitForText(Figure("4.321"));
     Seat(2).SetTargetBid(0);
     Seat(3).SetTargetBid(13);
     Seat(4).SetTargetBid(7);

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "app/localization/Localization.h"
 #include "app/utils/EmojiSets.h"
 #include "app/utils/EngineUtils.h"
 #include "platform/system/Error.h"
@@ -24,9 +25,11 @@ bool IsOtherSymbol(QChar unit) {
 }  // namespace
 
 QString ToDotNumber(double number) {
+    // An English reader takes a dot for a decimal point, and "$1.000" for one dollar.
+    const QChar separator = Localization::IsSameLanguage("English") ? ',' : '.';
     const double rounded = std::round(number);
     QString digits = QString::number(std::abs(rounded), 'f', 0);
-    for (qsizetype position = digits.size() - 3; position > 0; position -= 3) digits.insert(position, '.');
+    for (qsizetype position = digits.size() - 3; position > 0; position -= 3) digits.insert(position, separator);
     return rounded < 0 ? '-' + digits : digits;
 }
 

@@ -11,7 +11,7 @@ class QFont;
 /// The text toolbox. Lengths and indexes count UTF-16 units.
 namespace tessel::StringUtils {
 
-/// Rounded, with dots between the thousands in every language: 1.250.000.
+/// Rounded, grouped by thousands: 1.250.000, and 1,250,000 in English. Every figure on screen is written by it.
 QString ToDotNumber(double number);
 
 template <std::integral Integer>

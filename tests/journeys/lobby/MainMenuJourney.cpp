@@ -252,7 +252,8 @@ TEST_F(LobbyJourney, TheChooserLeadsToTheSpadesTables) {
     SlideToEnd("PublicTable/Slider");
     Screenshot("lobby-chooser-public");
     Tap("PublicTable/Action");
-    EXPECT_EQ(TextOf("Shortage/Minimum"), (Text("ROOM_SELECTION.NEEDED_CHIPS") + " 500.000").toStdString());
+    EXPECT_EQ(TextOf("Shortage/Minimum"),
+              (Text("ROOM_SELECTION.NEEDED_CHIPS") + ' ' + Figure("500.000")).toStdString());
     Tap("Shortage/Close");
     Tap("PublicTable/Close");
 
