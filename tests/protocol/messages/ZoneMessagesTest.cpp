@@ -45,7 +45,7 @@ TEST_F(ZoneMessagesTest, RequestsLeaveOutWhatTheyLack) {
     EXPECT_THROW(ClearProfileViewRequest({5'000'000'000}).Params(), Error);
 }
 
-TEST_F(ZoneMessagesTest, AJoinIsReportedOnlyWhenItsRequestWentOut) {
+TEST_F(ZoneMessagesTest, AJoinIsReportedEvenWhenItsRequestCouldNotGoOut) {
     struct Joins : store::IAnalytic {
         void JoinGame(const QString& path) override { paths.append(path); }
         QStringList paths;
@@ -57,7 +57,7 @@ TEST_F(ZoneMessagesTest, AJoinIsReportedOnlyWhenItsRequestWentOut) {
     SignIn();
     ReconnectGameRequest(5).Send();
     JoinFriendGameRequest(5).Send();
-    EXPECT_THAT(joins->paths, ElementsAre("join_buddy"));
+    EXPECT_THAT(joins->paths, ElementsAre("quick_play_from_lobby", "join_buddy"));
 }
 
 TEST_F(ZoneMessagesTest, APurchaseSendsItsReceiptEncodedAndItsPathByName) {
