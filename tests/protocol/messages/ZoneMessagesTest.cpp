@@ -166,5 +166,15 @@ TEST(MiniGameMessages, AHorseRaceSyncHoldsTheRaceToo) {
     EXPECT_EQ(cycle.race.sendTime, Clock::UtcMs());
 }
 
+// The race screen falls back on a model of its own when the room sends no configuration.
+TEST(MiniGameMessages, AHorseRaceWithoutSettingsRunsOnTheDefaults) {
+    for (const HorseRaceConfigViewModel& config :
+         {HorseRaceConfigViewModel(), ParseAs<HorseRaceConfigViewModel>(FromJson("{}"))}) {
+        EXPECT_TRUE(config.betAmounts.empty());
+        EXPECT_EQ(std::tuple(config.raceTime, config.betTime, config.lastWinnerHorseSize, config.betPercentage),
+                  std::tuple(10'000, 15'000, 0, 0.2f));
+    }
+}
+
 }  // namespace
 }  // namespace tessel
