@@ -22,15 +22,25 @@ bool IsOtherSymbol(QChar unit) {
     return unit.category() == QChar::Mark_NonSpacing || unit.category() == QChar::Symbol_Other;
 }
 
+// An English reader takes a dot for a decimal point, and "$1.000" for one dollar.
+bool IsEnglish() {
+    return Localization::IsSameLanguage("English");
+}
+
 }  // namespace
 
 QString ToDotNumber(double number) {
-    // An English reader takes a dot for a decimal point, and "$1.000" for one dollar.
-    const QChar separator = Localization::IsSameLanguage("English") ? ',' : '.';
+    const QChar separator = IsEnglish() ? ',' : '.';
     const double rounded = std::round(number);
     QString digits = QString::number(std::abs(rounded), 'f', 0);
     for (qsizetype position = digits.size() - 3; position > 0; position -= 3) digits.insert(position, separator);
     return rounded < 0 ? '-' + digits : digits;
+}
+
+QString ToTenthsNumber(qint64 tenths) {
+    const QString sign = tenths < 0 ? "-" : "";
+    tenths = std::abs(tenths);
+    return sign + QString::number(tenths / 10) + (IsEnglish() ? '.' : ',') + QString::number(tenths % 10);
 }
 
 QString TwoDigits(qint64 number) {

@@ -98,7 +98,7 @@ TEST_F(SlotMachineJourney, ReelsStopLeftToRightOnTheServersPicturesAndPayTheWin)
     EXPECT_EQ(Chips(), start - bet + 100 * bet);
     EXPECT_TRUE(IsShown("SlotMachine/BigWin"));
     EXPECT_EQ(TextOf("SlotMachine/BigWinAmount"), Figure("$1.000.000").toStdString());
-    WaitForText(Text("SLOT_MACHINE.RESULT_WIN", {"$1,0M"}));
+    WaitForText(Text("SLOT_MACHINE.RESULT_WIN", {Figure("$1,0M")}));
     Picture("slot-big-win");
     EXPECT_EQ(TextOf("SlotMachine/Chips"), ProductStringUtils::ChipToString(Chips()).toStdString());
 }

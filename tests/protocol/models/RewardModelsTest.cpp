@@ -15,7 +15,7 @@ using RewardModelsTest = ModelsFixture;
 TEST_F(RewardModelsTest, AnAmountReadsInItsOwnUnit) {
     const std::pair<QString, const char*> cases[] = {
         {ProductItem(CHIP, 1'250'000).ToString(), "$1,250,000 Chips"},
-        {ProductItem(CHIP, 1'200'000).ToStringProductValue(true, false), "$1,2M"},
+        {ProductItem(CHIP, 1'200'000).ToStringProductValue(true, false), "$1.2M"},
         {ProductItem(TESSEL_MONEY, 99'999).ToStringProductValue(true, false), "99,999"},
         {ProductItem(MEGAPHONE, 1).ToStringProductValue(false, false), "1 item"},
         {ProductItem(MEGAPHONE, 3).ToStringProductValue(false, false), "3 items"},
