@@ -37,6 +37,10 @@ QString ToDotNumber(double number) {
     return rounded < 0 ? '-' + digits : digits;
 }
 
+QString ToPlainNumber(qint64 number) {
+    return IsEnglish() ? ToDotNumber(number) : QString::number(number);
+}
+
 QString ToTenthsNumber(qint64 tenths) {
     const QString sign = tenths < 0 ? "-" : "";
     tenths = std::abs(tenths);

@@ -22,6 +22,7 @@ TEST_F(AmountTexts, GroupTheThousandsAsTheLanguageDoes) {
         {"1.000", "1,000", [] { return StringUtils::ToDotNumber(999.5); }},
         {"-1.250", "-1,250", [] { return StringUtils::ToDotNumber(-1250); }},
         {"999", "999", [] { return StringUtils::ToDotNumber(999); }},
+        {"25000", "25,000", [] { return StringUtils::ToPlainNumber(25'000); }},
         {"$5.001.250.000", "$5,001,250,000", [] { return StringUtils::ToDotNumber(qint64(5'001'250'000), true); }},
         {"$250.000", "$250,000", [] { return ChipToString(250'000); }},
         {"99.999", "99,999", [] { return ChipShortToString(99'999, false); }},
