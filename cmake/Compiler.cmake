@@ -46,6 +46,8 @@ set(TESSEL_QUICK_HEADERS ${TESSEL_BASE_HEADERS} <QEasingCurve> <QQmlComponent> <
 
 set(TESSEL_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${TESSEL_EMPTY_SOURCE} CONTENT "")
+# Nothing in it for moc to find, and scanning it would only warn that it is empty.
+set_source_files_properties(${TESSEL_EMPTY_SOURCE} PROPERTIES SKIP_AUTOGEN ON)
 
 # Precompiles third-party headers once, as `tessel_pch_<name>`, for many targets to reuse.
 function(tessel_add_precompiled_header name libraries)

@@ -1,8 +1,8 @@
 // The app as players run it: the release program in a real window on a private X display, with the platform and
 // the renderer that it chooses, signed in by the display's mouse against a devserver in this process. It prints how
-// soon the window comes, what the login screen weighs, what a still lobby and a table in play cost, and how memory
-// goes over a stretch of screens and tables, and what a lobby with nothing to count in seconds costs; and, where KPat
-// is installed, the same for it on the same display.
+// soon the window comes, what the login screen weighs, what a still lobby and a table in play cost, and what a lobby
+// with nothing to count in seconds costs; and, where KPat is installed, the same for it on the same display. With
+// "growth" it plays only a stretch of screens and tables and tells how memory goes over it.
 
 #include <signal.h>
 
@@ -24,9 +24,10 @@ using namespace tessel;
 using namespace tessel::bench;
 
 constexpr double stillSeconds = 10;
-constexpr int warmUpRounds = 2;
+/// The first round opens everything once; what the later ones add is growth.
+constexpr int warmUpRounds = 1;
 /// TESSEL_ROUNDS sets another number, for a longer stretch.
-constexpr int usualRounds = 8;
+constexpr int usualRounds = 4;
 /// Whole games, shortened: one round each, a second for each move, and the others' pauses at half their length.
 constexpr int roundsOfAGame = 1;
 constexpr int turnMs = 1000;
@@ -34,9 +35,30 @@ constexpr double pace = 0.5;
 constexpr double gamePatience = 240;
 
 const QStringList lobbyScreens{"StoreBtn", "RewardsBtn", "LeaderboardBtn", "BuddiesBtn", "SettingsBtn", "NewsBtn"};
-/// Each with the shelf's tab that shows it.
+/// Each with the shelf's tab that shows it: played to the result.
 const QList<std::pair<QString, QString>> wholeGames{
     {"BIDDING", "AllTab"}, {"OKEY_101", "OkeyTab"}, {"PISTI_SOLO_CLASSIC", "PistiTab"}};
+/// The shelf's other games, chosen from the lobby's list of all games: sat at for a while, as a player tries a game,
+/// and left in the middle.
+const QStringList triedGames{"PAIRED",
+                             "SOLO",
+                             "DISCARD",
+                             "GAME358",
+                             "SPADES",
+                             "OKEY_CLASSIC",
+                             "PISTI_SOLO_BLUFF",
+                             "PISTI_PAIRED_CLASSIC",
+                             "PISTI_PAIRED_BLUFF"};
+constexpr double screenSeconds = 1.5;
+constexpr double triedSeconds = 12;
+
+/// Opens a screen by its button, stays while it shows and goes back.
+void Visit(RealWindow& app, const QString& button, const QString& shown) {
+    app.Tap(button);
+    app.WaitFor(shown);
+    app.Pass(screenSeconds);
+    app.Back();
+}
 
 /// Sits down at a table of quick play and stays to the game's result, then leaves by the result's button. The turn's
 /// time-out plays the player's moves.
@@ -50,15 +72,49 @@ void PlayWholeGame(RealWindow& app, const QString& game, const QString& tab) {
     app.WaitForLobby();
 }
 
-/// Opens each of the lobby's screens and returns, then plays a whole game of each family.
+/// Sits down at a table of quick play, opens its chat once the game runs, and leaves mid-game.
+void TryGame(RealWindow& app, const QString& game) {
+    app.Tap("AllGames");
+    app.Tap("Choice_" + game);
+    app.WaitFor("GameTable");
+    app.Pass(triedSeconds);
+    Visit(app, "Chat", "TableChat");
+    app.LeaveTable();
+}
+
+/// Signs out, plays offline Batak for a while, and goes back online from the table as a guest again.
+void PlayOffline(RealWindow& app) {
+    app.Tap("MainLobby/SettingsBtn");
+    app.Tap("Logout");
+    app.Tap("Login/Offline");
+    app.Tap("Bidding");
+    app.Tap("OfflineGameSelection/Start");
+    app.WaitFor("GameTable");
+    app.Pass(triedSeconds);
+    app.Tap("TopPanel/PlayOnline");
+    app.Tap("InfoBox/Ok");
+    app.SignInAsGuest();
+}
+
+/// What a player's hour holds: each of the lobby's screens and its chat, every game of the shelf, and offline Batak.
 void PlayRound(RealWindow& app) {
     for (const QString& button : lobbyScreens) {
         app.Tap("MainLobby/" + button);
-        app.Pass(1.5);
+        app.Pass(screenSeconds);
         app.Back();
         app.WaitForLobby();
     }
+    Visit(app, "GlobalChat", "Hall");
+    app.WaitForLobby();
     for (const auto& [game, tab] : wholeGames) PlayWholeGame(app, game, tab);
+    for (const QString& game : triedGames) TryGame(app, game);
+    PlayOffline(app);
+}
+
+/// TESSEL_BENCH_PORT names the game server's port, and the web API's is the next one; else any free ones.
+devserver::Options ServerOptions() {
+    const auto port = quint16(qEnvironmentVariableIntValue("TESSEL_BENCH_PORT"));
+    return {.port = port, .httpPort = quint16(port > 0 ? port + 1 : 0), .loginKey = "bench-key"};
 }
 
 int Rounds() {
@@ -95,20 +151,24 @@ void MeasureGrowth(RealWindow& app, devserver::DevServer& server) {
     const int rounds = Rounds();
     for (int round = 1; round <= rounds; ++round) {
         PlayRound(app);
-        if (round == warmUpRounds) warmMb = app.ResidentMb();
+        if (round == warmUpRounds) {
+            warmMb = app.ResidentMb();
+            Print("first_visit_mb", warmMb, "MB");
+        }
         if (round > warmUpRounds) afterWarmUpMb.push_back(app.ResidentMb());
         if (qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
             std::fprintf(stderr, "round %d: %.1f MB, private_dirty_mb %.1f, %s, %s\n", round, app.ResidentMb(),
                          app.PrivateDirtyMb(), app.WeighHeap().constData(), app.Weigh().constData());
         }
     }
+    Print("hour_rounds", rounds, "rounds");
     Print("hour_growth_mb", app.ResidentMb() - warmMb, "MB");
     Print("round_growth_mb", Slope(afterWarmUpMb), "MB");
 }
 
 /// Only the stretch of rounds, from a lobby at rest.
 void MeasureGrowthAlone(const XDisplay& display) {
-    devserver::DevServer server{{.loginKey = "bench-key"}};
+    devserver::DevServer server{ServerOptions()};
     RealWindow app(display, server);
     app.Start();
     app.SignInAsGuest();
@@ -118,7 +178,7 @@ void MeasureGrowthAlone(const XDisplay& display) {
 }
 
 void MeasureTessel(const XDisplay& display) {
-    devserver::DevServer server{{.loginKey = "bench-key"}};
+    devserver::DevServer server{ServerOptions()};
     std::vector<double> windowMs;
     for (int run = 0; run < 3; ++run) {
         RealWindow app(display, server);
@@ -145,13 +205,11 @@ void MeasureTessel(const XDisplay& display) {
     app.WaitFor("GameTable");
     app.Pass(5);
     Print("table_wait_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
-    app.LeaveTable();
-    MeasureGrowth(app, server);
 }
 
 /// A lobby with nothing to count in seconds, which should draw nothing at all.
 void MeasureStillLobby(const XDisplay& display) {
-    devserver::DevServer server{{.loginKey = "bench-key"}};
+    devserver::DevServer server{ServerOptions()};
     LeaveTheLobbyNoSecondsToCount(server);
     RealWindow app(display, server);
     app.Start();
@@ -215,7 +273,7 @@ int main(int argc, char** argv) {
     try {
         // Closed before the exit below, which runs no destructor: the display's server would stay behind.
         const XDisplay display;
-        // "growth" runs only the stretch of rounds.
+        // The stretch of rounds takes most of half an hour, so it runs alone and only when "growth" asks for it.
         if (argc > 1 && std::string_view(argv[1]) == "growth") {
             MeasureGrowthAlone(display);
         } else {

@@ -40,9 +40,11 @@ TEST_F(Authenticators, GoogleRetriesOnlyPassingFaults) {
 TEST_F(Authenticators, FacebookKeepsTheServersTokenUntilLoggingOut) {
     LocalFacebookSdk& sdk = Local<LocalFacebookSdk>();
     FacebookAuthenticator facebook;
-    CredentialStore::Set("facebook_login_credentials", "{}");
+    CredentialStore::Set("facebook_login_credentials", R"({"accessToken": "old", "extendedAccessToken": "kept"})");
     facebook.Logout();
-    EXPECT_FALSE(CredentialStore::Get("facebook_login_credentials"));
+    EXPECT_EQ(CredentialStore::Get("facebook_login_credentials"),
+              R"({"accessToken": "old", "extendedAccessToken": "kept"})");
+    EXPECT_TRUE(sdk.Calls().isEmpty());
 
     FacebookAuthenticator::LogAppEvent("first");
     FacebookAuthenticator::LogAppEvent("second");
@@ -72,6 +74,7 @@ TEST_F(Authenticators, FacebookKeepsTheServersTokenUntilLoggingOut) {
 
     facebook.Logout();
     EXPECT_EQ(facebook.AccessToken(), "");
+    EXPECT_FALSE(CredentialStore::Get("facebook_login_credentials"));
     EXPECT_EQ(FacebookAuthenticator::FriendsPermissionGranted(), std::nullopt);
 }
 

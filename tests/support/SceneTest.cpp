@@ -1,6 +1,8 @@
 #include "support/SceneTest.h"
 
+#include <QHash>
 #include <QQmlEngine>
+#include <QRegularExpression>
 
 #include "app/localization/Localization.h"
 #include "platform/scene/Templates.h"
@@ -18,6 +20,20 @@ void DrivenTest::TearDown() {
 
 QString DrivenTest::Text(const QString& key, const QStringList& parameters) {
     return Markup{Localization::GetText(key, TextParams(parameters.begin(), parameters.end()))}.ToPlain();
+}
+
+QString DrivenTest::Figure(const QString& turkish) {
+    if (!Localization::IsSameLanguage("English")) return turkish;
+    static const QRegularExpression thousands(R"((?<=\d)\.(?=\d{3}))");
+    // A short amount, "250,5B" for thousands and "3,1Mr" for billions in Turkish.
+    static const QRegularExpression shortAmount(R"((\d),(\d)(Mr|B|M|T)\b)");
+    static const QHash<QString, QString> englishUnits{{"B", "K"}, {"Mr", "B"}, {"M", "M"}, {"T", "T"}};
+    QString english = QString(turkish).replace(thousands, ",");
+    for (auto match = shortAmount.match(english); match.hasMatch(); match = shortAmount.match(english)) {
+        english.replace(match.capturedStart(), match.capturedLength(),
+                        match.captured(1) + '.' + match.captured(2) + englishUnits.value(match.captured(3)));
+    }
+    return english;
 }
 
 SceneTest::SceneTest() : stage(std::make_unique<Stage>(Window())) {

@@ -17,6 +17,8 @@ protected:
 
     /// The text of a key in the current language, as the player reads it.
     static QString Text(const QString& key, const QStringList& parameters = {});
+    /// A figure written as Turkish writes it, "$1.250.000" or "$1,2M", as the current language writes it.
+    static QString Figure(const QString& turkish);
 };
 
 /// An empty stage, for testing a widget without the app around it.

@@ -97,7 +97,7 @@ TEST_F(AroundTheGame, TheScoreboardFollowsTheRoundsAndMakesWayForTheResult) {
     WaitForMenu(Menus::GameResult);
     EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::Scoreboard));
     EXPECT_EQ(Column("Total"), (QStringList{"12", "6", "-1", "-5"}));
-    EXPECT_EQ(Column("Reward").first(), "$3.600");
+    EXPECT_EQ(Column("Reward").first(), Figure("$3.600"));
     EXPECT_TRUE(IsShown("Lost"));
     Screenshot("lobby-result-lost");
 
@@ -198,7 +198,7 @@ TEST_F(AroundTheGame, APairSharesThePotAndTheCups) {
     Push("break_pot", {{"playerId", 3}});
     Advance(3);
     ASSERT_EQ(FindAll("PotShare").size(), 2);
-    EXPECT_EQ(TextOf("PotShare"), "$5.000");
+    EXPECT_EQ(TextOf("PotShare"), Figure("$5.000").toStdString());
     // My share rests above my hand, off its first cards.
     for (const QQuickItem* share : FindAll("PotShare")) {
         for (const CardActor* card : All<CardActor>()) {
@@ -397,7 +397,7 @@ TEST_F(AroundTheGame, SitBackCountsTheTurnsLeftUnderTheKickRule) {
     Push("up_from_sit");
     WaitForMenu(Menus::SitBack);
     Push("add_slack", {{"canSitBack", true}, {"slackCount", 5}, {"maxSlack", 7}});
-    EXPECT_TRUE(Sees(Text("SIT_BACK.KICK_WITH_PUNISHMENT", {"2", "1.500"})));
+    EXPECT_TRUE(Sees(Text("SIT_BACK.KICK_WITH_PUNISHMENT", {"2", Figure("1.500")})));
 }
 
 struct SlackRule {
@@ -432,9 +432,9 @@ TEST_P(SlackCounts, TheNoticeAndTheSitBackQuestionCountAlikeAfterTwoMisses) {
     }
     WaitForMenu(Menus::SitBack);
     const int left = rule.allowed - 2;
-    const QStringList leftAndPenalty{QString::number(left), "1.500"};
+    const QStringList leftAndPenalty{QString::number(left), Figure("1.500")};
     WaitForText(Text(rule.noticeKey, leftAndPenalty));
-    EXPECT_TRUE(Sees(Text(rule.questionKey, rule.kicks ? leftAndPenalty : QStringList{"2", "1.500"})));
+    EXPECT_TRUE(Sees(Text(rule.questionKey, rule.kicks ? leftAndPenalty : QStringList{"2", Figure("1.500")})));
 
     // The first whole number that a player reads there: a penalty's amount comes after the count.
     const auto countIn = [this](const QString& path) {
@@ -537,13 +537,13 @@ TEST_F(AroundTheGame, ARaceSeatHoldsAWinBackUntilTheResult) {
     EXPECT_EQ(FindAll("RaceSeat/BetMark").size(), 2);
     server.Player().AddTo("coin", 500);
     WaitUntilGone("FlyingChip");
-    EXPECT_EQ(TextOf("RaceSeat/Chips"), "$1.000");
+    EXPECT_EQ(TextOf("RaceSeat/Chips"), Figure("$1.000").toStdString());
     Screenshot("table-race-seat");
 
     seat->Reward = 500;
     seat->ShowReward(1, {200, 100});
     EXPECT_FALSE(IsShown("FlyingChip"));
-    EXPECT_EQ(TextOf("RaceSeat/Chips"), "$1.500");
+    EXPECT_EQ(TextOf("RaceSeat/Chips"), Figure("$1.500").toStdString());
     seat->ShowReward(2, {200, 100});
     EXPECT_TRUE(IsShown("FlyingChip"));
 }

@@ -1,5 +1,6 @@
 #include "TableFixture.h"
 #include "app/GameManager.h"
+#include "platform/scene/Scene.h"
 #include "table/game/GamePlayControl.h"
 #include "table/screen/GameHUD.h"
 #include "ui/navigation/MenuManager.h"
@@ -100,7 +101,7 @@ TEST_F(TableRoom, LeavingAGameAsksWithWhatIsAtStake) {
         Sit(GAME_TYPES::SOLO, table.others,
             {{"betAmount", 2000}, {"punishmentAmount", table.punishment}, {"isPlaying", true}});
         Tap("TopPanel/Leave");
-        WaitForText(Text(table.key, {table.amount}));
+        WaitForText(Text(table.key, {Figure(table.amount)}));
         Tap("InfoBox/Ok");
         WaitForLobby();
         EXPECT_FALSE(IsShown("Loading"));
@@ -144,7 +145,7 @@ TEST_F(TableRoom, ASeatFollowsItsPlayerAndKeepsNothingOfTheLast) {
     StartGame();
     EXPECT_THAT(TextOf("SeatRight"), HasSubstr("<b>Aslanlar</b>"));
     first.SetVariables({{"coin", 4321.0}});
-    WaitForText("4.321");
+    WaitForText(Figure("4.321"));
     Seat(2).SetTargetBid(0);
     Seat(3).SetTargetBid(13);
     Seat(4).SetTargetBid(7);
@@ -167,6 +168,31 @@ TEST_F(TableRoom, ASeatFollowsItsPlayerAndKeepsNothingOfTheLast) {
     AddPlayer(2);
     StartGame();
     EXPECT_FALSE(Sees("Aslanlar"));
+}
+
+// Between two games the seat of a player who left waits for the next one, and a bot may take it: neither inherits
+// the last player's counts or lines.
+TEST_F(TableRoom, ASeatLeftBetweenGamesKeepsNothingOfItsPlayer) {
+    Sit(GAME_TYPES::PISTI_SOLO_CLASSIC, 0);
+    devserver::Account& rival = AddPlayer(2, {{"coin", 4321.0}});
+    StartGame();
+    PlayerActor& seat = Seat(2);
+    seat.SetPistiCount(3);
+    seat.SetRoundScore(12);
+    room->Remove(rival);
+    Push("preparegameroom");
+    ASSERT_EQ(seat.PlayerName(), Text("GAMETABLE.SEARCHING"));
+    // Nobody came, so the next game starts with a bot there.
+    Push("startingnewgame");
+    ASSERT_EQ(seat.PlayerName(), "Bot #2");
+    const QString path = seat.objectName();
+    EXPECT_EQ(TextOf(path + "/Pistis"), "0");
+    EXPECT_EQ(TextOf(path + "/Points"), "0");
+    // The lines hide without a player, and a player who comes replaces them; they read the same meanwhile.
+    for (const char* line : {"ChipsLine", "LevelLine", "WinsLine"}) {
+        const auto* label = qobject_cast<Label*>(Scene::FindByName(&seat, line));
+        EXPECT_EQ(Require(label, line)->Text(), seat.PlayerName()) << line;
+    }
 }
 
 TEST_F(TableRoom, AnOfflineTableIsLeftWithoutAnySignIn) {

@@ -55,8 +55,9 @@ auto PullRandom(List& list) {
 /// Throws for an empty source.
 template <class Source>
 auto PickRandom(const Source& source) {
-    auto picked = PickRandom(source, 1);
-    return Pop(picked);
+    auto shuffled = Shuffle(source);
+    if (shuffled.empty()) throw Error("The list has no such element");
+    return std::move(shuffled.front());
 }
 
 template <class List, class Element>

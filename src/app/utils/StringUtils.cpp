@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "app/localization/Localization.h"
 #include "app/utils/EmojiSets.h"
 #include "app/utils/EngineUtils.h"
 #include "platform/system/Error.h"
@@ -21,13 +22,29 @@ bool IsOtherSymbol(QChar unit) {
     return unit.category() == QChar::Mark_NonSpacing || unit.category() == QChar::Symbol_Other;
 }
 
+// An English reader takes a dot for a decimal point, and "$1.000" for one dollar.
+bool IsEnglish() {
+    return Localization::IsSameLanguage("English");
+}
+
 }  // namespace
 
 QString ToDotNumber(double number) {
+    const QChar separator = IsEnglish() ? ',' : '.';
     const double rounded = std::round(number);
     QString digits = QString::number(std::abs(rounded), 'f', 0);
-    for (qsizetype position = digits.size() - 3; position > 0; position -= 3) digits.insert(position, '.');
+    for (qsizetype position = digits.size() - 3; position > 0; position -= 3) digits.insert(position, separator);
     return rounded < 0 ? '-' + digits : digits;
+}
+
+QString ToPlainNumber(qint64 number) {
+    return IsEnglish() ? ToDotNumber(number) : QString::number(number);
+}
+
+QString ToTenthsNumber(qint64 tenths) {
+    const QString sign = tenths < 0 ? "-" : "";
+    tenths = std::abs(tenths);
+    return sign + QString::number(tenths / 10) + (IsEnglish() ? '.' : ',') + QString::number(tenths % 10);
 }
 
 QString TwoDigits(qint64 number) {

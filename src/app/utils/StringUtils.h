@@ -11,8 +11,12 @@ class QFont;
 /// The text toolbox. Lengths and indexes count UTF-16 units.
 namespace tessel::StringUtils {
 
-/// Rounded, with dots between the thousands in every language: 1.250.000.
+/// Rounded, grouped by thousands: 1.250.000, and 1,250,000 in English. Every whole figure on screen is written by it.
 QString ToDotNumber(double number);
+/// A whole figure that the hall writes without separators in Turkish, 25000, grouped for English readers: 25,000.
+QString ToPlainNumber(qint64 number);
+/// A figure counted in tenths, with its one decimal: 12 gives 1,2, and 1.2 in English. The short amounts use it.
+QString ToTenthsNumber(qint64 tenths);
 
 template <std::integral Integer>
 QString ToDotNumber(Integer number, bool addDollarSign = false) {

@@ -3,6 +3,7 @@
 #include "app/audio/AudioManager.h"
 #include "app/components/MaxMinValue.h"
 #include "app/localization/Localization.h"
+#include "app/utils/StringUtils.h"
 #include "platform/scene/Templates.h"
 #include "platform/scene/animation/Tween.h"
 #include "protocol/rewards/RewardDetails.h"
@@ -34,7 +35,7 @@ void LevelUp::OnAfterShow(Callback onComplete, const std::any& param) {
     // An argument of another type is the caller's mistake, and stays an invalid cast.
     const Args& args = std::any_cast<const Args&>(param);
     auto* details = Require(Require(args.Reward, "The reward")->DetailsAs<LevelUpRewardDetails>(), "The new level");
-    reward->SetText(QString::number(args.Reward->Rewards().at(0).Value()));
+    reward->SetText(StringUtils::ToPlainNumber(args.Reward->Rewards().at(0).Value()));
     level->SetMarkup(Localization::GetText("LEVEL", {details->NewLevel()}));
     details->SetCanShow(false);
     movingRect = args.MovingRect;

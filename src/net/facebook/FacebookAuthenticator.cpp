@@ -86,7 +86,9 @@ FacebookAuthenticator::AuthenticationModel& FacebookAuthenticator::Authenticatio
 }
 
 void FacebookAuthenticator::Logout() {
-    if (IsInitialized()) Sdk().LogOut();
+    // Before the SDK is up its own session is still there, so the tokens that go with it stay too.
+    if (!IsInitialized()) return;
+    Sdk().LogOut();
     gateway->friendsPermissionGranted.reset();
     authenticationData.reset();
     CredentialStore::Delete(LOGIN_CREDENTIALS);

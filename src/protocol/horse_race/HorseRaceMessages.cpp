@@ -18,10 +18,10 @@ const CommandFamily horseRace([](CommandRegistry& commands, SFSObserver& hub) {
 
 void HorseRaceConfigViewModel::Parse(const SFSObject& data) {
     betAmounts = ReadOr<std::vector<qint64>>(data, "betAmounts");
-    raceTime = ReadOr(data, "raceTime", 10'000);
-    betTime = ReadOr(data, "betCountdown", 15'000);
-    lastWinnerHorseSize = ReadOr(data, "lastWinnerHorseSize", 0);
-    betPercentage = ReadOr(data, "betPercentage", 0.2f);
+    raceTime = ReadOr(data, "raceTime", raceTime);
+    betTime = ReadOr(data, "betCountdown", betTime);
+    lastWinnerHorseSize = ReadOr(data, "lastWinnerHorseSize", lastWinnerHorseSize);
+    betPercentage = ReadOr(data, "betPercentage", betPercentage);
 }
 
 void HorseRaceBetsOpenedViewModel::Parse(const SFSObject& data) {

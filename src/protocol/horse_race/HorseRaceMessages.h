@@ -19,13 +19,14 @@ public:
 /// The settings of the room.
 class HorseRaceConfigViewModel : public ServerResponse {
 public:
+    // A room that sends no configuration races with these, as does one whose configuration leaves them out.
     std::vector<qint64> betAmounts;
-    int raceTime = 0;
-    int betTime = 0;
+    int raceTime = 10'000;
+    int betTime = 15'000;
     /// How many of the latest winners are shown.
     int lastWinnerHorseSize = 0;
     /// The share of the player's chips by which a stake is preselected.
-    float betPercentage = 0;
+    float betPercentage = 0.2f;
 
 private:
     void Parse(const SFSObject& data) override;

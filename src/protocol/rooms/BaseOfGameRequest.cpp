@@ -6,11 +6,11 @@
 namespace tessel {
 
 bool BaseOfGameRequest::Send() {
-    // A dropped request gets no answer, so nothing would ever close its overlay.
-    if (!AbstractSFSZoneRequest::Send()) return false;
-    if (ShowLooading()) MenuManager::Loading(true);
+    const bool sent = AbstractSFSZoneRequest::Send();
+    // A dropped request gets no answer, so nothing would ever close its overlay; the try is still reported.
+    if (sent && ShowLooading()) MenuManager::Loading(true);
     if (Path() != JoinPath::none) store::AnalyticFactory::Instance().JoinGame(EnumName(Path()));
-    return true;
+    return sent;
 }
 
 }  // namespace tessel

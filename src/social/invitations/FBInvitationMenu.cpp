@@ -6,6 +6,7 @@
 #include "app/localization/Localization.h"
 #include "app/logging/Logger.h"
 #include "app/toasts/InGameNotification.h"
+#include "app/utils/StringUtils.h"
 #include "net/SFSObserver.h"
 #include "net/facebook/FacebookAuthenticator.h"
 #include "platform/scene/Templates.h"
@@ -75,7 +76,7 @@ void FBInvitationMenu::OnAfterShow(Callback onComplete, const std::any& param) {
     remainingInvitationCountText->SetCountKeyAndParams(remainingInvitationCountText->Key(), InvitationCountForReward(),
                                                        {InvitationCountForReward()});
     const auto settings = GameManager::OnlineGameSettings();
-    rewardText->SetText("$" + QString::number(settings ? settings->InvitationSettings().FriendReward() : 0));
+    rewardText->SetText("$" + StringUtils::ToPlainNumber(settings ? settings->InvitationSettings().FriendReward() : 0));
     Measure();
     performedItemList->SetActive(true);
     showingFriendList.clear();

@@ -126,9 +126,9 @@ PlayerActor {
                     RotatorItem { item: wins; showTimeMs: 4000 }
                 ]
 
-                Line { id: chips }
-                Line { id: level }
-                Line { id: wins }
+                Line { id: chips; objectName: "ChipsLine" }
+                Line { id: level; objectName: "LevelLine" }
+                Line { id: wins; objectName: "WinsLine" }
             }
         }
         // The whole plate is the skip button of its line, since the line alone is too thin to touch.

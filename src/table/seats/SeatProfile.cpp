@@ -71,6 +71,12 @@ void PlayerActor::ShowEmptySeat() {
     } else {
         SetPlayerName(isBot ? QString("Bot #%1").arg(PlayerId()) : Localization::GetText("GAMETABLE.SEARCHING"));
     }
+    // Nothing of the last player stays: the rotating lines read the name, and the counts beside the seat start again.
+    // A line that showed a key's text lets it go, or the next language would bring back the last player's.
+    for (LocalizationText* line : {levelText, winRate}) line->SetKeyAndParams({}, {});
+    for (Label* line : std::initializer_list<Label*>{userBalanceText, levelText, winRate}) line->SetText(playerName);
+    scoreText->SetText("0");
+    pistiCountText->SetText("0");
     Bind(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/toasts/InGameNotification.h"
 #include "app/utils/EnumerableUtils.h"
+#include "app/utils/StringUtils.h"
 #include "net/SFSObserver.h"
 #include "platform/system/Log.h"
 #include "protocol/account/AccountViewModel.h"
@@ -137,7 +138,7 @@ void CreateTeamMenu::OnShow() {
     createTeamBtn->SetActive(IsCreate());
     const ProductItem& fee = TeamConfig().teamCreateFee;
     exchangeIconUpdater->SetState(fee.ProductType() == PRODUCT_TYPES::CHIP ? 0 : 1);
-    createCostText->SetText(QString::number(fee.Value()));
+    createCostText->SetText(StringUtils::ToPlainNumber(fee.Value()));
     headerLocalizationTxt->SetProperties(IsCreate() ? "CREATE_TEAM.HEADER.CREATE" : "CREATE_TEAM.HEADER.EDIT");
 
     SFSObserver& hub = SFSObserver::Instance();

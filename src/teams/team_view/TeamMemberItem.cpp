@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "app/utils/DateUtils.h"
+#include "app/utils/StringUtils.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/common/SignedIn.h"
 #include "protocol/teams/TeamConfigViewModel.h"
@@ -54,7 +55,7 @@ void TeamMemberItem::SetPerson(const TeamPerson& member) {
     teamCupIcon->SetIcon(config.cupAsset, "Icon");
     nameText->SetText(member.name);
     roleText->SetProperties("TEAM.ROLE." + EnumName(member.role));
-    chipAidText->SetText(QString::number(member.chipAid));
+    chipAidText->SetText(StringUtils::ToPlainNumber(member.chipAid));
     levelText->SetText(QString::number(member.level));
     collectedCupText->SetText(QString::number(member.collectedCupCount));
 

@@ -15,7 +15,13 @@ namespace tessel {
 
 void IAPBtnFeature::OnActivated() {
     listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &IAPBtnFeature::OnUserVariablesUpdate);
+    // The header stays on screen under the settings, and each language groups the thousands its own way.
+    listening.Add(Localization::OnLanguageCodeChangeEvent(), this, &IAPBtnFeature::ShowCurrentBalance);
     UpdateUserAmount();
+}
+
+void IAPBtnFeature::ShowCurrentBalance() {
+    UpdateUserAmount(currentBalance, false);
 }
 
 qint64 IAPBtnFeature::CurrentAmount() const {
@@ -61,7 +67,7 @@ void IAPBtnFeature::AnimateChip(qint64 currentBalance, qint64 newBalance, Label*
     if (change == 0) return;
     if (auto* animator = chipUpdateText->findChild<ClipAnimator*>()) animator->SetTrigger("Play");
     chipUpdateText->SetColor(change > 0 ? Qt::green : Qt::red);
-    chipUpdateText->SetText((change > 0 ? "+" : "-") + Localization::Culture().toString(std::abs(change)));
+    chipUpdateText->SetText((change > 0 ? "+" : "-") + StringUtils::ToDotNumber(std::abs(change)));
 }
 
 }  // namespace tessel

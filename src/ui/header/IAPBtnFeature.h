@@ -44,6 +44,7 @@ private:
     SCENE_ENUM(TYPE, currentType, TYPE::CHIP);
 
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
+    void ShowCurrentBalance();
 
     Subscriptions listening;
     RoutineHandle counting;

@@ -29,7 +29,7 @@ QString ToShortNumber(double number) {
         if (number / unit.size < unit.leastCount) continue;
         // Counted in tenths, since the fraction of 1.2 is a hair under 0.2 and would be cut to 1.
         const auto tenths = qint64(number * 10 / unit.size);
-        return QString("%1,%2%3").arg(tenths / 10).arg(tenths % 10).arg(Localization::GetText(unit.key));
+        return StringUtils::ToTenthsNumber(tenths) + Localization::GetText(unit.key);
     }
     return StringUtils::ToDotNumber(number);
 }

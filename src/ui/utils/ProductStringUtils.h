@@ -9,7 +9,8 @@ namespace tessel::ProductStringUtils {
 QString ChipToString(qint64 value);
 /// "$1,2M".
 QString ChipShortToString(qint64 value, bool dolarIcon = true);
-/// "1,2M" or "123,4K", cut and not rounded. Below 100.000 the whole number is shown.
+/// "1,2M" or "123,4B" in Turkish and "1.2M" or "123.4K" in English, cut and not rounded. Below 100.000 the whole
+/// number is shown, grouped as the language groups it.
 QString ToShortNumber(double number);
 
 }  // namespace tessel::ProductStringUtils

@@ -144,7 +144,7 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     EXPECT_FALSE(fees.intersects(Scene::CanvasBounds(Find("Prize"))));
     Tap(Map().FeeItems()[1]);
     EXPECT_EQ(Map().CurrentButtonState(), BUTTON::PLAY);
-    EXPECT_EQ(TextOf("Prize"), "$200.000");
+    EXPECT_EQ(TextOf("Prize"), Figure("$200.000").toStdString());
     Tap("StartBtn");
     EXPECT_EQ(Await("start_knockout").Get<int>("betAmountIndex"), 1);
     EXPECT_EQ(server.Player().Number("coin"), 240000);

@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/localization/Localization.h"
 #include "app/utils/DateUtils.h"
 #include "journeys/lobby/LobbyJourney.h"
 #include "lobby/main_menu/MainMenu.h"
@@ -199,7 +200,8 @@ TEST_F(LobbyJourney, DuePopupsComeInTurnAndKeepTheirGapsOverARestart) {
     Back();
     WaitForMenu(Menus::LevelUp);
     Advance(1.2);
-    EXPECT_EQ(TextOf("LevelUp/Reward"), "6500");
+    // The hall writes this one without separators; an English reader still gets the comma.
+    EXPECT_EQ(TextOf("LevelUp/Reward"), Localization::IsSameLanguage("English") ? "6,500" : "6500");
     // The fireworks go off beneath the title, which stays readable.
     const QList<QQuickItem*> drawn = All<QQuickItem>();
     const auto fireworks = std::ranges::count_if(drawn, [&](QQuickItem* item) {
@@ -252,7 +254,8 @@ TEST_F(LobbyJourney, TheChooserLeadsToTheSpadesTables) {
     SlideToEnd("PublicTable/Slider");
     Screenshot("lobby-chooser-public");
     Tap("PublicTable/Action");
-    EXPECT_EQ(TextOf("Shortage/Minimum"), (Text("ROOM_SELECTION.NEEDED_CHIPS") + " 500.000").toStdString());
+    EXPECT_EQ(TextOf("Shortage/Minimum"),
+              (Text("ROOM_SELECTION.NEEDED_CHIPS") + ' ' + Figure("500.000")).toStdString());
     Tap("Shortage/Close");
     Tap("PublicTable/Close");
 

@@ -13,7 +13,7 @@ TEST_F(LobbyJourney, AStakeTooHighWaitsForTheChips) {
     Tap("Game_PAIRED/SelectTable");
     WaitForMenu(Menus::RoomSelection);
     SlideToEnd("Stake/Slider");
-    EXPECT_EQ(TextOf("Stake/Value"), "$250.000");
+    EXPECT_EQ(TextOf("Stake/Value"), Figure("$250.000").toStdString());
     // Half the room's cups for each partner, as a count and not a multiplier.
     EXPECT_EQ(TextOf("TeamCups"), Text("ROOM_SELECTION.TEAM_CUP", {"5", Text("TEAM_EVENTS.CUP_NAME")}).toStdString());
     EXPECT_THAT(TextOf("TeamCups"), testing::Not(testing::HasSubstr("×")));
@@ -25,7 +25,8 @@ TEST_F(LobbyJourney, AStakeTooHighWaitsForTheChips) {
     // Taken while the chips fall short, before the box follows the balance up towards the stake's need.
     Screenshot("lobby-rooms-shortage");
     server.Player().AddTo("coin", 100'000);
-    WaitFor([this] { return TextOf("Shortage/Balance").ends_with("350.000"); }, "the new balance");
+    WaitFor([this] { return TextOf("Shortage/Balance").ends_with(Figure("350.000").toStdString()); },
+            "the new balance");
     // A balance equal to the need is enough to play, so the box that says the chips fall short goes by itself.
     server.Player().AddTo("coin", 150'000);
     WaitUntilGone("Shortage/Balance");
@@ -124,7 +125,7 @@ TEST_F(LobbyJourney, BoughtAccessOpensTheChosenTableAndTheSlidersAreRemembered) 
     RestartApp();
     EnterLobby();
     Tap("Game_BIDDING/CreateRoom");
-    EXPECT_EQ(TextOf("Stake/Value"), "$100.000");
+    EXPECT_EQ(TextOf("Stake/Value"), Figure("$100.000").toStdString());
     EXPECT_EQ(TextOf("Target/Value"), target);
 }
 

@@ -124,9 +124,10 @@ TEST_F(LobbyJourney, WrittenTextsFollowTheLanguageThereAndBack) {
     };
     openStore();
     leaveStore();
-    for (const auto& [name, store, level, chips, shot] :
-         {std::tuple{"Türkçe", "Mağaza", "Seviye 5", "150.000 Çip", "turkish"},
-          std::tuple{"English", "Store", "Level 5", "150.000 Chips", "english"}}) {
+    // Each language groups the thousands its own way: the header's balance, the count of players and the store's cards.
+    for (const auto& [name, store, level, chips, balance, online, shot] :
+         {std::tuple{"Türkçe", "Mağaza", "Seviye 5", "150.000 Çip", "$250.000", "^12\\.[0-9]{3} ", "turkish"},
+          std::tuple{"English", "Store", "Level 5", "150,000 Chips", "$250,000", "^12,[0-9]{3} ", "english"}}) {
         Tap("SettingsBtn");
         WaitForMenu(Menus::Settings);
         TapText(name);
@@ -137,6 +138,8 @@ TEST_F(LobbyJourney, WrittenTextsFollowTheLanguageThereAndBack) {
         for (const char* door : {"TeamsBtn", "TeamBattle", "TeamChest"}) {
             EXPECT_THAT(TextOf(door), testing::HasSubstr(level)) << name << ' ' << door;
         }
+        EXPECT_THAT(TextOf("ChipBalance"), testing::StartsWith(balance)) << name;
+        EXPECT_THAT(TextOf("OnlineCount"), testing::ContainsRegex(online)) << name;
         Screenshot(QString("lobby-main-locked-%1").arg(shot));
         openStore();
         EXPECT_TRUE(Sees(chips)) << name;
@@ -170,7 +173,7 @@ TEST_F(LobbyJourney, TheBackKeyUnwindsToTheQuestionWhetherToQuit) {
     EnterLobby();
     server.Player().AddTo("coin", 500);
     WaitForText("+500");
-    WaitForText("250.500");
+    WaitForText(Figure("250.500"));
 
     Tap("LeaderboardBtn");
     Tap("Friends");

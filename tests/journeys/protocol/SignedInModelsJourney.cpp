@@ -31,7 +31,7 @@ TEST_F(SignedInModelsJourney, TheLobbyShowsTheServersAccountAndFollowsItsChipsAt
     SignIn();
     Skip(1);
     EXPECT_EQ(TextOf("MyName"), "NAZLI ERKAN");
-    EXPECT_THAT(TextOf("ChipBalance"), StartsWith("$12.345"));
+    EXPECT_THAT(TextOf("ChipBalance"), StartsWith(Figure("$12.345").toStdString()));
     EXPECT_EQ(TextOf("MyLevel"), "7");
 
     Tap("Game_BIDDING/SelectTable");
@@ -41,7 +41,8 @@ TEST_F(SignedInModelsJourney, TheLobbyShowsTheServersAccountAndFollowsItsChipsAt
     WaitForMenu(Menus::MainLobby);
 
     server.Player().SetVariables(FromJson(R"({"coin:double": 20345})"));
-    WaitFor([this] { return TextOf("ChipBalance").starts_with("$20.345"); }, "the new balance", 2);
+    WaitFor([this] { return TextOf("ChipBalance").starts_with(Figure("$20.345").toStdString()); }, "the new balance",
+            2);
 }
 
 TEST_F(SignedInModelsJourney, AFeatureCountsDownByTheServersClockWhenTheDevicesIsWrong) {
@@ -74,7 +75,7 @@ TEST_F(SignedInModelsJourney, SigningInAgainShowsFreshValuesAndEachPushActsOnce)
     WaitForLobby();
     Skip(1);
     EXPECT_NE(GameManager::Account(), first);
-    EXPECT_THAT(TextOf("ChipBalance"), StartsWith("$777.000"));
+    EXPECT_THAT(TextOf("ChipBalance"), StartsWith(Figure("$777.000").toStdString()));
     EXPECT_EQ(TextOf("MyLevel"), "9");
 
     const int before = RewardsBadge();

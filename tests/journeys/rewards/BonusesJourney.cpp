@@ -45,7 +45,7 @@ TEST_F(BonusesJourney, TheLoyaltyBonusAndTheLuckyChestPayAfterSignIn) {
     WaitForMenu(Menus::LoyaltyBonus);
     Advance(1);
     // Day 3 of the ladder, 1.000; level 12 at 50 a level; no buddies.
-    EXPECT_EQ(TextOf("LoyaltyBonus/Total"), "$1.600");
+    EXPECT_EQ(TextOf("LoyaltyBonus/Total"), Figure("$1.600").toStdString());
     const auto place = [this](const QString& path) {
         QQuickItem* item = Find(path);
         return item->mapRectToScene(item->boundingRect());

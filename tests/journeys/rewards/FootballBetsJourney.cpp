@@ -34,7 +34,7 @@ protected:
 TEST_F(FootballBetsJourney, AConfirmedBetShowsOnItsButtonAndInMyBetsAndItsWinIsCollectedOnce) {
     OpenBoard();
     Picture("football-top");
-    EXPECT_EQ(TextOf("FootballBets/Yesterday"), "$48.250.000");
+    EXPECT_EQ(TextOf("FootballBets/Yesterday"), Figure("$48.250.000").toStdString());
     Tap("FootballBets/TodayMatches");
     Advance(0.3);
     ASSERT_TRUE(RowOf(101));

@@ -135,7 +135,7 @@ TEST_F(MissionsJourney, AMissionsThreePrizesOpenFromItsGiftInAPopUpOverTheList) 
     MissionListItem* row = Row(20);
     QQuickItem* popover = Require(row->findChild<QQuickItem*>("PrizeList"), "The prizes' pop-up");
     const QStringList closed = Texts(row);
-    EXPECT_FALSE(closed.join(' ').contains("3.000")) << "the prizes wait behind the gift";
+    EXPECT_FALSE(closed.join(' ').contains(Figure("3.000"))) << "the prizes wait behind the gift";
     EXPECT_FALSE(popover->isVisible());
 
     QQuickItem* gift = row->findChild<QQuickItem*>("Prizes");
@@ -144,7 +144,7 @@ TEST_F(MissionsJourney, AMissionsThreePrizesOpenFromItsGiftInAPopUpOverTheList) 
     ASSERT_TRUE(popover->isVisible());
     EXPECT_FALSE(row->isAncestorOf(popover)) << "out of the row, so that the list's edge cannot cut it";
     const QString shown = Texts(popover).join(' ');
-    EXPECT_TRUE(shown.contains("3.000")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(Figure("3.000"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains("10")) << shown.toStdString();
     const AdaptiveIcon* badge = Require(popover->findChild<AdaptiveIcon*>(), "The badge");
     WaitFor([&] { return badge->isVisible() && !badge->PhotoImage()->ShownSprite().IsNull(); }, "the badge's picture");

@@ -105,7 +105,8 @@ TEST_F(ScratchAndWinJourney, ABoughtCardIsPickedRubbedOpenAndItsPrizeCollected) 
     OpenGame();
     Picture("scratch-offers");
     const qint64 start = Chips();
-    EXPECT_EQ(TextOf("ScratchAndWin/BuyGold"), "$10.000") << "the largest price under 5% of the balance";
+    EXPECT_EQ(TextOf("ScratchAndWin/BuyGold"), Figure("$10.000").toStdString())
+        << "the largest price under 5% of the balance";
     Tap("GoldCard/Prizes");
     WaitFor("GoldCard/PrizeList");
     Picture("scratch-prizes");
@@ -137,10 +138,10 @@ TEST_F(ScratchAndWinJourney, ABoughtCardIsPickedRubbedOpenAndItsPrizeCollected) 
     EXPECT_EQ(Card().OpenedItemCount(), 2);
     Rub(winning[2]);
     EXPECT_EQ(Card().OpenedItemCount(), 3) << "three of a kind resolve the card";
-    // The amounts keep nearly the caption's size (18) in either language, English "250.000 chips" too.
+    // The amounts keep nearly the caption's size (18) in either language, English "250,000 chips" too.
     EXPECT_GE(SmallestPrize(), 16.5);
     Picture("scratch-won");
-    EXPECT_THAT(Texts(Card().ActiveItems()[winning[2]]), testing::Contains(QString("$10.000")))
+    EXPECT_THAT(Texts(Card().ActiveItems()[winning[2]]), testing::Contains(Figure("$10.000")))
         << "a prize reads as chips do everywhere";
     WaitForMenu(Menus::RewardClaim);
     EXPECT_EQ(Chips(), start - 10'000 + 10'000);
@@ -237,7 +238,7 @@ TEST_F(ScratchAndWinJourney, TheSpotsLieOnTheirPlateInTheFanAndOnTheDealtCardOfE
         SCOPED_TRACE(rows);
         // Back from a card, the next one is bought at another price.
         if (rows == 2) Tap("GoldCard/DecreaseBet");
-        ASSERT_EQ(TextOf("ScratchAndWin/BuyGold"), rows == 2 ? "$10.000" : "$50.000");
+        ASSERT_EQ(TextOf("ScratchAndWin/BuyGold"), Figure(rows == 2 ? "$10.000" : "$50.000").toStdString());
         Script().scratchRewards.push_back(-1);
         Tap("ScratchAndWin/BuyGold");
         WaitFor("ScratchAndWin/FanCard3");

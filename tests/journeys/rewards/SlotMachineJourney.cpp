@@ -97,8 +97,8 @@ TEST_F(SlotMachineJourney, ReelsStopLeftToRightOnTheServersPicturesAndPayTheWin)
     EXPECT_EQ(MiddleRow(), std::vector<int>(3, 11)) << "all three show the seven";
     EXPECT_EQ(Chips(), start - bet + 100 * bet);
     EXPECT_TRUE(IsShown("SlotMachine/BigWin"));
-    EXPECT_EQ(TextOf("SlotMachine/BigWinAmount"), "$1.000.000");
-    WaitForText(Text("SLOT_MACHINE.RESULT_WIN", {"$1,0M"}));
+    EXPECT_EQ(TextOf("SlotMachine/BigWinAmount"), Figure("$1.000.000").toStdString());
+    WaitForText(Text("SLOT_MACHINE.RESULT_WIN", {Figure("$1,0M")}));
     Picture("slot-big-win");
     EXPECT_EQ(TextOf("SlotMachine/Chips"), ProductStringUtils::ChipToString(Chips()).toStdString());
 }
@@ -116,7 +116,7 @@ TEST_F(SlotMachineJourney, HoldingSpinsOnUntilATapOrTooFewChipsAndOthersWinsPass
 
     server.Player().Push(
         "ir", devserver::FromJson(R"({"ch": 0, "p": [{"n": "Zeynep", "p": "", "i": 4242, "c:long": 7500000}]})"));
-    WaitForText(Text("SLOT_MACHINE.OTHER_BIG_WINNER", {"Zeynep", "$7.500.000"}));
+    WaitForText(Text("SLOT_MACHINE.OTHER_BIG_WINNER", {"Zeynep", Figure("$7.500.000")}));
     Picture("slot-auto-band");
 
     Tap("SlotMachine/Spin");

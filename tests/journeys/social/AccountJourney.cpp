@@ -34,7 +34,7 @@ TEST_F(AccountJourney, AGuestLinksGoogleAndThenSwitchesToTheOwnerOfFacebook) {
     Screenshot("social-account-linking");
     LinkWith("LinkFacebook");
     WaitForMenu(Menus::AlreadyLinked);
-    EXPECT_TRUE(Sees("$2.450.000"));
+    EXPECT_TRUE(Sees(Figure("$2.450.000")));
     Screenshot("social-already-linked");
 
     Tap("Access");

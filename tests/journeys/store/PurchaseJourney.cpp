@@ -45,11 +45,11 @@ TEST_F(StoreJourney, BoughtChipsAreCountedUpFromTheOldBalance) {
                 testing::StartsWith(isEnglish ? "A Handful of Chips · ₺19,99" : "Bir Avuç Çip · ₺19,99"));
     Tap("SandboxSheet/Pay");
     ConfirmBox(thanks);
-    EXPECT_EQ(TextOf("RewardClaim/Chips"), "$250.000");
+    EXPECT_EQ(TextOf("RewardClaim/Chips"), Figure("$250.000").toStdString());
     Advance(0.9);
     Screenshot("rewards-claim-plain");
     Advance(1);
-    EXPECT_EQ(TextOf("RewardClaim/Chips"), "$275.000");
+    EXPECT_EQ(TextOf("RewardClaim/Chips"), Figure("$275.000").toStdString());
     WaitForMenu(Menus::Store);
 
     EXPECT_EQ(Chips(), startChips + smallPile);
@@ -385,7 +385,7 @@ TEST_F(StoreJourney, AnElementPutsItsTotalInTheFirstSlotThatFits) {
         SingleProductItem { id: second; BodyText { text: "spare" } }
     })");
     list->SetItems({{PRODUCT_TYPES::CHIP, 1200}});
-    EXPECT_EQ(Texts(list), QStringList{"1.200"});
+    EXPECT_EQ(Texts(list), QStringList{Figure("1.200")});
 }
 
 TEST(StoreItemTest, APriceIsRebuiltInTheStoresStyle) {

@@ -88,7 +88,8 @@ TEST_F(StoreJourney, AVideoButtonReloadsOnceAndShowsToWhoeverWaits) {
         R"(BaseRewardedVideoBtnPrefab { anchors.centerIn: parent; adPlace: "loyalty_bonus_rewarded_video" })");
     bool isWatched = false;
     button->SetProp(4'000'000'000, 0.5f, [&] { isWatched = true; });
-    EXPECT_THAT(Texts(button), testing::ElementsAre("$6.000.000.000", Text("LOYALTY_BONUS.PERCENT_MORE", {"50"})));
+    EXPECT_THAT(Texts(button),
+                testing::ElementsAre(Figure("$6.000.000.000"), Text("LOYALTY_BONUS.PERCENT_MORE", {"50"})));
     button->LoadAd();
     Advance(2);
     EXPECT_EQ(Local<LocalAdNetwork>().Calls().filter("loyalty_bonus_video").size(), 2);

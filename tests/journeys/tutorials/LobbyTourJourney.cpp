@@ -1054,7 +1054,7 @@ TEST_P(EveryTableTourShortOfChips, LeavesTheShortagePopupThatItsLastTapOpensToTh
 
     // The balance stands against the need, and nothing lies over the pop-up's buttons.
     EXPECT_EQ(TextOf("Shortage/Balance"), (Text("ROOM_SELECTION.YOUR_CHIPS") + " 500").toStdString());
-    EXPECT_EQ(TextOf("Shortage/Minimum"), (Text("ROOM_SELECTION.NEEDED_CHIPS") + " 1.000").toStdString());
+    EXPECT_EQ(TextOf("Shortage/Minimum"), (Text("ROOM_SELECTION.NEEDED_CHIPS") + ' ' + Figure("1.000")).toStdString());
     for (const char* part : {"Shortage/Close", "Shortage/BuyChips"})
         EXPECT_TRUE(ReachablePoint(WaitFor(part))) << part << " cannot be reached";
 

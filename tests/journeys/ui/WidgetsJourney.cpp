@@ -69,7 +69,7 @@ TEST_F(WidgetsJourney, TheHeaderFollowsTheServer) {
     server.Player().SetVariables(FromJson(R"({"coin:long": 1000, "level": 4})"));
     SignIn();
     ShowSheet();
-    EXPECT_EQ(TextOf("Sheet/ChipBalance").substr(0, 6), "$1.000");
+    EXPECT_EQ(TextOf("Sheet/ChipBalance").substr(0, 6), Figure("$1.000").toStdString());
 
     SFSObject changes = FromJson(R"({"coin:long": 1500, "level": 5})");
     changes.Put("profilePhoto", server.PictureUrl("art/avatars/7"));
@@ -86,10 +86,10 @@ TEST_F(WidgetsJourney, TheHeaderFollowsTheServer) {
     Tap("Sheet/Games");
     Get<UITooltip>("Sheet/Tip")->Show();
     Advance(0.7);
-    EXPECT_FALSE(Sees("$1.000") || Sees("$1.500"));
+    EXPECT_FALSE(Sees(Figure("$1.000")) || Sees(Figure("$1.500")));
     Screenshot("widgets");
 
-    WaitForText("$1.500", 1);
+    WaitForText(Figure("$1.500"), 1);
     EXPECT_FALSE(server.ReceivedHttp("/pictures/art/avatars/7").empty());
     EXPECT_TRUE(Get<Photo>("Sheet/MyPhoto")->CurrentSprite());
 }

@@ -172,11 +172,16 @@ TEST(CreateBatakGame, RefusesOtherGames) {
     EXPECT_EQ(Refusal([&] { CreateBatakGame(GAME_TYPES::SPADES, {}, random); }), "This gametype is not supported !");
 }
 
-TEST(BatakPlayer, ReplacesTheFirstZeroScore) {
+TEST(BatakPlayer, ReplacesTheFirstZeroScoreAndNamesEveryRecord) {
     BatakPlayer player(2);
     player.roundScores = {3, 0, 5};
     player.setRoundScores(7);
-    EXPECT_THAT(player.ToString().toStdString(), testing::HasSubstr("roundScores=[3 5 7], "));
+    player.setIsPlayerRealOnStart(true);
+    player.setIsPlayerRealOnFinish(false);
+    EXPECT_EQ(player.ToString(),
+              "BatakPlayer{hand=[], playedCards=[], bid=-1, currentPoint=0, roundScores=[3 5 7], "
+              "takenPointOnRounds=[], playerId=2, partnerId=4, canSelectBid=true, stackCard=-1, allBids=[], "
+              "wonHand=[], isRealOnStart=[true], isRealOnFinish=[false], potBreakRound=-1}");
 }
 
 }  // namespace

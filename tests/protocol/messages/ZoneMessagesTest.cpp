@@ -45,7 +45,7 @@ TEST_F(ZoneMessagesTest, RequestsLeaveOutWhatTheyLack) {
     EXPECT_THROW(ClearProfileViewRequest({5'000'000'000}).Params(), Error);
 }
 
-TEST_F(ZoneMessagesTest, AJoinIsReportedOnlyWhenItsRequestWentOut) {
+TEST_F(ZoneMessagesTest, AJoinIsReportedEvenWhenItsRequestCouldNotGoOut) {
     struct Joins : store::IAnalytic {
         void JoinGame(const QString& path) override { paths.append(path); }
         QStringList paths;
@@ -57,7 +57,7 @@ TEST_F(ZoneMessagesTest, AJoinIsReportedOnlyWhenItsRequestWentOut) {
     SignIn();
     ReconnectGameRequest(5).Send();
     JoinFriendGameRequest(5).Send();
-    EXPECT_THAT(joins->paths, ElementsAre("join_buddy"));
+    EXPECT_THAT(joins->paths, ElementsAre("quick_play_from_lobby", "join_buddy"));
 }
 
 TEST_F(ZoneMessagesTest, APurchaseSendsItsReceiptEncodedAndItsPathByName) {
@@ -164,6 +164,16 @@ TEST(MiniGameMessages, AHorseRaceSyncHoldsTheRaceToo) {
     EXPECT_THAT(cycle.latestWinners, ElementsAre(1, 5, 3));
     EXPECT_EQ(cycle.race.winnerHorseID, 2);
     EXPECT_EQ(cycle.race.sendTime, Clock::UtcMs());
+}
+
+// The race screen falls back on a model of its own when the room sends no configuration.
+TEST(MiniGameMessages, AHorseRaceWithoutSettingsRunsOnTheDefaults) {
+    for (const HorseRaceConfigViewModel& config :
+         {HorseRaceConfigViewModel(), ParseAs<HorseRaceConfigViewModel>(FromJson("{}"))}) {
+        EXPECT_TRUE(config.betAmounts.empty());
+        EXPECT_EQ(std::tuple(config.raceTime, config.betTime, config.lastWinnerHorseSize, config.betPercentage),
+                  std::tuple(10'000, 15'000, 0, 0.2f));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "platform/system/Error.h"
 #include "protocol/buddies/BuddyRequests.h"
 #include "protocol/models/ModelsFixture.h"
 #include "protocol/news/NewsFeedViewModel.h"
+#include "protocol/news/NewsfeedNotifications.h"
 #include "protocol/news/VersionHistoryNotifications.h"
 #include "protocol/notifications/BuddyMessageNotifications.h"
 #include "protocol/notifications/FriendRequestNotifications.h"
@@ -65,13 +67,25 @@ TEST_F(NotificationStoresTest, ARepeatedViewKeepsOneEntry) {
     EXPECT_EQ(merged->SeenDate(), Clock::UtcMs());
 }
 
-TEST(VersionHistory, SortsNewestFirstEvenWithPartsThatAreNoNumbers) {
+TEST_F(NotificationStoresTest, AVersionThatIsNoNumberEndsTheNewsFeedsParse) {
     VersionHistoryNotifications history;
-    history.Parse(FromJson(
-        R"({"versionHistory": [{"version": "1.2"}, {}, {"version": "1.10"}, {"version": "1.beta"}, {"version": "1.2.1"}]})"));
-    QStringList versions;
-    for (const VersionHistoryViewModel& entry : history.Data()) versions.append(entry.Version());
-    EXPECT_THAT(versions, ElementsAre("1.10", "1.2.1", "1.2", "1.beta", ""));
+    const auto versions = [&] {
+        QStringList shown;
+        for (const VersionHistoryViewModel& entry : history.Data()) shown.append(entry.Version());
+        return shown;
+    };
+    history.Parse(FromJson(R"({"versionHistory": [{"version": "1.2"}, {"version": "1.10"}, {"version": "1.2.1"}]})"));
+    history.Parse(FromJson(R"({"versionHistory": [{"version": "1.01"}, {"version": "3"}]})"));
+    EXPECT_THAT(versions(), ElementsAre("3", "1.10", "1.2.1", "1.2", "1.01"));
+    EXPECT_THROW(history.Parse(FromJson(R"({"versionHistory": [{"version": "1.beta"}]})")), Error);
+    EXPECT_THAT(versions(), ElementsAre("3", "1.10", "1.2.1", "1.2", "1.01"));
+
+    SignIn();
+    Push("setnotifications",
+         R"({"versionHistory": [{"version": "2.0"}, {"version": "2.x"}], "announcements2": [{"id": 4}]})");
+    EXPECT_THAT(Logged(), HasSubstr("2.x"));
+    EXPECT_TRUE(Notifications().NewsFeeds().Data().empty());
+    EXPECT_TRUE(Notifications().IsNotificationsLoaded());
 }
 
 TEST(NewsFeedItem, HasDetailsOnlyForSomeReasons) {

@@ -14,9 +14,9 @@ using RewardModelsTest = ModelsFixture;
 
 TEST_F(RewardModelsTest, AnAmountReadsInItsOwnUnit) {
     const std::pair<QString, const char*> cases[] = {
-        {ProductItem(CHIP, 1'250'000).ToString(), "$1.250.000 Chips"},
-        {ProductItem(CHIP, 1'200'000).ToStringProductValue(true, false), "$1,2M"},
-        {ProductItem(TESSEL_MONEY, 99'999).ToStringProductValue(true, false), "99.999"},
+        {ProductItem(CHIP, 1'250'000).ToString(), "$1,250,000 Chips"},
+        {ProductItem(CHIP, 1'200'000).ToStringProductValue(true, false), "$1.2M"},
+        {ProductItem(TESSEL_MONEY, 99'999).ToStringProductValue(true, false), "99,999"},
         {ProductItem(MEGAPHONE, 1).ToStringProductValue(false, false), "1 item"},
         {ProductItem(MEGAPHONE, 3).ToStringProductValue(false, false), "3 items"},
         {ProductItem(PRODUCT_TYPES(2), 5).ToString(), "Reward"},
@@ -43,7 +43,7 @@ TEST_F(RewardModelsTest, AMissionDescribesItsConditions) {
     EXPECT_EQ(
         describe(
             R"({"type": 4, "progressType": 1, "target": 5000, "multiplier": 2, "expectedProductItem": {"productType": 1, "value2": 100}})"),
-        "Win $5.000 in total on the horses (at least $100 on a horse), at odds of 2 or more");
+        "Win $5,000 in total on the horses (at least $100 on a horse), at odds of 2 or more");
 
     // Turkish puts the count first, and a sentence starts with a capital whatever word a parameter brings.
     Localization::SetLanguageCode("turkish");

@@ -122,10 +122,11 @@ LineCardSorter BatakGamePaired::OpenHandBigSorter() const {
 }
 
 Routine BatakGamePaired::KeepAlive() {
-    // My partner makes all my moves, so the line would otherwise look idle.
+    // My partner makes all my moves, so the line would otherwise look idle. Another hand may have become the open
+    // one during the wait.
     while (IsMyHandOpener()) {
         co_await WaitSeconds(keepAliveSeconds);
-        EngineSmartFoxManager::RefreshIdleTime();
+        if (IsMyHandOpener()) EngineSmartFoxManager::RefreshIdleTime();
     }
 }
 

@@ -15,6 +15,12 @@ QString ListText(const std::vector<int>& numbers) {
     return '[' + texts.join(' ') + ']';
 }
 
+QString ListText(const std::vector<bool>& flags) {
+    QStringList texts;
+    for (const bool flag : flags) texts << (flag ? "true" : "false");
+    return '[' + texts.join(' ') + ']';
+}
+
 }  // namespace
 
 BatakPlayer::BatakPlayer(int playerId) : playerId(playerId), partnerId(BaseGame::getOppositePlayerId(playerId, 4)) {}
@@ -63,6 +69,8 @@ QString BatakPlayer::ToString() const {
         "stackCard=" + QString::number(stackCard),
         "allBids=" + ListText(allBids),
         "wonHand=" + ListText(wonHand),
+        "isRealOnStart=" + ListText(isRealOnStart),
+        "isRealOnFinish=" + ListText(isRealOnFinish),
         "potBreakRound=" + QString::number(potBreakRound),
     };
     return "BatakPlayer{" + fields.join(", ") + '}';

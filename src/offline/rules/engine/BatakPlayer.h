@@ -23,6 +23,8 @@ struct BatakPlayer {
     void setRoundScores(int newNegPosPoint);
     int getTotalScore() const;
     void onFinishRound();
+    void setIsPlayerRealOnStart(bool isReal) { isRealOnStart.push_back(isReal); }
+    void setIsPlayerRealOnFinish(bool isReal) { isRealOnFinish.push_back(isReal); }
 
     QString ToString() const;
 
@@ -42,6 +44,9 @@ struct BatakPlayer {
     int stackCard = Card::None;
     std::vector<int> allBids;
     std::vector<int> wonHand;
+    /// Whether a person held the seat when each game started and finished.
+    std::vector<bool> isRealOnStart;
+    std::vector<bool> isRealOnFinish;
     int potBreakRound = -1;
 };
 

@@ -23,12 +23,17 @@ constexpr int cachedCutBytes = 8 << 20;
 /// Patches that share one texture.
 /// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
 struct PictureNode : QSGTransformNode {
-    ~PictureNode() override { SetPatchCount(0, nullptr); }
+    // The patches go before the texture that they show.
+    ~PictureNode() override { KeepPatches(0); }
 
-    void SetPatchCount(qsizetype count, QQuickWindow* window) {
+    void KeepPatches(qsizetype count) {
         while (childCount() > count) delete lastChild();
+    }
+
+    void SetPatchCount(qsizetype count, QQuickWindow& window) {
+        KeepPatches(count);
         while (childCount() < count) {
-            QSGImageNode* patch = window->createImageNode();
+            QSGImageNode* patch = window.createImageNode();
             patch->setTexture(texture.get());
             patch->setFiltering(QSGTexture::Linear);
             appendChildNode(patch);
@@ -598,13 +603,13 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             return nullptr;
         }
         if (!node) node = std::make_unique<PictureNode>();
-        node->SetPatchCount(0, window());
+        node->KeepPatches(0);
         node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
         SetShown(true);
     }
 
     const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());
-    node->SetPatchCount(patches.size(), window());
+    node->SetPatchCount(patches.size(), *window());
     QSGNode* child = node->firstChild();
     for (const Patch& patch : patches) {
         auto* image = static_cast<QSGImageNode*>(std::exchange(child, child->nextSibling()));
