@@ -67,6 +67,23 @@ inline QStringList DrawnTexts(const Driver& driver, QQuickItem* root) {
     return drawn;
 }
 
+/// The labels in view that still draw another text than they were last given, though no cover hides them: words that
+/// the player should read and does not, each as "drawn -> given".
+inline QStringList HeldBackTexts(const Driver& driver) {
+    QStringList held;
+    for (const Label* label : driver.All<Label>()) {
+        if (Stage::Current().IsCovered(*label, label->DrawnArea())) continue;
+        const QString given = label->property("shownText").toString();
+        for (const QQuickItem* letters : label->childItems()) {
+            if (!letters->inherits("QQuickText")) continue;
+            const QString drawn = letters->property("text").toString();
+            if (drawn != given) held.append(drawn + " -> " + given);
+            break;
+        }
+    }
+    return held;
+}
+
 /// The screens that players hold, from 4:3 over 3:2 and 16:9 to 20:9.
 inline const QList<QSize> everyShape{{960, 720}, {1080, 720}, {1280, 720}, {1600, 720}};
 
