@@ -338,6 +338,8 @@ void Driver::Screenshot(const QString& name) {
     // A notice's plate that the picture shows without its text is one that the player cannot read either.
     if (const std::optional<QString> bare = BareNotice(*this))
         problems.append(QString("The notice \"%1\" shows without its text in %2").arg(*bare, name));
+    // A label that keeps drawing its last words where nothing covers it shows the player an older screen.
+    for (const QString& held : HeldBackTexts(*this)) problems.append(QString("\"%1\" in %2").arg(held, name));
     const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
     if (qEnvironmentVariableIsSet("TESSEL_GALLERY") && gallery.mkpath("."))
         picture.save(gallery.filePath(name + ".png"), "PNG", 70);

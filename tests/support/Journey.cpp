@@ -27,7 +27,7 @@ Journey::Journey() {
     config["smartFoxServerUrl"] = "127.0.0.1";
     config["tcpPort"] = server.Port();
     config["crmUrl"] = server.HttpUrl() + "/";
-    config["checkInternetURLs"] = QJsonArray{server.HttpUrl()};
+    config["checkInternetURLs"] = QJsonArray{internet.Url()};
     config["loginKey"] = server.Settings().loginKey;
 }
 

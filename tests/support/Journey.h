@@ -6,6 +6,7 @@
 #include "app/vocabulary/Menus.h"
 #include "devserver/DevServer.h"
 #include "support/SceneTest.h"
+#include "support/TinyWebServer.h"
 
 namespace tessel {
 
@@ -43,6 +44,8 @@ protected:
     QTemporaryDir dataFolder;
     /// The app's peer, on free ports that `config` names. See docs/devserver.md.
     devserver::DevServer server{{.loginKey = "journey-key"}};
+    /// Stands for the internet, which the app probes before it signs in: it stays up when the server goes down.
+    TinyWebServer internet;
 
     int PollPeer() override;
 

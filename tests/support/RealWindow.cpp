@@ -96,7 +96,7 @@ void RealWindow::Start(const QStringList& arguments) {
     config.write(QJsonDocument(QJsonObject{{"smartFoxServerUrl", "127.0.0.1"},
                                            {"tcpPort", server.Port()},
                                            {"crmUrl", server.HttpUrl() + "/"},
-                                           {"checkInternetURLs", QJsonArray{server.HttpUrl()}},
+                                           {"checkInternetURLs", QJsonArray{internet.Url()}},
                                            {"loginKey", server.Settings().loginKey}})
                      .toJson());
     config.close();

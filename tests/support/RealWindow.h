@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "devserver/DevServer.h"
+#include "support/TinyWebServer.h"
 
 namespace tessel {
 
@@ -114,6 +115,8 @@ private:
 
     const XDisplay& display;
     devserver::DevServer& server;
+    /// Stands for the internet, which the app probes before it signs in: it stays up when the server goes down.
+    TinyWebServer internet;
     QString program;
     QStringList environment;
     QTemporaryDir dataFolder;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -47,6 +48,40 @@ inline std::vector<ShownText> ShownTextsIn(const QList<QQuickItem*>& items, cons
             {text, size * bounds.height() / label->height() * pixelsPerUnit, label->property("truncated").toBool()});
     }
     return shown;
+}
+
+/// The letters that the visible labels inside `root` draw, in drawing order, empty ones left out. A label that lies
+/// beneath a cover may hold back the text it was given, so this is what the player reads rather than what was set.
+inline QStringList DrawnTexts(const Driver& driver, QQuickItem* root) {
+    QStringList drawn;
+    for (const Label* label : driver.All<Label>(root)) {
+        for (const QQuickItem* letters : label->childItems()) {
+            if (!letters->inherits("QQuickText")) continue;
+            const QString text = letters->property("text").toString();
+            const bool isPlain = letters->property("textFormat").toInt() == Qt::PlainText;
+            const QString read = isPlain ? text : QTextDocumentFragment::fromHtml(text).toPlainText();
+            if (!read.trimmed().isEmpty()) drawn.append(read);
+            break;
+        }
+    }
+    return drawn;
+}
+
+/// The labels in view that still draw another text than they were last given, though no cover hides them: words that
+/// the player should read and does not, each as "drawn -> given".
+inline QStringList HeldBackTexts(const Driver& driver) {
+    QStringList held;
+    for (const Label* label : driver.All<Label>()) {
+        if (Stage::Current().IsCovered(*label, label->DrawnArea())) continue;
+        const QString given = label->property("shownText").toString();
+        for (const QQuickItem* letters : label->childItems()) {
+            if (!letters->inherits("QQuickText")) continue;
+            const QString drawn = letters->property("text").toString();
+            if (drawn != given) held.append(drawn + " -> " + given);
+            break;
+        }
+    }
+    return held;
 }
 
 /// The screens that players hold, from 4:3 over 3:2 and 16:9 to 20:9.

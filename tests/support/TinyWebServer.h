@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 

@@ -28,6 +28,7 @@ DevServer::DevServer(Options settings)
       options(std::move(settings)),
       http(options.httpPort, faults),
       listener(Listen(options.port)) {
+    port = listener->serverPort();
     fixtures = LoadFixtures(HttpUrl());
     QObject::connect(listener.get(), &QTcpServer::newConnection, [this] { Accept(); });
     for (const FeatureFactory make : FeatureFactories()) features.push_back(make(*this));
@@ -37,7 +38,7 @@ DevServer::DevServer(Options settings)
 DevServer::~DevServer() = default;
 
 quint16 DevServer::Port() const {
-    return listener->serverPort();
+    return port;
 }
 
 QString DevServer::HttpUrl() const {
@@ -152,6 +153,24 @@ Account* DevServer::FindAccount(int dbId) {
 
 void DevServer::DropAllLines() {
     for (const auto& session : sessions) session->Close();
+}
+
+void DevServer::GoDown() {
+    listener->close();
+    http.Close();
+    DropAllLines();
+}
+
+bool DevServer::IsDown() const {
+    return !listener->isListening();
+}
+
+void DevServer::ComeBack() {
+    http.Reopen();
+    if (listener->isListening()) return;
+    if (!listener->listen(QHostAddress::LocalHost, port)) {
+        throw Error(QString("Cannot listen on port %1 again: %2").arg(port).arg(listener->errorString()));
+    }
 }
 
 Room& DevServer::CreateRoom(RoomOptions roomOptions) {

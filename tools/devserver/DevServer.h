@@ -101,6 +101,12 @@ public:
     Account* FindAccount(int dbId);
     std::deque<Account>& Accounts() { return accounts; }
     void DropAllLines();
+    /// Goes down as a stopped process does: both ports close and every line drops. What it knows stays, so a player
+    /// who comes back finds the table that the server kept.
+    void GoDown();
+    /// Listens on the same ports again. Throws when one is taken meanwhile.
+    void ComeBack();
+    bool IsDown() const;
 
     Room& CreateRoom(RoomOptions roomOptions = {});
     Room* FindRoom(int id);
@@ -137,6 +143,7 @@ private:
     Account& NewPlayer();
 
     Options options;
+    quint16 port = 0;
     HttpServer http;
     std::unique_ptr<QTcpServer> listener;
     std::deque<Account> accounts;

@@ -46,7 +46,8 @@ WebAnswer WebAnswer::Json(const QJsonObject& json) {
     return {200, QJsonDocument(json).toJson(QJsonDocument::Compact), "application/json"};
 }
 
-HttpServer::HttpServer(quint16 port, const Faults& faults) : faults(faults), listener(Listen(port)) {
+HttpServer::HttpServer(quint16 wantedPort, const Faults& faults) : faults(faults), listener(Listen(wantedPort)) {
+    port = listener->serverPort();
     QObject::connect(listener.get(), &QTcpServer::newConnection, [this] {
         while (QTcpSocket* socket = listener->nextPendingConnection()) Accept(socket);
     });
@@ -54,8 +55,18 @@ HttpServer::HttpServer(quint16 port, const Faults& faults) : faults(faults), lis
 
 HttpServer::~HttpServer() = default;
 
-quint16 HttpServer::Port() const {
-    return listener->serverPort();
+void HttpServer::Close() {
+    listener->close();
+    for (const QPointer<QTcpSocket>& socket : std::exchange(held, {})) {
+        if (socket) socket->abort();
+    }
+}
+
+void HttpServer::Reopen() {
+    if (listener->isListening()) return;
+    if (!listener->listen(QHostAddress::LocalHost, port)) {
+        throw Error(QString("Cannot listen on port %1 again: %2").arg(port).arg(listener->errorString()));
+    }
 }
 
 void HttpServer::Route(const QByteArray& method, const QString& pathPrefix, Handler handler) {

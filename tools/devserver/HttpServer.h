@@ -39,7 +39,11 @@ public:
     HttpServer(quint16 port, const Faults& faults);
     ~HttpServer();
 
-    quint16 Port() const;
+    quint16 Port() const { return port; }
+    /// Closes the port and hangs up on every held request, as a stopped process does.
+    void Close();
+    /// Listens on the same port again. Throws when it is taken meanwhile.
+    void Reopen();
     /// The longest matching prefix answers; of equal ones, the latest.
     void Route(const QByteArray& method, const QString& pathPrefix, Handler handler);
     const std::vector<WebRequest>& Received() const { return received; }
@@ -57,6 +61,7 @@ private:
     WebAnswer Answer(const WebRequest& request) const;
 
     const Faults& faults;
+    quint16 port = 0;
     std::vector<Entry> routes;
     std::vector<WebRequest> received;
     std::vector<QPointer<QTcpSocket>> held;

@@ -86,6 +86,9 @@ void MenuManager::Navigate(Menus menu, const std::any& param, std::optional<bool
     unblockOnFailure.dismiss();
 
     target->menu = menu;
+    // In front before its hooks write its texts: a label that finds itself beneath another popup's panel holds its
+    // text back until the covers change, and being raised afterwards changes none.
+    target->SetAsLastSibling();
     const bool closesCurrent = isCloseCurrentMenu.value_or(!target->isPopup) && current != menu;
     const Answer complete = Guarded(this, [=, this](bool) { CompleteNavigation(target, backMenu); });
     const Answer onShown = Guarded(this, [=, this](bool isShown) {

@@ -373,6 +373,21 @@ TEST_F(SpaceAndTouch, ATextBeyondTheWindowShowsAtOnceAndOneBeneathTheCoverOnceIt
     EXPECT_EQ(drawn("Under"), "new");
 }
 
+// A cover that slides off a waiting text uncovers it while the covers stay the same: the text shows then.
+TEST_F(SpaceAndTouch, AWaitingTextShowsOnceItsCoverSlidesOffIt) {
+    auto* label = Load<Label>(R"(BodyText { x: 100; y: 100; text: "old" })");
+    QQuickItem* cover = Load(R"(Rectangle { width: 400; height: 400; color: "blue" })");
+    Stage::Current().SetCover(cover);
+    const auto drawn = [&] { return label->findChild<QQuickItem*>()->property("text").toString(); };
+    label->SetText("new");
+    Step();
+    EXPECT_EQ(drawn(), "old");
+    cover->setX(600);
+    Step();
+    EXPECT_EQ(drawn(), "new");
+    Stage::Current().SetCover(nullptr);
+}
+
 TEST_F(SpaceAndTouch, TheMouseShowsAPointingHandOnlyOverAUsableButton) {
     auto* button = Load<Button>(R"(Button { width: 100; height: 100; anchoredPosition: Qt.point(0, 0) })");
     float nudge = 0;

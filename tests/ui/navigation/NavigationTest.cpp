@@ -1,6 +1,8 @@
 #include "platform/system/Heap.h"
 #include "support/SceneTest.h"
+#include "support/ShownTexts.h"
 #include "ui/dialogs/AreYouSureBox.h"
+#include "ui/dialogs/InfoBox.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace tessel {
@@ -26,6 +28,8 @@ protected:
         Load(R"(import Tests
             MenuManagerPrefab {
                 startingMenu: "MainLobby"
+                // The question stands where the reconnect screen does, beside the boxes.
+                canvasByMenus: ({ InfoBox: "Overlay", Loading: "Overlay", AreYouSureBox: "Overlay" })
                 placedMenus: [lobby, board, teams, gifts, chat, awkward]
                 BaseOfMenu { id: lobby; menu: "MainLobby"; visible: false }
                 BaseOfMenu { id: board; menu: "Leaderboard"; visible: false; isBackMenuSetable: true; backMenu: "Login" }
@@ -115,6 +119,48 @@ TEST_F(Navigation, AnInfoBoxIgnoresTheBackKeyAndASecondBox) {
     EXPECT_FALSE(Sees("Second"));
     Tap("InfoBox/Ok");
     EXPECT_EQ(MenuManager::CurrentMenu(), Menus::Leaderboard);
+}
+
+// Boxes come one after the other on the one reused box, each over a question that was raised after the box was
+// first loaded, as a reconnect's question comes over its own panel: each draws its own words and none of the last.
+TEST_F(Navigation, EveryInfoBoxDrawsOnlyItsOwnArguments) {
+    AllowLog("Title is null or empty");
+    using enum InfoBoxArgs::BTN_COLORS;
+    struct Row {
+        InfoBoxArgs args;
+        QStringList drawn;
+    };
+    InfoBoxArgs leave(Text("TUTORIAL.INFOBOX.QUESTION.TITLE"), Text("TUTORIAL.INFOBOX.EXIT.QUESTION_MESSAGE"), true);
+    leave.panelType = InfoBoxArgs::PANEL_TYPE::SMALL;
+    leave.okBtnColor = RED;
+    leave.cancelBtnColor = GREEN;
+    InfoBoxArgs tryAgain = InfoBoxArgs::FromKeys("SOMETHING_WENT_WRONG_TITLE", "SOMETHING_WENT_WRONG");
+    tryAgain.IsCancelBtnEnable = true;
+    tryAgain.cancelBtnColor = GREY;
+    tryAgain.SetOkBtnTextLanguageKey("RECONNECT_OK_BTN");
+    tryAgain.SetCancelBtnTextLanguageKey("RECONNECT_CANCEL_BTN");
+    InfoBoxArgs onlyMessage({}, Text("NO_INTERNET_CONNECTION_MESSAGE"));
+    onlyMessage.okBtnColor = BLUE;
+    const std::vector<Row> rows{
+        {leave, {leave.Title, leave.Message, Text("OKAY_BTN"), Text("CANCEL")}},
+        {tryAgain, {tryAgain.Title, tryAgain.Message, Text("RECONNECT_OK_BTN"), Text("RECONNECT_CANCEL_BTN")}},
+        {onlyMessage, {onlyMessage.Message, Text("OKAY_BTN")}},
+        {leave, {leave.Title, leave.Message, Text("OKAY_BTN"), Text("CANCEL")}},
+    };
+    const AreYouSureBox::Args question{"Question", "Asked first", "", {}, false};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.drawn.join(" / ").toStdString());
+        MenuManager::NavigateTo(Menus::AreYouSureBox, question);
+        MenuManager::ShowInfoBox(row.args);
+        Advance(0.3);
+        auto* box = Get<InfoBox>("InfoBox");
+        EXPECT_EQ(DrawnTexts(*this, box), row.drawn);
+        EXPECT_EQ(IsShown("InfoBox/Cancel"), row.args.IsCancelBtnEnable);
+        EXPECT_EQ(box->property("okBtnColor").toInt(), int(row.args.okBtnColor));
+        EXPECT_EQ(box->property("isSmall").toBool(), row.args.panelType == InfoBoxArgs::PANEL_TYPE::SMALL);
+        Tap("InfoBox/Ok");
+        EXPECT_FALSE(MenuManager::IsMenuShowing(Menus::InfoBox));
+    }
 }
 
 TEST_F(Navigation, TheWaitOverlayBecomesCancellableThenTimesOut) {

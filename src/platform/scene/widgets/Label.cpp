@@ -29,6 +29,8 @@ int LinesAt(const QString& text, const QFont& font, double width) {
     return lines;
 }
 
+const QString heldTextRoutine = "ShowHeldText";
+
 }  // namespace
 
 Label::Label(QQuickItem* parent) : SceneNode(parent) {
@@ -46,6 +48,7 @@ void Label::Show(const QString& shown, bool asMarkup) {
         isMarkup = asMarkup;
         isShownLate = true;
         Stage::Current().OnCoverChanged.AddListener(this, &Label::ShowWhenUncovered);
+        WatchWhileHeld();
         Q_EMIT textChanged();
         return;
     }
@@ -61,6 +64,24 @@ void Label::Show(const QString& shown, bool asMarkup) {
     Q_EMIT textChanged();
 }
 
+void Label::OnActivated() {
+    WatchWhileHeld();
+}
+
+void Label::WatchWhileHeld() {
+    if (!isShownLate) return;
+    StopCoroutine(heldTextRoutine);
+    StartCoroutine(ShowOnceUncovered(), heldTextRoutine);
+}
+
+// A cover that slides or shrinks away, or a screen raised above it, uncovers the label while the covers stay the same.
+Routine Label::ShowOnceUncovered() {
+    while (isShownLate) {
+        co_await NextFrame();
+        ShowWhenUncovered();
+    }
+}
+
 void Label::ShowWhenUncovered() {
     if (!isShownLate || IsBeneathCover()) return;
     isShownLate = false;
@@ -70,8 +91,7 @@ void Label::ShowWhenUncovered() {
 
 bool Label::IsBeneathCover() const {
     if (!Stage::Exists() || !window()) return false;
-    // Only a change of cover would show a held text again, so a text beyond the window's edges, which a list may
-    // scroll in or a panel slide in at any frame, is shown at once.
+    // A text beyond the window's edges, which a list may scroll in or a panel slide in at any frame, is shown at once.
     const QRectF area = DrawnArea();
     return area.intersects(QRectF(QPointF(), window()->size())) && Stage::Current().IsCovered(*this, area);
 }

@@ -40,9 +40,14 @@ Q_SIGNALS:
     void textChanged();
     void shownChanged();
 
+protected:
+    void OnActivated() override;
+
 private:
     void Show(const QString& shown, bool asMarkup);
     void ShowWhenUncovered();
+    void WatchWhileHeld();
+    Routine ShowOnceUncovered();
     bool IsBeneathCover() const;
     bool HasTags() const { return isMarkup && Markup{content}.HasTags(); }
     QString ShownText() const { return HasTags() ? Markup{content}.ToHtml(fontSize) : Text(); }
