@@ -95,9 +95,11 @@ void IAPManagerHelper::OnSetGameSettings(const GameSettingsViewModel& settings) 
         needsLoad = true;
     }
     // Each sign-in hears again of what was paid and never settled: a verdict lost with the line comes now, not at the
-    // next start. A load hands it over by itself.
-    if (needsLoad) return IAPManager::Instance().Load(true);
-    IAPManager::Instance().DeliverPendingPurchases();
+    // next start. A load hands it over by itself, so a store whose last load failed is loaded again.
+    IAPManager& store = IAPManager::Instance();
+    if (!store.IsStoreLoaded() && !store.IsStoreLoadInProgress()) needsLoad = true;
+    if (needsLoad) return store.Load(true);
+    store.DeliverPendingPurchases();
 }
 
 void IAPManagerHelper::Purchase(const QString& productId) {

@@ -132,6 +132,32 @@ TEST_F(StoreJourney, NewSettingsWhileAVerdictIsComingThankOnce) {
     EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
 }
 
+// A store that could not load at one sign-in loads at the next, and settles what was paid and never answered.
+TEST_F(StoreJourney, AStoreThatDidNotLoadSettlesAtTheNextSignIn) {
+    SignIn();
+    EnterStore("ChipsTab");
+    server.faults.withheldPushes = {"setpurchaseresult"};
+    PayFor("chips_1");
+    WaitFor([this] { return !server.Received("purchaserequest").empty(); }, "the receipt");
+    server.faults = {};
+    QuitApp();
+
+    Launch();
+    Local<LocalAppStore>().SetFailure("Initialize", "PURCHASING_UNAVAILABLE");
+    WaitForMenu(Menus::MainLobby);
+    Advance(1);
+    EXPECT_EQ(server.Received("purchaserequest").size(), 1u);
+    EXPECT_TRUE(LocalAppStore::IsPending("chips_1"));
+
+    Local<LocalAppStore>().SetFailure("Initialize", "");
+    server.Player().DropLine();
+    ConfirmBox(thanks);
+    SitOutClaim();
+    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+    EXPECT_EQ(Chips(), startChips + smallPile);
+    EXPECT_EQ(server.Received("purchaserequest").size(), 2u);
+}
+
 enum class Loss { Request, Verdict };
 enum class Blow { Kill, DropLine };
 
