@@ -1,5 +1,7 @@
 #include "platform/services/AppStore.h"
 
+#include <algorithm>
+
 #include <QJsonObject>
 #include <QUuid>
 
@@ -63,8 +65,10 @@ QMap<QString, QString>& LocalAppStore::Ledger() const {
     const std::optional<QString> stored = Account().Get(ledgerKey);
     if (!stored) return *ledger;
     const std::optional<QJsonObject> receipts = Json::TryParseObject(*stored);
-    if (!receipts) {
-        Log::Error("The store's ledger cannot be read");
+    const auto isReceipt = [](const QJsonValue& receipt) { return receipt.isString(); };
+    if (!receipts || !std::all_of(receipts->begin(), receipts->end(), isReceipt)) {
+        // What it still holds may be all there is of what was paid, and the next save would write over it.
+        Account().SetAside(ledgerKey, "The store's ledger cannot be read");
         return *ledger;
     }
     for (auto entry = receipts->begin(); entry != receipts->end(); ++entry) (*ledger)[entry.key()] = entry->toString();

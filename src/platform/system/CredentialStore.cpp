@@ -111,8 +111,16 @@ std::optional<QString> Vault::Get(const QString& key) const {
     std::optional<QString> secret;
     const QString folder = Folder();
     const QString path = PathOf(folder, key);
+    // What cannot be read or fails its check is kept from the next Set, which would write over it: a purchase that
+    // it holds may be recovered from it.
     Log::Guard([&] {
-        const std::optional<QByteArray> stored = ReadProtected(folder, path);
+        std::optional<QByteArray> stored;
+        try {
+            stored = ReadProtected(folder, path);
+        } catch (const Error&) {
+            SetAside(key, "A stored secret of " + folder + " cannot be read");
+            throw;
+        }
         if (!stored) return;
         const QByteArray cipherKey = CipherKey(folder, key);
         try {
@@ -121,13 +129,17 @@ std::optional<QString> Vault::Get(const QString& key) const {
             secret = QString::fromUtf8(
                 Crypt(false, cipherKey, stored->left(nonceSize), tag, stored->mid(nonceSize + tagSize)));
         } catch (const Error&) {
-            // Kept from the next Set, which would write over it: a purchase that it holds may be recovered from it.
-            Log::Warning("A stored secret of " + folder + " is damaged, or its key is: it is set aside as " +
-                         KeepAside(path));
+            SetAside(key, "A stored secret of " + folder + " is damaged, or its key is");
             throw;
         }
     });
     return secret;
+}
+
+void Vault::SetAside(const QString& key, const QString& why) const {
+    const QString path = PathOf(Folder(), key);
+    if (!QFileInfo::exists(path)) return;
+    Log::Guard([&] { Log::Warning(why + ": it is set aside as " + KeepAside(path)); });
 }
 
 bool Vault::Set(const QString& key, const QString& secret) const {

@@ -15,11 +15,14 @@ public:
     /// A folder in the data folder.
     explicit Vault(QString folderName) : folderName(std::move(folderName)) {}
 
-    /// Nothing when there is none. One that fails its integrity check is logged and counts as absent.
+    /// Nothing when there is none. One that cannot be read or fails its integrity check is set aside, logged and
+    /// counts as absent.
     std::optional<QString> Get(const QString& key) const;
     /// Whether it reached the disk; a failure is logged.
     bool Set(const QString& key, const QString& secret) const;
     void Delete(const QString& key) const;
+    /// Moves a secret whose content its owner cannot use out of the way of the next Set, and logs why and where.
+    void SetAside(const QString& key, const QString& why) const;
 
 private:
     QString Folder() const;

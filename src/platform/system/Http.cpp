@@ -109,15 +109,13 @@ void HttpTransfer::Start(const HttpRequest& request) {
     }
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { TakeBody(); });
     asked = request.url;
+    mayLeaveTheHost = request.mayLeaveTheHost;
     QObject::connect(reply, &QNetworkReply::redirected, reply, [this](const QUrl& target) { CheckRedirect(target); });
 }
 
-// Another host could hand the app its own data under the name of the one asked.
 void HttpTransfer::CheckRedirect(const QUrl& target) {
     const QUrl next = reply->url().resolved(target);
-    const bool isSameHost = next.host().compare(asked.host(), Qt::CaseInsensitive) == 0;
-    const bool isLessSafe = asked.scheme() == "https" && next.scheme() != "https";
-    if (isSameHost && !isLessSafe) {
+    if (Http::MayRedirect(asked, reply->url(), next, mayLeaveTheHost)) {
         Q_EMIT reply->redirectAllowed();
         return;
     }
@@ -186,6 +184,15 @@ void HttpTransfer::DropReply() {
     reply->disconnect(reply);
     reply->abort();
     delete reply;
+}
+
+// Another host could hand the app its own data under the name of the one asked, and a step down to http would let
+// anyone on the way read or change what comes.
+bool Http::MayRedirect(const QUrl& asked, const QUrl& from, const QUrl& to, bool mayLeaveTheHost) {
+    if (to.scheme() != "http" && to.scheme() != "https") return false;
+    const bool wasSafe = asked.scheme() == "https" || from.scheme() == "https";
+    if (wasSafe && to.scheme() != "https") return false;
+    return mayLeaveTheHost || to.host().compare(asked.host(), Qt::CaseInsensitive) == 0;
 }
 
 NetworkReachability Http::Reachability() {

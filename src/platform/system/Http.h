@@ -38,6 +38,10 @@ struct HttpRequest {
     bool followRedirects = true;
     /// A longer answer ends with the error "The answer is too large" as soon as that shows. Fit it to what is expected.
     qint64 maxBodyBytes = 1024 * 1024;
+    /// Lets a redirect lead to another host, still never from https to http: a picture's address, such as a player's
+    /// photo, often hands over to a content host. Never for a request that carries a token or whose answer the app
+    /// acts on, since another host could hand over its own data under the name of the one asked.
+    bool mayLeaveTheHost = false;
 };
 
 struct HttpResponse {
@@ -85,6 +89,7 @@ private:
     HttpResponse response;
     QPointer<QNetworkReply> reply;
     QUrl asked;
+    bool mayLeaveTheHost = false;
     std::unique_ptr<PendingWork> pending;
     qint64 deadlineMs = 0;
     qint64 bodyLimit = 0;
@@ -94,6 +99,9 @@ private:
 enum class NetworkReachability { NotReachable = 0, ViaCarrier = 1, ViaLocalNetwork = 2 };
 
 namespace Http {
+
+/// Whether a transfer that asked for `asked` and stands at `from` follows a redirect to `to`.
+bool MayRedirect(const QUrl& asked, const QUrl& from, const QUrl& to, bool mayLeaveTheHost);
 
 NetworkReachability Reachability();
 /// Overrides what the system reports, for the rest of this run.

@@ -30,8 +30,9 @@ void GiftViewModel::GetTexture(Lifeline caller, OnPicture callback, OnFailure fa
         Tasks::Run(
             this, [bytes = response.body] { return PictureSources::DecodeDownload(bytes); }, onDecoded);
     };
-    HttpTransfer::Send({.url = QUrl(imageUrl), .maxBodyBytes = PictureSources::largestFileBytes},
-                       Guarded(this, onDownloaded));
+    HttpTransfer::Send(
+        {.url = QUrl(imageUrl), .maxBodyBytes = PictureSources::largestFileBytes, .mayLeaveTheHost = true},
+        Guarded(this, onDownloaded));
 }
 
 void GiftViewModel::Dispose() {

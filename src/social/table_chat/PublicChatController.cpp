@@ -9,6 +9,7 @@
 #include "net/SFSObserver.h"
 #include "net/UserParser.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Markup.h"
 #include "protocol/account/AccountViewModel.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float extraBubbleSeconds = 2;
 constexpr float secondsPerLetter = 0.05f;
+constexpr char16_t leftToRightIsolate = 0x2066, rightToLeftIsolate = 0x2067, popDirectionalIsolate = 0x2069;
 
 bool IsHorseRace() {
     return EngineSmartFoxManager::LastJoinedRoom() &&
@@ -136,7 +138,11 @@ void PublicChatController::ShowMessageOnBubble() {
 
 QString PublicChatController::BubbleText(const QString& message) const {
     if (message.size() <= maxBubbleCharCount) return message;
-    return message.left(maxBubbleCharCount - 2) + "...";
+    // The ellipsis stands at the end of the message as its own direction reads it, and nothing the message holds can
+    // turn the ellipsis around.
+    const QString cut = message.left(maxBubbleCharCount - 2);
+    const QChar direction(cut.isRightToLeft() ? rightToLeftIsolate : leftToRightIsolate);
+    return direction + Isolated(cut) + "..." + QChar(popDirectionalIsolate);
 }
 
 Routine PublicChatController::BubbleStep() {

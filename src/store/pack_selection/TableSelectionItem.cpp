@@ -10,8 +10,10 @@ void BaseOfCustomableItem::Download(const QString& address) {
     toggle->SetInteractable(false);
     uiUpdater->SetState(UI_STATES::LOADING);
     const auto onAnswer = [this, address](const HttpResponse& answer) { OnDownloaded(address, answer); };
-    HttpTransfer::Send({.url = QUrl(address), .maxBodyBytes = PictureSources::largestFileBytes},
-                       Guarded(this, onAnswer));
+    // A picture, which may be handed over to a content host, and is only ever decoded as a bitmap.
+    HttpTransfer::Send(
+        {.url = QUrl(address), .maxBodyBytes = PictureSources::largestFileBytes, .mayLeaveTheHost = true},
+        Guarded(this, onAnswer));
 }
 
 void BaseOfCustomableItem::OnDownloaded(const QString& address, const HttpResponse& answer) {

@@ -5,6 +5,7 @@
 #include "app/utils/StringUtils.h"
 #include "net/EngineSmartFoxManager.h"
 #include "net/SFSObserver.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Log.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/products/MarketSettingsViewModel.h"
@@ -95,9 +96,11 @@ void IAPManagerHelper::OnSetGameSettings(const GameSettingsViewModel& settings) 
         needsLoad = true;
     }
     // Each sign-in hears again of what was paid and never settled: a verdict lost with the line comes now, not at the
-    // next start. A load hands it over by itself.
-    if (needsLoad) return IAPManager::Instance().Load(true);
-    IAPManager::Instance().DeliverPendingPurchases();
+    // next start. A load hands it over by itself, so a store whose last load failed is loaded again.
+    IAPManager& store = IAPManager::Instance();
+    if (!store.IsStoreLoaded() && !store.IsStoreLoadInProgress()) needsLoad = true;
+    if (needsLoad) return store.Load(true);
+    store.DeliverPendingPurchases();
 }
 
 void IAPManagerHelper::Purchase(const QString& productId) {
@@ -113,16 +116,34 @@ void IAPManagerHelper::Verify(const IAPProductPtr& product, const QString& recei
     if (!product) Log::Error("Product is null , receipt isNull: " + StringUtils::ElementText(receipt.isEmpty()));
     const IAPProductTemplate bought = product ? *product : IAPProductTemplate{.CurrencyCode = "TRY"};
     // The store hands a pending purchase over again with new settings too; a second receipt on the same line would
-    // only bring a second verdict, and a second word of thanks.
-    if (awaitingVerdict.contains(bought.ProductId))
+    // only bring a second verdict. Once its wait is over, though, the first may never be answered.
+    if (IsAwaited(bought.ProductId))
         return Logger::LogInfo("Payment verdict is awaited already: " + bought.ProductId, LOG_TAGS::PAYMENT);
-    if (!bought.ProductId.isEmpty()) awaitingVerdict.insert(bought.ProductId);
+    if (!bought.ProductId.isEmpty()) {
+        AwaitedVerdict& awaited = awaitingVerdict[bought.ProductId];
+        awaited.sentAtSeconds = Clock::RealSeconds();
+        ++awaited.unanswered;
+        awaited.isSettled = false;
+    }
     PaymentRequest(receipt, float(bought.Price), bought.CurrencyCode, bought.ProductId, *lastPurchasePath).Send();
     Logger::LogInfo("Receipt is send !", LOG_TAGS::PAYMENT);
 }
 
+bool IAPManagerHelper::IsAwaited(const QString& productId) const {
+    const auto awaited = awaitingVerdict.constFind(productId);
+    return awaited != awaitingVerdict.cend() && !awaited->isSettled &&
+           Clock::RealSeconds() - awaited->sentAtSeconds < verdictWaitSeconds;
+}
+
 void IAPManagerHelper::OnSetPaymentResult(const PaymentVerifyResponseView& verdict) {
-    awaitingVerdict.remove(verdict.productId);
+    if (const auto awaited = awaitingVerdict.find(verdict.productId); awaited != awaitingVerdict.end()) {
+        const bool wasSettled = awaited->isSettled;
+        if (VerdictOf(verdict.resultCode) != VERIFY_RESULTS::INTERNAL_ERROR) awaited->isSettled = true;
+        if (--awaited->unanswered <= 0) awaitingVerdict.erase(awaited);
+        // The player was told, and the store closed the purchase, with the first verdict.
+        if (wasSettled)
+            return Logger::LogInfo("Payment verdict of a repeated receipt: " + verdict.productId, LOG_TAGS::PAYMENT);
+    }
     IAPManager::Instance().ConfirmPendingPurchase(verdict.productId, VerdictOf(verdict.resultCode),
                                                   verdict.isProduction);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSet>
+#include <QHash>
 
 #include "app/vocabulary/Products.h"
 #include "store/purchases/IWrapper.h"
@@ -16,6 +16,11 @@ namespace tessel::store {
 /// Takes a purchase from the tap to the collect screen. The game server judges the receipt and credits the goods.
 class IAPManagerHelper : public IPaymentVerifier, public Tracked {
 public:
+    /// How long a receipt waits for its verdict before it may go out again, as long as the waiting overlay stays. The
+    /// server takes a receipt that it has credited already as a duplicate, the success it was, so nothing is credited
+    /// twice.
+    static constexpr double verdictWaitSeconds = 15;
+
     IAPManagerHelper();
     void Dispose() { listening.Clear(); }
 
@@ -32,9 +37,20 @@ private:
     void OnPurchaseComplete(const PurchaseCompleteArgs& purchase);
     void OnConnectionLost(const ConnectionLostViewModel&) { awaitingVerdict.clear(); }
 
+    /// A product whose receipt went out on this line and whose verdict has not come yet.
+    struct AwaitedVerdict {
+        double sentAtSeconds = 0;
+        /// Its receipts sent and not answered yet.
+        int unanswered = 0;
+        /// A verdict that closed the purchase has come: the answers to its repeats only tell the same again.
+        bool isSettled = false;
+    };
+
+    /// Whether a receipt of `productId` is out already and still within its wait.
+    bool IsAwaited(const QString& productId) const;
+
     std::optional<QStringList> loadedProducts;
-    /// The products whose receipt went out on this line and whose verdict has not come yet.
-    QSet<QString> awaitingVerdict;
+    QHash<QString, AwaitedVerdict> awaitingVerdict;
     Subscriptions listening;
 };
 

@@ -130,6 +130,8 @@ void GifImage::Send(const QUrl& url) {
     request.url = url;
     request.timeoutMs = timeoutMs;
     request.maxBodyBytes = PictureSources::largestFileBytes;
+    // Photo addresses commonly hand over to a content host. What comes is only ever decoded as a bitmap.
+    request.mayLeaveTheHost = true;
     const auto decode = [this, address = url.toString()](const HttpResponse& response) {
         if (!response.IsSuccess()) return Complete({});
         Tasks::Run(

@@ -1,3 +1,5 @@
+#include <QBuffer>
+
 #include "StoreJourney.h"
 #include "app/GameManager.h"
 #include "protocol/products/CardPackViewModel.h"
@@ -9,6 +11,7 @@
 #include "store/pack_selection/CardPackSelectionTab.h"
 #include "store/pack_selection/TableSelectionItem.h"
 #include "store/packs/CardPackController.h"
+#include "support/TinyWebServer.h"
 
 namespace tessel::store {
 namespace {
@@ -177,10 +180,26 @@ TEST_F(ExchangeJourney, ATableDesignWaitsForItsPictureAndGoesWithoutOne) {
         return QPointer(item);
     };
     server.faults.httpErrors["/pictures/gone"] = 404;
+    // A picture's address may hand it over to a content host.
+    TinyWebServer contentHost(QHostAddress("127.0.0.2"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QBuffer file(&contentHost.answer);
+    file.open(QIODevice::WriteOnly);
+    picture.save(&file, "PNG");
+    TinyWebServer handingOver;
+    handingOver.status = 302;
+    handingOver.extraHeaders = "Location: " + contentHost.Url().toUtf8() + "table.png\r\n";
     const auto found = show("art/room/table");
     const auto missing = show("gone");
+    const auto handedOver = show(handingOver.Url() + "table");
     EXPECT_FALSE(found->findChild<Toggle*>()->IsInteractable());
-    WaitFor([&] { return !missing && found->findChild<Toggle*>()->IsInteractable(); }, "both answers");
+    WaitFor(
+        [&] {
+            return !missing && found->findChild<Toggle*>()->IsInteractable() &&
+                   handedOver->findChild<Toggle*>()->IsInteractable();
+        },
+        "the three answers");
 }
 
 TEST_F(ExchangeJourney, ABrokenProductAndABrokenPackLeaveTheRestOnSale) {

@@ -11,6 +11,7 @@
 #include "platform/system/Json.h"
 #include "protocol/account/AccountViewModel.h"
 #include "store/cards/StoreItem.h"
+#include "store/purchases/IAPManagerHelper.h"
 #include "store/purchases/IAPWebGL.h"
 #include "store/purchases/Receipts.h"
 
@@ -130,6 +131,63 @@ TEST_F(StoreJourney, NewSettingsWhileAVerdictIsComingThankOnce) {
     EXPECT_EQ(boxes, 1) << "thanked once";
     EXPECT_EQ(Chips(), startChips + smallPile);
     EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+}
+
+// A receipt that the server leaves unanswered may go out again once its wait is over; answered twice, it is thanked
+// for and credited once.
+TEST_F(StoreJourney, AnUnansweredReceiptGoesAgainAfterItsWaitAndIsThankedOnce) {
+    SignIn();
+    EnterStore("ChipsTab");
+    server.faults.ignoredCommands = {"purchaserequest"};
+    PayFor("chips_1");
+    WaitFor([this] { return !server.Received("purchaserequest").empty(); }, "the receipt");
+    Advance(IAPManagerHelper::verdictWaitSeconds + 1);
+    ASSERT_FALSE(MenuManager::IsMenuShowing(Menus::Loading));
+    Tap("chips_1/Buy");
+    WaitFor([this] { return server.Received("purchaserequest").size() == 2; }, "the receipt again");
+    server.faults = {};
+
+    int boxes = 0;
+    const Tracked counting;
+    MenuManager::OnMenuChangeEvent().AddListener(&counting, [&boxes](const MenuChangeArgs& change) {
+        if (change.CurrentMenu == Menus::InfoBox) ++boxes;
+    });
+    const std::vector<SFSObject> requests = server.Received("purchaserequest");
+    EXPECT_EQ(requests[0].Get<QString>("payment_data"), requests[1].Get<QString>("payment_data"));
+    server.RunCommand(server.Player(), "purchaserequest", requests[0]);
+    ConfirmBox(thanks);
+    SitOutClaim();
+    server.RunCommand(server.Player(), "purchaserequest", requests[1]);
+    Advance(2);
+    EXPECT_EQ(boxes, 1) << "thanked once";
+    EXPECT_EQ(Chips(), startChips + smallPile);
+    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+}
+
+// A store that could not load at one sign-in loads at the next, and settles what was paid and never answered.
+TEST_F(StoreJourney, AStoreThatDidNotLoadSettlesAtTheNextSignIn) {
+    SignIn();
+    EnterStore("ChipsTab");
+    server.faults.withheldPushes = {"setpurchaseresult"};
+    PayFor("chips_1");
+    WaitFor([this] { return !server.Received("purchaserequest").empty(); }, "the receipt");
+    server.faults = {};
+    QuitApp();
+
+    Launch();
+    Local<LocalAppStore>().SetFailure("Initialize", "PURCHASING_UNAVAILABLE");
+    WaitForMenu(Menus::MainLobby);
+    Advance(1);
+    EXPECT_EQ(server.Received("purchaserequest").size(), 1u);
+    EXPECT_TRUE(LocalAppStore::IsPending("chips_1"));
+
+    Local<LocalAppStore>().SetFailure("Initialize", "");
+    server.Player().DropLine();
+    ConfirmBox(thanks);
+    SitOutClaim();
+    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
+    EXPECT_EQ(Chips(), startChips + smallPile);
+    EXPECT_EQ(server.Received("purchaserequest").size(), 2u);
 }
 
 enum class Loss { Request, Verdict };

@@ -110,6 +110,56 @@ TEST(Http, FollowsRedirectsOnlyWithinTheHostAsked) {
     }
 }
 
+// A picture's address may hand over to a content host; nothing else may leave the host asked.
+TEST(Http, APictureFollowsARedirectToAnotherHost) {
+    TinyWebServer asked;
+    TinyWebServer contentHost(QHostAddress("127.0.0.2"));
+    contentHost.answer = "picture";
+    asked.status = 302;
+    asked.extraHeaders = "Location: " + contentHost.Url().toUtf8() + "face.png\r\n";
+    const HttpResponse picture = Fetch({.url = asked.Url() + "photo", .mayLeaveTheHost = true});
+    EXPECT_TRUE(picture.IsSuccess()) << picture.error.toStdString();
+    EXPECT_EQ(picture.Text(), "picture");
+    ASSERT_EQ(contentHost.heads.size(), 1);
+    EXPECT_TRUE(contentHost.heads[0].startsWith("GET /face.png "));
+
+    // Not even a picture leaves the web.
+    LogLines log;
+    asked.extraHeaders = "Location: file:///etc/passwd\r\n";
+    const HttpResponse local = Fetch({.url = asked.Url() + "photo", .mayLeaveTheHost = true});
+    EXPECT_FALSE(local.IsSuccess());
+    EXPECT_TRUE(local.body.isEmpty());
+    log.Take();
+}
+
+TEST(Http, ARedirectNeverStepsDownToPlainHttp) {
+    struct Case {
+        const char* asked;
+        const char* from;
+        const char* to;
+        bool mayLeaveTheHost;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"https://api.example/a", "https://api.example/a", "https://api.example/b", false, true},
+        {"https://api.example/a", "https://api.example/a", "https://API.example/b", false, true},
+        {"https://api.example/a", "https://api.example/a", "http://api.example/b", false, false},
+        {"https://api.example/a", "https://api.example/a", "https://cdn.example/b", false, false},
+        {"http://api.example/a", "http://api.example/a", "https://api.example/b", false, true},
+        {"https://photos.example/a", "https://photos.example/a", "https://cdn.example/b", true, true},
+        {"https://photos.example/a", "https://photos.example/a", "http://cdn.example/b", true, false},
+        // Once a hop was safe, the next is too.
+        {"http://photos.example/a", "https://cdn.example/b", "http://cdn.example/c", true, false},
+        {"http://photos.example/a", "http://photos.example/a", "http://cdn.example/b", true, true},
+        {"https://photos.example/a", "https://photos.example/a", "file:///etc/passwd", true, false},
+        {"https://photos.example/a", "https://photos.example/a", "qrc:/assets/config/GameConfigs.json", true, false},
+    };
+    for (const Case& hop : cases) {
+        EXPECT_EQ(Http::MayRedirect(QUrl(hop.asked), QUrl(hop.from), QUrl(hop.to), hop.mayLeaveTheHost), hop.follows)
+            << hop.asked << " at " << hop.from << " to " << hop.to;
+    }
+}
+
 TEST(Http, RefusesLocalAddressesAndOversizedAnswers) {
     EXPECT_FALSE(Fetch({.url = QUrl("qrc:/assets/config/GameConfigs.json")}).IsSuccess());
     TinyWebServer server;

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/services/AppStore.h"
 #include "platform/system/AssetCatalogue.h"
 #include "platform/system/CredentialStore.h"
 #include "platform/system/Device.h"
@@ -177,19 +178,38 @@ TEST_F(Storage, ADamagedSecretIsSetAsideNotOverwritten) {
          }},
         {"cut short", [&] { Files::Write(fileOf("paid"), Files::Read(fileOf("paid")).value().left(20)); }},
         {"a damaged key", [&] { Files::Write(folder + "/seed", "short"); }},
+        {"too large to be read", [&] { Files::Write(fileOf("paid"), QByteArray(Files::usualMaxBytes + 1, 'x')); }},
     };
     for (const auto& [name, damage] : damages) {
         ASSERT_TRUE(ledger.Set("paid", "receipt")) << name;
         damage();
-        const QByteArray damaged = Files::Read(fileOf("paid")).value();
+        const QByteArray damaged = Files::Read(fileOf("paid"), 2 * Files::usualMaxBytes).value();
         EXPECT_EQ(ledger.Get("paid"), std::nullopt) << name;
         EXPECT_TRUE(ledger.Set("paid", "next receipt")) << name;
         EXPECT_EQ(ledger.Get("paid"), "next receipt") << name;
         QStringList aside = QDir(folder).entryList({QString(QByteArray("paid").toHex()) + ".damaged*"});
         ASSERT_FALSE(aside.isEmpty()) << name;
-        EXPECT_EQ(Files::Read(folder + '/' + aside.last()), damaged) << name;
+        EXPECT_EQ(Files::Read(folder + '/' + aside.last(), 2 * Files::usualMaxBytes), damaged) << name;
         EXPECT_EQ(log.Take().filter("is set aside as").size(), 1) << name;
         for (const QString& file : aside) QFile::remove(folder + '/' + file);
+    }
+}
+
+// The store's ledger is all that is left of a purchase paid and not settled: what it cannot make out is kept.
+TEST_F(Storage, AStoreLedgerThatCannotBeMadeOutIsSetAsideNotOverwritten) {
+    const CredentialStore::Vault account("sandbox-store");
+    const QString folder = Files::DataPath("sandbox-store");
+    for (const char* content : {"{\"chips_1\": \"recei", "{\"chips_1\": 7}", "[\"chips_1\"]"}) {
+        Restart();
+        ASSERT_TRUE(account.Set("unacknowledged", content));
+        const QString path = folder + '/' + QByteArray("unacknowledged").toHex();
+        const QByteArray stored = Files::Read(path).value();
+        EXPECT_FALSE(LocalAppStore::IsPending("chips_1")) << content;
+        const QStringList aside = QDir(folder).entryList({QByteArray("unacknowledged").toHex() + ".damaged*"});
+        ASSERT_EQ(aside.size(), 1) << content;
+        EXPECT_EQ(Files::Read(folder + '/' + aside[0]), stored) << content;
+        EXPECT_EQ(log.Take().filter("The store's ledger cannot be read: it is set aside as").size(), 1) << content;
+        QFile::remove(folder + '/' + aside[0]);
     }
 }
 

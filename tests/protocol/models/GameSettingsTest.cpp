@@ -162,6 +162,21 @@ TEST_F(GameSettingsTest, AGiftPictureThatIsADrawingOrHugeIsNotShown) {
         EXPECT_EQ(web.heads.size(), 1);
         EXPECT_EQ(isDelivered, isShown) << kind;
     }
+
+    // An address that hands the picture over to a content host.
+    TinyWebServer web;
+    TinyWebServer contentHost(QHostAddress("127.0.0.2"));
+    contentHost.answer = png(40);
+    web.status = 302;
+    web.extraHeaders = "Location: " + contentHost.Url().toUtf8() + "gift.png\r\n";
+    Receive(QString(R"({"gifts": [{"id": 5, "price": 1, "order": 1, "image": "%1gift"}]})")
+                .arg(web.Url())
+                .toUtf8()
+                .constData());
+    bool isDelivered = false;
+    Settings().GetGiftByGiftId(5)->GetTexture(this, [&](const QImage&) { isDelivered = true; });
+    PassPlainFrames(0.5);
+    EXPECT_TRUE(isDelivered) << "from the content host";
 }
 
 TEST_F(GameSettingsTest, TheDiscoveryFilterIsAnnouncedWhenItChangesAndOutlastsThePush) {

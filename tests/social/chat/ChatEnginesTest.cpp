@@ -1,3 +1,5 @@
+#include <QTextLayout>
+
 #include "app/GameManager.h"
 #include "app/settings/UserAppSettings.h"
 #include "devserver/Room.h"
@@ -16,6 +18,7 @@
 #include "social/table_chat/PublicChatController.h"
 #include "social/table_chat/PublicChatItem.h"
 #include "social/table_chat/PublicChatMessagingTabItem.h"
+#include "support/Directions.h"
 #include "table/game/GamePlayControl.h"
 #include "table/game/TurnBasedGame.h"
 #include "tutorials/controller/TutorialController.h"
@@ -146,6 +149,20 @@ protected:
     }
 
     PublicChatController& Chat() { return *GameManager::PublicChatController(); }
+
+    static QString Visible(QString text) { return text.remove(QRegularExpression("[\\x{2066}-\\x{2069}]")); }
+
+    /// Whether the ellipsis of `bubble` lies at the right end of it, as laid out.
+    static bool EllipsisIsAtTheRight(const QString& bubble) {
+        QTextLayout layout(bubble, QFont());
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100'000);
+        layout.endLayout();
+        // Between its first two dots, where no change of direction makes the place ambiguous.
+        return line.cursorToX(int(bubble.lastIndexOf("...")) + 1) > line.naturalTextWidth() / 2;
+    }
+
     devserver::Account* neighbour = nullptr;
 };
 
@@ -156,7 +173,18 @@ TEST_F(PublicChatControllerTest, BubblesStayByTheirLengthAndLongOnesAreCut) {
     EXPECT_NEAR(ShownSeconds(), 3, 0.35);
 
     const QString long200 = QString("kelime ").repeated(29).left(200);
-    EXPECT_EQ(Chat().BubbleText(long200), long200.left(118) + "...");
+    EXPECT_EQ(Visible(Chat().BubbleText(long200)), long200.left(118) + "...");
+    // The ellipsis ends the message as its direction reads, whatever the message holds.
+    const QString arabic = QString("مرحبا ").repeated(40);
+    const std::pair<QString, bool> cut[] = {{long200, true},
+                                            {"\u202e" + long200, true},
+                                            {long200.left(60) + "\u2069\u202e" + long200, true},
+                                            {arabic, false}};
+    for (const auto& [message, isLeftToRight] : cut) {
+        const QString bubble = Chat().BubbleText(message);
+        EXPECT_TRUE(KeepsDirectionsApart(bubble)) << bubble.toStdString();
+        EXPECT_EQ(EllipsisIsAtTheRight(bubble), isLeftToRight) << bubble.toStdString();
+    }
     server.Player().CurrentRoom()->Say(*neighbour, long200);
     WaitFor([&] { return BubbleOf(neighbour->DbId()).IsOn(); }, "the long bubble");
     EXPECT_NEAR(ShownSeconds(), 12, 0.35);

@@ -428,6 +428,17 @@ TEST_F(PicturesTest, AnAddressWithAQueryAsksForItsSizeAfterIt) {
     EXPECT_TRUE(web.heads[0].startsWith("GET /face?id=7&width=180&height=180 ")) << web.heads[0].toStdString();
 }
 
+// A player's photo address commonly hands over to a content host.
+TEST_F(PicturesTest, APhotoFollowsItsAddressToAContentHost) {
+    TinyWebServer contentHost(QHostAddress("127.0.0.2"));
+    contentHost.answer = Encoded({40, 40}, "PNG");
+    web.status = 302;
+    web.extraHeaders = "Location: " + contentHost.Url().toUtf8() + "face.png\r\n";
+    NewImage()->SetAssetUrl(web.Url() + "players/7/picture");
+    EXPECT_TRUE(Outcome());
+    EXPECT_EQ(contentHost.heads.size(), 1);
+}
+
 TEST_F(PicturesTest, ABadDownloadIsTriedThreeTimesAndThenLooksFailed) {
     const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>";
     const std::pair<int, QByteArray> answers[] = {{404, {}},
