@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -26,10 +27,12 @@ public:
         QRectF body;
         /// What else of it is drawn there and may cover something too, as a tail or a stalk.
         QList<QRectF> parts;
+        /// Where its tail points or its holder stands there, and what else it needs to draw itself there, as how far
+        /// its bubble moves off its tail: the floater's own figures.
+        QPointF anchor;
+        double detail = 0;
         /// Which of its forms it takes there, as a narrower wrap: the floater's own number.
         int form = 0;
-        /// What the floater needs to draw itself there, as how far its bubble moves off its tail: its own number.
-        double detail = 0;
         /// What kind of place it is, for the reports: "home", "beside", "raised"...
         QString kind;
     };
