@@ -121,11 +121,16 @@ Placer::Placement Placer::Describe(const Place& place, int weighed) const {
     return placement;
 }
 
-QList<std::pair<double, double>> Placer::FreeStretches(const QRectF& band, double towards) const {
+bool Placer::IsClear(const Place& place) const {
+    return IsNothing(Weigh(place));
+}
+
+QList<std::pair<double, double>> Placer::FreeStretches(const QRectF& band, double towards,
+                                                       std::optional<double> keep) const {
     const QRectF normal = band.normalized();
     QList<std::pair<double, double>> free{{normal.left(), normal.right()}};
     for (const Kept& what : kept) {
-        const double reach = what.need == Need::Must ? gap : 0;
+        const double reach = keep.value_or(what.need == Need::Must ? gap : 0);
         const QRectF near = what.rect.adjusted(-reach, -reach, reach, reach);
         if (near.bottom() <= normal.top() || near.top() >= normal.bottom()) continue;
         QList<std::pair<double, double>> rest;
@@ -143,9 +148,9 @@ QList<std::pair<double, double>> Placer::FreeStretches(const QRectF& band, doubl
 }
 
 std::optional<double> Placer::FreeLeftAlong(const QRectF& band, double width, double wantedLeft, double from,
-                                            double to) const {
+                                            double to, std::optional<double> keep) const {
     std::optional<double> found;
-    for (const auto& [start, end] : FreeStretches(band, wantedLeft + width / 2)) {
+    for (const auto& [start, end] : FreeStretches(band, wantedLeft + width / 2, keep)) {
         const double lowest = std::max(start, from);
         const double highest = std::min(end - width, to);
         if (lowest > highest + 1e-6) continue;

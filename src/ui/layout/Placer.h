@@ -66,12 +66,17 @@ public:
     /// then of what should, and stays on the screen; of equals, the first.
     Placement Best();
 
+    /// Whether `place` covers nothing that must or should stay in sight and lies on the screen.
+    bool IsClear(const Place& place) const;
+
     /// Where along `band` a body `width` wide lies clear of what must and should stay in sight, its left edge as near
-    /// `wantedLeft` as that allows and within `from` to `to`; none where no stretch holds it.
-    std::optional<double> FreeLeftAlong(const QRectF& band, double width, double wantedLeft, double from,
-                                        double to) const;
+    /// `wantedLeft` as that allows and within `from` to `to`; none where no stretch holds it. It keeps `keep` from
+    /// everything there, or the placer's gap from what must stay in sight.
+    std::optional<double> FreeLeftAlong(const QRectF& band, double width, double wantedLeft, double from, double to,
+                                        std::optional<double> keep = std::nullopt) const;
     /// The stretches of `band` that nothing to keep in sight reaches, with the gap, nearest to `towards` first.
-    QList<std::pair<double, double>> FreeStretches(const QRectF& band, double towards) const;
+    QList<std::pair<double, double>> FreeStretches(const QRectF& band, double towards,
+                                                   std::optional<double> keep = std::nullopt) const;
 
     const QRectF& Screen() const { return screen; }
 
