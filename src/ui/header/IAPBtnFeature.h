@@ -44,6 +44,9 @@ private:
     SCENE_ENUM(TYPE, currentType, TYPE::CHIP);
 
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
+    /// Puts the flash where it covers nothing of the screen: hanging under the pill, its home, else beside it in the
+    /// bar.
+    void PlaceFlash();
 
     Subscriptions listening;
     RoutineHandle counting;

@@ -1,4 +1,7 @@
+#include "platform/scene/Scene.h"
+#include "ui/header/IAPBtnFeature.h"
 #include "ui/layout/Placer.h"
+#include "ui/widgets/WidgetTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -187,6 +190,29 @@ TEST(PlacerTest, FindsTheFreeStretchOfABandNearestWhereTheFloaterWouldStand) {
     // Kept within the range that its tail allows.
     EXPECT_EQ(placer.FreeLeftAlong(band, 300, 600, 0, 540), 540);
     EXPECT_EQ(placer.FreeLeftAlong(band, 300, 100, 400, 960), 400);
+}
+
+class FloatersTest : public WidgetTest {};
+
+TEST_F(FloatersTest, ABalancesFlashHangsUnderItsPillUnlessThatCoversWhatThePageShows) {
+    // The page's words start right under the bar at the chips, and leave room under the other balance.
+    Load(R"(SceneNode { anchors.fill: parent
+        IAPBtnFeaturePrefab { objectName: "Chips"; x: 500; y: 10 }
+        IAPBtnFeaturePrefab { objectName: "Money"; x: 760; y: 10 }
+        BodyText { x: 420; y: 60; width: 320; height: 30; text: "Words right under the bar" }
+    })");
+    const auto flashOf = [&](const QString& balance) {
+        auto* feature = Named<IAPBtnFeature>(balance);
+        feature->UpdateUserAmount(feature->CurrentBalance() + 250000, true);
+        Advance(0.2);
+        return Scene::FindByName(feature, "BalanceFlash");
+    };
+    const QQuickItem* money = flashOf("Money");
+    EXPECT_NEAR(money->x() + money->width() / 2, money->parentItem()->width() / 2, 1);
+    EXPECT_GE(money->y(), money->parentItem()->height() - 1);
+    const QQuickItem* chips = flashOf("Chips");
+    EXPECT_LT(chips->x() + chips->width(), 0);
+    EXPECT_LT(chips->y(), chips->parentItem()->height());
 }
 
 }  // namespace
