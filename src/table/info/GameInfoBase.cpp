@@ -252,7 +252,7 @@ void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
     }
     // Where every wording covers something, the wider words read better.
     const Placer::Placement best = placer.Best();
-    const int form = best.KeepsAllInSight() ? best.place.form : 0;
+    const int form = best.isClear ? best.place.form : 0;
     const Placer::Placement chosen = form == best.place.form ? best : [&] {
         Placer widest(placer.Screen(), screenMargin, keptGap);
         Gather(shown, widest);
@@ -262,6 +262,7 @@ void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
     SetTipWording(tipWordings[chosen.place.form]);
     Scene::ForceLayout(shown.rect);
     placed = keyFor();
+    Placements::Record(shown.objectName(), chosen, [tip = QPointer<UITooltip>(&shown)] { return tip && tip->IsOn(); });
 
     SetIsTipBelow(chosen.place.kind == "below");
     SetTipShift(float(chosen.place.detail));

@@ -13,6 +13,7 @@
 #include "platform/scene/widgets/Picture.h"
 #include "protocol/account/AccountViewModel.h"
 #include "ui/layout/Placer.h"
+#include "ui/navigation/BaseOfMenu.h"
 #include "ui/utils/ProductStringUtils.h"
 
 #include <QQuickWindow>
@@ -31,6 +32,15 @@ QList<const QQuickItem*> ShownParts(const QQuickItem* root) {
     };
     walk(root, 1);
     return shown;
+}
+
+/// A part by its name, or by what holds it where it has none.
+QString NameOf(const QQuickItem* item) {
+    if (!item->objectName().isEmpty()) return item->objectName();
+    for (const QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem()) {
+        if (!holder->objectName().isEmpty()) return "a part of " + holder->objectName();
+    }
+    return "a part of the screen";
 }
 
 }  // namespace
@@ -98,19 +108,25 @@ void IAPBtnFeature::PlaceFlash() {
     };
     Placer placer({0, 0, double(shownIn->width()), double(shownIn->height())}, 2);
     for (const auto& [kind, at] : places) placer.Try({.body = plateAt(at), .anchor = at, .kind = kind});
+    // What the screen of its header shows; a screen beneath it lies hidden.
+    const QQuickItem* screen = this;
+    while (screen->parentItem() && !qobject_cast<const BaseOfMenu*>(screen)) screen = screen->parentItem();
     const double screenArea = double(shownIn->width()) * shownIn->height();
-    for (const QQuickItem* item : ShownParts(shownIn->contentItem())) {
+    for (const QQuickItem* item : ShownParts(screen)) {
         if (item == this || isAncestorOf(item)) continue;
         const QRectF bounds = item->mapRectToScene(item->boundingRect());
         if (const auto* label = qobject_cast<const Label*>(item)) {
             if (!label->Text().trimmed().isEmpty()) placer.Keep(label->Text(), bounds);
         } else if (qobject_cast<const Button*>(item)) {
-            placer.Keep(item->objectName(), bounds);
+            placer.Keep(NameOf(item), bounds);
         } else if (qobject_cast<const Picture*>(item) && bounds.width() * bounds.height() < screenArea / 4) {
-            placer.Keep(item->objectName(), bounds);
+            placer.Keep(NameOf(item), bounds);
         }
     }
-    chipUpdateText->setPosition(placer.Best().place.anchor);
+    const Placer::Placement placement = placer.Best();
+    chipUpdateText->setPosition(placement.place.anchor);
+    Placements::Record(objectName() + "/BalanceFlash", placement,
+                       [flash = QPointer<Label>(chipUpdateText)] { return flash && flash->opacity() > 0; });
 }
 
 QString IAPBtnFeature::ToShortString(qint64 value) const {

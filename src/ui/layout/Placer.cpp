@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tessel {
 namespace {
@@ -101,7 +102,9 @@ Placer::Placement Placer::Best() {
         const auto same = std::ranges::find_if(places, [&](const Place& place) { return IsSame(place, *last); });
         if (same != places.end() && Weigh(*same) == bestCost) chosen = *same;
     }
-    return Describe(chosen, int(std::min(weighed + 1, places.size())));
+    Placement placement = Describe(chosen, int(std::min(weighed + 1, places.size())));
+    placement.isClear = IsNothing(Weigh(chosen));
+    return placement;
 }
 
 Placer::Placement Placer::Describe(const Place& place, int weighed) const {
@@ -110,10 +113,8 @@ Placer::Placement Placer::Describe(const Place& place, int weighed) const {
     drawn.append(place.parts);
     for (const Kept& what : kept) {
         const bool isMust = what.need == Need::Must;
-        const double reach = isMust ? gap : 0;
-        const bool covers = std::ranges::any_of(drawn, [&](const QRectF& part) {
-            return Overlap(part.normalized().adjusted(-reach, -reach, reach, reach), what.rect) >= hair;
-        });
+        const bool covers = std::ranges::any_of(
+            drawn, [&](const QRectF& part) { return Overlap(part.normalized(), what.rect) >= hair; });
         if (!covers) continue;
         QStringList& list = isMust ? placement.coversMust : placement.coversShould;
         if (!list.contains(what.name)) list.append(what.name);
@@ -147,8 +148,8 @@ QList<std::pair<double, double>> Placer::FreeStretches(const QRectF& band, doubl
     return free;
 }
 
-std::optional<double> Placer::FreeLeftAlong(const QRectF& band, double width, double wantedLeft, double from,
-                                            double to, std::optional<double> keep) const {
+std::optional<double> Placer::FreeLeftAlong(const QRectF& band, double width, double wantedLeft, double from, double to,
+                                            std::optional<double> keep) const {
     std::optional<double> found;
     for (const auto& [start, end] : FreeStretches(band, wantedLeft + width / 2, keep)) {
         const double lowest = std::max(start, from);
@@ -159,5 +160,39 @@ std::optional<double> Placer::FreeLeftAlong(const QRectF& band, double width, do
     }
     return found;
 }
+
+namespace Placements {
+namespace {
+
+struct Recorded {
+    Placer::Placement placement;
+    std::function<bool()> isShown;
+};
+
+std::map<QString, Recorded>& All() {
+    static std::map<QString, Recorded> all;
+    return all;
+}
+
+}  // namespace
+
+void Record(const QString& floater, const Placer::Placement& placement, std::function<bool()> isShown) {
+    All()[floater] = {placement, std::move(isShown)};
+}
+
+QList<std::pair<QString, Placer::Placement>> Shown() {
+    QList<std::pair<QString, Placer::Placement>> shown;
+    for (auto at = All().begin(); at != All().end();) {
+        if (!at->second.isShown || !at->second.isShown()) {
+            at = All().erase(at);
+            continue;
+        }
+        shown.append({at->first, at->second.placement});
+        ++at;
+    }
+    return shown;
+}
+
+}  // namespace Placements
 
 }  // namespace tessel

@@ -40,9 +40,11 @@ public:
     /// The place chosen, and what it covers.
     struct Placement {
         Place place;
-        /// What it covers of what must stay in sight, by name, and of what should.
+        /// What it covers of what must stay in sight, by name, and of what should, leaving the gap aside.
         QStringList coversMust;
         QStringList coversShould;
+        /// Whether it keeps its gap to all of it too, and lies on the screen.
+        bool isClear = false;
         /// How many places were weighed, for the reports.
         int weighed = 0;
         bool KeepsAllInSight() const { return coversMust.isEmpty() && coversShould.isEmpty(); }
@@ -105,5 +107,16 @@ private:
     QList<std::pair<qsizetype, std::function<void(Placer&)>>> rounds;
     std::optional<Place> last;
 };
+
+/// Where the floaters that show rest, and what each covers there, as each last found its place: the journeys' pictures
+/// are checked against it, so that a floater over what it must leave in sight is named with what it covers.
+namespace Placements {
+
+/// Records a floater's place; `isShown` tells whether it still shows.
+void Record(const QString& floater, const Placer::Placement& placement, std::function<bool()> isShown);
+/// The floaters that show now, each with its place.
+QList<std::pair<QString, Placer::Placement>> Shown();
+
+}  // namespace Placements
 
 }  // namespace tessel

@@ -145,7 +145,9 @@ void FakeOkeyReminderPopover::OnLateFrame() {
             }
         }
     });
-    const Placer::Place place = placer.Best().place;
+    const Placer::Placement placement = placer.Best();
+    Placements::Record("FakeOkeyReminder", placement, [self = QPointer(this)] { return self && self->IsOn(); });
+    const Placer::Place& place = placement.place;
     SetShift(float(place.detail));
     SetElbow(float((x - place.anchor.x()) * unitsPerCanvasUnit));
     SetIsBelow(place.kind == "below");
