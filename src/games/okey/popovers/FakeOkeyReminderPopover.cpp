@@ -93,6 +93,11 @@ void FakeOkeyReminderPopover::OnLateFrame() {
                 if (other != tile) keep(other, Placer::Need::Should);
             }
         }
+        // And the tiles that lie open on the table, which a player reads while he decides.
+        for (const QQuickItem* laid : Scene::Subtree(table)) {
+            if (laid != tile && laid->inherits("tessel::CardActor") && laid->parentItem() != table->cardsDefaultParent)
+                keep(laid, Placer::Need::Should);
+        }
     }
 
     // Where each of those would hide something: higher above it, over the rack's rows and scores, on a stalk that
