@@ -8,6 +8,7 @@
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Picture.h"
@@ -108,9 +109,12 @@ void IAPBtnFeature::PlaceFlash() {
     };
     Placer placer({0, 0, double(shownIn->width()), double(shownIn->height())}, 2);
     for (const auto& [kind, at] : places) placer.Try({.body = plateAt(at), .anchor = at, .kind = kind});
-    // What the screen of its header shows; a screen beneath it lies hidden.
+    // What the screen of its header shows, or the drawing layer that holds it outside a screen; a screen beneath it
+    // lies hidden.
     const QQuickItem* screen = this;
-    while (screen->parentItem() && !qobject_cast<const BaseOfMenu*>(screen)) screen = screen->parentItem();
+    const QQuickItem* canvas = Stage::Current().Canvas();
+    while (screen->parentItem() && screen->parentItem() != canvas && !qobject_cast<const BaseOfMenu*>(screen))
+        screen = screen->parentItem();
     const double screenArea = double(shownIn->width()) * shownIn->height();
     for (const QQuickItem* item : ShownParts(screen)) {
         if (item == this || isAncestorOf(item)) continue;

@@ -36,9 +36,9 @@ bool IsSame(const Placer::Place& one, const Placer::Place& other) {
 Placer::Placer(const QRectF& screen, double margin, double gap)
     : screen(screen.normalized()), margin(margin), gap(gap) {}
 
-void Placer::Keep(const QString& name, const QRectF& what, Need need) {
+void Placer::Keep(const QString& name, const QRectF& what, Need need, std::optional<double> ownGap) {
     if (what.isEmpty()) return;
-    kept.append({name, what.normalized(), need});
+    kept.append({name, what.normalized(), need, ownGap.value_or(gap)});
 }
 
 void Placer::Try(const Place& place) {
@@ -61,10 +61,9 @@ Placer::Cost Placer::Weigh(const Place& place) const {
     for (const QRectF& part : drawn) {
         const QRectF normal = part.normalized();
         cost.outside += Area(normal) - Overlap(normal, inside);
-        const QRectF withGap = normal.adjusted(-gap, -gap, gap, gap);
         for (const Kept& what : kept) {
             if (what.need == Need::Must) {
-                cost.must += Overlap(withGap, what.rect);
+                cost.must += Overlap(normal.adjusted(-what.gap, -what.gap, what.gap, what.gap), what.rect);
             } else {
                 cost.should += Overlap(normal, what.rect);
             }
@@ -131,7 +130,7 @@ QList<std::pair<double, double>> Placer::FreeStretches(const QRectF& band, doubl
     const QRectF normal = band.normalized();
     QList<std::pair<double, double>> free{{normal.left(), normal.right()}};
     for (const Kept& what : kept) {
-        const double reach = keep.value_or(what.need == Need::Must ? gap : 0);
+        const double reach = keep.value_or(what.need == Need::Must ? what.gap : 0);
         const QRectF near = what.rect.adjusted(-reach, -reach, reach, reach);
         if (near.bottom() <= normal.top() || near.top() >= normal.bottom()) continue;
         QList<std::pair<double, double>> rest;

@@ -54,7 +54,10 @@ public:
     /// from what must stay in sight.
     explicit Placer(const QRectF& screen, double margin = 0, double gap = 0);
 
-    void Keep(const QString& name, const QRectF& what, Need need = Need::Must);
+    /// `ownGap` is how far the floater keeps from it where that is not the placer's gap, as from what a dimmed screen
+    /// still shows, which it may touch.
+    void Keep(const QString& name, const QRectF& what, Need need = Need::Must,
+              std::optional<double> ownGap = std::nullopt);
     /// Offers a place, after those offered before it.
     void Try(const Place& place);
     /// Offers a round of places that is made only when none of the places offered before it keeps everything in
@@ -87,6 +90,7 @@ private:
         QString name;
         QRectF rect;
         Need need;
+        double gap = 0;
     };
     struct Cost {
         double outside = 0;

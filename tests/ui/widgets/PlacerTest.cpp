@@ -16,6 +16,7 @@ struct KeptFixture {
     QString name;
     QRectF rect;
     Need need = Need::Must;
+    std::optional<double> gap = std::nullopt;
 };
 
 struct PlaceFixture {
@@ -65,6 +66,28 @@ const Fixture fixtures[] = {
      .places = {{"in the tool row", {160, 116, 380, 44}}, {"at the foot", {180, 650, 600, 52}}},
      .chosen = "in the tool row",
      .coversMust = {"search box"}},
+    {.fault =
+         "a notice in a popup's header kept its gap from the dimmed bar's pill just above the popup, and lay over the "
+         "popup's first line instead",
+     .screen = {0, 0, 1080, 720},
+     .kept = {{"dimmed pill", {400, 20, 140, 38}, Need::Must, 0},
+              {"header's title", {460, 70, 160, 50}},
+              {"popup's first line", {100, 150, 260, 30}}},
+     .places = {{"in the header", {88, 62, 340, 72}}, {"under the header", {88, 140, 340, 72}}},
+     .chosen = "in the header",
+     .gap = 8},
+    {.fault =
+         "the news of the last round's winner rested in the middle over the account of the round, which the table's "
+         "top left it no room above",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"table's information", {-410 + 480, 8, 249, 124}},
+              {"round banner", {-67 + 480, 112, 133, 50}},
+              {"account's title", {300, 175, 360, 40}}},
+     .places = {{"home", {291, 16, 378, 64}},
+                {"beside the table's information", {327, 16, 356, 64}},
+                {"below the top", {291, 170, 378, 64}}},
+     .chosen = "beside the table's information",
+     .gap = 7.5},
     {.fault = "the cups tip and the pot tip lay over the far seat at Okey 101",
      .screen = {0, 0, 1280, 720},
      .kept = {{"far seat", {560, 10, 160, 130}},
@@ -125,7 +148,7 @@ class PlacerFixtures : public testing::TestWithParam<Fixture> {};
 TEST_P(PlacerFixtures, ChoosesThePlaceThatLeavesTheMostInSight) {
     const Fixture& fixture = GetParam();
     Placer placer(fixture.screen, fixture.margin, fixture.gap);
-    for (const KeptFixture& kept : fixture.kept) placer.Keep(kept.name, kept.rect, kept.need);
+    for (const KeptFixture& kept : fixture.kept) placer.Keep(kept.name, kept.rect, kept.need, kept.gap);
     for (const PlaceFixture& place : fixture.places)
         placer.Try({.body = place.body, .parts = place.parts, .kind = place.kind});
     const Placer::Placement placement = placer.Best();
