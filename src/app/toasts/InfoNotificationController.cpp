@@ -10,7 +10,6 @@
 #include "ui/layout/Placer.h"
 
 #include <QFontMetricsF>
-#include <QPointer>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
@@ -518,7 +517,6 @@ void InfoNotificationController::OnCreated() {
 void InfoNotificationController::Show(const Markup& text, float autoHideTime) {
     const bool wasHidden = !isVisible();
     SetActive(true);
-    isResting = true;
     notificationText->SetMarkup(text.text);
     Tweens::KillAll(this);
     const QPointF resting = RestingPosition();
@@ -643,9 +641,6 @@ QPointF InfoNotificationController::RestingPosition() {
     SetIsCompact(best.place.form == 1);
     SetLineRoom(best.place.detail);
     Scene::ForceLayout(this);
-    Placements::Record("the notice", best, [panel = QPointer<InfoNotificationController>(this)] {
-        return panel && panel->isVisible() && panel->isResting;
-    });
     return best.place.anchor;
 }
 
@@ -699,6 +694,19 @@ std::optional<QPointF> InfoNotificationController::ClearOfTheDimmedBar(const QRe
     SetIsCompact(true);
     Scene::ForceLayout(this);
     if (const std::optional<QPointF> beside = InAFreeStretch(screen, face, popupParts, belowTheHeader, false))
+        return beside;
+    // Else beside the popup, on the dimmed screen under its bar, wrapped to fit there.
+    SetIsCompact(false);
+    SetLineRoom(longestLine);
+    Scene::ForceLayout(this);
+    BalanceLines();
+    // Canvas y runs upwards: a bound's top() is its lower edge.
+    const auto underTheBar = [&]() -> std::optional<double> { return screen.bottom() - barBounds.top() + clearGap; };
+    if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, barParts + popupBounds, underTheBar, false))
+        return beside;
+    SetIsCompact(true);
+    Scene::ForceLayout(this);
+    if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, barParts + popupBounds, underTheBar, false))
         return beside;
     SetIsCompact(false);
     SetLineRoom(longestLine);
@@ -1075,7 +1083,6 @@ Routine InfoNotificationController::AutoHide(float seconds) {
 
 void InfoNotificationController::Hide(Callback onHide) {
     following.Stop();
-    isResting = false;
     Tweens::KillAll(this);
     Tweens::Move(this, QVector2D(OffScreen(Position().x())), slideSeconds)
         .OnComplete([this, onHide = std::move(onHide)] {
@@ -1086,7 +1093,6 @@ void InfoNotificationController::Hide(Callback onHide) {
 
 void InfoNotificationController::HideImmediatelly() {
     following.Stop();
-    isResting = false;
     Tweens::KillAll(this);
     SetActive(false);
     restsAtTheFoot = false;

@@ -94,8 +94,7 @@ private:
     RoutineHandle autoHide;
     RoutineHandle following;
     bool restsAtTheFoot = false;
-    /// Whether it rests or slides in, rather than slides out, and where it rested last.
-    bool isResting = false;
+    /// Where it rested last.
     std::optional<Placer::Place> lastPlace;
 };
 
