@@ -7,6 +7,7 @@
 #include "platform/scene/widgets/InputField.h"
 #include "platform/scene/widgets/Picture.h"
 #include "platform/scene/widgets/RecyclingList.h"
+#include "ui/layout/Placer.h"
 
 #include <QFontMetricsF>
 #include <QQuickWindow>
@@ -21,6 +22,9 @@ namespace {
 
 constexpr float slideSeconds = 0.5f;
 constexpr double clearGap = 8;
+/// How far the placer keeps the panel from what must stay in sight: a hair inside the gap, which the stretches already
+/// keep.
+constexpr double keptGap = clearGap - 0.5;
 constexpr double longestLine = 700;
 /// A notice moved beside a table's information panel or into a title bar beside its title wraps down to this width at
 /// the least, as two short lines do; with less room there it keeps to the middle.
@@ -164,9 +168,21 @@ QList<QRectF> LaidTiles(const QList<QQuickItem*>& shown) {
     return tiles;
 }
 
+/// How the placer's reports name what the notice would cover: a text by its words, else a part by its name.
+QString NameOf(const QQuickItem* item) {
+    if (const auto* label = qobject_cast<const Label*>(item); label && !label->Text().trimmed().isEmpty())
+        return QString("\"%1\"").arg(label->Text().trimmed());
+    if (!item->objectName().isEmpty()) return item->objectName();
+    return QString::fromLatin1(item->metaObject()->className()).section("::", -1);
+}
+
 /// What must stay readable along the top of the screen, and the front title bar if there is one.
 struct TopHolders {
     QList<QRectF> parts;
+    /// What each of them is, for the placer's reports, and whether it must stay in sight or only should, as the tiles
+    /// laid on a table and a popup's bare face.
+    QStringList names;
+    QList<bool> isSpared;
     std::optional<QRectF> bar;
     /// The screen whose title bar that is, which hides what lies beneath it.
     const QQuickItem* screen = nullptr;
@@ -181,11 +197,18 @@ struct TopHolders {
     /// What the popups draw, each part on its own, and what rises above their panels whole: with no room above a
     /// popup that has no header, the panel may rest between them.
     QList<QRectF> popupParts;
+    QStringList popupNames;
     /// A page's row of tools right under the tabs, with what it draws, and those of its buttons that are not part of a
     /// search box in it.
     std::optional<QRectF> toolRow;
     QList<QRectF> toolRowParts;
     QList<QRectF> toolRowButtons;
+
+    void Hold(const QString& name, const QRectF& part, bool spared = false) {
+        parts.append(part);
+        names.append(name);
+        isSpared.append(spared);
+    }
 };
 
 /// Whether a part of a row of tools belongs to a search box there: its field says nothing while a notice shows, and its
@@ -237,7 +260,7 @@ void FindTabRowTexts(const QList<QQuickItem*>& shown, const QQuickItem* bar, Top
 
 /// What a popup draws, from its texts, controls and pictures to the rows of its lists, and what rises above its panel,
 /// as a result's ribbon, whole.
-QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem* popup) {
+QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem* popup, QStringList* names = nullptr) {
     QList<QRectF> parts;
     // Canvas y runs upwards: a bound's bottom() is its upper edge.
     const double top = Scene::CanvasBounds(popup).bottom();
@@ -247,11 +270,16 @@ QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem*
         const bool rises = item->parentItem() == popup && bounds.bottom() > top && bounds.width() > 0;
         if (rises || qobject_cast<const Button*>(item) || qobject_cast<const Picture*>(item)) {
             parts.append(bounds);
+            if (names) names->append(NameOf(item));
         } else if (const auto* label = qobject_cast<const Label*>(item)) {
-            if (!label->Text().trimmed().isEmpty()) parts.append(DrawnBounds(item));
+            if (label->Text().trimmed().isEmpty()) continue;
+            parts.append(DrawnBounds(item));
+            if (names) names->append(NameOf(item));
         } else if (const auto* list = qobject_cast<const RecyclingList*>(item)) {
             for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
-                if (row && row->isVisible()) parts.append(Scene::CanvasBounds(row));
+                if (!row || !row->isVisible()) continue;
+                parts.append(Scene::CanvasBounds(row));
+                if (names) names->append("a row of " + NameOf(item));
             }
         }
     }
@@ -264,9 +292,11 @@ QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem*
 TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     TopHolders holders;
     const QQuickItem* bar = nullptr;
+    bool hasResult = false;
     for (const QQuickItem* item : shown) {
         if (KindOf(item) == TopFixture::TitleBar || item->objectName() == "PopupHeader") bar = item;
         if (KindOf(item) == TopFixture::Popup) holders.hasPopup = true;
+        hasResult = hasResult || item->objectName() == "ResultPanel";
     }
     if (bar) holders.bar = Scene::CanvasBounds(bar);
     holders.isPopupHeader = bar && bar->objectName() == "PopupHeader";
@@ -285,13 +315,21 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
                                 qobject_cast<const Picture*>(item)) &&
                                !IsFadedOut(item, bar);
-        if (isBarPart) holders.parts.append(DrawnBounds(item));
+        if (isBarPart) holders.Hold(NameOf(item), DrawnBounds(item));
         if (holders.isPopupHeader) {
             if (item != bar->parentItem()) continue;
             // A notice as tall as the header may reach down to its lower edge.
             const QRectF panel = Scene::CanvasBounds(item);
-            holders.parts.append(
-                {panel.left(), panel.top(), panel.width(), holders.bar->top() - clearGap - panel.top()});
+            holders.Hold("the popup's face",
+                         {panel.left(), panel.top(), panel.width(), holders.bar->top() - clearGap - panel.top()}, true);
+            // What it draws below its header, whose own words and buttons are held above.
+            QStringList names;
+            const QList<QRectF> parts = WhatAPopupDraws(shown, item, &names);
+            for (qsizetype at = 0; at < parts.size(); ++at) {
+                if (holders.bar->contains(parts[at].center())) continue;
+                holders.popupParts.append(parts[at]);
+                holders.popupNames.append(names[at]);
+            }
             continue;
         }
         const bool isOwnTabs = kind == TopFixture::Tabs && bar && bar->parentItem()->isAncestorOf(item);
@@ -306,11 +344,16 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         if (isScreenControl) holders.controls.append(Scene::CanvasBounds(item));
         // The table's information panel with the scores under it holds its corner as well.
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
-        if (isOwnTabs || kind == TopFixture::Popup) holders.parts.append(BoundsWithWhatHangsOut(item));
-        if (kind == TopFixture::Popup) holders.popupParts.append(WhatAPopupDraws(shown, item));
-        if (isTable) holders.parts.append(BoundsWithWhatHangsOut(item));
+        if (isOwnTabs) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item));
+        if (kind == TopFixture::Popup) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), true);
+        if (kind == TopFixture::Popup) holders.popupParts.append(WhatAPopupDraws(shown, item, &holders.popupNames));
+        // Dimmed under a result, which takes the screen to itself, the table's top should stay in sight, but it no
+        // longer must; under a question it must, dimmed as it is.
+        if (isTable) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), hasResult);
     }
-    if (!bar) holders.parts.append(LaidTiles(shown));
+    if (!bar) {
+        for (const QRectF& tile : LaidTiles(shown)) holders.Hold("a tile laid on the table", tile, true);
+    }
     FindTabRowTexts(shown, bar, holders);
     FindToolRow(shown, holders);
     return holders;
@@ -346,7 +389,7 @@ QList<QRectF> WhatTheScreenDraws(const QList<QQuickItem*>& shown, const QQuickIt
 /// must leave whole: its texts and controls, and the art of its pictures as drawn. What the bar and the ribbons hold
 /// lies above the panel already; the glows and the backdrops, and a button that takes a tap anywhere, are no part.
 QList<QRectF> WhatTheScreenShows(const QList<QQuickItem*>& shown, const QQuickItem* screen, const QQuickItem* own,
-                                 double screenArea) {
+                                 double screenArea, QStringList* names = nullptr) {
     const auto isInTheTop = [](const QQuickItem* item) {
         for (; item; item = item->parentItem()) {
             if (KindOf(item) == TopFixture::TitleBar || KindOf(item) == TopFixture::Tabs) return true;
@@ -355,19 +398,29 @@ QList<QRectF> WhatTheScreenShows(const QList<QQuickItem*>& shown, const QQuickIt
     };
     const auto isLarge = [&](const QRectF& bounds) { return bounds.width() * bounds.height() >= screenArea / 2; };
     QList<QRectF> parts;
+    // What a list scrolls out of its view does not show, nor does the part of it that the view cuts off.
+    const auto append = [&](const QQuickItem* item, const QRectF& bounds, const QString& name) {
+        QRectF visible = bounds;
+        for (const QQuickItem* step = item->parentItem(); step; step = step->parentItem()) {
+            if (step->clip()) visible &= Scene::CanvasBounds(step);
+        }
+        if (visible.isEmpty()) return;
+        parts.append(visible);
+        if (names) names->append(name);
+    };
     for (auto at = std::ranges::find(shown, screen); at != shown.end(); ++at) {
         const QQuickItem* item = *at;
         if (item == own || own->isAncestorOf(item) || IsFadedOut(item, nullptr) || isInTheTop(item)) continue;
         const QRectF bounds = Scene::CanvasBounds(item);
         if (const auto* label = qobject_cast<const Label*>(item)) {
-            if (!label->Text().trimmed().isEmpty()) parts.append(DrawnBounds(item));
+            if (!label->Text().trimmed().isEmpty()) append(item, DrawnBounds(item), NameOf(item));
         } else if (qobject_cast<const Button*>(item) || qobject_cast<const InputField*>(item)) {
-            if (!isLarge(bounds)) parts.append(bounds);
+            if (!isLarge(bounds)) append(item, bounds, NameOf(item));
         } else if (const auto* picture = qobject_cast<const Picture*>(item)) {
-            if (!isLarge(bounds) && !IsFaint(item)) parts.append(DrawnArt(picture));
+            if (!isLarge(bounds) && !IsFaint(item)) append(item, DrawnArt(picture), NameOf(item));
         } else if (const auto* list = qobject_cast<const RecyclingList*>(item)) {
             for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
-                if (row && row->isVisible()) parts.append(Scene::CanvasBounds(row));
+                if (row && row->isVisible()) append(row, Scene::CanvasBounds(row), "a row of " + NameOf(item));
             }
         }
     }
@@ -375,17 +428,38 @@ QList<QRectF> WhatTheScreenShows(const QList<QQuickItem*>& shown, const QQuickIt
 }
 
 /// What a screen's title bar dimmed under a popup still shows: its title, its buttons and its pictures.
-QList<QRectF> WhatADimmedBarShows(const QList<QQuickItem*>& shown, const QQuickItem* bar) {
+QList<QRectF> WhatADimmedBarShows(const QList<QQuickItem*>& shown, const QQuickItem* bar,
+                                  QStringList* names = nullptr) {
     QList<QRectF> parts;
     for (const QQuickItem* item : shown) {
         if (!bar->isAncestorOf(item) || IsFadedOut(item, bar) || item->objectName() == "Emblem") continue;
         if (const auto* label = qobject_cast<const Label*>(item)) {
-            if (!label->Text().trimmed().isEmpty()) parts.append(DrawnBounds(item));
+            if (!label->Text().trimmed().isEmpty()) {
+                parts.append(DrawnBounds(item));
+                if (names) names->append(NameOf(item));
+            }
         } else if (qobject_cast<const Button*>(item) || qobject_cast<const Picture*>(item)) {
             parts.append(Scene::CanvasBounds(item));
+            if (names) names->append(NameOf(item));
         }
     }
     return parts;
+}
+
+/// Keeps in sight what shows of `part` beside `popup`, which hides the rest of it: above, left and right of it.
+void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part, const QQuickItem* popup, double gap) {
+    const QRectF hidden = popup ? BoundsWithWhatHangsOut(popup) : QRectF();
+    if (!part.intersects(hidden)) {
+        placer.Keep(name, part, Placer::Need::Must, gap);
+        return;
+    }
+    // Canvas y runs upwards: a bound's bottom() is its upper edge.
+    const double above = std::max(part.top(), hidden.bottom());
+    for (const QRectF& shows : {QRectF(part.left(), above, part.width(), part.bottom() - above),
+                                QRectF(part.left(), part.top(), hidden.left() - part.left(), part.height()),
+                                QRectF(hidden.right(), part.top(), part.right() - hidden.right(), part.height())}) {
+        if (shows.width() > 0 && shows.height() > 0) placer.Keep(name, shows, Placer::Need::Must, gap);
+    }
 }
 
 /// How far down from the screen's upper edge `upper` a panel rests under a popup's header and the tabs that start
@@ -461,34 +535,113 @@ void InfoNotificationController::ShowWithLocalizationKey(const QString& key, flo
     Show({Localization::GetText(key)}, autoHideTime);
 }
 
-QPointF InfoNotificationController::RestingPosition() {
-    if (!window() || !parentItem()) return showPos;
+void InfoNotificationController::ResetForm() {
     SetIsCompact(false);
     SetLineRoom(longestLine);
     Scene::ForceLayout(this);
     BalanceLines();
+}
+
+bool InfoNotificationController::KeepInSight(Placer& placer, const QRectF& screen) const {
+    QList<QQuickItem*> shown;
+    CollectShown(window()->contentItem(), shown);
+    const TopHolders holders = WhatHoldsTheTop(shown);
+    for (qsizetype at = 0; at < holders.parts.size(); ++at) {
+        placer.Keep(holders.names[at], holders.parts[at],
+                    holders.isSpared[at] ? Placer::Need::Should : Placer::Need::Must);
+    }
+    for (qsizetype at = 0; at < holders.popupParts.size(); ++at)
+        placer.Keep(holders.popupNames[at], holders.popupParts[at]);
+    for (const QRectF& text : holders.tabRowTexts) placer.Keep("a text beside the tabs", text);
+    for (const QRectF& tool : holders.toolRowParts) placer.Keep("a tool under the tabs", tool);
+    const auto keepAll = [&placer](const QList<QRectF>& parts, const QStringList& names) {
+        for (qsizetype at = 0; at < parts.size(); ++at) placer.Keep(names[at], parts[at]);
+    };
+    // Below the bar, what the screen shows; under a popup, what the dimmed screen's bar still shows.
+    if (holders.screen && !holders.hasPopup) {
+        QStringList names;
+        const QList<QRectF> parts =
+            WhatTheScreenShows(shown, holders.screen, this, screen.width() * screen.height(), &names);
+        keepAll(parts, names);
+    }
+    const QQuickItem* bar = nullptr;
+    const QQuickItem* popup = nullptr;
+    for (const QQuickItem* item : std::as_const(shown)) {
+        if (KindOf(item) == TopFixture::TitleBar && !popup) bar = item;
+        if (KindOf(item) == TopFixture::Popup && !popup) popup = item;
+    }
+    // A table's top stays readable under a question, dimmed as it is, as a popup's header holds the panel.
+    const bool isResult = popup && popup->objectName() == "ResultPanel";
+    if (holders.isPopupHeader && !bar && !isResult) {
+        for (const QQuickItem* item : std::as_const(shown)) {
+            if (KindOf(item) == TopFixture::Table || item->objectName() == "TableInfo")
+                KeepWhatShowsBeside(placer, NameOf(item), BoundsWithWhatHangsOut(item), popup, keptGap);
+        }
+    }
+    if (bar && popup) {
+        // Dimmed, it stays in sight but the panel may come as near it as it likes.
+        QStringList names;
+        const QList<QRectF> parts = WhatADimmedBarShows(shown, bar, &names);
+        for (qsizetype at = 0; at < parts.size(); ++at) KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0);
+    }
+    return holders.isPopupHeader;
+}
+
+QPointF InfoNotificationController::RestingPosition() {
+    if (!window() || !parentItem()) return showPos;
+    ResetForm();
     const QRectF screen = Scene::CanvasBounds(parentItem());
     const auto centredAt = [&](double x) {
         QRectF own = Scene::CanvasBounds(this);
         own.moveLeft(screen.center().x() + x - own.width() / 2);
         return own;
     };
-    double x = showPos.x();
-    double depth = DepthUnder(centredAt(x), screen);
-    if (const std::optional<double> beside = BesideTheTableInfo(screen, centredAt(x), depth)) {
-        x = *beside;
-        depth = DepthUnder(centredAt(x), screen);
-        return {x, -depth};
-    }
-    if (const std::optional<QPointF> along = AlongTheEdge(screen, {x, -depth})) return *along;
+    // Its home is `showPos` where nothing holds the top there. Else the places that a part of the screen offers come
+    // first, each found in the wrap that fits it there, and then the place below what holds the top, as under a
+    // table's far seat.
+    const double x = showPos.x();
+    const double depth = DepthUnder(centredAt(x), screen);
+    const QPointF below{x, -depth};
+    const bool isHomeFree = depth < -showPos.y() + 0.5;
+    Placer placer(screen, 0, keptGap);
+    const bool isInAHeader = KeepInSight(placer, screen);
+    const auto offer = [&](Placer& into, const QString& kind, const std::optional<QPointF>& at) {
+        if (at) {
+            into.Try({.body = PlacedAt(screen, at->x(), -at->y()),
+                      .anchor = *at,
+                      .detail = lineRoom,
+                      .form = isCompact ? 1 : 0,
+                      .kind = kind});
+        }
+        ResetForm();
+    };
+    const auto offerLater = [&](const QString& kind, std::function<std::optional<QPointF>()> find) {
+        placer.TryIfNeeded([&offer, kind, find = std::move(find)](Placer& more) { offer(more, kind, find()); });
+    };
+    // A popup's header holds the panel before the dimmed screen above the popup does, whose bar would lie under it.
+    if (isInAHeader) offer(placer, "in the header", AlongTheEdge(screen, below));
+    if (isHomeFree) offer(placer, "home", below);
+    offerLater("beside the table's information", [&]() -> std::optional<QPointF> {
+        const std::optional<double> beside = BesideTheTableInfo(screen, centredAt(x), depth);
+        if (!beside) return std::nullopt;
+        return QPointF(*beside, -DepthUnder(centredAt(*beside), screen));
+    });
+    offerLater("along the edge", [&] { return AlongTheEdge(screen, below); });
     // Kept from the top, as under a table's far seat, it may still find a stretch there that the laid tiles leave.
-    if (depth > -showPos.y() + 0.5) {
-        if (const std::optional<QPointF> under = AlongTheEdge(screen, {x, -depth}, depth)) return *under;
+    if (!isHomeFree) {
+        offerLater("under the top", [&] { return AlongTheEdge(screen, below, depth); });
+        offerLater("below the top", [&] { return std::optional(below); });
     }
-    if (const std::optional<QPointF> clear = ClearOfTheTableInfo(screen, {x, -depth})) return *clear;
-    if (const std::optional<QPointF> aside = AsideOfWhatTheScreenShows(screen, {x, -depth})) return *aside;
-    if (const std::optional<QPointF> clear = ClearOfTheDimmedBar(screen, {x, -depth})) return *clear;
-    return {x, -depth};
+    offerLater("clear of the table's information", [&] { return ClearOfTheTableInfo(screen, below); });
+    offerLater("aside", [&] { return AsideOfWhatTheScreenShows(screen, below); });
+    offerLater("clear of the dimmed bar", [&] { return ClearOfTheDimmedBar(screen, below); });
+    if (lastPlace) placer.Prefer(*lastPlace);
+    const Placer::Placement best = placer.Best();
+    lastPlace = best.place;
+    SetIsCompact(best.place.form == 1);
+    SetLineRoom(best.place.detail);
+    Scene::ForceLayout(this);
+    return best.place.anchor;
 }
 
 std::optional<QPointF> InfoNotificationController::AsideOfWhatTheScreenShows(const QRectF& screen,
@@ -541,6 +694,19 @@ std::optional<QPointF> InfoNotificationController::ClearOfTheDimmedBar(const QRe
     SetIsCompact(true);
     Scene::ForceLayout(this);
     if (const std::optional<QPointF> beside = InAFreeStretch(screen, face, popupParts, belowTheHeader, false))
+        return beside;
+    // Else beside the popup, on the dimmed screen under its bar, wrapped to fit there.
+    SetIsCompact(false);
+    SetLineRoom(longestLine);
+    Scene::ForceLayout(this);
+    BalanceLines();
+    // Canvas y runs upwards: a bound's top() is its lower edge.
+    const auto underTheBar = [&]() -> std::optional<double> { return screen.bottom() - barBounds.top() + clearGap; };
+    if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, barParts + popupBounds, underTheBar, false))
+        return beside;
+    SetIsCompact(true);
+    Scene::ForceLayout(this);
+    if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, barParts + popupBounds, underTheBar, false))
         return beside;
     SetIsCompact(false);
     SetLineRoom(longestLine);

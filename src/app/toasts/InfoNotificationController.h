@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/widgets/Label.h"
+#include "ui/layout/Placer.h"
 
 #include <functional>
 #include <optional>
@@ -33,9 +34,15 @@ protected:
 
 private:
     Routine AutoHide(float seconds);
-    /// `showPos`, or beside or below what holds the top there: a title bar, a popup's header, a table's far seat or its
-    /// top buttons.
+    /// Where the placer puts the panel: at `showPos`, as far down as what holds the top there keeps it, else at the
+    /// first of the places that a title bar, a popup's header, a row of tabs or tools, a table's top or the screen's
+    /// foot offers that leaves everything in sight, in the wrap that fits it there; else where it covers the least.
     QPointF RestingPosition();
+    /// What the panel must leave in sight: what holds the top, what a popup draws, what the screen shows below its bar
+    /// and what a dimmed screen's bar still shows; true where a popup's header holds the top.
+    bool KeepInSight(Placer& placer, const QRectF& screen) const;
+    /// The panel's widest wrap, with its full emblem.
+    void ResetForm();
     /// How far down from the screen's upper edge the panel at `own` rests.
     double DepthUnder(const QRectF& own, const QRectF& screen) const;
     /// Where a panel that would rest over a table's information panel moves instead, right of it, with its text
@@ -87,6 +94,8 @@ private:
     RoutineHandle autoHide;
     RoutineHandle following;
     bool restsAtTheFoot = false;
+    /// Where it rested last.
+    std::optional<Placer::Place> lastPlace;
 };
 
 }  // namespace tessel

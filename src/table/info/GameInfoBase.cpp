@@ -18,7 +18,6 @@
 
 #include <array>
 #include <ranges>
-#include <tuple>
 
 namespace tessel {
 namespace {
@@ -231,98 +230,73 @@ void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
     };
     if (keyFor() == placed) return;
 
-    // What it hides is measured in areas, which their sums leave a hair from nothing.
-    const auto hidesNothing = [](const std::pair<double, double>& hidden) {
-        return hidden.first < 0.5 && hidden.second < 0.5;
-    };
-    // Its words run as wide as they may where no width leaves the tip a place that hides nothing; else as wide as
-    // still leaves it one, as beside the pot on the widest screens.
-    SetTipWording(tipWordings.front());
-    Scene::ForceLayout(shown.rect);
-    auto [best, bestCost] = BestPlace(shown, line);
-    for (const float wording : tipWordings | std::views::drop(1)) {
-        if (hidesNothing(bestCost)) break;
-        SetTipWording(wording);
-        Scene::ForceLayout(shown.rect);
-        const auto [place, cost] = BestPlace(shown, line);
-        if (hidesNothing(cost)) std::tie(best, bestCost) = std::pair(place, cost);
-    }
-    if (!hidesNothing(bestCost)) {
-        SetTipWording(tipWordings.front());
-        Scene::ForceLayout(shown.rect);
-    }
-    placed = keyFor();
-
-    SetIsTipBelow(best.isBelow);
-    SetTipShift(float(best.shift));
-    shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, best.tail));
-}
-
-std::pair<GameHudOkey101Info::Place, std::pair<double, double>> GameHudOkey101Info::BestPlace(const UITooltip& shown,
-                                                                                              int line) const {
-    const QList<Place> places = Places(shown, line);
-    const Sight sight = Gather(shown);
+    // Its home is under what it explains, its words as wide as they may run; narrower wordings are its other forms,
+    // tried only where the wider ones leave no place that keeps everything in sight.
     const QVector2D size = Stage::Current().CanvasSize();
-    const QRectF screen = QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y())
-                              .adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
-    const auto hidden = [](const QList<QRectF>& items, const QRectF& bubble) {
-        double area = 0;
-        for (const QRectF& item : items) {
-            const QRectF under = item.intersected(bubble);
-            area += under.width() * under.height();
+    Placer placer(QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y()), screenMargin, keptGap);
+    Gather(shown, placer);
+    const auto offer = [this, &shown, line](Placer& into, int form) {
+        SetTipWording(tipWordings[form]);
+        Scene::ForceLayout(shown.rect);
+        for (const Place& place : Places(shown, line)) {
+            into.Try({.body = place.bubble,
+                      .anchor = place.tail,
+                      .detail = place.shift,
+                      .form = form,
+                      .kind = place.isBelow ? "below" : "beside"});
         }
-        return area;
     };
-    // Where it hides the least of the seats, the top buttons and what the table writes, and stays on the screen; of
-    // those, where it hides the least of the tiles and of what they lie in; of those, the first.
-    const auto cost = [&](const Place& place) {
-        const QRectF off = place.bubble.intersected(screen);
-        const double outside = place.bubble.width() * place.bubble.height() - off.width() * off.height();
-        const QRectF withGap = place.bubble.adjusted(-keptGap, -keptGap, keptGap, keptGap);
-        return std::pair(outside + hidden(sight.kept, withGap), hidden(sight.spared, place.bubble));
-    };
-    const Place* best = &places.front();
-    auto bestCost = cost(*best);
-    for (const Place& place : places) {
-        const auto placeCost = cost(place);
-        if (placeCost < bestCost) {
-            best = &place;
-            bestCost = placeCost;
-        }
+    offer(placer, 0);
+    for (int form = 1; form < int(tipWordings.size()); ++form) {
+        placer.TryIfNeeded([&offer, form](Placer& more) { offer(more, form); });
     }
-    return {*best, bestCost};
+    // Where every wording covers something, the wider words read better.
+    const Placer::Placement best = placer.Best();
+    const int form = best.isClear ? best.place.form : 0;
+    const Placer::Placement chosen = form == best.place.form ? best : [&] {
+        Placer widest(placer.Screen(), screenMargin, keptGap);
+        Gather(shown, widest);
+        offer(widest, 0);
+        return widest.Best();
+    }();
+    SetTipWording(tipWordings[chosen.place.form]);
+    Scene::ForceLayout(shown.rect);
+    placed = keyFor();
+    Placements::Record(shown.objectName(), chosen, [tip = QPointer<UITooltip>(&shown)] { return tip && tip->IsOn(); });
+
+    SetIsTipBelow(chosen.place.kind == "below");
+    SetTipShift(float(chosen.place.detail));
+    shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, chosen.place.anchor));
 }
 
-GameHudOkey101Info::Sight GameHudOkey101Info::Gather(const UITooltip& shown) const {
+void GameHudOkey101Info::Gather(const UITooltip& shown, Placer& placer) const {
     GamePlayControl* host = GameManager::GamePlayControl();
     GameInspectorElements* table = host ? host->InspectorElements() : nullptr;
     QQuickItem* hud = GameManager::GameHud();
     QList<QQuickItem*> all = Scene::Subtree(hud);
     if (table && !hud->isAncestorOf(table)) all += Scene::Subtree(table);
-    Sight sight;
-    const auto keep = [](QList<QRectF>& list, const QQuickItem* item) {
-        if (IsInSight(item)) list.append(Scene::CanvasBounds(item));
+    const auto keep = [&placer](const QString& name, const QQuickItem* item, Placer::Need need) {
+        if (IsInSight(item)) placer.Keep(name, Scene::CanvasBounds(item), need);
     };
     for (const QQuickItem* item : all) {
         if (shown.isAncestorOf(item)) continue;
         // Every word that shows: names, amounts, what the felt says.
         if (const auto* label = dynamic_cast<const Label*>(item); label && !label->Text().isEmpty())
-            keep(sight.kept, item);
-        if (dynamic_cast<const CardActor*>(item)) keep(sight.spared, item);
+            keep(label->Text(), item, Placer::Need::Must);
+        if (dynamic_cast<const CardActor*>(item)) keep("a tile", item, Placer::Need::Should);
     }
     if (table) {
         // A seat with the button that offers it a gift, beside its photo.
         for (PlayerActor* seat : table->allPlayers) {
-            keep(sight.kept, seat->bgRect);
-            keep(sight.kept, Scene::FindByName(seat, "Gift"));
+            keep(seat->objectName() + "'s photo", seat->bgRect, Placer::Need::Must);
+            keep(seat->objectName() + "'s gift", Scene::FindByName(seat, "Gift"), Placer::Need::Must);
         }
-        for (const QQuickItem* item : table->infoTipsKeptClear) keep(sight.spared, item);
+        for (const QQuickItem* item : table->infoTipsKeptClear) keep(item->objectName(), item, Placer::Need::Should);
     }
     // The top panel's controls, the menu's button and the row of top buttons, but not this panel's own.
     for (QQuickItem* item : Scene::Subtree(Scene::FindByName(hud, "TopPanel"))) {
-        if (dynamic_cast<Button*>(item) && !isAncestorOf(item)) keep(sight.kept, item);
+        if (dynamic_cast<Button*>(item) && !isAncestorOf(item)) keep(item->objectName(), item, Placer::Need::Must);
     }
-    return sight;
 }
 
 }  // namespace tessel

@@ -7,6 +7,7 @@
 #include "table/info/InfoTips.h"
 #include "table/info/RewardItem.h"
 #include "table/vocabulary/GameStates.h"
+#include "ui/layout/Placer.h"
 
 namespace tessel {
 
@@ -93,12 +94,6 @@ private:
         // On the canvas.
         QRectF bubble;
     };
-    /// What a tip leaves in sight wherever it can: the seats, the top buttons and every word that shows. And what it
-    /// leaves in sight where that still leaves it a place: the tiles and the wells and lists that hold them.
-    struct Sight {
-        QList<QRectF> kept;
-        QList<QRectF> spared;
-    };
     /// What it was last placed for.
     struct Placed {
         const UITooltip* tip = nullptr;
@@ -111,11 +106,11 @@ private:
     };
 
     void PlaceTooltip(UITooltip& shown, int line);
-    /// Where the tip hides the least at the width that its words run now, and what it hides there.
-    std::pair<Place, std::pair<double, double>> BestPlace(const UITooltip& shown, int line) const;
     /// Where the tip may stand, in the order of choice.
     QList<Place> Places(const UITooltip& shown, int line) const;
-    Sight Gather(const UITooltip& shown) const;
+    /// What a tip leaves in sight wherever it can: the seats, the top buttons and every word that shows. And what it
+    /// leaves in sight where that still leaves it a place: the tiles and the wells and lists that hold them.
+    void Gather(const UITooltip& shown, Placer& placer) const;
 
     int shownLine = REWARD_TIP;
     Placed placed;

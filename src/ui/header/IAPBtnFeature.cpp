@@ -7,11 +7,44 @@
 #include "app/vocabulary/VariableNames.h"
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Stage.h"
 #include "platform/scene/animation/ClipAnimator.h"
+#include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Picture.h"
 #include "protocol/account/AccountViewModel.h"
+#include "ui/layout/Placer.h"
+#include "ui/navigation/BaseOfMenu.h"
 #include "ui/utils/ProductStringUtils.h"
 
+#include <QQuickWindow>
+
 namespace tessel {
+namespace {
+
+/// What shows on the screen, fully drawn: a part faded out, as a flash between two changes, shows nothing.
+QList<const QQuickItem*> ShownParts(const QQuickItem* root) {
+    QList<const QQuickItem*> shown;
+    const std::function<void(const QQuickItem*, double)> walk = [&](const QQuickItem* item, double opacity) {
+        opacity *= item->opacity();
+        if (!item->isVisible() || opacity <= 0.05) return;
+        if (opacity > 0.95) shown.append(item);
+        for (const QQuickItem* child : item->childItems()) walk(child, opacity);
+    };
+    walk(root, 1);
+    return shown;
+}
+
+/// A part by its name, or by what holds it where it has none.
+QString NameOf(const QQuickItem* item) {
+    if (!item->objectName().isEmpty()) return item->objectName();
+    for (const QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem()) {
+        if (!holder->objectName().isEmpty()) return "a part of " + holder->objectName();
+    }
+    return "a part of the screen";
+}
+
+}  // namespace
 
 void IAPBtnFeature::OnActivated() {
     listening.Add(SFSObserver::Instance().OnUserVariablesUpdate, this, &IAPBtnFeature::OnUserVariablesUpdate);
@@ -51,7 +84,59 @@ void IAPBtnFeature::UpdateUserAmount(qint64 newBalance, bool playAnim) {
     } else {
         chipsText->SetText(ToLongString(newBalance));
     }
-    if (playAnim && chipUpdateText) AnimateChip(oldBalance, newBalance, chipUpdateText);
+    if (!playAnim || !chipUpdateText) return;
+    AnimateChip(oldBalance, newBalance, chipUpdateText);
+    PlaceFlash();
+}
+
+void IAPBtnFeature::PlaceFlash() {
+    QQuickWindow* shownIn = window();
+    if (!shownIn || chipUpdateText->parentItem() != this) return;
+    Scene::ForceLayout(chipUpdateText);
+    // Its plate reaches past its figures, and it drifts a little while it shows.
+    const double plateReach = 12;
+    const double gap = 8;
+    const double from = chipUpdateText->property("driftFrom").toDouble();
+    const double to = chipUpdateText->property("driftTo").toDouble();
+    const double topInset = chipUpdateText->property("plateTopInset").toDouble();
+    const double bottomInset = chipUpdateText->property("plateBottomInset").toDouble();
+    const double flashWidth = chipUpdateText->width();
+    const double flashHeight = chipUpdateText->height();
+    const auto plateAt = [&](QPointF at) {
+        const QRectF local(at.x() - plateReach, at.y() + std::min(from, to) + topInset, flashWidth + 2 * plateReach,
+                           flashHeight - topInset - bottomInset + std::abs(to - from));
+        return mapRectToScene(local);
+    };
+    const double level = (height() - flashHeight) / 2 - (from + to) / 2;
+    const QList<std::pair<QString, QPointF>> places{
+        {"under the pill", {(width() - flashWidth) / 2, height()}},
+        {"left of the pill", {-flashWidth - plateReach - gap, level}},
+        {"right of the pill", {width() + plateReach + gap, level}},
+    };
+    Placer placer({0, 0, double(shownIn->width()), double(shownIn->height())}, 2);
+    for (const auto& [kind, at] : places) placer.Try({.body = plateAt(at), .anchor = at, .kind = kind});
+    // What the screen of its header shows, or the drawing layer that holds it outside a screen; a screen beneath it
+    // lies hidden.
+    const QQuickItem* screen = this;
+    const QQuickItem* canvas = Stage::Current().Canvas();
+    while (screen->parentItem() && screen->parentItem() != canvas && !qobject_cast<const BaseOfMenu*>(screen))
+        screen = screen->parentItem();
+    const double screenArea = double(shownIn->width()) * shownIn->height();
+    for (const QQuickItem* item : ShownParts(screen)) {
+        if (item == this || isAncestorOf(item)) continue;
+        const QRectF bounds = item->mapRectToScene(item->boundingRect());
+        if (const auto* label = qobject_cast<const Label*>(item)) {
+            if (!label->Text().trimmed().isEmpty()) placer.Keep(label->Text(), bounds);
+        } else if (qobject_cast<const Button*>(item)) {
+            placer.Keep(NameOf(item), bounds);
+        } else if (qobject_cast<const Picture*>(item) && bounds.width() * bounds.height() < screenArea / 4) {
+            placer.Keep(NameOf(item), bounds);
+        }
+    }
+    const Placer::Placement placement = placer.Best();
+    chipUpdateText->setPosition(placement.place.anchor);
+    Placements::Record(objectName() + "/BalanceFlash", placement,
+                       [flash = QPointer<Label>(chipUpdateText)] { return flash && flash->opacity() > 0; });
 }
 
 QString IAPBtnFeature::ToShortString(qint64 value) const {

@@ -45,6 +45,9 @@ private:
 
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
     void ShowCurrentBalance();
+    /// Puts the flash where it covers nothing of the screen: hanging under the pill, its home, else beside it in the
+    /// bar.
+    void PlaceFlash();
 
     Subscriptions listening;
     RoutineHandle counting;

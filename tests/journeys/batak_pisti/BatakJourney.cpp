@@ -204,6 +204,9 @@ TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     EXPECT_TRUE(server.Received("selectbid").empty());
 
     WaitForMenu(Menus::SitBack, 20);
+    // The notice of the missed turns leaves the box's words in sight.
+    Advance(0.6);
+    Screenshot("batak-sit-back");
     Tap("SitBackButton");
     WaitForMenu(Menus::GameTable);
     me.MakeAnyMove();

@@ -91,6 +91,11 @@ protected:
             for (const QRectF& part : covered)
                 EXPECT_FALSE(part.intersects(Scene::CanvasBounds(Find(item)))) << item.toStdString();
         }
+        // And the tiles that lie open on the table, which the player reads while he decides what to do with it.
+        for (const CardActor* tile : OpenedTiles()) {
+            for (const QRectF& part : covered)
+                EXPECT_FALSE(part.intersects(Scene::CanvasBounds(tile))) << "an opened " << tile->Id();
+        }
     }
 
     static bool IsFaded(const QQuickItem* item) {

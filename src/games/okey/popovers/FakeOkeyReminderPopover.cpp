@@ -2,9 +2,9 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/system/Preferences.h"
+#include "ui/layout/Placer.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace tessel::okey {
@@ -67,143 +67,101 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     // little above that as the screen's lower edge and its margin ask.
     const double besideTop = std::max(bounds.bottom(), screen.top() + screenMargin + height);
     const double besideTail = std::min(height / 2, besideTailDrop / unitsPerCanvasUnit);
-    struct Place {
-        bool isBelow = false;
-        bool isBeside = false;
-        bool isLeftward = false;
-        QPointF tail;
-        QRectF bubble;
-        double reach = 0;
-        // In this item's units, as `shift`.
-        double shift = 0;
+    // Its home is under the tile; then above it, beside it on the right, and on the left at the right end of a row.
+    Placer placer(screen, screenMargin);
+    const auto at = [&](const QString& kind, QPointF tailAt, QRectF bubble, double shiftThere) {
+        return Placer::Place{.body = bubble, .anchor = tailAt, .detail = shiftThere, .kind = kind};
     };
-    const std::array<Place, 4> places{{
-        {.isBelow = true,
-         .tail = {x, bounds.top()},
-         .bubble = {left, bounds.top() - tail - height, width, height},
-         .shift = shift},
-        {.tail = {x, bounds.bottom()}, .bubble = {left, bounds.bottom() + tail, width, height}, .shift = shift},
-        {.isBeside = true,
-         .tail = {bounds.right(), besideTop - besideTail},
-         .bubble = {bounds.right() + tail, besideTop - height, width, height}},
-        // At the right end of a row, where the rack's end or the screen's leaves no room to the right.
-        {.isBeside = true,
-         .isLeftward = true,
-         .tail = {bounds.left(), besideTop - besideTail},
-         .bubble = {bounds.left() - tail - width, besideTop - height, width, height}},
-    }};
+    placer.Try(at("below", {x, bounds.top()}, {left, bounds.top() - tail - height, width, height}, shift));
+    placer.Try(at("above", {x, bounds.bottom()}, {left, bounds.bottom() + tail, width, height}, shift));
+    placer.Try(at("right", {bounds.right(), besideTop - besideTail},
+                  {bounds.right() + tail, besideTop - height, width, height}, 0));
+    placer.Try(at("left", {bounds.left(), besideTop - besideTail},
+                  {bounds.left() - tail - width, besideTop - height, width, height}, 0));
 
-    // What it leaves in sight: the wells, which the tile is about to be discarded into, the rack's buttons and scores,
-    // the other tiles and the seats. Gathered once, since the bubble tries many places.
-    QList<QRectF> tells;
-    QList<QRectF> otherTiles;
-    const auto gather = [](QList<QRectF>& list, const QQuickItem* item) {
-        if (item && item->isVisible() && item->opacity() > 0) list.append(Scene::CanvasBounds(item));
+    // What it leaves in sight: the wells, which the tile is about to be discarded into, the rack's buttons and scores
+    // and the seats; and where it can, the other tiles.
+    const auto keep = [&placer](const QQuickItem* item, Placer::Need need) {
+        if (item && item->isVisible() && item->opacity() > 0)
+            placer.Keep(item->objectName(), Scene::CanvasBounds(item), need);
     };
-    for (const QQuickItem* item : keptClear) gather(tells, item);
+    for (const QQuickItem* item : keptClear) keep(item, Placer::Need::Must);
     if (table) {
-        for (const QQuickItem* seat : table->allPlayers) gather(tells, seat);
+        for (const QQuickItem* seat : table->allPlayers) keep(seat, Placer::Need::Must);
         if (table->cardsDefaultParent) {
             for (const QQuickItem* other : table->cardsDefaultParent->childItems()) {
-                if (other != tile) gather(otherTiles, other);
+                if (other != tile) keep(other, Placer::Need::Should);
             }
         }
+        // And the tiles that lie open on the table, which a player reads while he decides.
+        for (const QQuickItem* laid : Scene::Subtree(table)) {
+            if (laid != tile && laid->inherits("tessel::CardActor") && laid->parentItem() != table->cardsDefaultParent)
+                keep(laid, Placer::Need::Should);
+        }
     }
-    const auto isUnder = [](const QList<QRectF>& items, const QRectF& bubble) {
-        return std::ranges::any_of(items, [&](const QRectF& item) { return item.intersects(bubble); });
-    };
-    const auto hidesWhatTheTableTells = [&](const QRectF& bubble) { return isUnder(tells, bubble); };
-    const auto hidesTiles = [&](const QRectF& bubble) { return isUnder(otherTiles, bubble); };
-    // Under the tile where that hides nothing, else above it, else beside it on the right, else on the left, else
-    // higher above it, over the rack's rows and scores, on a stalk; else, where the tile above or the scores stand in
-    // the stalk's way, as high on a stalk that runs sideways along the gap above the tile's row first, to where it
-    // rises past them. Where each of them would hide something, the first of the four beside the tile that hides only
-    // tiles, and not the wells, the buttons, the scores or the seats; else the first that lies on the screen.
+
+    // Where each of those would hide something: higher above it, over the rack's rows and scores, on a stalk that
+    // rises at `rise` from `tailY`, the bubble as near its middle there as the screen and what it would hide let it.
+    // The stalk runs behind the tiles, so it must pass none but the fake okey, and clear the scores too, since their
+    // strip is see-through. Only a raised place that hides nothing is one.
     const QRectF inside = screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
-    const auto fits = [&](const Place& place) { return inside.contains(place.bubble); };
-    const auto hidesNothing = [&](const Place& place) {
-        return fits(place) && !hidesWhatTheTableTells(place.bubble) && !hidesTiles(place.bubble);
-    };
-    std::optional<Place> chosen;
-    if (const auto found = std::ranges::find_if(places, hidesNothing); found != places.end()) chosen = *found;
-    // Raised on a stalk that rises at `rise` from `tailY`, the bubble as near its middle there as the screen and what
-    // it would hide let it, the stalk's end under it. The stalk runs behind the tiles, so it must pass none but the
-    // fake okey, and clear the scores too, since their strip is see-through.
-    QList<QRectF> obstacles = tells + otherTiles;
     const double inset = tailInset / unitsPerCanvasUnit;
     const double gap = raisedGap / unitsPerCanvasUnit;
-    const auto raisedAt = [&](double rise, double tailY) -> std::optional<Place> {
-        // As high as the stalk rises before it runs into something.
-        double ceiling = inside.bottom();
-        for (const QRectF& item : std::as_const(obstacles)) {
-            if (item.right() <= rise - stalkWidth / 2 || item.left() >= rise + stalkWidth / 2) continue;
-            if (item.bottom() > tailY) ceiling = std::min(ceiling, std::max(tailY, item.top()));
-        }
+    const auto raisedAt = [&](Placer& more, double rise, double tailY, const QList<QRectF>& run) {
         const double centred = rise + (std::clamp(rise, double(-reach), double(reach)) - rise) / unitsPerCanvasUnit;
         const double lowest = std::max(inside.left(), rise + inset - width);
         const double highest = std::min(inside.right() - width, rise - inset);
-        for (double lift = reachStep / unitsPerCanvasUnit; tailY + lift <= ceiling;
-             lift += reachStep / unitsPerCanvasUnit) {
+        for (double lift = reachStep / unitsPerCanvasUnit;; lift += reachStep / unitsPerCanvasUnit) {
             // The bubble with its tail, from the stalk's end up.
             const double bottom = tailY + lift;
             const double top = bottom + tail + height;
-            if (top > inside.bottom()) return std::nullopt;
-            // Where along the band its left edge may stand, nearest to where it would stand centred.
-            std::vector<std::pair<double, double>> barred;
-            for (const QRectF& item : std::as_const(obstacles)) {
-                const QRectF near = item.adjusted(-gap, -gap, gap, gap);
-                if (near.bottom() > bottom && near.top() < top) barred.emplace_back(near.left() - width, near.right());
-            }
-            std::vector<double> starts{std::clamp(centred - width / 2, lowest, highest)};
-            for (const auto& [from, to] : barred) starts.insert(starts.end(), {from, to});
-            std::optional<double> bubbleLeft;
-            for (const double start : starts) {
-                if (start < lowest - 1e-6 || start > highest + 1e-6) continue;
-                const bool isFree = std::ranges::none_of(
-                    barred, [&](const auto& bar) { return start > bar.first + 1e-6 && start < bar.second - 1e-6; });
-                const double off = std::abs(start - (centred - width / 2));
-                if (isFree && (!bubbleLeft || off < std::abs(*bubbleLeft - (centred - width / 2)))) bubbleLeft = start;
-            }
+            if (top > inside.bottom()) return false;
+            const QRectF stalk(rise - stalkWidth / 2, tailY, stalkWidth, lift);
+            QList<QRectF> stalkParts = run;
+            stalkParts.append(stalk);
+            // Past what the stalk runs into, no higher place is one either.
+            if (!placer.IsClear({.body = stalk, .parts = run})) return false;
+            const std::optional<double> bubbleLeft =
+                placer.FreeLeftAlong({inside.left(), bottom, inside.width(), top - bottom}, width, centred - width / 2,
+                                     lowest, highest, gap);
             if (!bubbleLeft) continue;
-            return Place{.tail = {rise, tailY},
-                         .bubble = {*bubbleLeft, bottom + tail, width, height},
-                         .reach = lift,
-                         .shift = (*bubbleLeft + width / 2 - rise) * unitsPerCanvasUnit};
+            more.Try({.body = {*bubbleLeft, bottom + tail, width, height},
+                      .parts = stalkParts,
+                      .anchor = {rise, tailY},
+                      .detail = (*bubbleLeft + width / 2 - rise) * unitsPerCanvasUnit,
+                      .kind = "raised"});
+            return true;
         }
-        return std::nullopt;
     };
-    if (!chosen) chosen = raisedAt(x, bounds.bottom());
-    // Sideways, the stalk runs along the gap above the tile's row, its lower edge on the tile's top.
-    const double elbowY = bounds.bottom() + stalkWidth / 2;
-    for (int step = 1; step <= elbowSteps && !chosen; ++step) {
-        for (const double side : {1.0, -1.0}) {
-            const double rise = x + side * step * bounds.width() / 2;
-            const QRectF run(std::min(double(x), rise) - stalkWidth / 2, bounds.bottom(),
-                             std::abs(rise - x) + stalkWidth, stalkWidth);
-            // Where it rises, no other tile of the row stands under it, which it would seem to point at.
-            const QRectF foot(rise - stalkWidth / 2, bounds.top(), stalkWidth, bounds.height());
-            if (hidesWhatTheTableTells(run) || hidesTiles(run) || hidesTiles(foot)) continue;
-            chosen = raisedAt(rise, elbowY);
-            if (chosen) break;
+    placer.TryIfNeeded([&](Placer& more) { raisedAt(more, x, bounds.bottom(), {}); });
+    // Else, where the tile above or the scores stand in the stalk's way, as high on a stalk that runs sideways along
+    // the gap above the tile's row first, to where it rises past them.
+    placer.TryIfNeeded([&](Placer& more) {
+        const double elbowY = bounds.bottom() + stalkWidth / 2;
+        for (int step = 1; step <= elbowSteps; ++step) {
+            for (const double side : {1.0, -1.0}) {
+                const double rise = x + side * step * bounds.width() / 2;
+                const QRectF run(std::min(double(x), rise) - stalkWidth / 2, bounds.bottom(),
+                                 std::abs(rise - x) + stalkWidth, stalkWidth);
+                // Where it rises, no other tile of the row stands under it, which it would seem to point at.
+                const QRectF foot(rise - stalkWidth / 2, bounds.top(), stalkWidth, bounds.height());
+                if (!placer.IsClear({.body = run, .parts = {foot}})) continue;
+                if (raisedAt(more, rise, elbowY, {run})) return;
+            }
         }
-    }
-    if (!chosen) {
-        const auto found = std::ranges::find_if(
-            places, [&](const Place& place) { return fits(place) && !hidesWhatTheTableTells(place.bubble); });
-        if (found != places.end()) chosen = *found;
-    }
-    if (!chosen) {
-        const auto found = std::ranges::find_if(places, fits);
-        if (found != places.end()) chosen = *found;
-    }
-    const Place& place = chosen ? *chosen : places[1];
-    SetShift(float(place.shift));
-    SetElbow(float((x - place.tail.x()) * unitsPerCanvasUnit));
-    SetIsBelow(place.isBelow);
-    SetIsBeside(place.isBeside);
-    SetIsLeftward(place.isLeftward);
-    SetReach(float(place.reach * unitsPerCanvasUnit));
-    Scene::SetCanvasPosition(this, QVector2D(place.tail));
+    });
+    const Placer::Placement placement = placer.Best();
+    Placements::Record("FakeOkeyReminder", placement, [self = QPointer(this)] { return self && self->IsOn(); });
+    const Placer::Place& place = placement.place;
+    SetShift(float(place.detail));
+    SetElbow(float((x - place.anchor.x()) * unitsPerCanvasUnit));
+    SetIsBelow(place.kind == "below");
+    SetIsBeside(place.kind == "right" || place.kind == "left");
+    SetIsLeftward(place.kind == "left");
+    // How high the raised bubble stands above the end of its stalk.
+    const double lifted = place.kind == "raised" ? place.body.top() - tail - place.anchor.y() : 0;
+    SetReach(float(lifted * unitsPerCanvasUnit));
+    Scene::SetCanvasPosition(this, QVector2D(place.anchor));
 }
 
 }  // namespace tessel::okey

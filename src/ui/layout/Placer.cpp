@@ -1,0 +1,197 @@
+#include "ui/layout/Placer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace tessel {
+namespace {
+
+/// Areas are summed from many rectangles, which leaves a hair where nothing is covered.
+constexpr double hair = 0.5;
+
+double Area(const QRectF& rect) {
+    return rect.isEmpty() ? 0 : rect.width() * rect.height();
+}
+
+double Overlap(const QRectF& one, const QRectF& other) {
+    return Area(one.intersected(other));
+}
+
+/// Rounded to the hair, so that two places that cover as much compare equal.
+double Quantized(double area) {
+    return area < hair ? 0 : std::round(area / hair) * hair;
+}
+
+bool IsSame(const Placer::Place& one, const Placer::Place& other) {
+    const auto near = [](const QRectF& a, const QRectF& b) {
+        return std::abs(a.left() - b.left()) < hair && std::abs(a.top() - b.top()) < hair &&
+               std::abs(a.width() - b.width()) < hair && std::abs(a.height() - b.height()) < hair;
+    };
+    return one.form == other.form && near(one.body, other.body);
+}
+
+}  // namespace
+
+Placer::Placer(const QRectF& screen, double margin, double gap)
+    : screen(screen.normalized()), margin(margin), gap(gap) {}
+
+void Placer::Keep(const QString& name, const QRectF& what, Need need, std::optional<double> ownGap) {
+    if (what.isEmpty()) return;
+    kept.append({name, what.normalized(), need, ownGap.value_or(gap)});
+}
+
+void Placer::Try(const Place& place) {
+    places.append(place);
+}
+
+void Placer::TryIfNeeded(std::function<void(Placer&)> more) {
+    rounds.append({places.size(), std::move(more)});
+}
+
+void Placer::Prefer(const Place& place) {
+    last = place;
+}
+
+Placer::Cost Placer::Weigh(const Place& place) const {
+    const QRectF inside = screen.adjusted(margin, margin, -margin, -margin);
+    Cost cost;
+    QList<QRectF> drawn{place.body};
+    drawn.append(place.parts);
+    for (const QRectF& part : drawn) {
+        const QRectF normal = part.normalized();
+        cost.outside += Area(normal) - Overlap(normal, inside);
+        for (const Kept& what : kept) {
+            if (what.need == Need::Must) {
+                cost.must += Overlap(normal.adjusted(-what.gap, -what.gap, what.gap, what.gap), what.rect);
+            } else {
+                cost.should += Overlap(normal, what.rect);
+            }
+        }
+    }
+    return {Quantized(cost.outside), Quantized(cost.must), Quantized(cost.should)};
+}
+
+bool Placer::IsNothing(const Cost& cost) const {
+    return cost == Cost{};
+}
+
+Placer::Placement Placer::Best() {
+    std::optional<qsizetype> best;
+    Cost bestCost;
+    qsizetype weighed = 0;
+    qsizetype round = 0;
+    for (;;) {
+        for (; weighed < places.size(); ++weighed) {
+            const Cost cost = Weigh(places[weighed]);
+            if (!best || cost < bestCost) {
+                best = weighed;
+                bestCost = cost;
+            }
+            if (IsNothing(bestCost)) break;
+        }
+        if ((best && IsNothing(bestCost)) || round >= rounds.size()) break;
+        // Each round adds its places after those offered before it; it may add rounds of its own.
+        auto more = std::move(rounds[round++].second);
+        if (more) more(*this);
+    }
+    if (!best) return {};
+    Place chosen = places[*best];
+    if (last) {
+        const auto same = std::ranges::find_if(places, [&](const Place& place) { return IsSame(place, *last); });
+        if (same != places.end() && Weigh(*same) == bestCost) chosen = *same;
+    }
+    Placement placement = Describe(chosen, int(std::min(weighed + 1, places.size())));
+    placement.isClear = IsNothing(Weigh(chosen));
+    return placement;
+}
+
+Placer::Placement Placer::Describe(const Place& place, int weighed) const {
+    Placement placement{.place = place, .weighed = weighed};
+    QList<QRectF> drawn{place.body};
+    drawn.append(place.parts);
+    for (const Kept& what : kept) {
+        const bool isMust = what.need == Need::Must;
+        const bool covers = std::ranges::any_of(
+            drawn, [&](const QRectF& part) { return Overlap(part.normalized(), what.rect) >= hair; });
+        if (!covers) continue;
+        QStringList& list = isMust ? placement.coversMust : placement.coversShould;
+        if (!list.contains(what.name)) list.append(what.name);
+    }
+    return placement;
+}
+
+bool Placer::IsClear(const Place& place) const {
+    return IsNothing(Weigh(place));
+}
+
+QList<std::pair<double, double>> Placer::FreeStretches(const QRectF& band, double towards,
+                                                       std::optional<double> keep) const {
+    const QRectF normal = band.normalized();
+    QList<std::pair<double, double>> free{{normal.left(), normal.right()}};
+    for (const Kept& what : kept) {
+        const double reach = keep.value_or(what.need == Need::Must ? what.gap : 0);
+        const QRectF near = what.rect.adjusted(-reach, -reach, reach, reach);
+        if (near.bottom() <= normal.top() || near.top() >= normal.bottom()) continue;
+        QList<std::pair<double, double>> rest;
+        for (const auto& [from, to] : free) {
+            if (near.left() > from) rest.append({from, std::min(to, near.left())});
+            if (near.right() < to) rest.append({std::max(from, near.right()), to});
+        }
+        free = std::move(rest);
+    }
+    const auto distance = [&](const std::pair<double, double>& stretch) {
+        return std::max({0.0, stretch.first - towards, towards - stretch.second});
+    };
+    std::ranges::stable_sort(free, {}, distance);
+    return free;
+}
+
+std::optional<double> Placer::FreeLeftAlong(const QRectF& band, double width, double wantedLeft, double from, double to,
+                                            std::optional<double> keep) const {
+    std::optional<double> found;
+    for (const auto& [start, end] : FreeStretches(band, wantedLeft + width / 2, keep)) {
+        const double lowest = std::max(start, from);
+        const double highest = std::min(end - width, to);
+        if (lowest > highest + 1e-6) continue;
+        const double left = std::clamp(wantedLeft, lowest, std::max(lowest, highest));
+        if (!found || std::abs(left - wantedLeft) < std::abs(*found - wantedLeft)) found = left;
+    }
+    return found;
+}
+
+namespace Placements {
+namespace {
+
+struct Recorded {
+    Placer::Placement placement;
+    std::function<bool()> isShown;
+};
+
+std::map<QString, Recorded>& All() {
+    static std::map<QString, Recorded> all;
+    return all;
+}
+
+}  // namespace
+
+void Record(const QString& floater, const Placer::Placement& placement, std::function<bool()> isShown) {
+    All()[floater] = {placement, std::move(isShown)};
+}
+
+QList<std::pair<QString, Placer::Placement>> Shown() {
+    QList<std::pair<QString, Placer::Placement>> shown;
+    for (auto at = All().begin(); at != All().end();) {
+        if (!at->second.isShown || !at->second.isShown()) {
+            at = All().erase(at);
+            continue;
+        }
+        shown.append({at->first, at->second.placement});
+        ++at;
+    }
+    return shown;
+}
+
+}  // namespace Placements
+
+}  // namespace tessel

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace tessel {
+
+/// Finds where something that floats over a screen rests: a notice, a tip, a reminder, a flash. The floater names its
+/// places in the order that it likes them, its home first, and what the screen shows that it must leave in sight or
+/// should; the placer weighs every place against all of it at once and returns the best, and says what that one still
+/// covers when none keeps everything in sight. It knows nothing of the screens: they ask it, with plain rectangles.
+class Placer {
+public:
+    /// Whether a part of the screen must stay in sight (a seat's photo, a title, a choice being asked) or only should
+    /// where a place allows it (the tiles, the rest of the table).
+    enum class Need { Must, Should };
+
+    /// One place that the floater may take.
+    struct Place {
+        /// Its body, as drawn there.
+        QRectF body;
+        /// What else of it is drawn there and may cover something too, as a tail or a stalk.
+        QList<QRectF> parts;
+        /// Where its tail points or its holder stands there, and what else it needs to draw itself there, as how far
+        /// its bubble moves off its tail: the floater's own figures.
+        QPointF anchor;
+        double detail = 0;
+        /// Which of its forms it takes there, as a narrower wrap: the floater's own number.
+        int form = 0;
+        /// What kind of place it is, for the reports: "home", "beside", "raised"...
+        QString kind;
+    };
+
+    /// The place chosen, and what it covers.
+    struct Placement {
+        Place place;
+        /// What it covers of what must stay in sight, by name, and of what should, leaving the gap aside.
+        QStringList coversMust;
+        QStringList coversShould;
+        /// Whether it keeps its gap to all of it too, and lies on the screen.
+        bool isClear = false;
+        /// How many places were weighed, for the reports.
+        int weighed = 0;
+        bool KeepsAllInSight() const { return coversMust.isEmpty() && coversShould.isEmpty(); }
+    };
+
+    /// `screen` is where the floater may lie, `margin` how far inside its edges it keeps and `gap` how far it keeps
+    /// from what must stay in sight.
+    explicit Placer(const QRectF& screen, double margin = 0, double gap = 0);
+
+    /// `ownGap` is how far the floater keeps from it where that is not the placer's gap, as from what a dimmed screen
+    /// still shows, which it may touch.
+    void Keep(const QString& name, const QRectF& what, Need need = Need::Must,
+              std::optional<double> ownGap = std::nullopt);
+    /// Offers a place, after those offered before it.
+    void Try(const Place& place);
+    /// Offers a round of places that is made only when none of the places offered before it keeps everything in
+    /// sight, as a raised or narrower form that costs more to work out.
+    void TryIfNeeded(std::function<void(Placer&)> more);
+    /// The place that the floater rested at last: it keeps it while nothing better has come up, so that it stays
+    /// where it is when nothing moved.
+    void Prefer(const Place& last);
+
+    /// The first place that keeps everything in sight; else the one that covers the least of what must stay in sight,
+    /// then of what should, and stays on the screen; of equals, the first.
+    Placement Best();
+
+    /// Whether `place` covers nothing that must or should stay in sight and lies on the screen.
+    bool IsClear(const Place& place) const;
+
+    /// Where along `band` a body `width` wide lies clear of what must and should stay in sight, its left edge as near
+    /// `wantedLeft` as that allows and within `from` to `to`; none where no stretch holds it. It keeps `keep` from
+    /// everything there, or the placer's gap from what must stay in sight.
+    std::optional<double> FreeLeftAlong(const QRectF& band, double width, double wantedLeft, double from, double to,
+                                        std::optional<double> keep = std::nullopt) const;
+    /// The stretches of `band` that nothing to keep in sight reaches, with the gap, nearest to `towards` first.
+    QList<std::pair<double, double>> FreeStretches(const QRectF& band, double towards,
+                                                   std::optional<double> keep = std::nullopt) const;
+
+    const QRectF& Screen() const { return screen; }
+
+private:
+    struct Kept {
+        QString name;
+        QRectF rect;
+        Need need;
+        double gap = 0;
+    };
+    struct Cost {
+        double outside = 0;
+        double must = 0;
+        double should = 0;
+        auto operator<=>(const Cost&) const = default;
+    };
+
+    Cost Weigh(const Place& place) const;
+    bool IsNothing(const Cost& cost) const;
+    Placement Describe(const Place& place, int weighed) const;
+
+    QRectF screen;
+    double margin;
+    double gap;
+    QList<Kept> kept;
+    QList<Place> places;
+    QList<std::pair<qsizetype, std::function<void(Placer&)>>> rounds;
+    std::optional<Place> last;
+};
+
+/// Where the floaters that show rest, and what each covers there, as each last found its place: the journeys' pictures
+/// are checked against it, so that a floater over what it must leave in sight is named with what it covers.
+namespace Placements {
+
+/// Records a floater's place; `isShown` tells whether it still shows.
+void Record(const QString& floater, const Placer::Placement& placement, std::function<bool()> isShown);
+/// The floaters that show now, each with its place.
+QList<std::pair<QString, Placer::Placement>> Shown();
+
+}  // namespace Placements
+
+}  // namespace tessel

@@ -1,0 +1,242 @@
+#include "platform/scene/Scene.h"
+#include "ui/header/IAPBtnFeature.h"
+#include "ui/layout/Placer.h"
+#include "ui/widgets/WidgetTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tessel {
+namespace {
+
+using Need = Placer::Need;
+using testing::ElementsAreArray;
+
+struct KeptFixture {
+    QString name;
+    QRectF rect;
+    Need need = Need::Must;
+    std::optional<double> gap = std::nullopt;
+};
+
+struct PlaceFixture {
+    QString kind;
+    QRectF body;
+    QList<QRectF> parts = {};
+};
+
+/// A screen in y-down units, what it shows, the floater's places in its order, and what the placer must choose.
+struct Fixture {
+    const char* fault;
+    QRectF screen;
+    QList<KeptFixture> kept;
+    QList<PlaceFixture> places;
+    QString chosen;
+    QStringList coversMust = {};
+    QStringList coversShould = {};
+    double margin = 0;
+    double gap = 0;
+};
+
+// Each row is a fault seen in the app, boiled down to its rectangles at the shape where it was seen.
+const Fixture fixtures[] = {
+    {.fault = "a notice with room at the top rests at its home",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"title", {380, 8, 200, 40}}},
+     .places = {{"home", {330, 60, 300, 50}}, {"foot", {330, 660, 300, 50}}},
+     .chosen = "home"},
+    {.fault = "the gift notice on a 960-wide buddy list lay over the end of the search box",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"title", {20, 8, 300, 48}},
+              {"tabs", {0, 60, 960, 50}},
+              {"search box", {20, 116, 700, 44}},
+              {"invite button", {740, 116, 200, 44}},
+              {"first row", {0, 170, 960, 90}}},
+     .places = {{"beside the title", {330, 8, 620, 48}},
+                {"in the tool row", {560, 116, 380, 44}},
+                {"at the foot", {180, 650, 600, 52}}},
+     .chosen = "at the foot",
+     .gap = 8},
+    {.fault = "with its foot taken too, the gift notice says it covers the search box",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"title", {20, 8, 300, 48}},
+              {"search box", {20, 116, 700, 44}},
+              {"invite button", {740, 116, 200, 44}},
+              {"last row", {0, 630, 960, 90}}},
+     .places = {{"in the tool row", {160, 116, 380, 44}}, {"at the foot", {180, 650, 600, 52}}},
+     .chosen = "in the tool row",
+     .coversMust = {"search box"}},
+    {.fault =
+         "a notice in a popup's header kept its gap from the dimmed bar's pill just above the popup, and lay over the "
+         "popup's first line instead",
+     .screen = {0, 0, 1080, 720},
+     .kept = {{"dimmed pill", {400, 20, 140, 38}, Need::Must, 0},
+              {"header's title", {460, 70, 160, 50}},
+              {"popup's first line", {100, 150, 260, 30}}},
+     .places = {{"in the header", {88, 62, 340, 72}}, {"under the header", {88, 140, 340, 72}}},
+     .chosen = "in the header",
+     .gap = 8},
+    {.fault =
+         "the news of the last round's winner rested in the middle over the account of the round, which the table's "
+         "top left it no room above",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"table's information", {-410 + 480, 8, 249, 124}},
+              {"round banner", {-67 + 480, 112, 133, 50}},
+              {"account's title", {300, 175, 360, 40}}},
+     .places = {{"home", {291, 16, 378, 64}},
+                {"beside the table's information", {327, 16, 356, 64}},
+                {"below the top", {291, 170, 378, 64}}},
+     .chosen = "beside the table's information",
+     .gap = 7.5},
+    {.fault = "the cups tip and the pot tip lay over the far seat at Okey 101",
+     .screen = {0, 0, 1280, 720},
+     .kept = {{"far seat", {560, 10, 160, 130}},
+              {"far seat's name", {560, 140, 160, 24}},
+              {"stakes", {10, 10, 300, 70}},
+              {"groups' tiles", {10, 150, 1260, 160}, Need::Should}},
+     .places = {{"beside the pot", {320, 20, 260, 76}},
+                {"under the pot", {120, 92, 260, 76}},
+                {"under the pot, narrower", {120, 92, 180, 100}}},
+     .chosen = "under the pot",
+     .coversShould = {"groups' tiles"},
+     .gap = 6},
+    {.fault = "the balance's change flash lay over the tab under its pill",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"balance", {700, 10, 180, 40}}, {"tab", {600, 56, 200, 44}}, {"title", {20, 10, 300, 40}}},
+     .places = {{"under the pill", {740, 50, 100, 28}}, {"left of the pill", {590, 16, 100, 28}}},
+     .chosen = "left of the pill"},
+    {.fault = "the fake okey's reminder at the right end of the lower row had no place but to its left",
+     .screen = {0, 0, 1280, 720},
+     .kept = {{"the tile before it", {1090, 560, 60, 80}, Need::Should},
+              {"the upper row", {300, 470, 900, 80}, Need::Should},
+              {"sort buttons", {1210, 560, 60, 90}}},
+     .places = {{"below", {1060, 652, 200, 70}},
+                {"above", {1060, 380, 200, 70}, {{1175, 450, 10, 110}}},
+                {"right", {1230, 560, 200, 70}},
+                {"left", {880, 560, 200, 70}}},
+     .chosen = "left",
+     .margin = 6},
+    {.fault = "a raised reminder whose stalk crosses the round's label is no place",
+     .screen = {0, 0, 1080, 720},
+     .kept = {{"round label", {500, 420, 120, 30}}, {"upper row", {100, 460, 880, 80}, Need::Should}},
+     .places = {{"raised over the label", {460, 300, 200, 70}, {{550, 370, 4, 170}}},
+                {"raised beside it", {660, 300, 200, 70}, {{700, 370, 4, 100}}}},
+     .chosen = "raised beside it",
+     .coversShould = {"upper row"}},
+    {.fault = "a place off the screen loses to one that covers what should stay in sight",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"tiles", {0, 500, 960, 100}, Need::Should}},
+     .places = {{"past the edge", {900, 300, 200, 70}}, {"over the tiles", {400, 520, 200, 70}}},
+     .chosen = "over the tiles",
+     .coversShould = {"tiles"}},
+    {.fault = "a notice kept its gap to the table's information panel and the tip under it",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"table info", {8, 8, 260, 64}}, {"scores", {8, 72, 260, 30}}, {"top buttons", {700, 8, 250, 56}}},
+     .places = {{"home", {255, 12, 450, 48}}, {"beside the info", {278, 12, 414, 48}}},
+     .chosen = "beside the info",
+     .gap = 8},
+    {.fault = "where every place covers a photo, the one that covers the least of it is taken and named",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"far seat", {400, 0, 160, 140}}, {"my seat", {400, 580, 160, 140}}},
+     .places = {{"top", {300, 100, 360, 60}}, {"bottom", {300, 570, 360, 30}}},
+     .chosen = "bottom",
+     .coversMust = {"my seat"}},
+};
+
+class PlacerFixtures : public testing::TestWithParam<Fixture> {};
+
+TEST_P(PlacerFixtures, ChoosesThePlaceThatLeavesTheMostInSight) {
+    const Fixture& fixture = GetParam();
+    Placer placer(fixture.screen, fixture.margin, fixture.gap);
+    for (const KeptFixture& kept : fixture.kept) placer.Keep(kept.name, kept.rect, kept.need, kept.gap);
+    for (const PlaceFixture& place : fixture.places)
+        placer.Try({.body = place.body, .parts = place.parts, .kind = place.kind});
+    const Placer::Placement placement = placer.Best();
+    EXPECT_EQ(placement.place.kind, fixture.chosen) << fixture.fault;
+    EXPECT_THAT(placement.coversMust, ElementsAreArray(fixture.coversMust)) << fixture.fault;
+    EXPECT_THAT(placement.coversShould, ElementsAreArray(fixture.coversShould)) << fixture.fault;
+    EXPECT_EQ(placement.KeepsAllInSight(), fixture.coversMust.isEmpty() && fixture.coversShould.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, PlacerFixtures, testing::ValuesIn(fixtures));
+
+TEST(PlacerTest, StaysWhereItRestedWhileThatPlaceIsAsGoodAndMovesWhenItIsCovered) {
+    const Placer::Place home{.body = {100, 20, 200, 40}, .kind = "home"};
+    const Placer::Place aside{.body = {400, 20, 200, 40}, .kind = "aside"};
+    const auto place = [&](const QRectF& popup, const std::optional<Placer::Place>& last) {
+        Placer placer({0, 0, 960, 720});
+        placer.Keep("popup", popup);
+        placer.Try(home);
+        placer.Try(aside);
+        if (last) placer.Prefer(*last);
+        return placer.Best().place.kind;
+    };
+    // A popup over home sends it aside; once the popup goes, nothing covers either: it stays aside.
+    EXPECT_EQ(place({90, 10, 100, 60}, std::nullopt), "aside");
+    EXPECT_EQ(place({0, 600, 10, 10}, aside), "aside");
+    // Covered aside, it goes back home.
+    EXPECT_EQ(place({390, 10, 100, 60}, aside), "home");
+    // A last place that is no longer offered is no choice.
+    EXPECT_EQ(place({0, 600, 10, 10}, Placer::Place{.body = {700, 20, 200, 40}, .kind = "gone"}), "home");
+}
+
+TEST(PlacerTest, MakesTheDearerPlacesOnlyWhereTheCheapOnesCoverSomething) {
+    int made = 0;
+    const auto place = [&](const QRectF& label) {
+        Placer placer({0, 0, 960, 720});
+        placer.Keep("label", label);
+        placer.Try({.body = {100, 100, 100, 40}, .kind = "home"});
+        placer.TryIfNeeded([&](Placer& more) {
+            ++made;
+            more.Try({.body = {300, 100, 100, 40}, .kind = "raised"});
+        });
+        return placer.Best();
+    };
+    EXPECT_EQ(place({0, 600, 10, 10}).place.kind, "home");
+    EXPECT_EQ(made, 0);
+    const Placer::Placement raised = place({100, 100, 10, 10});
+    EXPECT_EQ(raised.place.kind, "raised");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(raised.weighed, 2);
+}
+
+TEST(PlacerTest, FindsTheFreeStretchOfABandNearestWhereTheFloaterWouldStand) {
+    Placer placer({0, 0, 960, 720}, 0, 8);
+    placer.Keep("title", {20, 8, 300, 48});
+    placer.Keep("close", {900, 8, 48, 48});
+    placer.Keep("below the band", {400, 100, 100, 40});
+    const QRectF band(0, 8, 960, 48);
+    // Centred it would cover the title's end: it moves right of it, not into the close button.
+    EXPECT_EQ(placer.FreeLeftAlong(band, 300, 250, 0, 960), 328);
+    EXPECT_EQ(placer.FreeLeftAlong(band, 300, 500, 0, 960), 500);
+    EXPECT_EQ(placer.FreeLeftAlong(band, 600, 328, 0, 960), std::nullopt);
+    // Kept within the range that its tail allows.
+    EXPECT_EQ(placer.FreeLeftAlong(band, 300, 600, 0, 540), 540);
+    EXPECT_EQ(placer.FreeLeftAlong(band, 300, 100, 400, 960), 400);
+}
+
+class FloatersTest : public WidgetTest {};
+
+TEST_F(FloatersTest, ABalancesFlashHangsUnderItsPillUnlessThatCoversWhatThePageShows) {
+    // The page's words start right under the bar at the chips, and leave room under the other balance.
+    Load(R"(SceneNode { anchors.fill: parent
+        IAPBtnFeaturePrefab { objectName: "Chips"; x: 500; y: 10 }
+        IAPBtnFeaturePrefab { objectName: "Money"; x: 760; y: 10 }
+        BodyText { x: 420; y: 60; width: 320; height: 30; text: "Words right under the bar" }
+    })");
+    const auto flashOf = [&](const QString& balance) {
+        auto* feature = Named<IAPBtnFeature>(balance);
+        feature->UpdateUserAmount(feature->CurrentBalance() + 250000, true);
+        Advance(0.2);
+        return Scene::FindByName(feature, "BalanceFlash");
+    };
+    const QQuickItem* money = flashOf("Money");
+    EXPECT_NEAR(money->x() + money->width() / 2, money->parentItem()->width() / 2, 1);
+    EXPECT_GE(money->y(), money->parentItem()->height() - 1);
+    const QQuickItem* chips = flashOf("Chips");
+    EXPECT_LT(chips->x() + chips->width(), 0);
+    EXPECT_LT(chips->y(), chips->parentItem()->height());
+}
+
+}  // namespace
+}  // namespace tessel
