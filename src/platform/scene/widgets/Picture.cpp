@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <algorithm>
+#include <list>
 #include <numbers>
 
 #include "platform/scene/Stage.h"
@@ -19,6 +20,9 @@ namespace tessel {
 namespace {
 
 constexpr int cachedCutBytes = 8 << 20;
+/// The lobby's pictures and those of the three or four screens left last; no screen's own pictures hold more than 10
+/// MB.
+constexpr qint64 hiddenBudgetBytes = 32 << 20;
 
 /// Patches that share one texture.
 /// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
@@ -153,6 +157,45 @@ private:
     QHash<const QQuickItem*, QTransform> transformed;
 };
 
+/// The hidden pictures that keep their drawings, least recently shown first, and the bytes that they hold together.
+/// A picture is shown until it hides, so the order of hiding is the order of last showing.
+class KeptPictures {
+public:
+    static KeptPictures& Instance() {
+        // Never destroyed, as the holders: a picture that goes after the program's statics still leaves it.
+        static auto* kept = new KeptPictures;
+        return *kept;
+    }
+
+    /// Keeps it, and returns those shown least recently that no longer fit the budget.
+    QList<Picture*> Add(Picture* picture, qint64 bytes) {
+        Remove(picture);
+        places.insert(picture, order.insert(order.end(), {picture, bytes}));
+        total += bytes;
+        QList<Picture*> over;
+        while (total > hiddenBudgetBytes && order.front().first != picture) {
+            over.append(order.front().first);
+            Remove(order.front().first);
+        }
+        return over;
+    }
+
+    void Remove(Picture* picture) {
+        const auto found = places.find(picture);
+        if (found == places.end()) return;
+        total -= (*found)->second;
+        order.erase(*found);
+        places.erase(found);
+    }
+
+    qint64 Bytes() const { return total; }
+
+private:
+    std::list<std::pair<Picture*, qint64>> order;
+    QHash<Picture*, std::list<std::pair<Picture*, qint64>>::iterator> places;
+    qint64 total = 0;
+};
+
 /// How many frames have looked at the shown pictures' scales.
 int& SyncsOfScales() {
     static int syncs = 0;
@@ -210,6 +253,7 @@ Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
 }
 
 Picture::~Picture() {
+    KeptPictures::Instance().Remove(this);
     DrawnPictures().remove(this);
     PlacedPictures().remove(this);
     SetShown(false);
@@ -226,6 +270,28 @@ void Picture::SetShown(bool isShown) {
     AttendedPictures().remove(this);
     UnwatchHolders();
     Holders::Instance().Forget(this);
+}
+
+qint64 Picture::HiddenBudgetBytes() {
+    return hiddenBudgetBytes;
+}
+
+qint64 Picture::KeptHiddenBytes() {
+    return KeptPictures::Instance().Bytes();
+}
+
+void Picture::KeepWhileHidden() {
+    isSettling = false;
+    ForgetJoins();
+    SetShown(false);
+    if (heldTextureBytes <= 0) return update();
+    for (Picture* over : KeptPictures::Instance().Add(this, heldTextureBytes)) over->LetGo();
+}
+
+void Picture::LetGo() {
+    KeptPictures::Instance().Remove(this);
+    mustLetGo = true;
+    update();
 }
 
 void Picture::WatchHolders() {
@@ -441,10 +507,17 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     SceneNode::itemChange(change, data);
-    // A hidden picture may have let its pixels go, so it draws them again when it shows.
     if (change != ItemVisibleHasChanged) return;
-    if (!data.boolValue) return update();
-    if (std::exchange(isReleased, false)) Redraw();
+    if (!data.boolValue) return KeepWhileHidden();
+    KeptPictures::Instance().Remove(this);
+    mustLetGo = false;
+    // A hidden picture may have let its pixels go, so it draws them again when it shows.
+    if (std::exchange(isReleased, false)) return Redraw();
+    if (heldTextureBytes <= 0) return;
+    // What it kept shows at once; its holders' scale and place are looked at before the frame, as for one just drawn.
+    SetShown(true);
+    Holders::Instance().Mark(this);
+    update();
 }
 
 double Picture::Density() const {
@@ -573,10 +646,12 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
     if (!isVisible()) {
-        // The navigator keeps every screen it has loaded: a hidden picture gives its pixels back, whatever their
-        // size, and draws them again when it shows, mostly from the sprites' cache. A texture keeps its drawing alive
-        // after that cache has let it go (or, under OpenGL, holds a copy), so the small pictures of kept screens
-        // would otherwise hold more of the drawings that the cache turned over with every round of play.
+        // The navigator keeps every screen it has loaded: a hidden picture keeps its pixels while the hidden pictures'
+        // budget holds, so that a screen left a moment ago shows in its first frame again. Pushed out of the budget, or
+        // out of date, it gives them back and draws them again when it shows, mostly from the sprites' cache.
+        if (node && !isStale && !mustLetGo) return node.release();
+        KeptPictures::Instance().Remove(this);
+        mustLetGo = false;
         isReleased = true;
         isSettling = false;
         heldTextureBytes = 0;

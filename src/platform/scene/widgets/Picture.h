@@ -28,6 +28,11 @@ public:
     void SetNativeSize();
     /// The pixels that its drawing holds on the window's side, in bytes; 0 once it has let them go.
     qint64 HeldTextureBytes() const { return heldTextureBytes; }
+    /// The most that the hidden pictures together keep of their drawings, so that a screen shown again shows them in
+    /// its first frame; past it, those shown least recently let theirs go.
+    static qint64 HiddenBudgetBytes();
+    /// What the hidden pictures keep now.
+    static qint64 KeptHiddenBytes();
     /// How many times it has drawn its pixels.
     int Drawings() const { return drawings; }
     /// While `holder` is drawn into a picture of its own, which is then scaled or turned as a whole, the pictures
@@ -98,6 +103,9 @@ private:
     void WatchHolders();
     void UnwatchHolders();
     void SetShown(bool isShown);
+    /// Hidden, it keeps what it drew within the hidden pictures' budget, or lets it go.
+    void KeepWhileHidden();
+    void LetGo();
     static void LookAgainAtSettling();
     static void LookAtSettling(int sync);
     void See(double magnification);
@@ -129,6 +137,8 @@ private:
     bool isStale = true;
     /// Hidden, it has let its pixels go; it draws them again when it shows.
     bool isReleased = false;
+    /// Hidden and pushed out of what the hidden pictures keep: it lets its pixels go in the next frame.
+    bool mustLetGo = false;
     bool followsStage = false;
     /// Set while its parts meet at whole pixels of the window.
     std::optional<Joins> joins;
