@@ -379,6 +379,41 @@ TEST_F(PicturesTest, HiddenPicturesKeepWithinABudgetAndThoseShownLeastRecentlyGi
     EXPECT_EQ(Difference(shown, Shown(pictures[1])), 0);
 }
 
+TEST_F(PicturesTest, LargeArtThatNoCacheHoldsIsDrawnOnAWorkerAndFillsInWithoutAFlash) {
+    // Sizes that no other test draws at, so that no cache holds them. Two pictures ask for the same drawing.
+    auto* backdrop =
+        Load<Picture>("Picture { width: 411; height: 309; source: 'room/backdrop_walnut'; preserveAspect: false }");
+    auto* twin = Load<Picture>(
+        "Picture { y: 320; width: 411; height: 309; source: 'room/backdrop_walnut'; preserveAspect: false }");
+    const auto* icon = Load<Picture>("Picture { x: 440; width: 40; height: 40; source: 'icons/bell' }");
+    DrawOnce();
+    EXPECT_TRUE(backdrop->IsAwaitingArt());
+    EXPECT_TRUE(twin->IsAwaitingArt());
+    EXPECT_EQ(Sprite::RenderingOffThread(), 1) << "one drawing for both";
+    EXPECT_EQ(backdrop->HeldTextureBytes(), 0) << "nothing shows where the drawing will come";
+    EXPECT_GT(icon->HeldTextureBytes(), 0) << "a small picture draws at once";
+
+    // By the next frame the worker has drawn it, and both show it.
+    Step();
+    DrawOnce();
+    EXPECT_FALSE(backdrop->IsAwaitingArt());
+    EXPECT_GT(backdrop->HeldTextureBytes(), 0);
+    EXPECT_EQ(backdrop->HeldTextureBytes(), twin->HeldTextureBytes());
+    const QImage filled = Shown(backdrop);
+    EXPECT_EQ(Difference(filled, Shown(twin)), 0);
+
+    // Drawn at a new size, it shows its earlier pixels stretched there until the new drawing comes: no empty frame.
+    const qint64 before = backdrop->HeldTextureBytes();
+    backdrop->setSize({433, 327});
+    DrawOnce();
+    EXPECT_TRUE(backdrop->IsAwaitingArt());
+    EXPECT_EQ(backdrop->HeldTextureBytes(), before);
+    Step();
+    DrawOnce();
+    EXPECT_FALSE(backdrop->IsAwaitingArt());
+    EXPECT_GT(backdrop->HeldTextureBytes(), before);
+}
+
 TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {
     // The cache is the process's: what the tests before left may fill it, and a new drawing push others out.
     PushOutEverySprite(1700);

@@ -538,8 +538,12 @@ QImage Picture::Render(QRectF& area) const {
     if (preserveAspect && !crop) area = Centred(shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatio), area);
     const QSizeF whole = crop ? shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatioByExpanding) : area.size();
     const QSize wholePixels = PixelsFor(whole);
-    const QImage image = shown.Render(wholePixels, color);
+    const QImage image = ArtAt(shown, wholePixels);
     const bool isRadial = fill == Fill::Radial && fillAmount < 1;
+    if (image.isNull()) {
+        if (crop && cornerRadius <= 0 && !isRadial) area = Centred(whole, area);
+        return {};
+    }
     drawnFill = std::clamp(fillAmount, 0.f, 1.f);
     if (crop && cornerRadius <= 0 && !isRadial) {
         // Only the middle of the whole drawing shows, and screens with the same backdrop share that drawing.
@@ -558,6 +562,34 @@ QImage Picture::Render(QRectF& area) const {
     const QImage cut = CutToShape(image, pixels);
     cuts.insert(key, new QImage(cut), cut.sizeInBytes());
     return cut;
+}
+
+QImage Picture::ArtAt(const Sprite& shown, QSize pixels) const {
+    // A drawing this small costs less here than the frames that it would show late.
+    constexpr qint64 leastOffThread = 128 * 128;
+    const QString key = shown.RenderKey(pixels, color);
+    if (key == arrivedArt) {
+        arrivedArt.clear();
+        return std::exchange(arrivedDrawing, {});
+    }
+    const qint64 area = qint64(pixels.width()) * pixels.height();
+    if (!DrawsArtOffThread() || area < leastOffThread || shown.IsRendered(pixels, color)) {
+        awaitedArt.clear();
+        return shown.Render(pixels, color);
+    }
+    isAwaitingArt = true;
+    if (key == awaitedArt) return {};
+    awaitedArt = key;
+    auto* self = const_cast<Picture*>(this);
+    shown.RenderOffThread(pixels, color, this, [self, key](const QImage& image) {
+        // By now it may want another drawing, which it has asked for.
+        if (key != self->awaitedArt) return;
+        self->awaitedArt.clear();
+        self->arrivedArt = key;
+        self->arrivedDrawing = image;
+        self->Redraw();
+    });
+    return {};
 }
 
 QImage Picture::CutToShape(const QImage& image, QSize size) const {
@@ -653,6 +685,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         KeptPictures::Instance().Remove(this);
         mustLetGo = false;
         isReleased = true;
+        arrivedArt.clear();
+        arrivedDrawing = {};
         isSettling = false;
         heldTextureBytes = 0;
         ForgetJoins();
@@ -669,18 +703,26 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             See(now);
         }
         drawnArea = boundingRect();
+        isAwaitingArt = false;
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
-        ++drawings;
-        heldTextureBytes = image.sizeInBytes();
-        if (image.isNull()) {
-            ForgetJoins();
-            SetShown(false);
-            return nullptr;
+        if (isAwaitingArt && image.isNull()) {
+            // Until a worker has drawn its art it shows what it showed, stretched to where it now lies, or nothing
+            // yet; the drawing that comes draws it again. Its place in the layout is its own either way.
+            if (!node) return nullptr;
+        } else {
+            awaitedArt.clear();
+            ++drawings;
+            heldTextureBytes = image.sizeInBytes();
+            if (image.isNull()) {
+                ForgetJoins();
+                SetShown(false);
+                return nullptr;
+            }
+            if (!node) node = std::make_unique<PictureNode>();
+            node->KeepPatches(0);
+            node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
+            SetShown(true);
         }
-        if (!node) node = std::make_unique<PictureNode>();
-        node->KeepPatches(0);
-        node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
-        SetShown(true);
     }
 
     const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());

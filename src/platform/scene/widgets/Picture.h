@@ -35,6 +35,8 @@ public:
     static qint64 KeptHiddenBytes();
     /// How many times it has drawn its pixels.
     int Drawings() const { return drawings; }
+    /// Whether it waits for a worker to draw its art.
+    bool IsAwaitingArt() const { return !awaitedArt.isEmpty(); }
     /// While `holder` is drawn into a picture of its own, which is then scaled or turned as a whole, the pictures
     /// beneath it keep their parts where they are; drawn whole again, they meet the window's pixels where they lie.
     static void KeepPartsBeneath(QQuickItem* holder, bool isKept);
@@ -63,6 +65,9 @@ Q_SIGNALS:
 protected:
     /// What to draw over `area`, which it may narrow.
     virtual QImage Render(QRectF& area) const;
+    /// Whether Render may leave a large drawing of its art to a worker and show what it showed until it comes: not
+    /// where it draws more around the art, whose place would then be off for the frames between.
+    virtual bool DrawsArtOffThread() const { return true; }
     /// Pixels at each side of the rendered image that keep their size while the middle stretches to the width, or 0.
     /// A long plain shape is drawn short this way: it costs the same whatever its width.
     virtual int SideCapPixels() const { return 0; }
@@ -120,6 +125,9 @@ private:
     void SetSource(const QString& name) { SetSprite(name); }
     bool HasSprite() const { return !ShownSprite().IsNull(); }
     void Replace(Sprite& held, const Sprite& shown);
+    /// The art drawn at that size: from the cache, drawn here if it is small, or else asked of a worker, and null
+    /// until it comes.
+    QImage ArtAt(const Sprite& shown, QSize pixels) const;
     QImage CutToShape(const QImage& image, QSize size) const;
     double RadiusPixels() const;
     /// Whether a radial fill's new share moves the drawn rim by a pixel or more, or reaches empty or full.
@@ -153,6 +161,12 @@ private:
     bool isSettling = false;
     qint64 heldTextureBytes = 0;
     int drawings = 0;
+    /// The drawing of its art that it waits for from a worker, by its key, and the one that came for it.
+    mutable QString awaitedArt;
+    mutable QString arrivedArt;
+    mutable QImage arrivedDrawing;
+    /// Set by Render when it has no drawing yet.
+    mutable bool isAwaitingArt = false;
     /// Itself and what holds it up to the window's root, as watched; only compared, never followed.
     QList<const QQuickItem*> holders;
 };
