@@ -98,6 +98,8 @@ public:
     void Draw();
     /// Draws a frame with what is ready, as the window does.
     void DrawOnce();
+    /// What the frame drawn last shows, without drawing another.
+    const QImage& LastFrame() const { return frame; }
     /// Draws the screen, and saves it as NAME.png when TESSEL_GALLERY names a folder. No time passes. A notice that
     /// it shows without its text is a problem.
     void Screenshot(const QString& name);

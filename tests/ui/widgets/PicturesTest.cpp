@@ -32,6 +32,24 @@ int Difference(const QImage& one, const QImage& other) {
     return largest;
 }
 
+/// A picture of one pixel in the mean colour of `image`, so that a blurred drawing compares with a sharp one.
+QImage MeanOf(const QImage& image) {
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+            alpha += qAlpha(pixel);
+        }
+    }
+    const double count = std::max(double(image.width()) * image.height(), 1.0);
+    QImage mean(1, 1, QImage::Format_ARGB32);
+    mean.setPixel(0, 0, qRgba(int(red / count), int(green / count), int(blue / count), int(alpha / count)));
+    return mean;
+}
+
 QByteArray Encoded(QSize size, const char* format) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -380,27 +398,40 @@ TEST_F(PicturesTest, HiddenPicturesKeepWithinABudgetAndThoseShownLeastRecentlyGi
 }
 
 TEST_F(PicturesTest, LargeArtThatNoCacheHoldsIsDrawnOnAWorkerAndFillsInWithoutAFlash) {
-    // Sizes that no other test draws at, so that no cache holds them. Two pictures ask for the same drawing.
-    auto* backdrop =
-        Load<Picture>("Picture { width: 411; height: 309; source: 'room/backdrop_walnut'; preserveAspect: false }");
-    auto* twin = Load<Picture>(
-        "Picture { y: 320; width: 411; height: 309; source: 'room/backdrop_walnut'; preserveAspect: false }");
+    // Sizes that no other test draws at, so that no cache holds them. Two pictures ask for the same drawing; a rounded
+    // one is cut from its stand-in.
+    const QString settings = "width: 411; height: 309; source: 'room/backdrop_walnut'; preserveAspect: false";
+    auto* backdrop = Load<Picture>("Picture { " + settings + " }");
+    auto* twin = Load<Picture>("Picture { y: 320; " + settings + " }");
+    auto* rounded = Load<Picture>("Picture { x: 500; y: 320; cornerRadius: 40; " + settings + " }");
     const auto* icon = Load<Picture>("Picture { x: 440; width: 40; height: 40; source: 'icons/bell' }");
+    const auto seen = [this](const QQuickItem* item) {
+        return LastFrame().copy(item->mapRectToScene(item->boundingRect()).toAlignedRect());
+    };
+    const QImage beneath = seen(backdrop);
     DrawOnce();
-    EXPECT_TRUE(backdrop->IsAwaitingArt());
-    EXPECT_TRUE(twin->IsAwaitingArt());
-    EXPECT_EQ(Sprite::RenderingOffThread(), 1) << "one drawing for both";
-    EXPECT_EQ(backdrop->HeldTextureBytes(), 0) << "nothing shows where the drawing will come";
+    for (const Picture* picture : {backdrop, twin, rounded}) EXPECT_TRUE(picture->IsAwaitingArt());
+    EXPECT_EQ(Sprite::RenderingOffThread(), 1) << "one drawing for the three, the rounded one cut from it";
     EXPECT_GT(icon->HeldTextureBytes(), 0) << "a small picture draws at once";
+    // Meanwhile a stand-in drawn an eighth as large shows the art's colours where it will lie.
+    const QImage standIn = seen(backdrop);
+    const QImage roundedStandIn = seen(rounded);
+    const qint64 standInBytes = backdrop->HeldTextureBytes();
+    EXPECT_GT(standInBytes, 0);
+    EXPECT_EQ(backdrop->Drawings(), 0);
 
-    // By the next frame the worker has drawn it, and both show it.
+    // By the next frame the worker has drawn it, and all show it.
     Step();
     DrawOnce();
-    EXPECT_FALSE(backdrop->IsAwaitingArt());
-    EXPECT_GT(backdrop->HeldTextureBytes(), 0);
+    for (const Picture* picture : {backdrop, twin, rounded}) EXPECT_FALSE(picture->IsAwaitingArt());
+    EXPECT_GT(backdrop->HeldTextureBytes(), standInBytes * 32);
     EXPECT_EQ(backdrop->HeldTextureBytes(), twin->HeldTextureBytes());
-    const QImage filled = Shown(backdrop);
-    EXPECT_EQ(Difference(filled, Shown(twin)), 0);
+    EXPECT_EQ(backdrop->Drawings(), 1);
+    const QImage filled = seen(backdrop);
+    EXPECT_EQ(Difference(filled, seen(twin)), 0);
+    EXPECT_GT(Difference(MeanOf(beneath), MeanOf(filled)), 24) << "the art stands out from what lies beneath";
+    EXPECT_LE(Difference(MeanOf(standIn), MeanOf(filled)), 6) << "the stand-in shows what comes";
+    EXPECT_LE(Difference(MeanOf(roundedStandIn), MeanOf(seen(rounded))), 6);
 
     // Drawn at a new size, it shows its earlier pixels stretched there until the new drawing comes: no empty frame.
     const qint64 before = backdrop->HeldTextureBytes();

@@ -552,6 +552,9 @@ QImage Picture::Render(QRectF& area) const {
     }
     if (!crop && cornerRadius <= 0 && !isRadial) return image;
     const QSize pixels = PixelsFor(area.size());
+    // A stand-in is stretched to the whole drawing's size before it is cut, and its cut-out is not kept.
+    if (isAwaitingArt)
+        return CutToShape(image.scaled(wholePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), pixels);
     if (isRadial) return CutToShape(image, pixels);
     // Rounded photos and rows come in equal copies, which share the cut-out. A radial fill changes too often. The key
     // names what was drawn rather than the drawn image, which the sprites' cache may let go and draw anew.
@@ -578,18 +581,23 @@ QImage Picture::ArtAt(const Sprite& shown, QSize pixels) const {
         return shown.Render(pixels, color);
     }
     isAwaitingArt = true;
-    if (key == awaitedArt) return {};
-    awaitedArt = key;
-    auto* self = const_cast<Picture*>(this);
-    shown.RenderOffThread(pixels, color, this, [self, key](const QImage& image) {
-        // By now it may want another drawing, which it has asked for.
-        if (key != self->awaitedArt) return;
-        self->awaitedArt.clear();
-        self->arrivedArt = key;
-        self->arrivedDrawing = image;
-        self->Redraw();
-    });
-    return {};
+    if (key != awaitedArt) {
+        awaitedArt = key;
+        auto* self = const_cast<Picture*>(this);
+        shown.RenderOffThread(pixels, color, this, [self, key](const QImage& image) {
+            // By now it may want another drawing, which it has asked for.
+            if (key != self->awaitedArt) return;
+            self->awaitedArt.clear();
+            self->arrivedArt = key;
+            self->arrivedDrawing = image;
+            self->Redraw();
+        });
+    }
+    if (!wantsStandIn) return {};
+    // An eighth as wide and as high costs a few per cent of the whole and shows the art's colours where it will lie,
+    // so that the picture sharpens where it stands instead of appearing over what lay beneath it.
+    constexpr int standInShare = 8;
+    return shown.RenderUncached((pixels + QSize(standInShare - 1, standInShare - 1)) / standInShare, color);
 }
 
 QImage Picture::CutToShape(const QImage& image, QSize size) const {
@@ -704,14 +712,15 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         }
         drawnArea = boundingRect();
         isAwaitingArt = false;
+        wantsStandIn = !node;
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
-        if (isAwaitingArt && image.isNull()) {
-            // Until a worker has drawn its art it shows what it showed, stretched to where it now lies, or nothing
-            // yet; the drawing that comes draws it again. Its place in the layout is its own either way.
-            if (!node) return nullptr;
-        } else {
-            awaitedArt.clear();
-            ++drawings;
+        // Until a worker has drawn its art it shows what it showed, stretched to where it now lies, or else a small
+        // stand-in; the drawing that comes draws it again. Its place in the layout is its own either way.
+        if (!isAwaitingArt || !node) {
+            if (!isAwaitingArt) {
+                awaitedArt.clear();
+                ++drawings;
+            }
             heldTextureBytes = image.sizeInBytes();
             if (image.isNull()) {
                 ForgetJoins();

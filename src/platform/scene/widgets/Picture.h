@@ -33,7 +33,7 @@ public:
     static qint64 HiddenBudgetBytes();
     /// What the hidden pictures keep now.
     static qint64 KeptHiddenBytes();
-    /// How many times it has drawn its pixels.
+    /// How many times it has drawn its pixels at the size that it shows, a stand-in not counted.
     int Drawings() const { return drawings; }
     /// Whether it waits for a worker to draw its art.
     bool IsAwaitingArt() const { return !awaitedArt.isEmpty(); }
@@ -125,8 +125,8 @@ private:
     void SetSource(const QString& name) { SetSprite(name); }
     bool HasSprite() const { return !ShownSprite().IsNull(); }
     void Replace(Sprite& held, const Sprite& shown);
-    /// The art drawn at that size: from the cache, drawn here if it is small, or else asked of a worker, and null
-    /// until it comes.
+    /// The art drawn at that size: from the cache, drawn here if it is small, or else asked of a worker, and until it
+    /// comes a stand-in drawn smaller or null.
     QImage ArtAt(const Sprite& shown, QSize pixels) const;
     QImage CutToShape(const QImage& image, QSize size) const;
     double RadiusPixels() const;
@@ -165,8 +165,10 @@ private:
     mutable QString awaitedArt;
     mutable QString arrivedArt;
     mutable QImage arrivedDrawing;
-    /// Set by Render when it has no drawing yet.
+    /// Set by Render when it waits for its drawing.
     mutable bool isAwaitingArt = false;
+    /// Whether Render, waiting for its drawing, gives a small stand-in: not where it shows an earlier drawing.
+    bool wantsStandIn = false;
     /// Itself and what holds it up to the window's root, as watched; only compared, never followed.
     QList<const QQuickItem*> holders;
 };

@@ -22,10 +22,9 @@ QString FileOf(const QString& name) {
     return ":/assets/art/" + name + ".svg";
 }
 
-/// Valid until the next call on the same thread. A parsed drawing is not shared between threads, so each thread that
-/// draws keeps its own.
+/// Valid until the next call. The main thread's alone: a parsed drawing is not shared between threads.
 QSvgRenderer& DrawingOf(const QString& name) {
-    thread_local QCache<QString, QSvgRenderer> drawings(cachedDrawings);
+    static QCache<QString, QSvgRenderer> drawings(cachedDrawings);
     if (!drawings.contains(name))
         drawings.insert(name, Sprite::Exists(name) ? new QSvgRenderer(FileOf(name)) : new QSvgRenderer);
     return *drawings[name];
@@ -75,7 +74,8 @@ QSizeF Sprite::NativeSize() const {
     return sizes.value(name);
 }
 
-QImage Sprite::DrawOnThisThread(QSize size, QColor tint) const {
+QImage Sprite::RenderUncached(QSize size, QColor tint) const {
+    if (IsNull() || size.isEmpty()) return {};
     QImage image = Draw(size);
     if (tint != Qt::white) Multiply(image, tint);
     return image;
@@ -89,7 +89,12 @@ QImage Sprite::Draw(QSize size) const {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    DrawingOf(name).render(&painter, image.rect());
+    if (Tasks::IsMainThread()) {
+        DrawingOf(name).render(&painter, image.rect());
+    } else {
+        // Parsing is a few per cent of drawing large art, and parses kept by each pooled thread would hold megabytes.
+        QSvgRenderer(FileOf(name)).render(&painter, image.rect());
+    }
     return image;
 }
 
@@ -107,7 +112,7 @@ void Sprite::RenderOffThread(QSize size, QColor tint, Lifeline owner, std::funct
     waiting.append(Guarded(std::move(owner), std::move(done)));
     if (waiting.size() > 1) return;
     Tasks::Start([sprite = *this, size, tint, key] {
-        QImage image = sprite.DrawOnThisThread(size, tint);
+        QImage image = sprite.RenderUncached(size, tint);
         {
             const std::lock_guard lock(drawnMutex);
             drawn.append({key, std::move(image)});

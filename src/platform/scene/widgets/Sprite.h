@@ -32,6 +32,8 @@ public:
     QImage Render(QSize size, QColor tint = Qt::white) const;
     /// What Render draws for these, the same for every drawing of them: a key for what is made from it.
     QString RenderKey(QSize size, QColor tint = Qt::white) const;
+    /// Drawn as Render would, on any thread, without the cache: for what shows only a moment, as a stand-in.
+    QImage RenderUncached(QSize size, QColor tint = Qt::white) const;
     /// Whether Render would find that drawing cached, without drawing it.
     bool IsRendered(QSize size, QColor tint = Qt::white) const;
     /// Draws what Render would on a worker thread and caches it, then hands it to `done` on the main thread unless
@@ -47,8 +49,6 @@ public:
 
 private:
     QImage Draw(QSize size) const;
-    /// The same on any thread: art is parsed anew for each thread that draws it.
-    QImage DrawOnThisThread(QSize size, QColor tint) const;
 
     QString name;
     QImage pixels;
