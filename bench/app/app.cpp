@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QProcess>
+#include <QThreadPool>
 #include <QTimer>
 #include <map>
 
@@ -363,10 +364,14 @@ int main(int argc, char** argv) {
         const QCoreApplication console(argc, argv);
         return RunAll(QCoreApplication::applicationFilePath());
     }
+    // The allocator and Qt's pool as the app's own main sets them up, or the memory and the frames are another
+    // program's.
+    Heap::SetUpForPictures();
     PrepareEnvironment();
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     QGuiApplication application(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     PrepareApp();
     try {
         if (mode == "start") {
