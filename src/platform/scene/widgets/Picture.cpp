@@ -20,9 +20,9 @@ namespace tessel {
 namespace {
 
 constexpr int cachedCutBytes = 8 << 20;
-/// The lobby's pictures and those of the three or four screens left last; no screen's own pictures hold more than 10
-/// MB.
-constexpr qint64 hiddenBudgetBytes = 32 << 20;
+/// The lobby's pictures (about 12 MB hidden beneath a full screen), those of the screen left last (no screen's own hold
+/// more than 10 MB) and a popup's. A larger budget opened no screen faster and held more memory.
+constexpr qint64 hiddenBudgetBytes = 24 << 20;
 
 /// Patches that share one texture.
 /// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
