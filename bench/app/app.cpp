@@ -18,6 +18,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Picture.h"
+#include "platform/scene/widgets/Sprite.h"
 #include "platform/sfs/Frames.h"
 #include "platform/system/Files.h"
 #include "platform/system/Heap.h"
@@ -94,14 +95,16 @@ public:
     }
 
 private:
-    /// The time from the call to the screen drawn in front, or nothing when it does not open so.
+    /// The time from the call to the screen's first frame drawn in front, as the window shows it with what is ready,
+    /// or nothing when it does not open so.
     std::optional<double> Open(Menus menu) {
         static const QList<Menus> notByThemselves{Menus::Login, Menus::MainLobby, Menus::Loading, Menus::GameTable};
         if (notByThemselves.contains(menu)) return std::nullopt;
         std::optional<double> ms;
         LogLines complaints(LogLevel::Error);
-        // Verbose splits the time: the navigation, the frames' steps until it shows, and the drawing of the frame.
-        double navigateMs = 0, drawMs = 0;
+        // Verbose splits the time: the navigation, the frames' steps until it shows, and the drawing of the frame; and
+        // tells how long after that the art that workers draw filled in.
+        double navigateMs = 0, drawMs = 0, fillMs = 0;
         int steps = 0;
         try {
             ms = Milliseconds([&] {
@@ -112,14 +115,20 @@ private:
                         return MenuManager::IsMenuShowing(menu);
                     },
                     EnumName(menu), 1);
-                drawMs = Milliseconds([this] { Draw(); });
+                drawMs = Milliseconds([this] { DrawOnce(); });
+            });
+            fillMs = Milliseconds([this] {
+                if (Sprite::RenderingOffThread() == 0) return;
+                Sprite::WaitForDrawingsOffThread();
+                DrawOnce();
             });
         } catch (const std::exception&) {
             ms.reset();
         }
         if (ms && qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
-            std::fprintf(stderr, "  %s: navigating %.1f ms, %d steps %.1f ms, drawing %.1f ms\n",
-                         qPrintable(EnumName(menu)), navigateMs, steps - 1, *ms - navigateMs - drawMs, drawMs);
+            std::fprintf(stderr,
+                         "  %s: navigating %.1f ms, %d steps %.1f ms, drawing %.1f ms, filled in %.1f ms later\n",
+                         qPrintable(EnumName(menu)), navigateMs, steps - 1, *ms - navigateMs - drawMs, drawMs, fillMs);
         }
         // A screen that needs an argument refuses to open without one.
         if (!complaints.Take().isEmpty()) ms.reset();
