@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(TESSEL_VERSION);
     const CommandLine commandLine = ReadCommandLine(argc, argv);
 
-    // The frame loop owns all time, and pictures are rendered on the main thread.
+    // The frame loop owns all time, and the scene is synchronised on the main thread; only large art that no cache
+    // holds is drawn by workers.
     qputenv("QSG_RENDER_LOOP", "basic");
     DrawingBackend::StartAsking(argc, argv);
     QGuiApplication gui(argc, argv);

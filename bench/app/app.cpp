@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QProcess>
+#include <QThreadPool>
 #include <QTimer>
 #include <map>
 
@@ -16,8 +17,11 @@
 #include "offline/controller/OfflineGameController.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Button.h"
+#include "platform/scene/widgets/Picture.h"
+#include "platform/scene/widgets/Sprite.h"
 #include "platform/sfs/Frames.h"
 #include "platform/system/Files.h"
+#include "platform/system/Heap.h"
 #include "support/CardPlayer.h"
 #include "support/HostilePeer.h"
 #include "support/LogLines.h"
@@ -60,11 +64,13 @@ public:
         const bool isVerbose = qEnvironmentVariableIsSet("TESSEL_VERBOSE");
         for (const Menus menu : EnumValues<Menus>()) {
             const double mbBefore = ResidentMb();
+            const qint64 keptBefore = Picture::KeptHiddenBytes();
             if (const std::optional<double> ms = Open(menu)) {
                 firstMs[menu] = *ms;
                 if (isVerbose)
-                    std::fprintf(stderr, "%s: %.1f ms, %+.1f MB\n", qPrintable(EnumName(menu)), *ms,
-                                 ResidentMb() - mbBefore);
+                    std::fprintf(stderr, "%s: %.1f ms, %+.1f MB, hidden pictures keep %+.1f MB\n",
+                                 qPrintable(EnumName(menu)), *ms, ResidentMb() - mbBefore,
+                                 double(Picture::KeptHiddenBytes() - keptBefore) / (1 << 20));
             }
         }
         double reopenMs = 0;
@@ -77,29 +83,52 @@ public:
             if (again > reopenMs) std::tie(reopenMs, slowestReopen) = std::tuple(again, menu);
         }
         const auto slowest = std::ranges::max_element(firstMs, {}, &std::pair<const Menus, double>::second);
-        if (isVerbose)
+        if (isVerbose) {
             std::fprintf(stderr, "%zu screens opened; the slowest first: %s, the slowest again: %s\n", firstMs.size(),
                          qPrintable(EnumName(slowest->first)), qPrintable(EnumName(slowestReopen)));
+            std::fprintf(stderr, "hidden pictures keep %.1f MB; %s\n", double(Picture::KeptHiddenBytes()) / (1 << 20),
+                         Heap::Weigh().constData());
+        }
         Print("first_open_ms", slowest->second, "ms");
         Print("reopen_ms", reopenMs, "ms");
         Print("all_screens_mb", ResidentMb(), "MB");
     }
 
 private:
-    /// The time from the call to the screen drawn in front, or nothing when it does not open so.
+    /// The time from the call to the screen's first frame drawn in front, as the window shows it with what is ready,
+    /// or nothing when it does not open so.
     std::optional<double> Open(Menus menu) {
         static const QList<Menus> notByThemselves{Menus::Login, Menus::MainLobby, Menus::Loading, Menus::GameTable};
         if (notByThemselves.contains(menu)) return std::nullopt;
         std::optional<double> ms;
         LogLines complaints(LogLevel::Error);
+        // Verbose splits the time: the navigation, the frames' steps until it shows, and the drawing of the frame; and
+        // tells how long after that the art that workers draw filled in.
+        double navigateMs = 0, drawMs = 0, fillMs = 0;
+        int steps = 0;
         try {
             ms = Milliseconds([&] {
-                MenuManager::NavigateTo(menu);
-                WaitFor([menu] { return MenuManager::IsMenuShowing(menu); }, EnumName(menu), 1);
-                Draw();
+                navigateMs = Milliseconds([menu] { MenuManager::NavigateTo(menu); });
+                WaitFor(
+                    [menu, &steps] {
+                        ++steps;
+                        return MenuManager::IsMenuShowing(menu);
+                    },
+                    EnumName(menu), 1);
+                drawMs = Milliseconds([this] { DrawOnce(); });
+            });
+            fillMs = Milliseconds([this] {
+                if (Sprite::RenderingOffThread() == 0) return;
+                Sprite::WaitForDrawingsOffThread();
+                DrawOnce();
             });
         } catch (const std::exception&) {
             ms.reset();
+        }
+        if (ms && qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
+            std::fprintf(stderr,
+                         "  %s: navigating %.1f ms, %d steps %.1f ms, drawing %.1f ms, filled in %.1f ms later\n",
+                         qPrintable(EnumName(menu)), navigateMs, steps - 1, *ms - navigateMs - drawMs, drawMs, fillMs);
         }
         // A screen that needs an argument refuses to open without one.
         if (!complaints.Take().isEmpty()) ms.reset();
@@ -344,10 +373,14 @@ int main(int argc, char** argv) {
         const QCoreApplication console(argc, argv);
         return RunAll(QCoreApplication::applicationFilePath());
     }
+    // The allocator and Qt's pool as the app's own main sets them up, or the memory and the frames are another
+    // program's.
+    Heap::SetUpForPictures();
     PrepareEnvironment();
     const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     QGuiApplication application(argc, argv);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     PrepareApp();
     try {
         if (mode == "start") {

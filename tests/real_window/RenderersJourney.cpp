@@ -7,6 +7,7 @@
 
 #include "devserver/games/TablesFeature.h"
 #include "journeys/okey/OkeyTable.h"
+#include "platform/scene/widgets/Picture.h"
 #include "platform/system/Clock.h"
 #include "support/RealWindow.h"
 
@@ -92,16 +93,16 @@ Drawn DrawTheScreens(const XDisplay& display, const QString& renderer) {
     return drawn;
 }
 
-/// A screen that is left keeps only its small pictures' pixels (under 256 x 256), under either renderer.
-void ExpectTheLargePicturesGiven(const Drawn& drawn) {
+/// A screen that is left keeps its pictures' pixels within the hidden pictures' budget, under either renderer.
+void ExpectTheHiddenPicturesWithinTheBudget(const Drawn& drawn) {
     for (const auto& [screen, weight] : drawn.leftWeights) {
         // "items N pictures N shown_mb X hidden_mb X largest_hidden_kb N"
         const QList<QByteArray> fields = weight.split(' ');
         ASSERT_EQ(fields.size(), 10) << screen.toStdString() << ": " << weight.toStdString();
         EXPECT_GT(fields[3].toInt(), 10) << screen.toStdString() << "'s pictures";
         EXPECT_EQ(fields[5].toDouble(), 0) << screen.toStdString() << " still shows";
-        EXPECT_LT(fields[9].toInt(), 256 * 256 * 4 / 1024)
-            << drawn.renderer.toStdString() << ": " << screen.toStdString() << " keeps a large picture, "
+        EXPECT_LE(fields[7].toDouble(), double(Picture::HiddenBudgetBytes()) / (1 << 20))
+            << drawn.renderer.toStdString() << ": " << screen.toStdString() << " keeps more than the budget, "
             << weight.toStdString();
     }
 }
@@ -113,8 +114,8 @@ TEST(RenderersJourney, SoftwareAndOpenGlDrawTheLobbyTheTablesAndTheStoreAlike) {
     const Drawn drawnWithOpenGl = DrawTheScreens(display, "QSG_RHI_BACKEND=opengl");
     ASSERT_EQ(drawnInSoftware.renderer, "software");
     ASSERT_EQ(drawnWithOpenGl.renderer, "opengl");
-    ExpectTheLargePicturesGiven(drawnInSoftware);
-    ExpectTheLargePicturesGiven(drawnWithOpenGl);
+    ExpectTheHiddenPicturesWithinTheBudget(drawnInSoftware);
+    ExpectTheHiddenPicturesWithinTheBudget(drawnWithOpenGl);
     const Pictures& openGl = drawnWithOpenGl.pictures;
     const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
     for (const auto& [name, picture] : drawnInSoftware.pictures) {

@@ -15,6 +15,7 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/ScrollView.h"
+#include "platform/scene/widgets/Sprite.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Tasks.h"
 #include "support/ShownTexts.h"
@@ -307,11 +308,7 @@ void Driver::PressKey(Qt::Key key, const QString& text) {
 
 QImage Driver::Grab() {
     // A lifted control's copy is ready only on the second pass.
-    for (int pass = 0; pass < 2; ++pass) {
-        renderControl.polishItems();
-        renderControl.sync();
-        renderControl.render();
-    }
+    for (int pass = 0; pass < 2; ++pass) Draw();
     return frame.copy();
 }
 
@@ -330,6 +327,14 @@ int Driver::FramesDrawnOver(double seconds, double step) {
 }
 
 void Driver::Draw() {
+    DrawOnce();
+    // Art that a worker draws fills in a frame or two later in the window; a test looks at the frame that it fills.
+    if (Sprite::RenderingOffThread() == 0) return;
+    Sprite::WaitForDrawingsOffThread();
+    DrawOnce();
+}
+
+void Driver::DrawOnce() {
     renderControl.polishItems();
     renderControl.sync();
     renderControl.render();

@@ -93,8 +93,13 @@ public:
     /// counts those frames. A shorter step stands for a window that steps faster than the journeys do.
     int FramesDrawnOver(double seconds, double step = frameSeconds);
     QImage Grab();
-    /// Draws the screen once, as the app does after a frame that changed it.
+    /// Draws the screen, as the app does after a frame that changed it, and once more with the art that workers were
+    /// drawing for it.
     void Draw();
+    /// Draws a frame with what is ready, as the window does.
+    void DrawOnce();
+    /// What the frame drawn last shows, without drawing another.
+    const QImage& LastFrame() const { return frame; }
     /// Draws the screen, and saves it as NAME.png when TESSEL_GALLERY names a folder. No time passes. A notice that
     /// it shows without its text is a problem.
     void Screenshot(const QString& name);

@@ -12,6 +12,7 @@ class CardFace : public Picture {
 
 protected:
     QImage Render(QRectF& area) const override;
+    bool DrawsArtOffThread() const override { return false; }
 };
 
 }  // namespace tessel

@@ -136,53 +136,63 @@ TEST_F(LobbyJourney, TheLobbysCountdownsDrawNothingBeneathAPopupsPanelAndShowThe
     }
 }
 
-// The navigator keeps every screen it has loaded, so a screen that is left gives back the pixels of its pictures,
-// large and small, and draws them again when it shows. The store covers the lobby without leaving it.
-TEST_F(LobbyJourney, AScreenLeftGivesBackItsPicturesAndDrawsThemOnReturn) {
-    constexpr qint64 largeBytes = 256 * 256 * 4;
-    const auto large = [](const std::map<const Picture*, qint64>& held) {
-        qint64 sum = 0;
-        for (const auto& [picture, bytes] : held) sum += bytes >= largeBytes ? bytes : 0;
-        return sum;
+// The navigator keeps every screen it has loaded, and a screen that is left keeps its pictures' pixels while the hidden
+// pictures' budget holds: shown again, it draws none of them. The store covers the lobby without leaving it.
+TEST_F(LobbyJourney, AScreenLeftKeepsItsPicturesAndShowsThemOnReturnWithoutDrawingThem) {
+    const auto drawings = [](Menus menu) {
+        std::map<const Picture*, int> drawn;
+        for (const Picture* picture : MenuManager::GetMenu(menu)->findChildren<Picture*>())
+            drawn[picture] = picture->Drawings();
+        return drawn;
     };
-    const auto heldInFront = [&](Menus menu) {
-        Skip(2);
-        Draw();
-        const std::map<const Picture*, qint64> shown = HeldBytes(MenuManager::GetMenu(menu));
-        EXPECT_GT(large(shown), 1 << 20) << EnumName(menu).toStdString() << " shows large pictures";
-        return shown;
-    };
-    const auto expectGivenBack = [&](Menus menu, const std::map<const Picture*, qint64>& shown) {
+    // A few small pictures draw again for their own reasons, as a tab's icon whose tint follows the tab: what
+    // matters is that the screen's pixels, its large pictures among them, wait for it.
+    const auto expectKept = [&](Menus menu, const std::map<const Picture*, qint64>& shown) {
         Skip(1);
         Draw();
-        const std::map<const Picture*, qint64> hidden = HeldBytes(MenuManager::GetMenu(menu));
-        for (const auto& [picture, bytes] : hidden) {
-            EXPECT_EQ(bytes, 0) << EnumName(menu).toStdString() << " keeps "
-                                << picture->GetSprite().Name().toStdString() << " of " << bytes << " bytes";
+        EXPECT_GT(Sum(HeldBytes(MenuManager::GetMenu(menu))), Sum(shown) * 9 / 10)
+            << EnumName(menu).toStdString() << " keeps its pixels";
+        EXPECT_LE(Picture::KeptHiddenBytes(), Picture::HiddenBudgetBytes());
+    };
+    const auto expectShownAsKept = [&](Menus menu, const std::map<const Picture*, int>& drawn) {
+        Draw();
+        qint64 drawnAgain = 0;
+        for (const auto& [picture, bytes] : HeldBytes(MenuManager::GetMenu(menu))) {
+            if (!drawn.contains(picture) || drawn.at(picture) != picture->Drawings()) drawnAgain += bytes;
         }
-        EXPECT_GT(Sum(shown), large(shown)) << EnumName(menu).toStdString() << " shows small pictures too";
+        EXPECT_LT(drawnAgain, Sum(HeldBytes(MenuManager::GetMenu(menu))) / 10)
+            << EnumName(menu).toStdString() << " draws its pictures again";
     };
 
     EnterLobby();
     Tap("StoreBtn");
     WaitForMenu(Menus::Store);
-    const std::map<const Picture*, qint64> store = heldInFront(Menus::Store);
+    Skip(2);
+    Draw();
+    const std::map<const Picture*, qint64> store = HeldBytes(MenuManager::GetMenu(Menus::Store));
+    const std::map<const Picture*, int> storeDrawn = drawings(Menus::Store);
+    EXPECT_GT(Sum(store), 1 << 20);
     Back();
     WaitForMenu(Menus::MainLobby);
-    expectGivenBack(Menus::Store, store);
+    expectKept(Menus::Store, store);
+    Tap("StoreBtn");
+    WaitFor([] { return MenuManager::IsMenuShowing(Menus::Store); }, "the store");
+    expectShownAsKept(Menus::Store, storeDrawn);
+    Back();
+    WaitForMenu(Menus::MainLobby);
 
-    const std::map<const Picture*, qint64> lobby = heldInFront(Menus::MainLobby);
+    Skip(2);
+    Draw();
+    const std::map<const Picture*, qint64> lobby = HeldBytes(MenuManager::GetMenu(Menus::MainLobby));
+    const std::map<const Picture*, int> lobbyDrawn = drawings(Menus::MainLobby);
     Tap("Game_BIDDING/QuickPlay");
     WaitForMenu(Menus::GameTable);
-    expectGivenBack(Menus::MainLobby, lobby);
-
-    const std::map<const Picture*, qint64> table = heldInFront(Menus::GameTable);
+    expectKept(Menus::MainLobby, lobby);
     Tap("TopPanel/Leave");
     WaitFor([this] { return IsShown("InfoBox/Ok") || MenuManager::CurrentMenu() == Menus::MainLobby; }, "the way out");
     if (IsShown("InfoBox/Ok")) Tap("InfoBox/Ok");
-    WaitForMenu(Menus::MainLobby);
-    expectGivenBack(Menus::GameTable, table);
-    EXPECT_EQ(Sum(HeldBytes(MenuManager::GetMenu(Menus::MainLobby))), Sum(lobby)) << "the lobby draws them all again";
+    WaitFor([] { return MenuManager::IsMenuShowing(Menus::MainLobby); }, "the lobby");
+    expectShownAsKept(Menus::MainLobby, lobbyDrawn);
 }
 
 // The wheel's turn draws a frame in every step: what that frame does about the lobby's pictures must not grow with the

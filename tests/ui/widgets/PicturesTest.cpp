@@ -32,6 +32,24 @@ int Difference(const QImage& one, const QImage& other) {
     return largest;
 }
 
+/// A picture of one pixel in the mean colour of `image`, so that a blurred drawing compares with a sharp one.
+QImage MeanOf(const QImage& image) {
+    double red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+            alpha += qAlpha(pixel);
+        }
+    }
+    const double count = std::max(double(image.width()) * image.height(), 1.0);
+    QImage mean(1, 1, QImage::Format_ARGB32);
+    mean.setPixel(0, 0, qRgba(int(red / count), int(green / count), int(blue / count), int(alpha / count)));
+    return mean;
+}
+
 QByteArray Encoded(QSize size, const char* format) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -289,7 +307,7 @@ TEST_F(PicturesTest, APopupThatPopsInAgainAndAgainKeepsNoNewDrawingForAnyOpening
     }
 }
 
-TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
+TEST_F(PicturesTest, AHiddenPictureKeepsItsPixelsAndShowsThemAgainWithoutDrawing) {
     // The cropped backdrop shows the middle of its drawing, as a cut-out with the slightest rounding does, but for
     // the cut-out's rounding to whole pixels.
     auto* backdrop = Load<Picture>("Picture { width: 400; height: 500; source: 'room/backdrop_night'; crop: true }");
@@ -298,27 +316,133 @@ TEST_F(PicturesTest, AHiddenPictureLetsItsPixelsGoAndShowsThemAgain) {
     Draw();
     const QImage before = Shown(backdrop);
     EXPECT_LE(Difference(before.copy(2, 2, 440, 558), Shown(rounded).copy(2, 2, 440, 558)), 16);
+    const qint64 held = backdrop->HeldTextureBytes();
+    const int drawn = backdrop->Drawings();
 
     backdrop->setVisible(false);
     Draw();
     EXPECT_GT(Difference(before, Shown(backdrop)), 16);
-    EXPECT_EQ(backdrop->HeldTextureBytes(), 0);
+    EXPECT_EQ(backdrop->HeldTextureBytes(), held);
     backdrop->setVisible(true);
     Draw();
     EXPECT_EQ(Difference(before, Shown(backdrop)), 0);
+    EXPECT_EQ(backdrop->Drawings(), drawn) << "shown again, it shows what it kept";
 
-    // A small one too, and one hidden with the item that holds it, as a kept screen's pictures are.
+    // A small one too, hidden with the item that holds it, as a kept screen's pictures are.
     auto* screen = Load<QQuickItem>("Item { y: 520; Picture { width: 48; height: 48; source: 'icons/bell' } }");
     auto* icon = screen->findChild<Picture*>();
     Draw();
     const QImage iconBefore = Shown(icon);
-    ASSERT_GT(icon->HeldTextureBytes(), 0);
+    const int iconDrawn = icon->Drawings();
     screen->setVisible(false);
     Draw();
-    EXPECT_EQ(icon->HeldTextureBytes(), 0) << "a hidden screen's small picture keeps its pixels";
+    EXPECT_GT(icon->HeldTextureBytes(), 0);
     screen->setVisible(true);
     Draw();
     EXPECT_EQ(Difference(iconBefore, Shown(icon)), 0);
+    EXPECT_EQ(icon->Drawings(), iconDrawn);
+}
+
+TEST_F(PicturesTest, HiddenPicturesKeepWithinABudgetAndThoseShownLeastRecentlyGiveTheirPixelsBackFirst) {
+    // Four equal pictures side by side, each drawn sharp enough to hold about three tenths of the budget. The
+    // pictures that earlier tests hid may still be kept: these push them out first.
+    constexpr double share = 0.3;
+    auto* probe = Load<Picture>("Picture { width: 100; height: 100; source: 'icons/bell'; preserveAspect: false }");
+    Draw();
+    const double resolution =
+        std::sqrt(double(Picture::HiddenBudgetBytes()) * share / double(probe->HeldTextureBytes()));
+    delete probe;
+    QList<Picture*> pictures;
+    for (int at = 0; at < 4; ++at) {
+        pictures.append(Load<Picture>(QString("Picture { x: %1; width: 100; height: 100; source: 'icons/bell'; "
+                                              "preserveAspect: false; resolution: %2 }")
+                                          .arg(at * 110)
+                                          .arg(resolution)));
+    }
+    Draw();
+    const QImage shown = Shown(pictures[1]);
+    for (const Picture* picture : pictures)
+        ASSERT_NEAR(double(picture->HeldTextureBytes()) / double(Picture::HiddenBudgetBytes()), share, 0.03);
+    const auto drawings = [&] {
+        QList<int> counts;
+        for (const Picture* picture : pictures) counts.append(picture->Drawings());
+        return counts;
+    };
+    const QList<int> drawn = drawings();
+
+    for (int at = 0; at < 3; ++at) {
+        pictures[at]->setVisible(false);
+        Draw();
+    }
+    for (int at = 0; at < 3; ++at) EXPECT_GT(pictures[at]->HeldTextureBytes(), 0) << "the picture hidden " << at;
+    // The first shows again as it was and hides again: now it is the one shown last.
+    pictures[0]->setVisible(true);
+    Draw();
+    EXPECT_EQ(drawings(), drawn) << "a kept picture shows what it kept";
+    pictures[0]->setVisible(false);
+    Draw();
+
+    // One more hidden is over the budget: the second, shown least recently, gives its pixels back.
+    pictures[3]->setVisible(false);
+    Draw();
+    EXPECT_EQ(pictures[1]->HeldTextureBytes(), 0);
+    for (const int at : {0, 2, 3}) EXPECT_GT(pictures[at]->HeldTextureBytes(), 0) << "the picture hidden " << at;
+    EXPECT_LE(Picture::KeptHiddenBytes(), Picture::HiddenBudgetBytes());
+    EXPECT_GE(Picture::KeptHiddenBytes(), pictures[0]->HeldTextureBytes() * 3);
+
+    // Shown again, it draws anew, and looks the same.
+    pictures[1]->setVisible(true);
+    Draw();
+    EXPECT_EQ(pictures[1]->Drawings(), drawn[1] + 1);
+    EXPECT_EQ(Difference(shown, Shown(pictures[1])), 0);
+}
+
+TEST_F(PicturesTest, LargeArtThatNoCacheHoldsIsDrawnOnAWorkerAndFillsInWithoutAFlash) {
+    // Sizes that no other test draws at, so that no cache holds them. Two pictures ask for the same drawing; a rounded
+    // one is cut from its stand-in.
+    const QString settings = "width: 411; height: 309; source: 'room/backdrop_walnut'; preserveAspect: false";
+    auto* backdrop = Load<Picture>("Picture { " + settings + " }");
+    auto* twin = Load<Picture>("Picture { y: 320; " + settings + " }");
+    auto* rounded = Load<Picture>("Picture { x: 500; y: 320; cornerRadius: 40; " + settings + " }");
+    const auto* icon = Load<Picture>("Picture { x: 440; width: 40; height: 40; source: 'icons/bell' }");
+    const auto seen = [this](const QQuickItem* item) {
+        return LastFrame().copy(item->mapRectToScene(item->boundingRect()).toAlignedRect());
+    };
+    const QImage beneath = seen(backdrop);
+    DrawOnce();
+    for (const Picture* picture : {backdrop, twin, rounded}) EXPECT_TRUE(picture->IsAwaitingArt());
+    EXPECT_EQ(Sprite::RenderingOffThread(), 1) << "one drawing for the three, the rounded one cut from it";
+    EXPECT_GT(icon->HeldTextureBytes(), 0) << "a small picture draws at once";
+    // Meanwhile a stand-in drawn an eighth as large shows the art's colours where it will lie.
+    const QImage standIn = seen(backdrop);
+    const QImage roundedStandIn = seen(rounded);
+    const qint64 standInBytes = backdrop->HeldTextureBytes();
+    EXPECT_GT(standInBytes, 0);
+    EXPECT_EQ(backdrop->Drawings(), 0);
+
+    // By the next frame the worker has drawn it, and all show it.
+    Step();
+    DrawOnce();
+    for (const Picture* picture : {backdrop, twin, rounded}) EXPECT_FALSE(picture->IsAwaitingArt());
+    EXPECT_GT(backdrop->HeldTextureBytes(), standInBytes * 32);
+    EXPECT_EQ(backdrop->HeldTextureBytes(), twin->HeldTextureBytes());
+    EXPECT_EQ(backdrop->Drawings(), 1);
+    const QImage filled = seen(backdrop);
+    EXPECT_EQ(Difference(filled, seen(twin)), 0);
+    EXPECT_GT(Difference(MeanOf(beneath), MeanOf(filled)), 24) << "the art stands out from what lies beneath";
+    EXPECT_LE(Difference(MeanOf(standIn), MeanOf(filled)), 6) << "the stand-in shows what comes";
+    EXPECT_LE(Difference(MeanOf(roundedStandIn), MeanOf(seen(rounded))), 6);
+
+    // Drawn at a new size, it shows its earlier pixels stretched there until the new drawing comes: no empty frame.
+    const qint64 before = backdrop->HeldTextureBytes();
+    backdrop->setSize({433, 327});
+    DrawOnce();
+    EXPECT_TRUE(backdrop->IsAwaitingArt());
+    EXPECT_EQ(backdrop->HeldTextureBytes(), before);
+    Step();
+    DrawOnce();
+    EXPECT_FALSE(backdrop->IsAwaitingArt());
+    EXPECT_GT(backdrop->HeldTextureBytes(), before);
 }
 
 TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {

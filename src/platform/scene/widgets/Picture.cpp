@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <algorithm>
+#include <list>
 #include <numbers>
 
 #include "platform/scene/Stage.h"
@@ -19,6 +20,9 @@ namespace tessel {
 namespace {
 
 constexpr int cachedCutBytes = 8 << 20;
+/// The lobby's pictures (about 12 MB hidden beneath a full screen), those of the screen left last (no screen's own hold
+/// more than 10 MB) and a popup's. A larger budget opened no screen faster and held more memory.
+constexpr qint64 hiddenBudgetBytes = 24 << 20;
 
 /// Patches that share one texture.
 /// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
@@ -153,6 +157,45 @@ private:
     QHash<const QQuickItem*, QTransform> transformed;
 };
 
+/// The hidden pictures that keep their drawings, least recently shown first, and the bytes that they hold together.
+/// A picture is shown until it hides, so the order of hiding is the order of last showing.
+class KeptPictures {
+public:
+    static KeptPictures& Instance() {
+        // Never destroyed, as the holders: a picture that goes after the program's statics still leaves it.
+        static auto* kept = new KeptPictures;
+        return *kept;
+    }
+
+    /// Keeps it, and returns those shown least recently that no longer fit the budget.
+    QList<Picture*> Add(Picture* picture, qint64 bytes) {
+        Remove(picture);
+        places.insert(picture, order.insert(order.end(), {picture, bytes}));
+        total += bytes;
+        QList<Picture*> over;
+        while (total > hiddenBudgetBytes && order.front().first != picture) {
+            over.append(order.front().first);
+            Remove(order.front().first);
+        }
+        return over;
+    }
+
+    void Remove(Picture* picture) {
+        const auto found = places.find(picture);
+        if (found == places.end()) return;
+        total -= (*found)->second;
+        order.erase(*found);
+        places.erase(found);
+    }
+
+    qint64 Bytes() const { return total; }
+
+private:
+    std::list<std::pair<Picture*, qint64>> order;
+    QHash<Picture*, std::list<std::pair<Picture*, qint64>>::iterator> places;
+    qint64 total = 0;
+};
+
 /// How many frames have looked at the shown pictures' scales.
 int& SyncsOfScales() {
     static int syncs = 0;
@@ -210,6 +253,7 @@ Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
 }
 
 Picture::~Picture() {
+    KeptPictures::Instance().Remove(this);
     DrawnPictures().remove(this);
     PlacedPictures().remove(this);
     SetShown(false);
@@ -226,6 +270,28 @@ void Picture::SetShown(bool isShown) {
     AttendedPictures().remove(this);
     UnwatchHolders();
     Holders::Instance().Forget(this);
+}
+
+qint64 Picture::HiddenBudgetBytes() {
+    return hiddenBudgetBytes;
+}
+
+qint64 Picture::KeptHiddenBytes() {
+    return KeptPictures::Instance().Bytes();
+}
+
+void Picture::KeepWhileHidden() {
+    isSettling = false;
+    ForgetJoins();
+    SetShown(false);
+    if (heldTextureBytes <= 0) return update();
+    for (Picture* over : KeptPictures::Instance().Add(this, heldTextureBytes)) over->LetGo();
+}
+
+void Picture::LetGo() {
+    KeptPictures::Instance().Remove(this);
+    mustLetGo = true;
+    update();
 }
 
 void Picture::WatchHolders() {
@@ -441,10 +507,17 @@ void Picture::geometryChange(const QRectF& now, const QRectF& before) {
 
 void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
     SceneNode::itemChange(change, data);
-    // A hidden picture may have let its pixels go, so it draws them again when it shows.
     if (change != ItemVisibleHasChanged) return;
-    if (!data.boolValue) return update();
-    if (std::exchange(isReleased, false)) Redraw();
+    if (!data.boolValue) return KeepWhileHidden();
+    KeptPictures::Instance().Remove(this);
+    mustLetGo = false;
+    // A hidden picture may have let its pixels go, so it draws them again when it shows.
+    if (std::exchange(isReleased, false)) return Redraw();
+    if (heldTextureBytes <= 0) return;
+    // What it kept shows at once; its holders' scale and place are looked at before the frame, as for one just drawn.
+    SetShown(true);
+    Holders::Instance().Mark(this);
+    update();
 }
 
 double Picture::Density() const {
@@ -465,8 +538,12 @@ QImage Picture::Render(QRectF& area) const {
     if (preserveAspect && !crop) area = Centred(shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatio), area);
     const QSizeF whole = crop ? shown.NativeSize().scaled(area.size(), Qt::KeepAspectRatioByExpanding) : area.size();
     const QSize wholePixels = PixelsFor(whole);
-    const QImage image = shown.Render(wholePixels, color);
+    const QImage image = ArtAt(shown, wholePixels);
     const bool isRadial = fill == Fill::Radial && fillAmount < 1;
+    if (image.isNull()) {
+        if (crop && cornerRadius <= 0 && !isRadial) area = Centred(whole, area);
+        return {};
+    }
     drawnFill = std::clamp(fillAmount, 0.f, 1.f);
     if (crop && cornerRadius <= 0 && !isRadial) {
         // Only the middle of the whole drawing shows, and screens with the same backdrop share that drawing.
@@ -475,6 +552,9 @@ QImage Picture::Render(QRectF& area) const {
     }
     if (!crop && cornerRadius <= 0 && !isRadial) return image;
     const QSize pixels = PixelsFor(area.size());
+    // A stand-in is stretched to the whole drawing's size before it is cut, and its cut-out is not kept.
+    if (isAwaitingArt)
+        return CutToShape(image.scaled(wholePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), pixels);
     if (isRadial) return CutToShape(image, pixels);
     // Rounded photos and rows come in equal copies, which share the cut-out. A radial fill changes too often. The key
     // names what was drawn rather than the drawn image, which the sprites' cache may let go and draw anew.
@@ -485,6 +565,39 @@ QImage Picture::Render(QRectF& area) const {
     const QImage cut = CutToShape(image, pixels);
     cuts.insert(key, new QImage(cut), cut.sizeInBytes());
     return cut;
+}
+
+QImage Picture::ArtAt(const Sprite& shown, QSize pixels) const {
+    // A drawing this small costs less here than the frames that it would show late.
+    constexpr qint64 leastOffThread = 128 * 128;
+    const QString key = shown.RenderKey(pixels, color);
+    if (key == arrivedArt) {
+        arrivedArt.clear();
+        return std::exchange(arrivedDrawing, {});
+    }
+    const qint64 area = qint64(pixels.width()) * pixels.height();
+    if (!DrawsArtOffThread() || area < leastOffThread || shown.IsRendered(pixels, color)) {
+        awaitedArt.clear();
+        return shown.Render(pixels, color);
+    }
+    isAwaitingArt = true;
+    if (key != awaitedArt) {
+        awaitedArt = key;
+        auto* self = const_cast<Picture*>(this);
+        shown.RenderOffThread(pixels, color, this, [self, key](const QImage& image) {
+            // By now it may want another drawing, which it has asked for.
+            if (key != self->awaitedArt) return;
+            self->awaitedArt.clear();
+            self->arrivedArt = key;
+            self->arrivedDrawing = image;
+            self->Redraw();
+        });
+    }
+    if (!wantsStandIn) return {};
+    // An eighth as wide and as high costs a few per cent of the whole and shows the art's colours where it will lie,
+    // so that the picture sharpens where it stands instead of appearing over what lay beneath it.
+    constexpr int standInShare = 8;
+    return shown.RenderUncached((pixels + QSize(standInShare - 1, standInShare - 1)) / standInShare, color);
 }
 
 QImage Picture::CutToShape(const QImage& image, QSize size) const {
@@ -573,11 +686,15 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
     if (!isVisible()) {
-        // The navigator keeps every screen it has loaded: a hidden picture gives its pixels back, whatever their
-        // size, and draws them again when it shows, mostly from the sprites' cache. A texture keeps its drawing alive
-        // after that cache has let it go (or, under OpenGL, holds a copy), so the small pictures of kept screens
-        // would otherwise hold more of the drawings that the cache turned over with every round of play.
+        // The navigator keeps every screen it has loaded: a hidden picture keeps its pixels while the hidden pictures'
+        // budget holds, so that a screen left a moment ago shows in its first frame again. Pushed out of the budget, or
+        // out of date, it gives them back and draws them again when it shows, mostly from the sprites' cache.
+        if (node && !isStale && !mustLetGo) return node.release();
+        KeptPictures::Instance().Remove(this);
+        mustLetGo = false;
         isReleased = true;
+        arrivedArt.clear();
+        arrivedDrawing = {};
         isSettling = false;
         heldTextureBytes = 0;
         ForgetJoins();
@@ -594,18 +711,27 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             See(now);
         }
         drawnArea = boundingRect();
+        isAwaitingArt = false;
+        wantsStandIn = !node;
         const QImage image = drawnArea.isEmpty() ? QImage() : Render(drawnArea);
-        ++drawings;
-        heldTextureBytes = image.sizeInBytes();
-        if (image.isNull()) {
-            ForgetJoins();
-            SetShown(false);
-            return nullptr;
+        // Until a worker has drawn its art it shows what it showed, stretched to where it now lies, or else a small
+        // stand-in; the drawing that comes draws it again. Its place in the layout is its own either way.
+        if (!isAwaitingArt || !node) {
+            if (!isAwaitingArt) {
+                awaitedArt.clear();
+                ++drawings;
+            }
+            heldTextureBytes = image.sizeInBytes();
+            if (image.isNull()) {
+                ForgetJoins();
+                SetShown(false);
+                return nullptr;
+            }
+            if (!node) node = std::make_unique<PictureNode>();
+            node->KeepPatches(0);
+            node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
+            SetShown(true);
         }
-        if (!node) node = std::make_unique<PictureNode>();
-        node->KeepPatches(0);
-        node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
-        SetShown(true);
     }
 
     const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());

@@ -28,8 +28,15 @@ public:
     void SetNativeSize();
     /// The pixels that its drawing holds on the window's side, in bytes; 0 once it has let them go.
     qint64 HeldTextureBytes() const { return heldTextureBytes; }
-    /// How many times it has drawn its pixels.
+    /// The most that the hidden pictures together keep of their drawings, so that a screen shown again shows them in
+    /// its first frame; past it, those shown least recently let theirs go.
+    static qint64 HiddenBudgetBytes();
+    /// What the hidden pictures keep now.
+    static qint64 KeptHiddenBytes();
+    /// How many times it has drawn its pixels at the size that it shows, a stand-in not counted.
     int Drawings() const { return drawings; }
+    /// Whether it waits for a worker to draw its art.
+    bool IsAwaitingArt() const { return !awaitedArt.isEmpty(); }
     /// While `holder` is drawn into a picture of its own, which is then scaled or turned as a whole, the pictures
     /// beneath it keep their parts where they are; drawn whole again, they meet the window's pixels where they lie.
     static void KeepPartsBeneath(QQuickItem* holder, bool isKept);
@@ -58,6 +65,9 @@ Q_SIGNALS:
 protected:
     /// What to draw over `area`, which it may narrow.
     virtual QImage Render(QRectF& area) const;
+    /// Whether Render may leave a large drawing of its art to a worker and show what it showed until it comes: not
+    /// where it draws more around the art, whose place would then be off for the frames between.
+    virtual bool DrawsArtOffThread() const { return true; }
     /// Pixels at each side of the rendered image that keep their size while the middle stretches to the width, or 0.
     /// A long plain shape is drawn short this way: it costs the same whatever its width.
     virtual int SideCapPixels() const { return 0; }
@@ -98,6 +108,9 @@ private:
     void WatchHolders();
     void UnwatchHolders();
     void SetShown(bool isShown);
+    /// Hidden, it keeps what it drew within the hidden pictures' budget, or lets it go.
+    void KeepWhileHidden();
+    void LetGo();
     static void LookAgainAtSettling();
     static void LookAtSettling(int sync);
     void See(double magnification);
@@ -112,6 +125,9 @@ private:
     void SetSource(const QString& name) { SetSprite(name); }
     bool HasSprite() const { return !ShownSprite().IsNull(); }
     void Replace(Sprite& held, const Sprite& shown);
+    /// The art drawn at that size: from the cache, drawn here if it is small, or else asked of a worker, and until it
+    /// comes a stand-in drawn smaller or null.
+    QImage ArtAt(const Sprite& shown, QSize pixels) const;
     QImage CutToShape(const QImage& image, QSize size) const;
     double RadiusPixels() const;
     /// Whether a radial fill's new share moves the drawn rim by a pixel or more, or reaches empty or full.
@@ -129,6 +145,8 @@ private:
     bool isStale = true;
     /// Hidden, it has let its pixels go; it draws them again when it shows.
     bool isReleased = false;
+    /// Hidden and pushed out of what the hidden pictures keep: it lets its pixels go in the next frame.
+    bool mustLetGo = false;
     bool followsStage = false;
     /// Set while its parts meet at whole pixels of the window.
     std::optional<Joins> joins;
@@ -143,6 +161,14 @@ private:
     bool isSettling = false;
     qint64 heldTextureBytes = 0;
     int drawings = 0;
+    /// The drawing of its art that it waits for from a worker, by its key, and the one that came for it.
+    mutable QString awaitedArt;
+    mutable QString arrivedArt;
+    mutable QImage arrivedDrawing;
+    /// Set by Render when it waits for its drawing.
+    mutable bool isAwaitingArt = false;
+    /// Whether Render, waiting for its drawing, gives a small stand-in: not where it shows an earlier drawing.
+    bool wantsStandIn = false;
     /// Itself and what holds it up to the window's root, as watched; only compared, never followed.
     QList<const QQuickItem*> holders;
 };

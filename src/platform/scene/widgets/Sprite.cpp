@@ -1,11 +1,16 @@
 #include "platform/scene/widgets/Sprite.h"
 
 #include <QCache>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThread>
+#include <mutex>
 
+#include "platform/system/Error.h"
 #include "platform/system/Heap.h"
+#include "platform/system/Tasks.h"
 
 namespace tessel {
 namespace {
@@ -17,12 +22,28 @@ QString FileOf(const QString& name) {
     return ":/assets/art/" + name + ".svg";
 }
 
-/// Valid until the next call.
+/// Valid until the next call. The main thread's alone: a parsed drawing is not shared between threads.
 QSvgRenderer& DrawingOf(const QString& name) {
     static QCache<QString, QSvgRenderer> drawings(cachedDrawings);
     if (!drawings.contains(name))
         drawings.insert(name, Sprite::Exists(name) ? new QSvgRenderer(FileOf(name)) : new QSvgRenderer);
     return *drawings[name];
+}
+
+/// What was drawn, by RenderKey. The main thread's alone.
+Heap::Cache<QString, QImage>& Rendered() {
+    static Heap::Cache<QString, QImage> images("sprites", cachedImageBytes);
+    return images;
+}
+
+/// What the workers have drawn, by RenderKey, for the main thread to hand over.
+std::mutex drawnMutex;
+QList<std::pair<QString, QImage>> drawn;
+
+/// The drawings that workers have under way, by RenderKey, with those who wait for each. The main thread's alone.
+QHash<QString, QList<std::function<void(const QImage&)>>>& Awaited() {
+    static QHash<QString, QList<std::function<void(const QImage&)>>> awaited;
+    return awaited;
 }
 
 void Multiply(QImage& image, QColor tint) {
@@ -53,6 +74,13 @@ QSizeF Sprite::NativeSize() const {
     return sizes.value(name);
 }
 
+QImage Sprite::RenderUncached(QSize size, QColor tint) const {
+    if (IsNull() || size.isEmpty()) return {};
+    QImage image = Draw(size);
+    if (tint != Qt::white) Multiply(image, tint);
+    return image;
+}
+
 QImage Sprite::Draw(QSize size) const {
     if (name.isEmpty()) {
         return pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied)
@@ -61,7 +89,12 @@ QImage Sprite::Draw(QSize size) const {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    DrawingOf(name).render(&painter, image.rect());
+    if (Tasks::IsMainThread()) {
+        DrawingOf(name).render(&painter, image.rect());
+    } else {
+        // Parsing is a few per cent of drawing large art, and parses kept by each pooled thread would hold megabytes.
+        QSvgRenderer(FileOf(name)).render(&painter, image.rect());
+    }
     return image;
 }
 
@@ -69,9 +102,52 @@ QString Sprite::RenderKey(QSize size, QColor tint) const {
     return QString("%1 %2 %3 %4 ").arg(pixels.cacheKey()).arg(size.width()).arg(size.height()).arg(tint.rgba()) + name;
 }
 
+bool Sprite::IsRendered(QSize size, QColor tint) const {
+    return Rendered().contains(RenderKey(size, tint));
+}
+
+void Sprite::RenderOffThread(QSize size, QColor tint, Lifeline owner, std::function<void(const QImage&)> done) const {
+    const QString key = RenderKey(size, tint);
+    QList<std::function<void(const QImage&)>>& waiting = Awaited()[key];
+    waiting.append(Guarded(std::move(owner), std::move(done)));
+    if (waiting.size() > 1) return;
+    Tasks::Start([sprite = *this, size, tint, key] {
+        QImage image = sprite.RenderUncached(size, tint);
+        {
+            const std::lock_guard lock(drawnMutex);
+            drawn.append({key, std::move(image)});
+        }
+        Tasks::Post(&Sprite::HandOverDrawn);
+    });
+}
+
+int Sprite::RenderingOffThread() {
+    return int(Awaited().size());
+}
+
+void Sprite::HandOverDrawn() {
+    QList<std::pair<QString, QImage>> arrived;
+    {
+        const std::lock_guard lock(drawnMutex);
+        arrived.swap(drawn);
+    }
+    for (const auto& [key, image] : arrived) {
+        Rendered().insert(key, new QImage(image), image.sizeInBytes());
+        for (const auto& callback : Awaited().take(key)) callback(image);
+    }
+}
+
+void Sprite::WaitForDrawingsOffThread() {
+    const QDeadlineTimer deadline(std::chrono::seconds(30));
+    for (HandOverDrawn(); !Awaited().isEmpty(); HandOverDrawn()) {
+        if (deadline.hasExpired()) throw Error("A drawing on a worker never ends");
+        QThread::usleep(100);
+    }
+}
+
 QImage Sprite::Render(QSize size, QColor tint) const {
     if (IsNull() || size.isEmpty()) return {};
-    static Heap::Cache<QString, QImage> images("sprites", cachedImageBytes);
+    Heap::Cache<QString, QImage>& images = Rendered();
     const QString key = RenderKey(size, tint);
     if (const QImage* cached = images.object(key)) return *cached;
 

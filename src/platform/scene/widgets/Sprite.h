@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <functional>
+
+#include "platform/system/Callback.h"
 
 namespace tessel {
 
@@ -29,6 +32,20 @@ public:
     QImage Render(QSize size, QColor tint = Qt::white) const;
     /// What Render draws for these, the same for every drawing of them: a key for what is made from it.
     QString RenderKey(QSize size, QColor tint = Qt::white) const;
+    /// Drawn as Render would, on any thread, without the cache: for what shows only a moment, as a stand-in.
+    QImage RenderUncached(QSize size, QColor tint = Qt::white) const;
+    /// Whether Render would find that drawing cached, without drawing it.
+    bool IsRendered(QSize size, QColor tint = Qt::white) const;
+    /// Draws what Render would on a worker thread and caches it, then hands it to `done` on the main thread unless
+    /// `owner` has died. A drawing asked for again while a worker draws it is drawn once.
+    void RenderOffThread(QSize size, QColor tint, Lifeline owner, std::function<void(const QImage&)> done) const;
+    /// How many drawings the workers have under way.
+    static int RenderingOffThread();
+    /// Hands what the workers have drawn to those who wait for it. Each frame does so at its start.
+    static void HandOverDrawn();
+    /// Waits until the workers have drawn all that they have under way, and hands it over: for a frame that must
+    /// show everything, as a test's.
+    static void WaitForDrawingsOffThread();
 
 private:
     QImage Draw(QSize size) const;
