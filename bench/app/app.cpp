@@ -25,6 +25,7 @@
 #include "support/CardPlayer.h"
 #include "support/HostilePeer.h"
 #include "support/LogLines.h"
+#include "support/TinyWebServer.h"
 #include "ui/navigation/MenuManager.h"
 
 namespace {
@@ -225,7 +226,7 @@ public:
         Files::Write(configFile, QJsonDocument(QJsonObject{{"smartFoxServerUrl", "127.0.0.1"},
                                                            {"tcpPort", server.Port()},
                                                            {"crmUrl", server.HttpUrl() + "/"},
-                                                           {"checkInternetURLs", QJsonArray{server.HttpUrl()}},
+                                                           {"checkInternetURLs", QJsonArray{internet.Url()}},
                                                            {"loginKey", "bench-key"}})
                                      .toJson());
         window.resize(1280, 720);
@@ -246,6 +247,9 @@ public:
     }
 
     devserver::DevServer server{{.loginKey = "bench-key"}};
+    /// Stands for the internet, which the app probes before it signs in: it stays up when the server goes down, as
+    /// the journeys' does, so that a measurement that stops the server takes the road a player's phone would.
+    TinyWebServer internet;
     QQuickWindow window;
 
 private:

@@ -321,6 +321,12 @@ void SmartFox::Disconnect() {
     }
 }
 
+void SmartFox::GiveUpOnTheLine(const QString& why) {
+    if (!IsConnected()) return;
+    Log::Warning("Closing the connection: " + why);
+    link->Lose(ClientDisconnectionReason::UNKNOWN);
+}
+
 bool SmartFox::IsConnected() const {
     return link->phase == Link::Phase::Open;
 }

@@ -25,6 +25,9 @@ public:
     void Disconnect();
     bool IsConnected() const;
     bool IsConnecting() const;
+    /// Takes an open line on which an owed answer has not come for dead, as the watch takes a silent one: it ends with
+    /// CONNECTION_LOST "unknown", which the login flow answers by connecting again. The log says why.
+    void GiveUpOnTheLine(const QString& why);
 
     /// Takes one of Requests.h. Returns whether it went out.
     bool Send(Message request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/timers/Timer.h"
 #include "platform/scene/SceneNode.h"
 #include "platform/scene/SingletonComponent.h"
 
@@ -10,7 +11,9 @@ class ProductExchangeResponse;
 
 namespace tessel::store {
 
-/// Remembers the one exchange of tessel money that is in flight, and announces the server's answer.
+/// Remembers the one exchange of tessel money that is in flight, and announces the server's answer. An exchange stays
+/// in flight until its answer comes or the line is lost: the server may have taken the money, so it is never given up
+/// while the line lives. A line that keeps the answer too long is given up instead, and the reconnect flow follows.
 class ExchangeController : public SceneNode, public SingletonComponent<ExchangeController> {
     Q_OBJECT
     QML_ELEMENT
@@ -26,10 +29,12 @@ protected:
 private:
     void OnSent(const ProductExchangeRequest& request);
     void OnAnswer(const ProductExchangeResponse& answer);
-    void OnConnectionLost() { isInProgress = false; }
+    void OnConnectionLost();
+    void OnUnanswered();
 
     std::shared_ptr<ProductExchangeRequest> lastRequest;
     bool isInProgress = false;
+    Timer answerPatience;
 };
 
 }  // namespace tessel::store

@@ -67,6 +67,7 @@ void ShareLinkButton::OnActivated() {
 
 void ShareLinkButton::OnDeactivated() {
     SFSObserver::Instance().OnGetInviteLink.RemoveListener(this, &ShareLinkButton::OnGetInviteLink);
+    linkPatience.Stop();
 }
 
 void ShareLinkButton::OnButtonClick() {
@@ -78,11 +79,22 @@ void ShareLinkButton::RequestShareLink() {
     SetButtonState(BASE_UI_STATES::LOADING);
     InGameNotification::AddWithLocalizationUnique(notificationKey, generatingToastSeconds);
     isWaitingForLink = true;
+    // The wait lasts as long as its toast: once that is gone unanswered, the button can be tapped again.
+    linkPatience.Stop();
+    linkPatience.SetOnTimeOver([this](Timer&) { GiveUpWaiting(); });
+    linkPatience.Start(generatingToastSeconds * 1000.0);
     GetInviteLinkRequest(int(shareType)).Send();
+}
+
+void ShareLinkButton::GiveUpWaiting() {
+    if (!std::exchange(isWaitingForLink, false)) return;
+    InGameNotification::RemoveNotificationByUniqeId(notificationKey);
+    SetButtonState(BASE_UI_STATES::READY);
 }
 
 void ShareLinkButton::OnGetInviteLink(const GetInviteLinkResponse& response) {
     if (!std::exchange(isWaitingForLink, false)) return;
+    linkPatience.Stop();
     InGameNotification::RemoveNotificationByUniqeId(notificationKey);
     SetButtonState(BASE_UI_STATES::READY);
     SetInviteLink(response.link);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/timers/Timer.h"
 #include "app/vocabulary/Menus.h"
 #include "platform/scene/SceneProperties.h"
 #include "platform/scene/widgets/Button.h"
@@ -57,11 +58,14 @@ protected:
 private:
     void OnGetInviteLink(const GetInviteLinkResponse& response);
     void SetButtonState(BASE_UI_STATES value);
+    /// An answer that has not come while the toast stood is no longer awaited: a late one is ignored.
+    void GiveUpWaiting();
 
     std::optional<InviteInfo> inviteInfo;
     BASE_UI_STATES buttonState = BASE_UI_STATES::READY;
     /// Only the button that asked takes the answer, so a table link never replaces the referral link.
     bool isWaitingForLink = false;
+    Timer linkPatience;
 };
 
 }  // namespace tessel

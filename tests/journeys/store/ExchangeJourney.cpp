@@ -2,6 +2,7 @@
 
 #include "StoreJourney.h"
 #include "app/GameManager.h"
+#include "net/EngineSmartFoxManager.h"
 #include "protocol/products/CardPackViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
 #include "store/cards/StorePremiumFeatureItem.h"
@@ -98,6 +99,28 @@ TEST_F(ExchangeJourney, OneExchangeAtATimeUntilTheLineDrops) {
     server.Player().DropLine();
     WaitFor([] { return !ExchangeController::IsInProgress(); }, "the exchange to be given up");
     EXPECT_EQ(durations[1]->CurrentState(), READY);
+}
+
+TEST_F(ExchangeJourney, AnExchangeThatALiveLineNeverAnswersHandsTheLineToTheReconnectFlowAndIsNotSentAgain) {
+    AllowLog("Closing the connection");
+    SignIn();
+    server.faults.ignoredCommands = {"exchange_product"};
+    EnterStore("FeaturesTab");
+    const auto durations = OpenFeature("REMOVE_ADS");
+    Tap(durations.at(1));
+    // The line answers its pings all along; only the exchange goes unanswered.
+    Skip(14);
+    EXPECT_EQ(durations[1]->CurrentState(), LOADING);
+    EXPECT_TRUE(EngineSmartFoxManager::IsConnected());
+
+    WaitForMenu(Menus::Reconnect, 3);
+    EXPECT_TRUE(WasLogged("the exchange was not answered"));
+    EXPECT_FALSE(ExchangeController::IsInProgress());
+    WaitFor([] { return EngineSmartFoxManager::IsConnected() && !MenuManager::IsMenuShowing(Menus::Reconnect); },
+            "a new line", 10);
+    Skip(3);
+    EXPECT_EQ(server.Received("exchange_product").size(), 1u);
+    EXPECT_EQ(Money(), startMoney);
 }
 
 TEST_F(ExchangeJourney, ThePopoverStandsAtItsTargetAndOffersMoreTimeForWhatIsOwned) {

@@ -84,6 +84,29 @@ TEST_F(SharingTest, ShareButtonDropsOldLinksOnceAndOnlyTheAskingButtonTakesTheAn
     EXPECT_THAT(Shared(), ElementsAre("https://tessel.example/r/42", "https://room-before"));
 }
 
+TEST_F(SharingTest, ShareButtonWaitsOnlyAsLongAsItsToastAndIgnoresALateAnswer) {
+    Preferences::SetInt("referral_reset", 1);
+    auto* button = Load<ShareLinkButton>("ShareLinkButtonPrefab {}");
+    button->OnButtonClick();
+    Skip(9.5);
+    EXPECT_EQ(button->ButtonState(), BASE_UI_STATES::LOADING);
+    Skip(1);
+    EXPECT_EQ(button->ButtonState(), BASE_UI_STATES::READY);
+    EXPECT_TRUE(Named<SceneNode>("ShareLink")->IsInteractable());
+
+    // The player has moved on: a share sheet opening now would come out of nowhere.
+    AnswerLink("https://late");
+    EXPECT_THAT(Shared(), IsEmpty());
+
+    // Asking again gives the new answer its whole time.
+    Tap("ShareLink");
+    Skip(9.5);
+    EXPECT_EQ(button->ButtonState(), BASE_UI_STATES::LOADING);
+    AnswerLink("https://tessel.example/r/7");
+    EXPECT_EQ(button->ButtonState(), BASE_UI_STATES::READY);
+    EXPECT_THAT(Shared(), ElementsAre("https://tessel.example/r/7"));
+}
+
 TEST_F(SharingTest, AnotherAccountsStoredLinkIsIgnoredButKept) {
     Preferences::SetInt("referral_reset", 1);
     Preferences::SetString("referral", R"({"userId":77,"link":"https://theirs"})");
