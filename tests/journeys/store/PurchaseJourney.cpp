@@ -116,21 +116,8 @@ TEST_F(StoreJourney, NewSettingsWhileAVerdictIsComingThankOnce) {
     const std::vector<SFSObject> requests = server.Received("purchaserequest");
     EXPECT_EQ(requests.size(), 1u);
 
-    // The server judges what it received, in order, and takes its time over each.
-    int boxes = 0;
-    const Tracked counting;
-    MenuManager::OnMenuChangeEvent().AddListener(&counting, [&boxes](const MenuChangeArgs& change) {
-        if (change.CurrentMenu == Menus::InfoBox) ++boxes;
-    });
-    server.RunCommand(server.Player(), "purchaserequest", requests.front());
-    ConfirmBox(thanks);
-    SitOutClaim();
-    for (const SFSObject& request : requests | std::views::drop(1))
-        server.RunCommand(server.Player(), "purchaserequest", request);
-    Advance(2);
-    EXPECT_EQ(boxes, 1) << "thanked once";
+    JudgeEachAndExpectOneThanks(requests, "chips_1", thanks, smallPile);
     EXPECT_EQ(Chips(), startChips + smallPile);
-    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
 }
 
 // A receipt that the server leaves unanswered may go out again once its wait is over; answered twice, it is thanked
@@ -147,21 +134,10 @@ TEST_F(StoreJourney, AnUnansweredReceiptGoesAgainAfterItsWaitAndIsThankedOnce) {
     WaitFor([this] { return server.Received("purchaserequest").size() == 2; }, "the receipt again");
     server.faults = {};
 
-    int boxes = 0;
-    const Tracked counting;
-    MenuManager::OnMenuChangeEvent().AddListener(&counting, [&boxes](const MenuChangeArgs& change) {
-        if (change.CurrentMenu == Menus::InfoBox) ++boxes;
-    });
     const std::vector<SFSObject> requests = server.Received("purchaserequest");
     EXPECT_EQ(requests[0].Get<QString>("payment_data"), requests[1].Get<QString>("payment_data"));
-    server.RunCommand(server.Player(), "purchaserequest", requests[0]);
-    ConfirmBox(thanks);
-    SitOutClaim();
-    server.RunCommand(server.Player(), "purchaserequest", requests[1]);
-    Advance(2);
-    EXPECT_EQ(boxes, 1) << "thanked once";
+    JudgeEachAndExpectOneThanks(requests, "chips_1", thanks, smallPile);
     EXPECT_EQ(Chips(), startChips + smallPile);
-    EXPECT_FALSE(LocalAppStore::IsPending("chips_1"));
 }
 
 // A store that could not load at one sign-in loads at the next, and settles what was paid and never answered.

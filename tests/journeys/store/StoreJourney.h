@@ -7,6 +7,7 @@
 #include "devserver/games/TablesFeature.h"
 #include "platform/scene/Templates.h"
 #include "platform/services/AppStore.h"
+#include "platform/system/Callback.h"
 #include "store/store_menu/StoreMenu.h"
 #include "support/Journey.h"
 #include "ui/navigation/MenuManager.h"
@@ -44,6 +45,28 @@ protected:
     void SitOutClaim() {
         WaitForMenu(Menus::RewardClaim);
         WaitUntilGone("RewardClaim");
+    }
+
+    /// The server judges each receipt it received in turn, the later ones once the first one's thanks were read: the
+    /// purchase is thanked for and credited once, and nothing of it stays pending.
+    void JudgeEachAndExpectOneThanks(const std::vector<SFSObject>& requests, const QString& productId,
+                                     const QString& thanksKey, qint64 credited) {
+        ASSERT_FALSE(requests.empty());
+        const qint64 before = server.Player().Number("coin");
+        int boxes = 0;
+        const Tracked counting;
+        MenuManager::OnMenuChangeEvent().AddListener(&counting, [&boxes](const MenuChangeArgs& change) {
+            if (change.CurrentMenu == Menus::InfoBox) ++boxes;
+        });
+        server.RunCommand(server.Player(), "purchaserequest", requests.front());
+        ConfirmBox(thanksKey);
+        SitOutClaim();
+        for (std::size_t later = 1; later < requests.size(); ++later)
+            server.RunCommand(server.Player(), "purchaserequest", requests[later]);
+        Advance(2);
+        EXPECT_EQ(boxes, 1) << "thanked once";
+        EXPECT_EQ(server.Player().Number("coin"), before + credited);
+        EXPECT_FALSE(LocalAppStore::IsPending(productId));
     }
 
     void SitDown() {
