@@ -54,6 +54,7 @@ QImage Plate::Render(QRectF& area) const {
     PaintShadow(painter, shownWidth);
     PaintBody(painter, shownWidth);
     painter.end();
+    image = Sprite::AsOpaqueWherePossible(std::move(image));
     images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

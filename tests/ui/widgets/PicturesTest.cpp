@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <numbers>
@@ -443,6 +445,32 @@ TEST_F(PicturesTest, LargeArtThatNoCacheHoldsIsDrawnOnAWorkerAndFillsInWithoutAF
     DrawOnce();
     EXPECT_FALSE(backdrop->IsAwaitingArt());
     EXPECT_GT(backdrop->HeldTextureBytes(), before);
+}
+
+TEST_F(PicturesTest, AnOpaqueDrawingIsHeldOnceBetweenTheCacheAndThePictureThatShowsIt) {
+    // The heap's blocks in use, those with pages of their own included.
+    const auto inUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    };
+    // A size that no other test draws at, so that it is drawn here; a backdrop has no see-through pixel.
+    const QString settings = "width: 517; height: 389; source: 'room/backdrop_walnut'; preserveAspect: false";
+    const qint64 before = inUse();
+    auto* backdrop = Load<Picture>("Picture { " + settings + " }");
+    DrawOnce();
+    Step();
+    DrawOnce();
+    ASSERT_FALSE(backdrop->IsAwaitingArt());
+    const qint64 drawing = backdrop->HeldTextureBytes();
+    ASSERT_GT(drawing, 512 << 10);
+    // Its pixels lie once in memory, shared by the sprites' cache and the window's texture, not copied for the texture.
+    EXPECT_LT(inUse() - before, drawing * 3 / 2);
+
+    // Tinted see-through from that opaque drawing, it is see-through.
+    const QSize pixels(backdrop->width(), backdrop->height());
+    ASSERT_EQ(Sprite("room/backdrop_walnut").Render(pixels).format(), QImage::Format_RGB32);
+    const QImage tinted = Sprite("room/backdrop_walnut").Render(pixels, QColor(255, 255, 255, 128));
+    EXPECT_NEAR(qAlpha(tinted.pixel(pixels.width() / 2, pixels.height() / 2)), 128, 1);
 }
 
 TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {

@@ -219,19 +219,6 @@ double& GameSecondsOfLastLook() {
     return seconds;
 }
 
-/// A drawing without a see-through pixel, as one without an alpha channel: the software renderer then knows that it
-/// hides what lies beneath it, and leaves what moves there unpainted.
-QImage AsOpaqueWherePossible(QImage image) {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32) return image;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return image;
-    }
-    // Both keep an opaque pixel as 0xffRRGGBB.
-    image.reinterpretAsFormat(QImage::Format_RGB32);
-    return image;
-}
-
 QRectF Centred(QSizeF size, const QRectF& in) {
     return {in.center() - QPointF(size.width(), size.height()) / 2, size};
 }
@@ -562,7 +549,7 @@ QImage Picture::Render(QRectF& area) const {
     const QString key = QString("%1 %2 %3 ").arg(pixels.width()).arg(pixels.height()).arg(RadiusPixels()) +
                         shown.RenderKey(wholePixels, color);
     if (const QImage* cached = cuts.object(key)) return *cached;
-    const QImage cut = CutToShape(image, pixels);
+    const QImage cut = Sprite::AsOpaqueWherePossible(CutToShape(image, pixels));
     cuts.insert(key, new QImage(cut), cut.sizeInBytes());
     return cut;
 }
@@ -729,7 +716,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             }
             if (!node) node = std::make_unique<PictureNode>();
             node->KeepPatches(0);
-            node->texture.reset(window()->createTextureFromImage(AsOpaqueWherePossible(image)));
+            node->texture.reset(window()->createTextureFromImage(image));
             SetShown(true);
         }
     }

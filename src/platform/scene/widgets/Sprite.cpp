@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 
 #include "platform/system/Error.h"
@@ -47,6 +48,9 @@ QHash<QString, QList<std::function<void(const QImage&)>>>& Awaited() {
 }
 
 void Multiply(QImage& image, QColor tint) {
+    // An opaque drawing may lose its opacity to the tint.
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb factor = qPremultiply(tint.rgba());
     for (int y = 0; y < image.height(); ++y) {
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
@@ -78,6 +82,17 @@ QImage Sprite::RenderUncached(QSize size, QColor tint) const {
     if (IsNull() || size.isEmpty()) return {};
     QImage image = Draw(size);
     if (tint != Qt::white) Multiply(image, tint);
+    return AsOpaqueWherePossible(std::move(image));
+}
+
+QImage Sprite::AsOpaqueWherePossible(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32) return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return image;
+    }
+    // Both keep an opaque pixel as 0xffRRGGBB.
+    image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 
@@ -161,6 +176,7 @@ QImage Sprite::Render(QSize size, QColor tint) const {
         image = plain ? *plain : Draw(size);
         Multiply(image, tint);
     }
+    image = AsOpaqueWherePossible(std::move(image));
     images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

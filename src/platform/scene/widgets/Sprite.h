@@ -28,7 +28,8 @@ public:
 
     /// In canvas units.
     QSizeF NativeSize() const;
-    /// Drawn at exactly that size and multiplied by `tint`. Recent results are cached.
+    /// Drawn at exactly that size and multiplied by `tint`; a drawing without a see-through pixel comes without an
+    /// alpha channel. Recent results are cached.
     QImage Render(QSize size, QColor tint = Qt::white) const;
     /// What Render draws for these, the same for every drawing of them: a key for what is made from it.
     QString RenderKey(QSize size, QColor tint = Qt::white) const;
@@ -46,6 +47,11 @@ public:
     /// Waits until the workers have drawn all that they have under way, and hands it over: for a frame that must
     /// show everything, as a test's.
     static void WaitForDrawingsOffThread();
+
+    /// `image` without its alpha channel where no pixel is see-through: the software renderer then knows that it hides
+    /// what lies beneath it, and leaves what moves there unpainted. Done where a drawing is made, before a cache or a
+    /// texture shares it, since a shared image changes its format only by copying every pixel.
+    static QImage AsOpaqueWherePossible(QImage image);
 
 private:
     QImage Draw(QSize size) const;
