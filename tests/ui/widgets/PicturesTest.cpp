@@ -90,8 +90,8 @@ protected:
         item->setPosition(place - (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / Unit());
     }
 
-    /// Draws four drawings of 10 MB each, which push out everything that the 32 MB of the sprites' cache held before
-    /// and leave it 2.8 MB free. Widths from `width` on keep their keys apart from those of any call before.
+    /// Draws four drawings of 10 MB each, which push out everything that the 24 MB of the sprites' cache held before
+    /// and leave it 2.2 MB free. Widths from `width` on keep their keys apart from those of any call before.
     static void PushOutEverySprite(int width) {
         for (int wider = 0; wider < 4; ++wider) Sprite("room/backdrop_night").Render(QSize(width + wider, 1600));
     }

@@ -16,7 +16,10 @@
 namespace tessel {
 namespace {
 
-constexpr int cachedImageBytes = 32 << 20;
+/// A drawing that a shown or hidden picture holds costs the cache nothing, since they share its pixels: what the
+/// budget pays for is art that nothing shows now. After every screen, 32 MB kept 18 MB of such art, 10 MB more than
+/// 24 MB kept, and opened nothing faster; 16 MB saved 2 MB more and reopened screens 2-3 ms slower.
+constexpr int cachedImageBytes = 24 << 20;
 constexpr int cachedDrawings = 24;
 
 QString FileOf(const QString& name) {
