@@ -58,16 +58,27 @@ MessageItem {
         }
         AdaptiveIconPrefab { id: honour; x: root.isOnRight ? -16 : paper.width - 14; y: -4; visible: false; size: 30 }
     }
-    IconButton {
+    // Forty of these wait in each chat's pool, so the flag is a bare button: an IconButton would carry a face that a
+    // flat one never shows.
+    Button {
         id: report
 
         objectName: "Report"
         x: paper.x + paper.width + Theme.gapTiny
         y: paper.height - height
+        width: Theme.touchSize
+        height: Theme.touchSize
         opacity: usable ? 0.6 : 0.25
-        flat: true
-        iconSize: 26
-        icon: "icons/flag"
-        key: "GLOBAL_CHAT.REPORT_TITLE"
+        Accessible.role: Accessible.Button
+        Accessible.name: reportName.text
+
+        Icon {
+            anchors { centerIn: parent; verticalCenterOffset: report.pressed ? 3 : 0 }
+            size: 26
+            source: "icons/flag"
+            color: Theme.tones[report.usable ? "plain" : "disabled"].text
+            opacity: report.usable ? 1 : 0.6
+        }
+        CaptionText { id: reportName; visible: false; key: "GLOBAL_CHAT.REPORT_TITLE" }
     }
 }
