@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Social
@@ -79,6 +80,6 @@ MessageItem {
             color: Theme.tones[report.usable ? "plain" : "disabled"].text
             opacity: report.usable ? 1 : 0.6
         }
-        CaptionText { id: reportName; visible: false; key: "GLOBAL_CHAT.REPORT_TITLE" }
+        LocalizationText { id: reportName; visible: false; key: "GLOBAL_CHAT.REPORT_TITLE" }
     }
 }

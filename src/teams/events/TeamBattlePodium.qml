@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Teams
@@ -59,7 +60,7 @@ TeamBattleListItem {
         Accessible.role: Accessible.Button
         Accessible.name: giftCaption.text
         Icon { anchors.centerIn: parent; size: 34; source: "items/gift" }
-        CaptionText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
+        LocalizationText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
     }
     Panel {
         id: prizes

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Teams
@@ -44,7 +45,7 @@ TeamBattleListItem {
         Accessible.role: Accessible.Button
         Accessible.name: giftCaption.text
         Icon { anchors.centerIn: parent; size: 48; source: "items/gift"; scale: gift.isOn ? 1.1 : 1 }
-        CaptionText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
+        LocalizationText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
     }
     Panel {
         id: prizes

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Teams
@@ -56,7 +57,7 @@ TeamChestListItem {
         Picture { id: box; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 56; height: 50; visible: root.rewardUpdater === 1; opacity: root.isLocked ? 0.45 : 1; source: ["items/chest", "items/chest_silver", "items/chest_gold", "items/chest_royal"][root.rewardIconUpdater] }
         // A box that the team has not unlocked yet wears the lock too.
         Icon { anchors { right: box.right; bottom: box.bottom; margins: -4 } size: 22; source: "items/lock"; visible: box.visible && root.isLocked }
-        CaptionText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
+        LocalizationText { id: giftCaption; visible: false; key: "TEAM_EVENTS.PRIZE.TITLE" }
     }
     Item {
         x: root.width - Theme.gapSmall - prizes.width

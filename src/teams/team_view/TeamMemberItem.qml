@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Teams
@@ -107,6 +108,6 @@ TeamMemberItem {
         Accessible.name: editCaption.text
 
         ButtonFace { anchors.fill: parent; tone: "walnut"; pressed: edit.pressed || edit.isOn; Icon { anchors.centerIn: parent; size: 28; source: "icons/more" } }
-        CaptionText { id: editCaption; visible: false; key: "TEAM_VIEW.MEMBER_OPTIONS" }
+        LocalizationText { id: editCaption; visible: false; key: "TEAM_VIEW.MEMBER_OPTIONS" }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 import Tessel.Teams
@@ -199,7 +200,7 @@ TeamViewMenu {
                     Accessible.role: Accessible.Button
                     Accessible.name: aidCaption.text
                     ButtonFace { anchors.fill: parent; tone: "walnut"; pressed: aidToggle.isOn; Icon { anchors.centerIn: parent; size: 26; source: "icons/help" } }
-                    CaptionText { id: aidCaption; visible: false; key: "TEAM_VIEW.AID_INFO" }
+                    LocalizationText { id: aidCaption; visible: false; key: "TEAM_VIEW.AID_INFO" }
                 }
                 Panel {
                     id: aidNote

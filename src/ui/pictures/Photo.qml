@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 
@@ -42,6 +43,6 @@ Photo {
         Accessible.role: Accessible.Button
         Accessible.name: caption.text
 
-        CaptionText { id: caption; visible: false; key: "WIDGETS.OPEN_PROFILE" }
+        LocalizationText { id: caption; visible: false; key: "WIDGETS.OPEN_PROFILE" }
     }
 }

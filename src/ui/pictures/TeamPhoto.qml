@@ -1,4 +1,5 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 
@@ -34,6 +35,6 @@ TeamPhoto {
         Accessible.role: Accessible.Button
         Accessible.name: caption.text
 
-        CaptionText { id: caption; visible: false; key: "WIDGETS.OPEN_TEAM" }
+        LocalizationText { id: caption; visible: false; key: "WIDGETS.OPEN_TEAM" }
     }
 }
