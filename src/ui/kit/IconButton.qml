@@ -1,8 +1,9 @@
 import QtQuick
+import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 
-// A round button with an icon. `key` names it for screen readers, and shows beneath it when `captioned`.
+// A round button with an icon. `key` names it for screen readers.
 Button {
     id: root
 
@@ -10,9 +11,8 @@ Button {
     property alias tone: face.tone
     property alias key: caption.key
     property bool round: true
-    // Only the picture, without the key beneath it.
+    // Only the picture, without the raised face.
     property bool flat: false
-    property bool captioned: false
     property real size: Theme.touchSize
     property real iconSize: size * (flat ? 0.7 : 0.52)
     readonly property alias picture: sign
@@ -55,11 +55,7 @@ Button {
         color: root.icon.startsWith("icons/") ? face.colors.text : "white"
         opacity: root.usable ? 1 : 0.6
     }
-    CaptionText {
-        id: caption
-        anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
-        opacity: root.captioned ? 1 : 0
-        color: Theme.text
-        raised: true
-    }
+    // The name's words, which follow the language, with no letters to draw: a few hundred of these buttons wait in
+    // the screens that the navigator keeps.
+    LocalizationText { id: caption }
 }
