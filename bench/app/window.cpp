@@ -96,19 +96,47 @@ void PlayOffline(RealWindow& app) {
     app.SignInAsGuest();
 }
 
+/// With TESSEL_VERBOSE, what each step of the first round left: resident memory after it and how much it added.
+class Steps {
+public:
+    Steps(RealWindow& app, bool isTold) : app(app), isTold(isTold), mb(isTold ? app.ResidentMb() : 0) {}
+
+    void After(const QString& step) {
+        if (!isTold) return;
+        const double now = app.ResidentMb();
+        std::fprintf(stderr, "first visit: %s %.1f MB (%+.1f MB)\n", qPrintable(step), now, now - mb);
+        mb = now;
+    }
+
+private:
+    RealWindow& app;
+    bool isTold;
+    double mb;
+};
+
 /// What a player's hour holds: each of the lobby's screens and its chat, every game of the shelf, and offline Batak.
-void PlayRound(RealWindow& app) {
+void PlayRound(RealWindow& app, bool tellsSteps) {
+    Steps steps(app, tellsSteps && qEnvironmentVariableIsSet("TESSEL_VERBOSE"));
     for (const QString& button : lobbyScreens) {
         app.Tap("MainLobby/" + button);
         app.Pass(screenSeconds);
         app.Back();
         app.WaitForLobby();
+        steps.After(button);
     }
     Visit(app, "GlobalChat", "Hall");
     app.WaitForLobby();
-    for (const auto& [game, tab] : wholeGames) PlayWholeGame(app, game, tab);
-    for (const QString& game : triedGames) TryGame(app, game);
+    steps.After("GlobalChat");
+    for (const auto& [game, tab] : wholeGames) {
+        PlayWholeGame(app, game, tab);
+        steps.After(game);
+    }
+    for (const QString& game : triedGames) {
+        TryGame(app, game);
+        steps.After(game);
+    }
     PlayOffline(app);
+    steps.After("offline");
 }
 
 /// TESSEL_BENCH_PORT names the game server's port, and the web API's is the next one; else any free ones.
@@ -150,7 +178,7 @@ void MeasureGrowth(RealWindow& app, devserver::DevServer& server) {
     std::vector<double> afterWarmUpMb;
     const int rounds = Rounds();
     for (int round = 1; round <= rounds; ++round) {
-        PlayRound(app);
+        PlayRound(app, round == 1);
         if (round == warmUpRounds) {
             warmMb = app.ResidentMb();
             Print("first_visit_mb", warmMb, "MB");
