@@ -206,7 +206,9 @@ void MeasureTessel(const XDisplay& display) {
     app.Tap("Game_BIDDING/QuickPlay");
     app.WaitFor("GameTable");
     app.Pass(5);
+    const int framesAtTheTable = app.Frames();
     Print("table_wait_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
+    Print("table_wait_frames_per_s", (app.Frames() - framesAtTheTable) / stillSeconds, "frames/s");
 }
 
 /// A lobby with nothing to count in seconds, which should draw nothing at all.
