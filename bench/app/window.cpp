@@ -1,12 +1,14 @@
 // The app as players run it: the release program in a real window on a private X display, with the platform and
 // the renderer that it chooses, signed in by the display's mouse against a devserver in this process. It prints how
-// soon the window comes, what the login screen weighs, what a still lobby and a table in play cost, and what a lobby
-// with nothing to count in seconds costs; and, where KPat is installed, the same for it on the same display. With
-// "growth" it plays only a stretch of screens and tables and tells how memory goes over it.
+// soon the window comes, what the login screen weighs, what a still lobby and a table in play cost, what a lobby with
+// nothing to count in seconds costs and what the lobby that ./run shows a newcomer costs; and, where KPat is
+// installed, the same for it on the same display. With "growth" it plays only a stretch of screens and tables and
+// tells how memory goes over it.
 
 #include <signal.h>
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -232,7 +234,9 @@ void MeasureTessel(const XDisplay& display) {
     app.Tap("Game_BIDDING/QuickPlay");
     app.WaitFor("GameTable");
     app.Pass(5);
+    const int framesAtTheTable = app.Frames();
     Print("table_wait_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
+    Print("table_wait_frames_per_s", (app.Frames() - framesAtTheTable) / stillSeconds, "frames/s");
 }
 
 /// A lobby with nothing to count in seconds, which should draw nothing at all.
@@ -246,6 +250,25 @@ void MeasureStillLobby(const XDisplay& display) {
     const int framesBefore = app.Frames();
     Print("still_lobby_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
     Print("still_lobby_frames_per_s", (app.Frames() - framesBefore) / stillSeconds, "frames/s");
+}
+
+/// The lobby that ./run's window shows a brand-new guest once the first tour is closed: at 4:3, from the seed that
+/// ./run gives its server, so with a spin of the wheel waiting and the wheel turning.
+void MeasureNewcomersLobby(const XDisplay& display) {
+    devserver::DevServer server{ServerOptions()};
+    QFile seed(":/devserver/newcomer.json");
+    if (!seed.open(QIODevice::ReadOnly)) throw Error("The newcomer's seed is not packaged");
+    server.Seed(seed.readAll().constData());
+    RealWindow app(display, server);
+    app.Start({"--size", "960x720"});
+    app.Tap("Login/Guest");
+    app.Tap("TutorialDialogueExit");
+    app.Tap("InfoBox/Ok");
+    app.WaitForLobby();
+    app.Pass(4);
+    const int framesBefore = app.Frames();
+    Print("newcomer_lobby_cpu_percent", app.CpuPercentOver(stillSeconds), "%");
+    Print("newcomer_lobby_frames_per_s", (app.Frames() - framesBefore) / stillSeconds, "frames/s");
 }
 
 /// KPat from Debian, as a yardstick: the time to its window, and what it weighs and uses while nobody plays. It wants
@@ -307,6 +330,7 @@ int main(int argc, char** argv) {
         } else {
             MeasureTessel(display);
             MeasureStillLobby(display);
+            MeasureNewcomersLobby(display);
             QString kpat = QStandardPaths::findExecutable("kpat");
             if (kpat.isEmpty() && QFileInfo::exists("/usr/games/kpat")) kpat = "/usr/games/kpat";
             if (!kpat.isEmpty()) MeasureKPat(display, kpat);

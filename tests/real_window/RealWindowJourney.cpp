@@ -128,9 +128,9 @@ TEST_F(RealWindowJourney, AStillLobbyWithNoSecondsToShowDrawsNoFrame) {
 }
 
 }  // namespace
-// A lobby that waits with a spin turns its wheel, a slow loop that only decorates it: the window's frame loop steps
-// some 60 times a second, and the wheel moves and draws at half that.
-TEST_F(RealWindowJourney, ALobbyThatWaitsWithASpinTurnsItsWheelThirtyTimesASecond) {
+// A lobby that waits with a spin turns its wheel once a loop, 30 steps a second while it turns, and rests between:
+// the window's frame loop steps some 60 times a second, and each frame that it draws walks the whole lobby.
+TEST_F(RealWindowJourney, ALobbyThatWaitsWithASpinTurnsItsWheelAndRestsBetweenItsTurns) {
     Clock::UseMachineTime();
     devserver::DevServer peer{{.loginKey = "journey-key"}};
     peer.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
@@ -139,10 +139,10 @@ TEST_F(RealWindowJourney, ALobbyThatWaitsWithASpinTurnsItsWheelThirtyTimesASecon
     app.Start();
     app.SignInAsGuest();
     app.Pass(2);
-    const double framesPerSecond = app.FramesPerSecondOver(stillSeconds);
-    // The countdowns of seconds add their own few.
-    EXPECT_GE(framesPerSecond, 25) << "the wheel turns in the lobby";
-    EXPECT_LE(framesPerSecond, 36) << "the wheel is drawn at every step of the window";
+    // A whole loop: a turn of 1.6 s and 7.4 s at rest. The countdowns of seconds add their own few frames.
+    const double framesPerSecond = app.FramesPerSecondOver(9);
+    EXPECT_GE(framesPerSecond, 3) << "the wheel turns in the lobby";
+    EXPECT_LE(framesPerSecond, 12) << "the wheel never rests, or is drawn at every step of the window";
     Keep("lobby-wheel-turning", {}, app.Screenshot());
 }
 

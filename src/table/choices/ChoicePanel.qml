@@ -57,7 +57,8 @@ Panel {
         HeadingText { id: seconds; anchors.centerIn: parent; fontSize: 22 }
         ClipAnimator {
             id: clips
-            Clip { name: "anTimer"; seconds: 1; Track { target: ring; name: "fillAmount"; values: [0, 1]; ease: "Linear" } }
+            // At the seats' rings' rate, so that both rings of a turn move in the same frames.
+            Clip { name: "anTimer"; seconds: 1; framesPerSecond: 30; Track { target: ring; name: "fillAmount"; values: [0, 1]; ease: "Linear" } }
         }
     }
 }

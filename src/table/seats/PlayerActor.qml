@@ -166,7 +166,10 @@ PlayerActor {
         objectName: "Timer"
         visible: false
 
-        Clip { id: turn; name: "anTimer"; seconds: 1 }
+        // A turn's ring empties over many seconds, and every frame that the window draws walks the whole table: it
+        // moves at most 30 times a second, at the same steps as the choices' ring and the seats' and the header's
+        // turning lines, so that they draw in the same frames and not each in frames of its own.
+        Clip { id: turn; name: "anTimer"; seconds: 1; framesPerSecond: 30 }
     }
 
     Plate {

@@ -18,8 +18,11 @@ InfoRotator {
         defaultClip: "idle"
 
         Clip { name: "idle"; Track { target: column; name: "y"; values: [0, 0] } }
+        // A line slides out in steps of a pixel or so, 30 a second, at the same steps as every other rotator and
+        // the turns' rings: the seats' lines and the table's header change together, and the window draws their
+        // slides in the same frames.
         Clip {
-            name: "change"; seconds: 0.4
+            name: "change"; seconds: 0.4; framesPerSecond: 30
             Track { target: column; name: "y"; values: [0, -root.height] }
             Cue { name: "OnAnimReady" }
         }

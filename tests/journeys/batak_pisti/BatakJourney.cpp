@@ -407,6 +407,43 @@ TEST_F(BatakJourney, TheHandFollowsTheScreensShapeAndLeavesMyNamePlateReadable) 
     }
 }
 
+// While a table waits for my bid, what moves there only marks time: the turns' rings empty and the seats' and the
+// header's lines slide to their next one. Each frame that the window draws walks the whole table, so these move at
+// most 30 times a second, all at the same steps, in a window that steps 60 times a second.
+TEST_F(BatakJourney, WhileATableWaitsForMyBidItsRingsAndLinesMoveThirtyTimesASecondTogether) {
+    script.turnMs = 20000;
+    SitDown(GAME_TYPES::BIDDING);
+    me.WaitForMove();
+    ASSERT_TRUE(IsShown("BidSelection"));
+    constexpr double windowStep = 1.0 / 60;
+    const QStringList linesBefore = [&] {
+        QStringList lines;
+        for (InfoRotator* rotator : All<InfoRotator>())
+            lines.append(rotator->CurrentItem() ? rotator->CurrentItem()->Item()->objectName() : QString());
+        return lines;
+    }();
+    int frames = 0, framesInARow = 0;
+    bool drewBefore = false;
+    // Past the turn of every seat's line, and of the table's own.
+    for (int step = 0; step < std::lround(6 / windowStep); ++step) {
+        const bool drew = FramesDrawnOver(windowStep, windowStep) > 0;
+        frames += drew;
+        framesInARow += drew && drewBefore;
+        drewBefore = drew;
+    }
+    ASSERT_TRUE(IsShown("BidSelection")) << "the turn ran out";
+    int turned = 0;
+    const QList<InfoRotator*> rotators = All<InfoRotator>();
+    for (qsizetype at = 0; at < rotators.size() && at < linesBefore.size(); ++at) {
+        const RotatorItem* current = rotators[at]->CurrentItem();
+        turned += current && current->Item()->objectName() != linesBefore[at];
+    }
+    EXPECT_GT(turned, 0) << "no line turned";
+    EXPECT_GT(frames, 6) << "the rings stand still";
+    // The countdowns of seconds tick on their own clock, and each tick may fall beside a step of the rest.
+    EXPECT_LE(framesInARow, 2 * 6) << "of " << frames << " frames, drawn at consecutive steps of the window";
+}
+
 TEST_F(BatakJourney, TheLinesThatTurnedBeneathTheStoreShowTheCurrentOneOnTheReturn) {
     SitDown(GAME_TYPES::BIDDING);
     me.WaitForMove();

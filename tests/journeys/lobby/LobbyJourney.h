@@ -34,6 +34,8 @@ protected:
     };
     /// Enters the lobby with a spin waiting.
     TurningWheel EnterLobbyWithTheWheelTurning();
+    /// Steps on to the start of the wheel's next turn, which comes once a loop.
+    void SkipToTheWheelsTurn(const ClipAnimator& motion);
 
     devserver::Account& AddBuddy(const QString& name, bool isOnline) {
         devserver::Account& player = server.Player();

@@ -1,4 +1,7 @@
+#include <QQmlListReference>
+
 #include "journeys/lobby/LobbyJourney.h"
+#include "platform/scene/animation/Curves.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Picture.h"
 #include "platform/system/Clock.h"
@@ -30,6 +33,33 @@ qint64 Sum(const std::map<const Picture*, qint64>& held) {
     return sum;
 }
 
+/// The share of the wheel's loop that its turn takes: the rest of the loop it rests.
+double TurnShare(const ClipAnimator& motion) {
+    const QQmlListReference clips(const_cast<ClipAnimator*>(&motion), "clips");
+    for (qsizetype clip = 0; clip < clips.count(); ++clip) {
+        if (clips.at(clip)->property("name") != "Spinning") continue;
+        const QQmlListReference parts(clips.at(clip), "parts");
+        for (qsizetype at = 0; at < parts.count(); ++at) {
+            const QObject* track = parts.at(at);
+            const QList<qreal> times = track->property("times").value<QList<qreal>>();
+            if (track->property("name") == "rotation" && times.size() == 2) return times[1];
+        }
+    }
+    return 1;
+}
+
+/// The angle that the wheel's loop gives at its present moment: one eased turn, then rest.
+double TurnedAt(const ClipAnimator& motion) {
+    const double share = TurnShare(motion);
+    return 360 * Eased(Ease::InOutSine, float(std::min(motion.NormalizedTime() / share, 1.0)));
+}
+
+/// How far apart two angles lie, the short way round.
+double AngleBetween(double first, double second) {
+    const double apart = std::fmod(std::abs(first - second), 360.0);
+    return std::min(apart, 360 - apart);
+}
+
 }  // namespace
 
 LobbyJourney::TurningWheel LobbyJourney::EnterLobbyWithTheWheelTurning() {
@@ -38,6 +68,11 @@ LobbyJourney::TurningWheel LobbyJourney::EnterLobbyWithTheWheelTurning() {
     auto* wheel = Require(All<rewards::FortuneWheelBtn>().value(0), "The lobby's wheel button");
     return {*qvariant_cast<ClipAnimator*>(wheel->property("spinAnimator")),
             *qvariant_cast<QQuickItem*>(wheel->property("wheelImg"))};
+}
+
+void LobbyJourney::SkipToTheWheelsTurn(const ClipAnimator& motion) {
+    Skip(0.2);
+    WaitFor([&] { return motion.NormalizedTime() < 0.02; }, "the wheel's next turn", 15);
 }
 
 // A window draws a frame only where something changed, so a still screen costs nothing but its countdowns.
@@ -198,9 +233,9 @@ TEST_F(LobbyJourney, AScreenLeftKeepsItsPicturesAndShowsThemOnReturnWithoutDrawi
 // The wheel's turn draws a frame in every step: what that frame does about the lobby's pictures must not grow with the
 // lobby. Only the pictures beneath what moved are looked at, the wheel's own.
 TEST_F(LobbyJourney, TheTurningWheelIsTheOnlyPictureThatItsFramesLookAt) {
-    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
-    EnterLobby();
+    const auto [motion, picture] = EnterLobbyWithTheWheelTurning();
     Skip(2);
+    SkipToTheWheelsTurn(motion);
     FramesDrawnOver(0);
     const qsizetype shown = std::ranges::count_if(
         All<Picture>(), [](const Picture* picture) { return picture->isVisible() && picture->HeldTextureBytes() > 0; });
@@ -213,28 +248,44 @@ TEST_F(LobbyJourney, TheTurningWheelIsTheOnlyPictureThatItsFramesLookAt) {
     EXPECT_LE(most, 1) << "pictures looked at in one frame, of " << shown << " shown";
 }
 
-// A window steps its frame loop some 60 times a second, the journeys 30. The wheel's turn only decorates a lobby that
-// waits, so it moves 30 times a second whatever the window's rate: half the frames to draw there, each showing the
-// moment that its clip has reached, and a turn as long as before.
-TEST_F(LobbyJourney, TheTurningWheelMovesThirtyTimesASecondInAWindowThatStepsSixty) {
+// A lobby that waits with a spin draws the eye to its wheel, which gives one whole turn and then rests for the most
+// part of its loop: each frame of the software renderer walks the whole lobby, so a wheel that never stopped kept a
+// still lobby at 3 % of a core. A window steps its frame loop some 60 times a second, the journeys 30; the turn only
+// decorates a lobby that waits, so it moves 30 times a second whatever the window's rate, each step showing the moment
+// that its clip has reached.
+TEST_F(LobbyJourney, TheWaitingWheelTurnsThirtyTimesASecondAndRestsBetweenItsTurns) {
     const auto [motion, picture] = EnterLobbyWithTheWheelTurning();
     ASSERT_TRUE(motion.IsInState("Spinning")) << "a spin waits, so the wheel turns";
     Skip(2);
     constexpr double windowStep = 1.0 / 60;
-    constexpr double seconds = 2;
+    const double loop = motion.ClipLength("Spinning");
     const double timeBefore = motion.NormalizedTime();
-    const int frames = FramesDrawnOver(seconds, windowStep);
-    // The offer's countdown and the players online may draw a few frames of their own.
-    EXPECT_GE(frames, 30 * seconds - 1);
-    EXPECT_LE(frames, 30 * seconds + 4) << "the wheel is drawn at every step of the window";
-    const double turned = std::fmod(motion.NormalizedTime() - timeBefore + 1, 1.0);
-    EXPECT_NEAR(turned, seconds / motion.ClipLength("Spinning"), 1e-3) << "the turn keeps its length";
-    EXPECT_NEAR(picture.rotation(), 360 * motion.NormalizedTime(), 1e-3) << "the wheel shows where its clip has got";
+    int frames = 0, moves = 0, movesInARow = 0, stillSteps = 0, longestStill = 0;
+    bool movedBefore = false;
+    double angle = picture.rotation();
+    for (int step = 0; step < std::lround(2 * loop / windowStep); ++step) {
+        frames += FramesDrawnOver(windowStep, windowStep);
+        const bool moved = picture.rotation() != std::exchange(angle, picture.rotation());
+        moves += moved;
+        movesInARow += moved && std::exchange(movedBefore, moved);
+        movedBefore = moved;
+        stillSteps = moved ? 0 : stillSteps + 1;
+        longestStill = std::max(longestStill, stillSteps);
+        ASSERT_LT(AngleBetween(picture.rotation(), TurnedAt(motion)), 1e-2) << "the wheel shows where its clip has got";
+    }
+    EXPECT_GT(moves, 2 * 30) << "the wheel turns in each loop";
+    EXPECT_EQ(movesInARow, 0) << "the wheel is drawn at every step of the window";
+    EXPECT_GE(longestStill * windowStep, 0.6 * loop) << "the wheel rests between its turns";
+    // The offer's countdown and the players online draw a few frames of their own.
+    EXPECT_LE(frames, moves + 2 * loop + 4) << "something else keeps the lobby drawing";
+    const double passed = std::fmod(motion.NormalizedTime() - timeBefore + 1, 1.0);
+    EXPECT_LT(std::min(passed, 1 - passed), 1e-3) << "two loops take twice the loop's length";
 }
 
 TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAndTurnsOnWhereItHasGot) {
     const auto [motion, picture] = EnterLobbyWithTheWheelTurning();
     ASSERT_TRUE(motion.IsInState("Spinning")) << "a spin waits, so the wheel turns";
+    SkipToTheWheelsTurn(motion);
     EXPECT_GE(FramesDrawnOver(1), 20) << "the wheel turns in the lobby";
     // The store hides the whole lobby. The settings' panel lies over the wheel at 16:9; on other shapes the wheel may
     // lie beside it, and then it goes on turning in sight.
@@ -245,13 +296,15 @@ TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAnd
         // The store's chips have no countdown of their own.
         if (screen == Menus::Store) Tap("ChipsTab");
         Skip(2);
+        SkipToTheWheelsTurn(motion);
         const bool isBeneath = Stage::Current().IsCovered(picture);
         if (screen == Menus::Store) {
             EXPECT_TRUE(isBeneath) << "the store hides the wheel";
         }
         const double turnedBefore = picture.rotation();
         const float timeBefore = motion.NormalizedTime();
-        const int frames = FramesDrawnOver(3);
+        // Within the turn.
+        const int frames = FramesDrawnOver(1.2);
         if (isBeneath) {
             EXPECT_EQ(frames, 0) << "the wheel turns beneath " << button;
             EXPECT_EQ(picture.rotation(), turnedBefore);
@@ -263,8 +316,7 @@ TEST_F(LobbyJourney, TheTurningWheelDrawsNothingBeneathTheStoreOrAPopupsPanelAnd
         Back();
         WaitForMenu(Menus::MainLobby);
         Step();
-        // One turn is a linear 360 degrees over the clip.
-        EXPECT_NEAR(picture.rotation(), 360 * motion.NormalizedTime(), 1) << "back from " << button;
+        EXPECT_LT(AngleBetween(picture.rotation(), TurnedAt(motion)), 1) << "back from " << button;
         const QPointF middle = picture.mapToScene(QPointF(picture.width() / 2, picture.height() / 2));
         const QPointF home = picture.parentItem()->mapToScene(
             QPointF(picture.x() + picture.width() / 2, picture.y() + picture.height() / 2));
