@@ -10,6 +10,7 @@
 #include "ui/layout/Placer.h"
 
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
@@ -26,8 +27,8 @@ constexpr double clearGap = 8;
 /// keep.
 constexpr double keptGap = clearGap - 0.5;
 constexpr double longestLine = 700;
-/// A notice moved beside a table's information panel or into a title bar beside its title wraps down to this width at
-/// the least, as two short lines do; with less room there it keeps to the middle.
+/// A notice wraps into as many lines as this width gives it at the most, as two short lines do: narrower it is hard to
+/// read.
 constexpr double leastLine = 150;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
@@ -188,21 +189,17 @@ struct TopHolders {
     const QQuickItem* screen = nullptr;
     bool hasPopup = false;
     bool isPopupHeader = false;
-    /// The screen's own tab strip right under its title bar, and the buttons of the screen outside the bar, which the
-    /// row of the tabs may hold beside them.
+    /// The screen's own tab strip right under its title bar.
     std::optional<QRectF> tabs;
-    QList<QRectF> controls;
     /// What else the row of the tabs tells beside them, such as a countdown.
     QList<QRectF> tabRowTexts;
     /// What the popups draw, each part on its own, and what rises above their panels whole: with no room above a
     /// popup that has no header, the panel may rest between them.
     QList<QRectF> popupParts;
     QStringList popupNames;
-    /// A page's row of tools right under the tabs, with what it draws, and those of its buttons that are not part of a
-    /// search box in it.
+    /// A page's row of tools right under the tabs, with what it draws.
     std::optional<QRectF> toolRow;
     QList<QRectF> toolRowParts;
-    QList<QRectF> toolRowButtons;
 
     void Hold(const QString& name, const QRectF& part, bool spared = false) {
         parts.append(part);
@@ -210,16 +207,6 @@ struct TopHolders {
         isSpared.append(spared);
     }
 };
-
-/// Whether a part of a row of tools belongs to a search box there: its field says nothing while a notice shows, and its
-/// button only starts the search.
-bool IsInASearchBox(const QQuickItem* item, const QQuickItem* row) {
-    for (const QQuickItem* step = item; step && step != row; step = step->parentItem()) {
-        // Search boxes live above this layer, so they are known by their class name.
-        if (step->inherits("tessel::lobby::SearchBase")) return true;
-    }
-    return false;
-}
 
 /// The row of tools that starts right under the tabs, and what it draws.
 void FindToolRow(const QList<QQuickItem*>& shown, TopHolders& holders) {
@@ -234,11 +221,9 @@ void FindToolRow(const QList<QQuickItem*>& shown, TopHolders& holders) {
     holders.toolRow = Scene::CanvasBounds(row);
     for (const QQuickItem* item : shown) {
         if (!row->isAncestorOf(item) || IsFadedOut(item, row)) continue;
-        const bool isButton = qobject_cast<const Button*>(item);
-        const bool isDrawn = isButton || qobject_cast<const Label*>(item) || qobject_cast<const Picture*>(item) ||
-                             qobject_cast<const InputField*>(item);
+        const bool isDrawn = qobject_cast<const Button*>(item) || qobject_cast<const Label*>(item) ||
+                             qobject_cast<const Picture*>(item) || qobject_cast<const InputField*>(item);
         if (isDrawn) holders.toolRowParts.append(DrawnBounds(item));
-        if (isButton && !IsInASearchBox(item, row)) holders.toolRowButtons.append(Scene::CanvasBounds(item));
     }
 }
 
@@ -339,9 +324,6 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
             const double below = holders.bar->top() - tabs.bottom();
             if (below >= -clearGap && below <= 3 * clearGap) holders.tabs = tabs;
         }
-        const bool isScreenControl = bar && qobject_cast<const Button*>(item) &&
-                                     bar->parentItem()->isAncestorOf(item) && !bar->isAncestorOf(item);
-        if (isScreenControl) holders.controls.append(Scene::CanvasBounds(item));
         // The table's information panel with the scores under it holds its corner as well.
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
         if (isOwnTabs) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item));
@@ -358,33 +340,6 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
     FindToolRow(shown, holders);
     return holders;
 }
-
-/// What a screen draws, from its title bar's screen on, that a panel resting at its foot must leave readable: its
-/// texts, controls and pictures, and the rows of its lists, whose plates are touched too. A picture as large as half
-/// the screen is its backdrop.
-QList<QRectF> WhatTheScreenDraws(const QList<QQuickItem*>& shown, const QQuickItem* screen, const QQuickItem* own,
-                                 double screenArea) {
-    QList<QRectF> parts;
-    const auto from = std::ranges::find(shown, screen);
-    for (auto at = from; at != shown.end(); ++at) {
-        const QQuickItem* item = *at;
-        if (item == own || own->isAncestorOf(item) || IsFadedOut(item, nullptr)) continue;
-        const QRectF bounds = Scene::CanvasBounds(item);
-        if (const auto* label = qobject_cast<const Label*>(item)) {
-            if (!label->Text().trimmed().isEmpty()) parts.append(DrawnBounds(item));
-        } else if (qobject_cast<const Button*>(item) || qobject_cast<const InputField*>(item)) {
-            parts.append(bounds);
-        } else if (qobject_cast<const Picture*>(item)) {
-            if (bounds.width() * bounds.height() < screenArea / 2) parts.append(bounds);
-        } else if (const auto* list = qobject_cast<const RecyclingList*>(item)) {
-            for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
-                if (row && row->isVisible()) parts.append(Scene::CanvasBounds(row));
-            }
-        }
-    }
-    return parts;
-}
-
 /// What a screen shows, from its title bar's screen on, that a panel resting below its bar and the ribbons under it
 /// must leave whole: its texts and controls, and the art of its pictures as drawn. What the bar and the ribbons hold
 /// lies above the panel already; the glows and the backdrops, and a button that takes a tap anywhere, are no part.
@@ -462,9 +417,9 @@ void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part
     }
 }
 
-/// How far down from the screen's upper edge `upper` a panel rests under a popup's header and the tabs that start
-/// right under it, which name what the popup shows; none for a popup without a header.
-std::optional<double> DepthUnderHeader(const QQuickItem* popup, const QList<QQuickItem*>& shown, double upper) {
+/// Where a popup's header ends, with the tabs that start right under it, which name what the popup shows; none for a
+/// popup without a header.
+std::optional<double> LowerEdgeOfTheHeader(const QQuickItem* popup, const QList<QQuickItem*>& shown) {
     const QList<QQuickItem*> parts = popup->childItems();
     const auto header = std::ranges::find(parts, QString("PopupHeader"), &QObject::objectName);
     if (header == parts.end() || !(*header)->isVisible()) return std::nullopt;
@@ -475,7 +430,7 @@ std::optional<double> DepthUnderHeader(const QQuickItem* popup, const QList<QQui
         const QRectF tabs = Scene::CanvasBounds(item);
         if (tabs.bottom() >= lowest - 3 * clearGap) lowest = std::min(lowest, tabs.top());
     }
-    return upper - lowest + clearGap;
+    return lowest;
 }
 
 /// How many lines a text takes as its template lays it out now; none when it is cut short.
@@ -508,7 +463,43 @@ double LongestRunOf(const Label* label) {
     return 0;
 }
 
+/// The panel's body with its left edge at `left` and its upper edge `depth` below the screen's.
+QRectF BodyAt(const QRectF& screen, double left, double depth, const QSizeF& size) {
+    // Canvas y runs upwards: the screen's bottom() is its upper edge.
+    return {left, screen.bottom() - depth - size.height(), size.width(), size.height()};
+}
+
+Placer::Place PlaceAt(const QRectF& screen, const QString& kind, qsizetype form, double left, double depth,
+                      const QSizeF& size) {
+    const QRectF body = BodyAt(screen, left, depth, size);
+    return {.body = body, .anchor = {body.center().x() - screen.center().x(), -depth}, .form = int(form), .kind = kind};
+}
+
 }  // namespace
+
+/// A band across the screen where the panel may rest, named for the placer's reports.
+struct InfoNotificationController::Row {
+    QString kind;
+    /// How far below the screen's upper edge a panel of a given height rests there; none where it does not fit.
+    std::function<std::optional<double>(double)> depth;
+    /// Where along the screen it may lie.
+    double from = 0;
+    double to = 0;
+    /// Whether it rests at its stretch's far end from the middle, rather than as near the middle as the stretch lets
+    /// it.
+    bool leansOut = false;
+};
+
+struct InfoNotificationController::Sight {
+    TopHolders holders;
+    /// The screen's own title bar, dimmed under a popup or not, and the first popup with what rises above it.
+    std::optional<QRectF> bar;
+    std::optional<QRectF> popup;
+    /// Where that popup's header ends.
+    std::optional<double> headerEdge;
+    /// Where each of the parts that hold the top of a screen or a table ends, highest first.
+    QList<double> topEdges;
+};
 
 void InfoNotificationController::OnCreated() {
     HideImmediatelly();
@@ -517,6 +508,7 @@ void InfoNotificationController::OnCreated() {
 void InfoNotificationController::Show(const Markup& text, float autoHideTime) {
     const bool wasHidden = !isVisible();
     SetActive(true);
+    isResting = true;
     notificationText->SetMarkup(text.text);
     Tweens::KillAll(this);
     const QPointF resting = RestingPosition();
@@ -535,17 +527,11 @@ void InfoNotificationController::ShowWithLocalizationKey(const QString& key, flo
     Show({Localization::GetText(key)}, autoHideTime);
 }
 
-void InfoNotificationController::ResetForm() {
-    SetIsCompact(false);
-    SetLineRoom(longestLine);
-    Scene::ForceLayout(this);
-    BalanceLines();
-}
-
-bool InfoNotificationController::KeepInSight(Placer& placer, const QRectF& screen) const {
+InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer& placer, const QRectF& screen) const {
     QList<QQuickItem*> shown;
     CollectShown(window()->contentItem(), shown);
-    const TopHolders holders = WhatHoldsTheTop(shown);
+    Sight sight{.holders = WhatHoldsTheTop(shown)};
+    const TopHolders& holders = sight.holders;
     for (qsizetype at = 0; at < holders.parts.size(); ++at) {
         placer.Keep(holders.names[at], holders.parts[at],
                     holders.isSpared[at] ? Placer::Need::Should : Placer::Need::Must);
@@ -570,6 +556,9 @@ bool InfoNotificationController::KeepInSight(Placer& placer, const QRectF& scree
         if (KindOf(item) == TopFixture::TitleBar && !popup) bar = item;
         if (KindOf(item) == TopFixture::Popup && !popup) popup = item;
     }
+    if (bar) sight.bar = Scene::CanvasBounds(bar);
+    if (popup) sight.popup = BoundsWithWhatHangsOut(popup);
+    if (popup) sight.headerEdge = LowerEdgeOfTheHeader(popup, shown);
     // A table's top stays readable under a question, dimmed as it is, as a popup's header holds the panel.
     const bool isResult = popup && popup->objectName() == "ResultPanel";
     if (holders.isPopupHeader && !bar && !isResult) {
@@ -584,335 +573,200 @@ bool InfoNotificationController::KeepInSight(Placer& placer, const QRectF& scree
         const QList<QRectF> parts = WhatADimmedBarShows(shown, bar, &names);
         for (qsizetype at = 0; at < parts.size(); ++at) KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0);
     }
-    return holders.isPopupHeader;
+    if (popup) return sight;
+    // At a table the seats at its sides stay in sight too, and the wells of the tiles thrown, which are bare plates
+    // that the panel may touch.
+    for (const QQuickItem* item : std::as_const(shown)) {
+        const QString name = item->objectName();
+        if (bar) break;
+        if (name == "SeatLeft" || name == "SeatRight") placer.Keep(name, Scene::CanvasBounds(item));
+        if (name == "Well") placer.Keep("a well", Scene::CanvasBounds(item), Placer::Need::Must, 0);
+    }
+    // Where what holds the top ends: a screen's bar, tabs and tools, else a table's far seat, buttons and information.
+    const double upper = screen.bottom();
+    for (const QQuickItem* item : std::as_const(shown)) {
+        const TopFixture kind = KindOf(item);
+        const bool counts = bar ? kind == TopFixture::TitleBar || kind == TopFixture::Tabs
+                                : kind == TopFixture::Table || item->objectName() == "TableInfo";
+        if (!counts) continue;
+        const QRectF bounds = BoundsWithWhatHangsOut(item);
+        // A row of tools starts under the tabs, so a little lower.
+        const double reach = screen.height() / (item->objectName() == "ToolRow" ? 3 : 4);
+        // Canvas y runs upwards: a bound's bottom() is its upper edge, its top() its lower one.
+        if (upper - bounds.bottom() <= reach) sight.topEdges.append(bounds.top());
+    }
+    std::ranges::sort(sight.topEdges, std::greater<>());
+    const auto same = std::ranges::unique(sight.topEdges, [](double one, double other) { return one - other < 1; });
+    sight.topEdges.erase(same.begin(), same.end());
+    return sight;
+}
+
+QList<InfoNotificationController::Form> InfoNotificationController::Forms() {
+    const QSizeF scale = Scene::CanvasBounds(parentItem()).size();
+    if (formsText == notificationText->Text() && formsScale == scale && !forms.isEmpty()) return forms;
+    forms.clear();
+    formsText = notificationText->Text();
+    formsScale = scale;
+    for (const bool compact : {false, true}) {
+        SetIsCompact(compact);
+        // Wrapped narrower than two short lines, a text is hard to read.
+        SetLineRoom(std::max(leastLine, LongestRunOf(notificationText)));
+        Scene::ForceLayout(this);
+        const int mostLines = LinesOf(notificationText) > 0 ? LinesOf(notificationText) : 4;
+        std::optional<double> wider;
+        for (int lines = 1; lines <= mostLines; ++lines) {
+            if (!WrapInto(lines) || (wider && std::abs(*wider - lineRoom) < 1)) continue;
+            wider = lineRoom;
+            forms.append({compact, lines, lineRoom, Scene::CanvasBounds(this).size()});
+        }
+    }
+    // A text too long for four lines at the widest shows at the widest, cut short.
+    if (forms.isEmpty()) {
+        SetIsCompact(false);
+        SetLineRoom(longestLine);
+        Scene::ForceLayout(this);
+        forms.append({false, 4, lineRoom, Scene::CanvasBounds(this).size()});
+    }
+    return forms;
+}
+
+QList<InfoNotificationController::Row> InfoNotificationController::RowsOf(const Sight& sight,
+                                                                          const QRectF& screen) const {
+    // Canvas y runs upwards: a bound's bottom() is its upper edge, its top() its lower one.
+    const double upper = screen.bottom();
+    const double highest = -showPos.y();
+    const double left = screen.left() + clearGap;
+    const double right = screen.right() - clearGap;
+    const auto at = [](double depth) { return [depth](double) -> std::optional<double> { return depth; }; };
+    // On the middle line of a band, where it fits there.
+    const auto within = [upper](double top, double bottom) {
+        return [=](double height) -> std::optional<double> {
+            if (height > top - bottom + 0.5) return std::nullopt;
+            return upper - top + (top - bottom - height) / 2;
+        };
+    };
+    const TopHolders& holders = sight.holders;
+    const std::optional<QRectF>& bar = sight.bar;
+    const std::optional<QRectF>& popup = sight.popup;
+    QList<Row> rows;
+    // A popup's header holds the panel before the dimmed screen above the popup does, whose bar would lie under it;
+    // within the header, at the far end of its stretch, where it covers the emblem there whole.
+    if (holders.isPopupHeader) {
+        const QRectF header = *holders.bar;
+        rows.append({"in the header", within(header.bottom(), header.top()), header.left(), header.right(), true});
+    }
+    // Its home is at the top, where a screen's own title bar does not hold it.
+    if (!bar || popup) rows.append({"home", at(highest), left, right});
+    if (popup) {
+        const double popupTop = popup->bottom();
+        const auto above = [=](double height) -> std::optional<double> {
+            return std::max(highest, upper - popupTop - clearGap - height);
+        };
+        rows.append({"above the popup", above, left, right});
+    }
+    if (bar) rows.append({"in the bar", within(bar->bottom(), bar->top()), left, right});
+    // Too long for the bar, beside the tabs from a gap under the bar down to a gap under them, at the row's far end.
+    if (bar && !popup && holders.tabs) {
+        rows.append(
+            {"beside the tabs", within(bar->top() - clearGap, holders.tabs->top() - clearGap), left, right, true});
+    }
+    if (bar && !popup && holders.tabs && holders.toolRow) {
+        rows.append({"in the tool row", within(holders.tabs->top() - clearGap, holders.toolRow->top()), left, right});
+    }
+    if (sight.headerEdge) {
+        rows.append({"under the header", at(upper - *sight.headerEdge + clearGap), popup->left() + clearGap,
+                     popup->right() - clearGap});
+    }
+    // Beside the popup on the dimmed screen, under its bar.
+    if (bar && popup) {
+        const auto underTheBar = at(upper - bar->top() + clearGap);
+        rows.append({"left of the popup", underTheBar, left, popup->left() - clearGap});
+        rows.append({"right of the popup", underTheBar, popup->right() + clearGap, right});
+    }
+    if (bar && !popup) {
+        const double height = screen.height();
+        rows.append({"at the foot", [height](double own) { return height - own - clearGap; }, left, right});
+    }
+    if (popup) {
+        const double depth = upper - popup->top() + clearGap;
+        const double height = screen.height();
+        const auto under = [=](double own) -> std::optional<double> {
+            if (depth + own + clearGap > height) return std::nullopt;
+            return depth;
+        };
+        rows.append({"under the popup", under, left, right});
+    }
+    for (const double edge : sight.topEdges) rows.append({"below the top", at(upper - edge + clearGap), left, right});
+    return rows;
+}
+
+void InfoNotificationController::OfferClearPlaces(Placer& placer, const QRectF& screen, const QList<Row>& rows,
+                                                  const QList<Form>& forms, const FormFilter& takes,
+                                                  bool onlyWhatMust) const {
+    const double wanted = screen.center().x() + showPos.x();
+    for (const Row& row : rows) {
+        for (qsizetype form = 0; form < forms.size(); ++form) {
+            const QSizeF size = forms[form].size;
+            const std::optional<double> depth = row.depth(size.height());
+            if (!takes(forms[form]) || !depth) continue;
+            const QRectF band = BodyAt(screen, screen.left(), *depth, {screen.width(), size.height()});
+            for (const auto& [start, end] : placer.FreeStretches(band, wanted, std::nullopt, onlyWhatMust)) {
+                const double from = std::max(start, row.from);
+                const double to = std::min(end, row.to);
+                if (to - from < size.width()) continue;
+                const double nearest = std::clamp(wanted - size.width() / 2, from, to - size.width());
+                const double outmost = (from + to) / 2 < wanted ? from : to - size.width();
+                placer.Try(PlaceAt(screen, row.kind, form, row.leansOut ? outmost : nearest, *depth, size));
+            }
+        }
+    }
+}
+
+void InfoNotificationController::OfferEveryRow(Placer& placer, const QRectF& screen, const QList<Row>& rows,
+                                               const QList<Form>& forms) const {
+    const double wanted = screen.center().x() + showPos.x();
+    for (const Row& row : rows) {
+        for (qsizetype form = 0; form < forms.size(); ++form) {
+            const QSizeF size = forms[form].size;
+            const std::optional<double> depth = row.depth(size.height());
+            if (!depth || row.to - row.from < size.width()) continue;
+            const double nearest = std::clamp(wanted - size.width() / 2, row.from, row.to - size.width());
+            for (const double left : {nearest, row.from, row.to - size.width()})
+                placer.Try(PlaceAt(screen, row.kind, form, left, *depth, size));
+        }
+    }
 }
 
 QPointF InfoNotificationController::RestingPosition() {
     if (!window() || !parentItem()) return showPos;
-    ResetForm();
     const QRectF screen = Scene::CanvasBounds(parentItem());
-    const auto centredAt = [&](double x) {
-        QRectF own = Scene::CanvasBounds(this);
-        own.moveLeft(screen.center().x() + x - own.width() / 2);
-        return own;
-    };
-    // Its home is `showPos` where nothing holds the top there. Else the places that a part of the screen offers come
-    // first, each found in the wrap that fits it there, and then the place below what holds the top, as under a
-    // table's far seat.
-    const double x = showPos.x();
-    const double depth = DepthUnder(centredAt(x), screen);
-    const QPointF below{x, -depth};
-    const bool isHomeFree = depth < -showPos.y() + 0.5;
+    const QList<Form> shapes = Forms();
     Placer placer(screen, 0, keptGap);
-    const bool isInAHeader = KeepInSight(placer, screen);
-    const auto offer = [&](Placer& into, const QString& kind, const std::optional<QPointF>& at) {
-        if (at) {
-            into.Try({.body = PlacedAt(screen, at->x(), -at->y()),
-                      .anchor = *at,
-                      .detail = lineRoom,
-                      .form = isCompact ? 1 : 0,
-                      .kind = kind});
-        }
-        ResetForm();
-    };
-    const auto offerLater = [&](const QString& kind, std::function<std::optional<QPointF>()> find) {
-        placer.TryIfNeeded([&offer, kind, find = std::move(find)](Placer& more) { offer(more, kind, find()); });
-    };
-    // A popup's header holds the panel before the dimmed screen above the popup does, whose bar would lie under it.
-    if (isInAHeader) offer(placer, "in the header", AlongTheEdge(screen, below));
-    if (isHomeFree) offer(placer, "home", below);
-    offerLater("beside the table's information", [&]() -> std::optional<QPointF> {
-        const std::optional<double> beside = BesideTheTableInfo(screen, centredAt(x), depth);
-        if (!beside) return std::nullopt;
-        return QPointF(*beside, -DepthUnder(centredAt(*beside), screen));
-    });
-    offerLater("along the edge", [&] { return AlongTheEdge(screen, below); });
-    // Kept from the top, as under a table's far seat, it may still find a stretch there that the laid tiles leave.
-    if (!isHomeFree) {
-        offerLater("under the top", [&] { return AlongTheEdge(screen, below, depth); });
-        offerLater("below the top", [&] { return std::optional(below); });
-    }
-    offerLater("clear of the table's information", [&] { return ClearOfTheTableInfo(screen, below); });
-    offerLater("aside", [&] { return AsideOfWhatTheScreenShows(screen, below); });
-    offerLater("clear of the dimmed bar", [&] { return ClearOfTheDimmedBar(screen, below); });
-    if (lastPlace) placer.Prefer(*lastPlace);
+    const Sight sight = KeepInSight(placer, screen);
+    const QList<Row> rows = RowsOf(sight, screen);
+    // Each row in turn, home first, in the fewest lines that a stretch of it holds clear of all that stays in
+    // sight, two at most; only where none does, in more lines; then with the smaller emblem; then over what
+    // only should stay in sight; last where it covers the least.
+    const auto isShort = [](const Form& form) { return !form.isCompact && form.lines <= 2; };
+    const auto isTall = [](const Form& form) { return !form.isCompact && form.lines > 2; };
+    const auto isCompact = [](const Form& form) { return form.isCompact; };
+    const auto any = [](const Form&) { return true; };
+    OfferClearPlaces(placer, screen, rows, shapes, isShort, false);
+    placer.TryIfNeeded([&](Placer& more) { OfferClearPlaces(more, screen, rows, shapes, isTall, false); });
+    placer.TryIfNeeded([&](Placer& more) { OfferClearPlaces(more, screen, rows, shapes, isCompact, false); });
+    placer.TryIfNeeded([&](Placer& more) { OfferClearPlaces(more, screen, rows, shapes, any, true); });
+    placer.TryIfNeeded([&](Placer& more) { OfferEveryRow(more, screen, rows, shapes); });
+    // Nothing else asks the placer to keep its last place: the same screen gives the same place, and one that
+    // moved may free a place in fewer lines.
     const Placer::Placement best = placer.Best();
-    lastPlace = best.place;
-    SetIsCompact(best.place.form == 1);
-    SetLineRoom(best.place.detail);
+    const Form& form = shapes[std::clamp<qsizetype>(best.place.form, 0, shapes.size() - 1)];
+    SetIsCompact(form.isCompact);
+    SetLineRoom(form.lineRoom);
     Scene::ForceLayout(this);
+    Placements::Record("the notice", best, [panel = QPointer<InfoNotificationController>(this)] {
+        return panel && panel->isVisible() && panel->isResting;
+    });
     return best.place.anchor;
-}
-
-std::optional<QPointF> InfoNotificationController::AsideOfWhatTheScreenShows(const QRectF& screen,
-                                                                             const QPointF& resting) {
-    QList<QQuickItem*> shown;
-    CollectShown(window()->contentItem(), shown);
-    const TopHolders holders = WhatHoldsTheTop(shown);
-    if (!holders.screen || holders.hasPopup) return std::nullopt;
-    const double depth = -resting.y();
-    const QList<QRectF> parts = WhatTheScreenShows(shown, holders.screen, this, screen.width() * screen.height());
-    if (ClearOf(PlacedAt(screen, resting.x(), depth), parts)) return std::nullopt;
-    const auto depthThere = [depth]() -> std::optional<double> { return depth; };
-    return InAFreeStretch(screen, screen.adjusted(clearGap, 0, -clearGap, 0), parts, depthThere, false);
-}
-
-std::optional<QPointF> InfoNotificationController::ClearOfTheDimmedBar(const QRectF& screen, const QPointF& resting) {
-    QList<QQuickItem*> shown;
-    CollectShown(window()->contentItem(), shown);
-    const QQuickItem* bar = nullptr;
-    const QQuickItem* popup = nullptr;
-    for (const QQuickItem* item : std::as_const(shown)) {
-        if (KindOf(item) == TopFixture::TitleBar && !popup) bar = item;
-        if (KindOf(item) == TopFixture::Popup && !popup) popup = item;
-    }
-    if (!bar || !popup) return std::nullopt;
-    const double depth = -resting.y();
-    const QList<QRectF> barParts = WhatADimmedBarShows(shown, bar);
-    const QRectF own = PlacedAt(screen, resting.x(), depth);
-    // Only a panel that rests above the popup, over the dimmed screen's bar.
-    if (own.top() < Scene::CanvasBounds(popup).bottom() || ClearOf(own, barParts)) return std::nullopt;
-    // Between the bar's title and its buttons, on its middle line, where it fits there.
-    const QRectF barBounds = Scene::CanvasBounds(bar);
-    const auto inTheBar = [&]() -> std::optional<double> {
-        const double height = Scene::CanvasBounds(this).height();
-        if (height > barBounds.height() + 0.5) return std::nullopt;
-        return screen.bottom() - barBounds.bottom() + (barBounds.height() - height) / 2;
-    };
-    const QList<QRectF> popupBounds{BoundsWithWhatHangsOut(popup)};
-    const QRectF along = screen.adjusted(clearGap, 0, -clearGap, 0);
-    if (const std::optional<QPointF> between = InAFreeStretch(screen, along, barParts + popupBounds, inTheBar, false))
-        return between;
-    // Else on the popup's face under its header, beside what the popup draws there.
-    const std::optional<double> underHeader = DepthUnderHeader(popup, shown, screen.bottom());
-    if (!underHeader) return std::nullopt;
-    const QList<QRectF> popupParts = WhatAPopupDraws(shown, popup);
-    const QRectF face = Scene::CanvasBounds(popup).adjusted(clearGap, 0, -clearGap, 0);
-    const auto belowTheHeader = [&]() -> std::optional<double> { return *underHeader; };
-    if (const std::optional<QPointF> beside = InAFreeStretch(screen, face, popupParts, belowTheHeader, false))
-        return beside;
-    SetIsCompact(true);
-    Scene::ForceLayout(this);
-    if (const std::optional<QPointF> beside = InAFreeStretch(screen, face, popupParts, belowTheHeader, false))
-        return beside;
-    // Else beside the popup, on the dimmed screen under its bar, wrapped to fit there.
-    SetIsCompact(false);
-    SetLineRoom(longestLine);
-    Scene::ForceLayout(this);
-    BalanceLines();
-    // Canvas y runs upwards: a bound's top() is its lower edge.
-    const auto underTheBar = [&]() -> std::optional<double> { return screen.bottom() - barBounds.top() + clearGap; };
-    if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, barParts + popupBounds, underTheBar, false))
-        return beside;
-    SetIsCompact(true);
-    Scene::ForceLayout(this);
-    if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, barParts + popupBounds, underTheBar, false))
-        return beside;
-    SetIsCompact(false);
-    SetLineRoom(longestLine);
-    Scene::ForceLayout(this);
-    BalanceLines();
-    return std::nullopt;
-}
-
-std::optional<QPointF> InfoNotificationController::ClearOfTheTableInfo(const QRectF& screen,
-                                                                       const QPointF& resting) const {
-    std::optional<QRectF> info;
-    QList<QQuickItem*> shown;
-    CollectShown(window()->contentItem(), shown);
-    for (const QQuickItem* item : std::as_const(shown)) {
-        // A screen or a popup over the table has the notice to itself.
-        if (KindOf(item) == TopFixture::TitleBar || KindOf(item) == TopFixture::Popup) return std::nullopt;
-        if (item->objectName() == "TableInfo") info = info.value_or(QRectF()) | BoundsWithWhatHangsOut(item);
-    }
-    const QRectF own = PlacedAt(screen, resting.x(), -resting.y());
-    if (!info || ClearOf(own, {*info})) return std::nullopt;
-    // Right of the panel and its tip the notice goes as far down as the far seat and the top buttons there keep it.
-    QRectF beside = own;
-    beside.moveLeft(info->right() + clearGap);
-    if (beside.right() <= screen.right() - clearGap) {
-        return QPointF(beside.center().x() - screen.center().x(), -DepthUnder(beside, screen));
-    }
-    // Canvas y runs upwards: a bound's top() is its lower edge.
-    return QPointF(resting.x(), -std::max(-resting.y(), screen.bottom() - info->top() + clearGap));
-}
-
-QRectF InfoNotificationController::PlacedAt(const QRectF& screen, double x, double depth) const {
-    const QRectF own = Scene::CanvasBounds(this);
-    return QRectF(screen.center().x() + x - own.width() / 2, screen.bottom() - depth - own.height(), own.width(),
-                  own.height());
-}
-
-bool InfoNotificationController::ClearOf(const QRectF& own, const QList<QRectF>& parts) const {
-    // A hair inside the gap, since the stretches already keep it.
-    const double gap = clearGap - 0.5;
-    const QRectF around = own.adjusted(-gap, -gap, gap, gap);
-    return std::ranges::none_of(parts, [&](const QRectF& part) { return around.intersects(part); });
-}
-
-std::optional<QPointF> InfoNotificationController::AlongTheEdge(const QRectF& screen, const QPointF& resting,
-                                                                std::optional<double> under) {
-    QList<QQuickItem*> shown;
-    CollectShown(window()->contentItem(), shown);
-    const TopHolders holders = WhatHoldsTheTop(shown);
-    // Only a table's top keeps the panel down where tiles lie; a bar or a popup keeps it where it is.
-    if (under && (holders.bar || holders.hasPopup)) return std::nullopt;
-    const double upper = screen.bottom();
-    const double highest = under.value_or(-showPos.y());
-    const auto placed = [&](double x, double depth) { return PlacedAt(screen, x, depth); };
-    const auto isClear = [&](const QRectF& own) { return ClearOf(own, holders.parts); };
-    // In a title bar or a popup's header the panel rests on its middle line, so that it covers nothing below it;
-    // elsewhere at its usual place under the edge.
-    const auto depthThere = [&]() -> std::optional<double> {
-        const double height = Scene::CanvasBounds(this).height();
-        if (!holders.bar || (holders.hasPopup && !holders.isPopupHeader)) return highest;
-        if (height > holders.bar->height() + 0.5) return std::nullopt;
-        return upper - holders.bar->bottom() + (holders.bar->height() - height) / 2;
-    };
-    // A popup's header holds the panel before the dimmed screen above the popup does, whose bar would lie under it.
-    const bool isAtTheTop = std::abs(-resting.y() - highest) < 1 && isClear(placed(resting.x(), highest));
-    if (isAtTheTop && !holders.isPopupHeader) return std::nullopt;
-
-    // A popup's header keeps the panel within it, over its own face rather than the dimmed screen beside it, and at
-    // the far end of its stretch, where it covers the emblem there whole instead of resting half over it.
-    const QRectF along = holders.isPopupHeader ? *holders.bar : screen.adjusted(clearGap, 0, -clearGap, 0);
-    const bool leansOut = holders.isPopupHeader;
-    if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, leansOut)) {
-        return inTheBar;
-    }
-    // A popup without a header that leaves no room above it, as a tall result whose ribbon rises near the screen's
-    // top, holds the panel beside what it draws along its top: over its bare face and the dimmed screen beside it.
-    // Where that stretch is too narrow for it, as beside the ribbon of an Okey 101 result at 3:2, the panel draws its
-    // emblem smaller there rather than lie over the ribbon or the result's lines.
-    if (holders.hasPopup && !holders.bar) {
-        if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, holders.popupParts, depthThere, false))
-            return beside;
-        SetIsCompact(true);
-        Scene::ForceLayout(this);
-        if (const std::optional<QPointF> beside = InAFreeStretch(screen, along, holders.popupParts, depthThere, false))
-            return beside;
-        SetIsCompact(false);
-        SetLineRoom(longestLine);
-        Scene::ForceLayout(this);
-        BalanceLines();
-    }
-    // Too long for the bar, the panel may rest in the row of the screen's tabs beside them, from a gap under the bar
-    // down to a gap under the tabs, clear of what else the row tells, such as a countdown. Where only a smaller emblem
-    // fits it in the bar, it rests there; else it covers less in the row than over the first lines of the page below:
-    // the countdown, which it covers whole at the row's far end rather than cut in two.
-    // Where the top leaves it no room clear of everything, the screen's foot holds it if nothing lies there, as under a
-    // short list.
-    const auto atTheFoot = [&]() -> std::optional<QPointF> {
-        if (holders.hasPopup) return std::nullopt;
-        return AlongTheFoot(screen, shown, holders.screen);
-    };
-    if (!holders.tabs || holders.hasPopup) return atTheFoot();
-    const auto depthInTheTabRow = [&]() -> std::optional<double> {
-        const double height = Scene::CanvasBounds(this).height();
-        const double rowUpper = holders.bar->top() - clearGap;
-        const double room = holders.bar->top() - holders.tabs->top();
-        if (height > room + 0.5) return std::nullopt;
-        return upper - rowUpper + (room - height) / 2;
-    };
-    const QList<QRectF> tabRow = holders.parts + holders.controls;
-    if (const std::optional<QPointF> inTheTabRow =
-            InAFreeStretch(screen, along, tabRow + holders.tabRowTexts, depthInTheTabRow, true)) {
-        return inTheTabRow;
-    }
-    // Beside a countdown the row has no room for it: with a smaller emblem the panel may fit the title bar instead,
-    // which leaves the countdown in sight.
-    if (!holders.tabRowTexts.isEmpty()) {
-        SetIsCompact(true);
-        Scene::ForceLayout(this);
-        if (const std::optional<QPointF> inTheBar = InAFreeStretch(screen, along, holders.parts, depthThere, false)) {
-            return inTheBar;
-        }
-        SetIsCompact(false);
-        SetLineRoom(longestLine);
-        Scene::ForceLayout(this);
-        BalanceLines();
-    }
-    if (const std::optional<QPointF> inTheTabRow = InAFreeStretch(screen, along, tabRow, depthInTheTabRow, true)) {
-        return inTheTabRow;
-    }
-    // Where the tabs fill their row, a row of tools under them holds the panel rather than the first lines of the page
-    // below it: between its tools where they leave it room, else over its search box, beside its buttons.
-    if (!holders.toolRow) return atTheFoot();
-    const auto depthInTheToolRow = [&]() -> std::optional<double> {
-        const double height = Scene::CanvasBounds(this).height();
-        const double rowUpper = holders.tabs->top() - clearGap;
-        const double room = rowUpper - holders.toolRow->top();
-        if (height > room + 0.5) return std::nullopt;
-        return upper - rowUpper + (room - height) / 2;
-    };
-    QList<QRectF> aboveTheRow = holders.parts;
-    aboveTheRow.removeAll(*holders.toolRow);
-    if (const std::optional<QPointF> inTheToolRow =
-            InAFreeStretch(screen, along, aboveTheRow + holders.toolRowParts, depthInTheToolRow, false)) {
-        return inTheToolRow;
-    }
-    if (const std::optional<QPointF> foot = atTheFoot()) return foot;
-    return InAFreeStretch(screen, along, aboveTheRow + holders.toolRowButtons, depthInTheToolRow, false);
-}
-
-std::optional<QPointF> InfoNotificationController::AlongTheFoot(const QRectF& screen, const QList<QQuickItem*>& shown,
-                                                                const QQuickItem* front) {
-    if (!front) return std::nullopt;
-    const QList<QRectF> parts = WhatTheScreenDraws(shown, front, this, screen.width() * screen.height());
-    const auto depthThere = [&]() -> std::optional<double> {
-        return screen.height() - Scene::CanvasBounds(this).height() - clearGap;
-    };
-    return InAFreeStretch(screen, screen.adjusted(clearGap, 0, -clearGap, 0), parts, depthThere, false);
-}
-
-std::optional<QPointF> InfoNotificationController::InAFreeStretch(
-    const QRectF& screen, const QRectF& along, const QList<QRectF>& parts,
-    const std::function<std::optional<double>()>& depthThere, bool leansOut) {
-    const auto placed = [&](double x, double depth) { return PlacedAt(screen, x, depth); };
-    const auto isClear = [&](const QRectF& own) { return ClearOf(own, parts); };
-    // The stretches of the band that nothing holds, nearest the middle first.
-    std::optional<double> depth = depthThere();
-    if (!depth) return std::nullopt;
-    const QRectF band = placed(0, *depth).adjusted(0, -clearGap, 0, clearGap);
-    std::vector<std::pair<double, double>> free{{along.left(), along.right()}};
-    for (const QRectF& part : parts) {
-        if (part.bottom() <= band.top() || part.top() >= band.bottom()) continue;
-        std::vector<std::pair<double, double>> rest;
-        for (const auto& [from, to] : free) {
-            if (part.left() - clearGap > from) rest.emplace_back(from, std::min(to, part.left() - clearGap));
-            if (part.right() + clearGap < to) rest.emplace_back(std::max(from, part.right() + clearGap), to);
-        }
-        free = std::move(rest);
-    }
-    const double middle = screen.center().x();
-    const auto distance = [&](const std::pair<double, double>& stretch) {
-        return std::max({0.0, stretch.first - middle, middle - stretch.second});
-    };
-    std::ranges::stable_sort(free, {}, distance);
-
-    const double unitsPerCanvasUnit = width() / std::max(1.0, Scene::CanvasBounds(this).width());
-    const double padding = width() - notificationText->width();
-    for (const auto& [from, to] : free) {
-        const double room = to - from;
-        if (Scene::CanvasBounds(this).width() > room) {
-            const double lineRoomThere = room * unitsPerCanvasUnit - padding;
-            if (lineRoomThere < std::max(leastLine, LongestRunOf(notificationText))) continue;
-            SetLineRoom(lineRoomThere);
-            Scene::ForceLayout(this);
-            BalanceLines();
-        }
-        const bool isWhole = LinesOf(notificationText) > 0;
-        const double half = Scene::CanvasBounds(this).width() / 2;
-        const double nearest = std::clamp(middle, from + half, std::max(from + half, to - half));
-        const double outmost = (from + to) / 2 < middle ? from + half : std::max(from + half, to - half);
-        const double x = (leansOut ? outmost : nearest) - middle;
-        depth = depthThere();
-        if (isWhole && depth && isClear(placed(x, *depth))) return QPointF(x, -*depth);
-        SetLineRoom(longestLine);
-        Scene::ForceLayout(this);
-        BalanceLines();
-    }
-    return std::nullopt;
 }
 
 bool InfoNotificationController::WrapInto(int lines) {
@@ -932,133 +786,6 @@ bool InfoNotificationController::WrapInto(int lines) {
     SetLineRoom(fits);
     Scene::ForceLayout(this);
     return LinesOf(notificationText) > 0;
-}
-
-void InfoNotificationController::BalanceLines() {
-    const int lines = LinesOf(notificationText);
-    if (lines < 2) return;
-    // The narrowest room that keeps as many lines, found to a few units, and never narrower than a run that may not
-    // break, which would break anywhere.
-    double fits = lineRoom;
-    double wraps = std::max(lineRoom / lines, LongestRunOf(notificationText));
-    while (fits - wraps > 4) {
-        const double middle = (fits + wraps) / 2;
-        SetLineRoom(middle);
-        Scene::ForceLayout(this);
-        (LinesOf(notificationText) == lines ? fits : wraps) = middle;
-    }
-    SetLineRoom(fits);
-    Scene::ForceLayout(this);
-}
-
-double InfoNotificationController::DepthUnder(const QRectF& own, const QRectF& screen) const {
-    // Canvas y runs upwards: a bound's top() is its lower edge.
-    const double upper = screen.bottom();
-    double barDepth = 0;
-    double tabsDepth = 0;
-    double tableDepth = 0;
-    std::optional<double> popupDepth;
-    std::optional<double> popupFoot;
-    std::optional<double> underHeader;
-    QList<QQuickItem*> shown;
-    CollectShown(window()->contentItem(), shown);
-    for (QQuickItem* item : std::as_const(shown)) {
-        const TopFixture kind = KindOf(item);
-        if (kind == TopFixture::None) continue;
-        const QRectF bounds = BoundsWithWhatHangsOut(item);
-        // Only what lies under the panel's width counts, and but for a popup only what starts near the top.
-        if (bounds.right() <= own.left() || bounds.left() >= own.right()) continue;
-        if (kind == TopFixture::Popup) {
-            popupDepth = std::min(popupDepth.value_or(screen.height()), upper - bounds.bottom());
-            popupFoot = std::max(popupFoot.value_or(0), upper - bounds.top());
-            if (const std::optional<double> below = DepthUnderHeader(item, shown, upper)) {
-                underHeader = std::max(underHeader.value_or(*below), *below);
-            }
-            continue;
-        }
-        // A row of tools starts under the tabs, so a little lower.
-        const double reach = screen.height() / (item->objectName() == "ToolRow" ? 3 : 4);
-        if (upper - bounds.bottom() > reach) continue;
-        double& depth = kind == TopFixture::TitleBar ? barDepth : kind == TopFixture::Tabs ? tabsDepth : tableDepth;
-        depth = std::max(depth, upper - bounds.top() + clearGap);
-    }
-    const double highest = -showPos.y();
-    // A tab strip names the page as the title names the screen; only a screen with a title bar has one at its top.
-    if (barDepth > 0) barDepth = std::max(barDepth, tabsDepth);
-    // Under a popup the table's top still counts, where the panel fits between it and the popup.
-    double depth = std::max(highest, barDepth > 0 ? barDepth : tableDepth);
-    if (!popupDepth) return depth;
-    const double above = *popupDepth - own.height() - clearGap;
-    // A table's top that leaves no room above the popup stays readable too, dimmed as it is: the panel rests under
-    // the popup instead, where the screen's foot leaves room for it.
-    const bool isTableTopInTheWay = barDepth <= 0 && tableDepth > 0 && above < tableDepth;
-    const double underThePopup = *popupFoot + clearGap;
-    if (isTableTopInTheWay && underThePopup + own.height() + clearGap <= screen.height()) return underThePopup;
-    depth = std::max(highest, std::min(depth, above));
-    // Where there is no room above a popup, the panel would lie over its title: under the header the title stays
-    // readable, unless the panel finds room in the header beside it.
-    if (above < highest && underHeader) depth = std::max(depth, *underHeader);
-    return depth;
-}
-
-std::optional<double> InfoNotificationController::BesideTheTableInfo(const QRectF& screen, const QRectF& own,
-                                                                     double depth) {
-    std::optional<QRectF> info;
-    std::optional<double> buttonsLeft;
-    // The wells of a tile table, where the last tile each player threw lies.
-    QList<QRectF> wells;
-    QList<QQuickItem*> shown;
-    CollectShown(window()->contentItem(), shown);
-    for (QQuickItem* item : std::as_const(shown)) {
-        // A screen or a popup over the table has the notice to itself.
-        if (KindOf(item) == TopFixture::TitleBar || KindOf(item) == TopFixture::Popup) return std::nullopt;
-        if (item->objectName() == "TableInfo") info = info.value_or(QRectF()) | BoundsWithWhatHangsOut(item);
-        if (item->objectName() == "Well") wells.append(Scene::CanvasBounds(item));
-        if (item->objectName() == "TopButtons") {
-            buttonsLeft = std::min(buttonsLeft.value_or(screen.right()), Scene::CanvasBounds(item).left());
-        }
-    }
-    // Only a table that shows both, and only where the notice would rest over the panel.
-    if (!info || !buttonsLeft || own.width() <= 0) return std::nullopt;
-    const double from = info->right() + clearGap;
-    if (from <= own.left() || screen.bottom() - info->top() <= depth) return std::nullopt;
-    const double room = *buttonsLeft - clearGap - from;
-    const double unitsPerCanvasUnit = width() / own.width();
-    const double lineRoomThere = room * unitsPerCanvasUnit - (width() - notificationText->width());
-    if (lineRoomThere < std::max(leastLine, LongestRunOf(notificationText))) return std::nullopt;
-    if (own.width() <= room) return from + own.width() / 2 - screen.center().x();
-    SetLineRoom(lineRoomThere);
-    Scene::ForceLayout(this);
-    // A text that would be cut short there keeps to the middle.
-    if (LinesOf(notificationText) == 0) {
-        SetLineRoom(longestLine);
-        Scene::ForceLayout(this);
-        BalanceLines();
-        return std::nullopt;
-    }
-    BalanceLines();
-    QRectF narrow = Scene::CanvasBounds(this);
-    narrow.moveLeft(from);
-    const double narrowDepth = DepthUnder(narrow, screen);
-    if (narrowDepth < -showPos.y() + 0.5) return from + narrow.width() / 2 - screen.center().x();
-    // Kept from the top there anyway, as under the far seat, it takes the width that the band there leaves before it
-    // wraps, in as few lines as keep it at that depth, as far as the screen's edge or a well under the corner: a tall
-    // narrow panel would reach down over the middle of the table.
-    const int narrowLines = LinesOf(notificationText);
-    for (int lines = 1; lines < narrowLines; ++lines) {
-        if (!WrapInto(lines)) continue;
-        QRectF wider = Scene::CanvasBounds(this);
-        wider.moveLeft(from);
-        const bool isOverAWell = std::ranges::any_of(wells, [&](const QRectF& well) { return wider.intersects(well); });
-        const bool isInside = wider.right() <= screen.right() - clearGap && !isOverAWell;
-        if (isInside && DepthUnder(wider, screen) < narrowDepth + 0.5) {
-            return from + wider.width() / 2 - screen.center().x();
-        }
-    }
-    SetLineRoom(lineRoomThere);
-    Scene::ForceLayout(this);
-    BalanceLines();
-    return from + Scene::CanvasBounds(this).width() / 2 - screen.center().x();
 }
 
 Routine InfoNotificationController::FollowRestingPosition() {
@@ -1083,6 +810,7 @@ Routine InfoNotificationController::AutoHide(float seconds) {
 
 void InfoNotificationController::Hide(Callback onHide) {
     following.Stop();
+    isResting = false;
     Tweens::KillAll(this);
     Tweens::Move(this, QVector2D(OffScreen(Position().x())), slideSeconds)
         .OnComplete([this, onHide = std::move(onHide)] {
@@ -1093,6 +821,7 @@ void InfoNotificationController::Hide(Callback onHide) {
 
 void InfoNotificationController::HideImmediatelly() {
     following.Stop();
+    isResting = false;
     Tweens::KillAll(this);
     SetActive(false);
     restsAtTheFoot = false;

@@ -125,11 +125,12 @@ bool Placer::IsClear(const Place& place) const {
     return IsNothing(Weigh(place));
 }
 
-QList<std::pair<double, double>> Placer::FreeStretches(const QRectF& band, double towards,
-                                                       std::optional<double> keep) const {
+QList<std::pair<double, double>> Placer::FreeStretches(const QRectF& band, double towards, std::optional<double> keep,
+                                                       bool onlyWhatMust) const {
     const QRectF normal = band.normalized();
     QList<std::pair<double, double>> free{{normal.left(), normal.right()}};
     for (const Kept& what : kept) {
+        if (onlyWhatMust && what.need != Need::Must) continue;
         const double reach = keep.value_or(what.need == Need::Must ? what.gap : 0);
         const QRectF near = what.rect.adjusted(-reach, -reach, reach, reach);
         if (near.bottom() <= normal.top() || near.top() >= normal.bottom()) continue;

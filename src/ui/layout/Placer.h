@@ -79,9 +79,11 @@ public:
     /// everything there, or the placer's gap from what must stay in sight.
     std::optional<double> FreeLeftAlong(const QRectF& band, double width, double wantedLeft, double from, double to,
                                         std::optional<double> keep = std::nullopt) const;
-    /// The stretches of `band` that nothing to keep in sight reaches, with the gap, nearest to `towards` first.
+    /// The stretches of `band` that nothing to keep in sight reaches, with the gap, nearest to `towards` first; with
+    /// `onlyWhatMust`, that nothing reaches that must stay in sight, as for a place over what only should.
     QList<std::pair<double, double>> FreeStretches(const QRectF& band, double towards,
-                                                   std::optional<double> keep = std::nullopt) const;
+                                                   std::optional<double> keep = std::nullopt,
+                                                   bool onlyWhatMust = false) const;
 
     const QRectF& Screen() const { return screen; }
 

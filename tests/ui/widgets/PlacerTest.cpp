@@ -10,6 +10,7 @@ namespace tessel {
 namespace {
 
 using Need = Placer::Need;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 struct KeptFixture {
@@ -213,6 +214,17 @@ TEST(PlacerTest, FindsTheFreeStretchOfABandNearestWhereTheFloaterWouldStand) {
     // Kept within the range that its tail allows.
     EXPECT_EQ(placer.FreeLeftAlong(band, 300, 600, 0, 540), 540);
     EXPECT_EQ(placer.FreeLeftAlong(band, 300, 100, 400, 960), 400);
+}
+
+TEST(PlacerTest, FindsStretchesOverWhatOnlyShouldStayInSightWhenAskedFor) {
+    Placer placer({0, 0, 960, 720}, 0, 8);
+    placer.Keep("title", {20, 8, 300, 48});
+    placer.Keep("tiles", {500, 20, 100, 20}, Need::Should);
+    const QRectF band(0, 8, 960, 48);
+    using Stretch = std::pair<double, double>;
+    // Nearest where the floater would stand first; the tiles cut the band only where all must stay in sight.
+    EXPECT_THAT(placer.FreeStretches(band, 400), ElementsAre(Stretch{328, 500}, Stretch{600, 960}, Stretch{0, 12}));
+    EXPECT_THAT(placer.FreeStretches(band, 400, std::nullopt, true), ElementsAre(Stretch{328, 960}, Stretch{0, 12}));
 }
 
 class FloatersTest : public WidgetTest {};
