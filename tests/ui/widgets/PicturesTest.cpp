@@ -455,6 +455,12 @@ TEST_F(PicturesTest, AnOpaqueDrawingIsHeldOnceBetweenTheCacheAndThePictureThatSh
     };
     // A size that no other test draws at, so that it is drawn here; a backdrop has no see-through pixel.
     const QString settings = "width: 517; height: 389; source: 'room/backdrop_walnut'; preserveAspect: false";
+    // What the first drawing of any test makes once (the art's parsed document, the drawing worker, the renderer's
+    // own state) is made here first, small, so that only this drawing's pixels are counted.
+    Load<Picture>("Picture { width: 131; height: 97; source: 'room/backdrop_walnut'; preserveAspect: false }");
+    DrawOnce();
+    Step();
+    DrawOnce();
     const qint64 before = inUse();
     auto* backdrop = Load<Picture>("Picture { " + settings + " }");
     DrawOnce();
