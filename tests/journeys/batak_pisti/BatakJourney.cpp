@@ -411,10 +411,19 @@ TEST_F(BatakJourney, TheHandFollowsTheScreensShapeAndLeavesMyNamePlateReadable) 
 // header's lines slide to their next one. Each frame that the window draws walks the whole table, so these move at
 // most 30 times a second, all at the same steps, in a window that steps 60 times a second.
 TEST_F(BatakJourney, WhileATableWaitsForMyBidItsRingsAndLinesMoveThirtyTimesASecondTogether) {
-    script.turnMs = 20000;
+    script.turnMs = 60'000;
     SitDown(GAME_TYPES::BIDDING);
     me.WaitForMove();
     ASSERT_TRUE(IsShown("BidSelection"));
+    // The table's tips pop in and out with motion of their own, at every step: the steps that move them do not count.
+    const auto tipsLook = [&] {
+        QString look;
+        for (const UITooltip* tip : All<UITooltip>()) {
+            for (const QQuickItem* part : tip->findChildren<QQuickItem*>())
+                look += QString("%1 %2 %3;").arg(part->isVisible()).arg(part->opacity()).arg(part->scale());
+        }
+        return look;
+    };
     constexpr double windowStep = 1.0 / 60;
     const QStringList linesBefore = [&] {
         QStringList lines;
@@ -426,7 +435,12 @@ TEST_F(BatakJourney, WhileATableWaitsForMyBidItsRingsAndLinesMoveThirtyTimesASec
     bool drewBefore = false;
     // Past the turn of every seat's line, and of the table's own.
     for (int step = 0; step < std::lround(6 / windowStep); ++step) {
+        const QString tipsBefore = tipsLook();
         const bool drew = FramesDrawnOver(windowStep, windowStep) > 0;
+        if (tipsLook() != tipsBefore) {
+            drewBefore = false;
+            continue;
+        }
         frames += drew;
         framesInARow += drew && drewBefore;
         drewBefore = drew;
