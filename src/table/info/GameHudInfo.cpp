@@ -86,6 +86,10 @@ void GameHudInfo::OnGameStateUpdate(GAME_STATES screenState) {
     rotatorSecondLine->StartRotate(true);
 }
 
+const QQuickItem* GameHudInfo::Explained(int line) const {
+    return line == CUP_TIP ? GameInfo::Explained(line) : this;
+}
+
 void GameHudInfo::HideTooltip() {
     if (tooltip) tooltip->tooltip->Hide();
 }

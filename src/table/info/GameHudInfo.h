@@ -37,6 +37,8 @@ public:
 protected:
     void OnActivated() override;
     void OnGameStateUpdate(GAME_STATES screenState) override;
+    /// The prize and the pot take turns on one line: their tips hang from the whole panel.
+    const QQuickItem* Explained(int line) const override;
 
 private:
     void PlacePotLine(GAME_STATES screenState);

@@ -167,17 +167,13 @@ GameHudInfo {
         ScoreStrip { id: scores; width: info.width; visible: false }
         TeamCups { id: cups }
     }
-    // It hangs below the scores and cups, which stay readable while it explains the stakes above them, and stands
-    // right of the left seat, where it would reach down to the seat's top, as long as its tail stays on it.
-    property real leftSeatReach: 80
-    property real leftSeatTop: 0
-    UITooltipPrefab {
-        id: tip
-        objectName: "InfoTip"
-        x: info.width / 2
-        y: hanging.y + hanging.height
-        below: true
-        maxWidth: 300
-        shift: y + 12 + bubbleHeight < info.leftSeatTop ? 0 : Math.min(bubbleWidth / 2 - 30, Math.max(0, info.leftSeatReach + bubbleWidth / 2 - x))
-    }
+    // It hangs below the scores and cups, which stay readable while it explains the stakes above them, or opens
+    // beside the panel, by its end: the panel places it where it leaves the seats, the choice being asked, the words
+    // and the wells in sight.
+    belowTooltipY: hanging.y + hanging.height
+    mayTipStandBeside: true
+    rewardTooltipPos: potTooltipPos
+    potTooltipPos: Qt.point(info.width + 4, info.height / 2)
+    widestTipWording: 300
+    UITooltipPrefab { id: tip; objectName: "InfoTip"; below: info.isTipBelow; beside: !info.isTipBelow; shift: info.isTipBelow ? info.tipShift : 0; maxWidth: info.tipWording }
 }

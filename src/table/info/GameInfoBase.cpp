@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/system/Clock.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/teams/TeamConfigViewModel.h"
 #include "table/cards/CardActor.h"
@@ -37,14 +38,22 @@ constexpr double shiftStep = 4;
 constexpr double screenMargin = 6;
 /// How far the bubble keeps from the seats, the top buttons and the words, where it can.
 constexpr double keptGap = 6;
+/// How often a tip that covers something looks for a better place: each look lays its words out in every wording.
+constexpr double secondsBetweenLooks = 0.25;
+/// How far the bubble keeps from the choices that the table asks: as far as its pop as it shows takes it past its
+/// place, so that it never touches them.
+constexpr double choiceGap = 10;
 /// How wide a tip's words may run, the widest first: three short lines still read as one thought.
 constexpr std::array<float, 5> tipWordings{260, 220, 200, 180, 160};
 
-/// Shown, and not faded out with what holds it.
+/// Shown, not faded out with what holds it, and not outside a parent that clips it, as a rotator's waiting line is.
 bool IsInSight(const QQuickItem* item) {
     if (!item || !item->isVisible()) return false;
-    for (; item; item = item->parentItem()) {
-        if (item->opacity() == 0) return false;
+    const QRectF drawn = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* holder = item; holder; holder = holder->parentItem()) {
+        if (holder->opacity() == 0) return false;
+        if (holder != item && holder->clip() && !holder->mapRectToScene(holder->boundingRect()).intersects(drawn))
+            return false;
     }
     return true;
 }
@@ -91,24 +100,48 @@ Routine GameInfoBase::ExplainTable() {
 
 Routine GameInfoBase::ShowClearOfTheChoices(int line) {
     while (true) {
-        line == REWARD_TIP ? tooltip->WordRewardTip() : tooltip->WordPotTip();
-        Scene::ForceLayout(tooltip->tooltip);
-        co_await WaitUntil([this] { return !CoversAnOpenChoice(); });
+        // Where it would rest now, wherever a choice opens or closes: it waits only while no place leaves the open
+        // choices whole, and what the player may look at to choose.
+        co_await WaitUntil([this, line] {
+            line == REWARD_TIP ? tooltip->WordRewardTip() : tooltip->WordPotTip();
+            PlaceTooltip(*tooltip->tooltip, line);
+            return !StandsInTheWayOfAChoice();
+        });
         ShowTooltip(line);
-        // Until it has had its time, unless a choice opens under it: then it comes back when the choice is made.
-        co_await WaitUntil([this] { return !tooltip->tooltip->IsOn() || CoversAnOpenChoice(); });
+        // Until it has had its time, unless a choice opens under it: then it comes back when it finds a place again.
+        co_await WaitUntil([this] { return !tooltip->tooltip->IsOn() || StandsInTheWayOfAChoice(); });
         if (!tooltip->tooltip->IsOn()) co_return;
         tooltip->tooltip->Hide();
     }
 }
 
-bool GameInfoBase::CoversAnOpenChoice() const {
-    const QQuickItem* bubble = tooltip->tooltip->rect;
-    if (!bubble) return false;
-    const QRectF covered = Scene::CanvasBounds(bubble);
-    return std::ranges::any_of(choicePanels, [&](const QPointer<QQuickItem>& panel) {
-        return panel && Scene::IsActiveInScene(panel) && Scene::CanvasBounds(panel).intersects(covered);
-    });
+QList<QRectF> GameInfoBase::TablePlaces() const {
+    QList<QRectF> places;
+    GamePlayControl* host = GameManager::GamePlayControl();
+    const GameInspectorElements* table = host ? host->InspectorElements() : nullptr;
+    if (!table) return places;
+    for (const PlayerActor* seat : table->allPlayers) {
+        if (seat->bgRect) places.append(Scene::CanvasBounds(seat->bgRect));
+    }
+    for (const QQuickItem* item : table->infoTipsKeptClear) places.append(Scene::CanvasBounds(item));
+    return places;
+}
+
+QList<QRectF> GameInfoBase::OpenChoices() const {
+    QList<QRectF> open;
+    for (const QPointer<QQuickItem>& panel : choicePanels) {
+        if (panel && Scene::IsActiveInScene(panel)) open.append(Scene::CanvasBounds(panel));
+    }
+    return open;
+}
+
+bool GameInfoBase::StandsInTheWayOfAChoice() const {
+    const QList<QRectF> open = OpenChoices();
+    if (open.isEmpty()) return false;
+    // While the player chooses, only where it covers nothing that must stay in sight, as the seats whose bids the
+    // choice turns on; and where it rests, not as it pops in, larger for a moment.
+    return !isPlacedClearOfMust ||
+           std::ranges::any_of(open, [this](const QRectF& panel) { return panel.intersects(restingBubble); });
 }
 
 void GameInfoBase::UpdateDetails() {
@@ -137,29 +170,40 @@ void GameInfoBase::UpdateCupIcon() {
 }
 
 void GameInfoBase::ShowTooltip(int line) {
+    shownLine = line;
     if (line == REWARD_TIP && tooltip) tooltip->ShowRewardTip();
     if (line == TARGET_TIP && tooltip) tooltip->ShowPotTip();
     if (line == CUP_TIP && teamEventItem) teamEventItem->tooltip->Show();
-}
-
-void GameHudOkey101Info::ShowTooltip(int line) {
-    shownLine = line;
-    GameInfoBase::ShowTooltip(line);
     // Its words are in: its size is known.
     if (line != CUP_TIP && tooltip) PlaceTooltip(*tooltip->tooltip, line);
 }
 
-void GameHudOkey101Info::OnDeactivated() {
-    GameInfoBase::OnDeactivated();
+void GameInfoBase::OnDeactivated() {
+    listening.Clear();
     placed = {};
 }
 
-void GameHudOkey101Info::OnLateFrame() {
+const QQuickItem* GameInfoBase::Explained(int line) const {
+    if (line == CUP_TIP) return teamEventItem;
+    return line >= 0 && line < tipButtons.size() ? tipButtons[line] : nullptr;
+}
+
+QList<float> GameInfoBase::Wordings() const {
+    QList<float> wordings{widestTipWording};
+    for (const float wording : tipWordings) {
+        if (wording < widestTipWording) wordings.append(wording);
+    }
+    return wordings;
+}
+
+void GameInfoBase::OnLateFrame() {
     UITooltip* shown = tooltip && tooltip->tooltip->IsOn()  ? tooltip->tooltip
                        : cupsTooltip && cupsTooltip->IsOn() ? cupsTooltip
                                                             : nullptr;
+    // A tip that shows again finds its place anew, as the cards have moved meanwhile; while one waits for a place
+    // clear of the choices, it is placed again only where a choice opens or closes.
     if (!shown) {
-        placed = {};
+        if (!explaining) placed = {};
         return;
     }
     // The cups' tip shows by itself the first time that the table names them; and a tip that shows finds its place
@@ -167,7 +211,7 @@ void GameHudOkey101Info::OnLateFrame() {
     PlaceTooltip(*shown, shown == cupsTooltip ? CUP_TIP : shownLine);
 }
 
-QList<GameHudOkey101Info::Place> GameHudOkey101Info::Places(const UITooltip& shown, int line) const {
+QList<GameInfoBase::Place> GameInfoBase::Places(const UITooltip& shown, int line) const {
     // Canvas y runs upwards: a bound's bottom() is its upper edge.
     const QRectF bounds = Scene::CanvasBounds(this);
     const double unitsPerCanvasUnit = width() / std::max(1.0, bounds.width());
@@ -185,9 +229,7 @@ QList<GameHudOkey101Info::Place> GameHudOkey101Info::Places(const UITooltip& sho
     // Below what it explains, its tail anywhere under it, the bubble as near to either side of the tail's middle as
     // what it would hide lets it.
     QList<Place> places;
-    if (line >= 0 && line < tipButtons.size()) {
-        const QQuickItem* explained =
-            line == CUP_TIP ? static_cast<const QQuickItem*>(teamEventItem) : tipButtons[line];
+    if (const QQuickItem* explained = Explained(line)) {
         const double y =
             line == CUP_TIP ? explained->mapToItem(this, QPointF(0, explained->height())).y() : belowTooltipY;
         const double start = onCanvas(explained->mapToItem(this, QPointF(0, 0))).x();
@@ -211,6 +253,7 @@ QList<GameHudOkey101Info::Place> GameHudOkey101Info::Places(const UITooltip& sho
         }
     }
     // Beside the pot, by its end.
+    if (!mayTipStandBeside) return places;
     const QPointF besideTail = line == REWARD_TIP ? rewardTooltipPos : potTooltipPos;
     const QPointF besideOnCanvas = onCanvas(besideTail);
     const double besideTop = besideOnCanvas.y() + std::min(height / 2, besideTailDrop / unitsPerCanvasUnit);
@@ -218,25 +261,31 @@ QList<GameHudOkey101Info::Place> GameHudOkey101Info::Places(const UITooltip& sho
     return places;
 }
 
-void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
+void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
     if (!shown.rect) return;
     Scene::ForceLayout(shown.rect);
     // Again where the screen changes shape, or the table makes way for my turn or comes back, while it shows.
     double opacity = 1;
     for (const QQuickItem* item = this; item; item = item->parentItem()) opacity *= item->opacity();
     const auto keyFor = [&] {
-        return Placed{&shown, line, shown.rect->size(), Stage::Current().CanvasSize(), Scene::CanvasBounds(this),
-                      opacity};
+        return Placed{
+            &shown,  line,          shown.rect->size(), Stage::Current().CanvasSize(), Scene::CanvasBounds(this),
+            opacity, OpenChoices(), TablePlaces()};
     };
-    if (keyFor() == placed) return;
+    // A tip that shows where it covers something looks again now and then, as what it gave way to, a banner that
+    // names the round, may be gone.
+    const bool looksAgain = !isPlacedClear && shown.IsOn() && Clock::GameSeconds() >= placedAt + secondsBetweenLooks;
+    if (keyFor() == placed && !looksAgain) return;
 
     // Its home is under what it explains, its words as wide as they may run; narrower wordings are its other forms,
     // tried only where the wider ones leave no place that keeps everything in sight.
     const QVector2D size = Stage::Current().CanvasSize();
     Placer placer(QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y()), screenMargin, keptGap);
     Gather(shown, placer);
-    const auto offer = [this, &shown, line](Placer& into, int form) {
-        SetTipWording(tipWordings[form]);
+    if (lastPlace && placed.tip == &shown && placed.line == line) placer.Prefer(*lastPlace);
+    const QList<float> wordings = Wordings();
+    const auto offer = [this, &shown, line, &wordings](Placer& into, int form) {
+        SetTipWording(wordings[form]);
         Scene::ForceLayout(shown.rect);
         for (const Place& place : Places(shown, line)) {
             into.Try({.body = place.bubble,
@@ -247,21 +296,27 @@ void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
         }
     };
     offer(placer, 0);
-    for (int form = 1; form < int(tipWordings.size()); ++form) {
+    for (int form = 1; form < int(wordings.size()); ++form) {
         placer.TryIfNeeded([&offer, form](Placer& more) { offer(more, form); });
     }
-    // Where every wording covers something, the wider words read better.
+    // Where every wording covers something, the wider words read better, unless they cover more of what must stay in
+    // sight.
     const Placer::Placement best = placer.Best();
-    const int form = best.isClear ? best.place.form : 0;
-    const Placer::Placement chosen = form == best.place.form ? best : [&] {
+    const Placer::Placement chosen = best.isClear || best.place.form == 0 ? best : [&] {
         Placer widest(placer.Screen(), screenMargin, keptGap);
         Gather(shown, widest);
         offer(widest, 0);
-        return widest.Best();
+        const Placer::Placement wide = widest.Best();
+        return wide.coversMust.size() <= best.coversMust.size() ? wide : best;
     }();
-    SetTipWording(tipWordings[chosen.place.form]);
+    SetTipWording(wordings[chosen.place.form]);
     Scene::ForceLayout(shown.rect);
     placed = keyFor();
+    placedAt = Clock::GameSeconds();
+    isPlacedClear = chosen.isClear;
+    isPlacedClearOfMust = chosen.coversMust.isEmpty();
+    lastPlace = chosen.place;
+    restingBubble = chosen.place.body;
     Placements::Record(shown.objectName(), chosen, [tip = QPointer<UITooltip>(&shown)] { return tip && tip->IsOn(); });
 
     SetIsTipBelow(chosen.place.kind == "below");
@@ -269,7 +324,7 @@ void GameHudOkey101Info::PlaceTooltip(UITooltip& shown, int line) {
     shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, chosen.place.anchor));
 }
 
-void GameHudOkey101Info::Gather(const UITooltip& shown, Placer& placer) const {
+void GameInfoBase::Gather(const UITooltip& shown, Placer& placer) const {
     GamePlayControl* host = GameManager::GamePlayControl();
     GameInspectorElements* table = host ? host->InspectorElements() : nullptr;
     QQuickItem* hud = GameManager::GameHud();
@@ -279,7 +334,8 @@ void GameHudOkey101Info::Gather(const UITooltip& shown, Placer& placer) const {
         if (IsInSight(item)) placer.Keep(name, Scene::CanvasBounds(item), need);
     };
     for (const QQuickItem* item : all) {
-        if (shown.isAncestorOf(item)) continue;
+        // Nor what gives way to it as it opens, as the cups' own tip.
+        if (shown.isAncestorOf(item) || (tooltip && &shown == tooltip->tooltip && tooltip->Closes(item))) continue;
         // Every word that shows: names, amounts, what the felt says.
         if (const auto* label = dynamic_cast<const Label*>(item); label && !label->Text().isEmpty())
             keep(label->Text(), item, Placer::Need::Must);
@@ -293,6 +349,9 @@ void GameHudOkey101Info::Gather(const UITooltip& shown, Placer& placer) const {
         }
         for (const QQuickItem* item : table->infoTipsKeptClear) keep(item->objectName(), item, Placer::Need::Should);
     }
+    // The choices that the table asks, whole: their titles, their buttons and their clocks.
+    for (const QRectF& choice : OpenChoices())
+        placer.Keep("the choice being asked", choice, Placer::Need::Must, choiceGap);
     // The top panel's controls, the menu's button and the row of top buttons, but not this panel's own.
     for (QQuickItem* item : Scene::Subtree(Scene::FindByName(hud, "TopPanel"))) {
         if (dynamic_cast<Button*>(item) && !isAncestorOf(item)) keep(item->objectName(), item, Placer::Need::Must);

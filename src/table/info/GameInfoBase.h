@@ -31,6 +31,24 @@ public:
     SCENE_LIST(Button, tipButtons);
     /// For a template that makes room for the cups.
     SCENE_STATE(bool, hasCupReward, SetHasCupReward, false);
+    /// The lower edge of the panel and of what hangs under it, from which the prize's and the pot's tips hang, each
+    /// under what it explains; the cups' one hangs under the cups.
+    SCENE_VALUE(float, belowTooltipY);
+    /// Where the tooltip points for the prize and for the pot when it stands beside the panel, by its end, for a
+    /// panel that offers that place.
+    SCENE_VALUE(bool, mayTipStandBeside, false);
+    SCENE_VALUE(QPointF, rewardTooltipPos);
+    SCENE_VALUE(QPointF, potTooltipPos);
+    /// How wide the words of a tip may run at most: its home's wording.
+    SCENE_VALUE(float, widestTipWording, 260);
+    SCENE_STATE(bool, isTipBelow, SetIsTipBelow, true);
+    /// How far a tip that hangs below moves its bubble sideways, its tail staying under what it explains.
+    SCENE_STATE(float, tipShift, SetTipShift, 0);
+    /// How wide the words of the tip that shows may run: as wide as they may, else as narrow as leaves the tip a place
+    /// where it hides nothing.
+    SCENE_STATE(float, tipWording, SetTipWording, 260);
+    /// The cups' own tip, where it shares the place of the others.
+    SCENE_OPTIONAL(UITooltip, cupsTooltip);
 
     virtual void UpdateDetails();
     virtual void ShowTooltip(int line);
@@ -42,48 +60,13 @@ public:
 protected:
     void OnCreated() override;
     void OnActivated() override;
-    void OnDeactivated() override { listening.Clear(); }
+    void OnDeactivated() override;
+    void OnLateFrame() override;
     virtual void OnGameStateUpdate(GAME_STATES screenState);
+    /// What the tip of `line` explains: its tail stays under it.
+    virtual const QQuickItem* Explained(int line) const;
 
     Subscriptions listening;
-
-private:
-    Routine ExplainTable();
-    /// Shows the tip for its time, whenever it would lie over none of the player's open choices, which need their
-    /// whole panel.
-    Routine ShowClearOfTheChoices(int line);
-    bool CoversAnOpenChoice() const;
-
-    RoutineHandle explaining;
-    /// The panels of the table's choices.
-    QList<QPointer<QQuickItem>> choicePanels;
-};
-
-/// The Okey 101 panel, whose prize and pot stand side by side and share one tooltip.
-class GameHudOkey101Info : public GameInfoBase {
-    Q_OBJECT
-    QML_ELEMENT
-    // Where the tooltip points for each of them when it stands beside the panel.
-    SCENE_VALUE(QPointF, rewardTooltipPos);
-    SCENE_VALUE(QPointF, potTooltipPos);
-    /// The lower edge of the panel, from which the prize's and the pot's tips hang instead, each under what it
-    /// explains; the cups' one hangs under the cups.
-    SCENE_VALUE(float, belowTooltipY);
-    SCENE_STATE(bool, isTipBelow, SetIsTipBelow, false);
-    /// How far a tip that hangs below moves its bubble sideways, its tail staying under what it explains.
-    SCENE_STATE(float, tipShift, SetTipShift, 0);
-    /// How wide the words of the tip that shows may run: as wide as they may, else as narrow as leaves the tip a place
-    /// where it hides nothing.
-    SCENE_STATE(float, tipWording, SetTipWording, 260);
-    /// The cups' own tip, which shares the place of the others.
-    SCENE_OPTIONAL(UITooltip, cupsTooltip);
-
-public:
-    void ShowTooltip(int line) override;
-
-protected:
-    void OnLateFrame() override;
-    void OnDeactivated() override;
 
 private:
     struct Place {
@@ -102,18 +85,53 @@ private:
         QVector2D screen;
         QRectF panel;
         double opacity = 0;
+        QList<QRectF> choices;
+        QList<QRectF> table;
         bool operator==(const Placed&) const = default;
     };
 
+    Routine ExplainTable();
+    /// Shows the tip for its time, whenever it finds a place over none of the player's open choices, which need their
+    /// whole panel, nor over what else must stay in sight while one is open.
+    Routine ShowClearOfTheChoices(int line);
+    /// Whether the tip, where it rests, lies over an open choice or over what else must stay in sight while one is
+    /// open.
+    bool StandsInTheWayOfAChoice() const;
+    /// The open choices' panels, on the canvas.
+    QList<QRectF> OpenChoices() const;
+    /// Where the seats and the wells stand on the canvas, which glide to their places when the screen changes shape.
+    QList<QRectF> TablePlaces() const;
+
+    /// Asks the placer where the tip rests: its home under what it explains, its words as wide as they may run, else
+    /// along under the panel, beside it where the panel offers that, or in a narrower wording.
     void PlaceTooltip(UITooltip& shown, int line);
     /// Where the tip may stand, in the order of choice.
     QList<Place> Places(const UITooltip& shown, int line) const;
-    /// What a tip leaves in sight wherever it can: the seats, the top buttons and every word that shows. And what it
-    /// leaves in sight where that still leaves it a place: the tiles and the wells and lists that hold them.
+    /// What a tip leaves in sight wherever it can: the seats, the top buttons, the open choices and every word that
+    /// shows. And what it leaves in sight where that still leaves it a place: the cards and tiles and the wells and
+    /// lists that hold them.
     void Gather(const UITooltip& shown, Placer& placer) const;
+    /// The wordings that the tips take, the widest first.
+    QList<float> Wordings() const;
 
+    RoutineHandle explaining;
+    /// The panels of the table's choices.
+    QList<QPointer<QQuickItem>> choicePanels;
     int shownLine = REWARD_TIP;
     Placed placed;
+    /// Where the tip's bubble rests, on the canvas, and whether it covers nothing there.
+    QRectF restingBubble;
+    bool isPlacedClear = false;
+    /// When it was placed last, in game seconds.
+    double placedAt = 0;
+    bool isPlacedClearOfMust = false;
+    std::optional<Placer::Place> lastPlace;
+};
+
+/// The Okey 101 panel, whose prize and pot stand side by side and share one tooltip.
+class GameHudOkey101Info : public GameInfoBase {
+    Q_OBJECT
+    QML_ELEMENT
 };
 
 }  // namespace tessel

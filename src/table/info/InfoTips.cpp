@@ -68,6 +68,12 @@ void TooltipControlUnit::Show(const Tip& tip) {
     tooltip->Show(showTooltipTime);
 }
 
+bool TooltipControlUnit::Closes(const QQuickItem* item) const {
+    return std::ranges::any_of(otherTooltips, [item](const UITooltip* other) {
+        return other && (other == item || other->isAncestorOf(item));
+    });
+}
+
 void TooltipControlUnit::OnHide() {
     for (QQuickItem* filter : filters) Scene::SetActive(filter, false);
     for (QQuickItem* item : items) Scene::SetSiblingIndex(item, 0);

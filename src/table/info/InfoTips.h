@@ -27,6 +27,8 @@ public:
     /// Puts the words of a tip into the bubble without showing it, so that its owner sees where it would lie.
     void WordRewardTip() { Word(rewardText); }
     void WordPotTip() { Word(potText); }
+    /// Whether `item` belongs to a tip that gives way to this one when it shows.
+    bool Closes(const QQuickItem* item) const;
 
 private:
     struct Tip {

@@ -19,6 +19,7 @@ GameHudOkey101Info {
     tipButtons: [prizeTap, potTap, cups.button]
     // The tips hang from the panel, each under what it explains, or open beside it, by the pot's end: wherever they
     // hide no seat, no top button and no words, and the fewest tiles.
+    mayTipStandBeside: true
     rewardTooltipPos: potTooltipPos
     potTooltipPos: Qt.point(potTap.x + potTap.width + 4, potTap.height / 2)
     belowTooltipY: panelHeight

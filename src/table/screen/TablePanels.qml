@@ -69,13 +69,9 @@ TablePanels {
             GameFeatureArgs {
                 gameTypes: ["SOLO", "BIDDING", "PAIRED", "DISCARD", "GAME358", "SPADES", "OKEY_CLASSIC",
                             "PISTI_SOLO_CLASSIC", "PISTI_SOLO_BLUFF", "PISTI_PAIRED_CLASSIC", "PISTI_PAIRED_BLUFF"]
-                // The left seat's middle stands as far in as the seats' rim and 70 above the middle, and its photo
-                // and badges reach 72 beyond it and 58 above; the panel's own margin from the edge makes the gap.
                 // A gap short of the far seat's counts at their widest.
                 GameHudInfoPrefab {
                     width: Math.min(stakes.width, panels.width / 2 - widestFarCount.reach - Theme.gapSmall - topPanel.anchors.margins - stakes.x)
-                    leftSeatReach: Math.max(70, panels.width / 2 - 600) + 72 - stakes.x
-                    leftSeatTop: panels.height / 2 - 70 - 58 - Theme.gapSmall
                 }
             }
             GameFeatureArgs {

@@ -2,6 +2,7 @@
 #include "offline/rules/Card.h"
 #include "support/PaintProbe.h"
 #include "support/ShownTexts.h"
+#include "support/TipClear.h"
 #include "support/TopButtons.h"
 #include "table/game/GamePlayControl.h"
 #include "ui/navigation/MenuManager.h"
@@ -124,6 +125,41 @@ TEST_F(BatakJourney, QuickPlayFromTheLobbyToTheResultAndBack) {
     Screenshot("batak-bidding-result");
     Tap("GameResult/Leave");
     WaitForMenu(Menus::MainLobby);
+}
+
+// At a table played to 31 points the stakes' tips greet the player while he bids, each where it leaves the whole
+// chooser in sight, its title and clock too, rather than waiting until the bid is made.
+TEST_F(BatakJourney, TheStakesTipsShowBesideTheBidChooser) {
+    script.roundCount.reset();
+    script.turnMs = 60'000;
+    SitDown(GAME_TYPES::BIDDING);
+    WaitFor([&] { return IsShown("BidSelection/ChoicePanel"); }, "the bid chooser");
+    // Each tip that shows while the chooser asks, once it has popped in; the prize's may still show from the deal.
+    const UITooltip* tip = Get<UITooltip>("InfoTip");
+    int shown = 0;
+    double onFor = 0;
+    for (double waited = 0; waited < 12 && IsShown("BidSelection/ChoicePanel"); waited += 0.1) {
+        Advance(0.1);
+        onFor = tip->IsOn() ? onFor + 0.1 : 0;
+        if (std::abs(onFor - 0.3) > 0.05) continue;
+        ++shown;
+        const std::optional<QRectF> bubble = ExpectTipClear(*this, {});
+        ASSERT_TRUE(bubble);
+        const QRectF chooser = Scene::CanvasBounds(Find("BidSelection/ChoicePanel"));
+        EXPECT_FALSE(bubble->intersects(chooser)) << Spelt(chooser) << " under " << Spelt(*bubble);
+        Screenshot("batak-table-bidding-tip-" + QString::number(shown));
+    }
+    // Except where the left seat stands right under the cups and right beside the chooser, as at 3:2, leaving no room
+    // for a tip beside it: there the tips wait for the bid. The canvas counts upwards.
+    const QRectF seat = Scene::CanvasBounds(Find("SeatLeft/NamePlate"));
+    const double below =
+        Scene::CanvasBounds(Find("TeamCups")).top() - Scene::CanvasBounds(Find("SeatLeft/Photo")).bottom();
+    const double beside = Scene::CanvasBounds(Find("BidSelection/ChoicePanel")).left() - seat.right();
+    if (below > 100 || beside > 200) {
+        EXPECT_GE(shown, 1) << "no tip while the player bids, with " << below << " under the cups and " << beside
+                            << " beside the chooser";
+    }
+    EXPECT_TRUE(server.Received("selectbid").empty());
 }
 
 // Beneath the store the others' cards fly on and draw only at the steps of their moves; back at the table every card

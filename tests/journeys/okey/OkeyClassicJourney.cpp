@@ -74,6 +74,30 @@ TEST_F(OkeyClassicJourney, TheCupsTipLeavesTheSeatsBeingFilledInSight) {
     }
 }
 
+// The stakes' tips hang under the table's information where they leave every well in sight, the left seat's under the
+// panel too, in every shape.
+TEST_F(OkeyClassicJourney, TheStakesTipsLeaveTheWellsInSight) {
+    Deal(ordinaryHand);
+    // The banner that names the round, which the tips give way to while it shows, has gone.
+    WaitFor([&] { return !IsShown("RoundBanner"); }, "the round's banner to go");
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(shape.width());
+        Resize(shape);
+        Advance(0.3);
+        for (const QString tap : {"PrizeTip", "PotTip"}) {
+            WaitFor([&] { return !Get<UITooltip>("InfoTip")->IsOn(); }, "the tip to go", 10);
+            const std::optional<QRectF> tip = ExpectTipClear(*this, tap);
+            ASSERT_TRUE(tip);
+            for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"}) {
+                const QRectF well = Scene::CanvasBounds(Find(pile + "/Well"));
+                EXPECT_FALSE(tip->intersects(well)) << tap.toStdString() << ": " << pile.toStdString() << ", "
+                                                    << Spelt(well) << " under " << Spelt(*tip);
+            }
+            Screenshot("okey-stakes-tip-" + QString::number(shape.width()));
+        }
+    }
+}
+
 TEST_F(OkeyClassicJourney, TakingDrawingAndDiscarding) {
     script.firstStarter = 4;
     Deal(ordinaryHand);
