@@ -248,6 +248,43 @@ TEST_F(BatakTutorialJourney, TheGuideLeavesTheCountsThatComeUpAfterTheAuctionInS
     Screenshot("tutorial-bidding-counts-come-up");
 }
 
+// After the auction the guide shows the other players one at a time, each light waiting for a tap, under one line of
+// his that stays: it says how many he shows and that a tap goes on, so that the same words over the next player do not
+// read as a step that did not take.
+struct TheOpponentsShownInTurn : BatakTutorialJourney,
+                                 testing::WithParamInterface<std::tuple<GAME_TYPES, int, QStringList>> {};
+
+TEST_P(TheOpponentsShownInTurn, AreCountedByTheWordsOverThem) {
+    const auto& [gameType, dialogueStep, seats] = GetParam();
+    // How the words count them, in either language.
+    const std::map<qsizetype, QStringList> counted{{2, {"iki", "two"}}, {3, {"üç", "three"}}};
+    OpenTutorial(gameType);
+    PlayUntilStep(dialogueStep);
+    QString words;
+    for (const QString& seat : seats) {
+        WaitForPlayerStep();
+        Advance(0.5);
+        ASSERT_TRUE(IsShown("TutorialOverlay/TutorialHole"));
+        EXPECT_TRUE(Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"))
+                        .contains(Scene::CanvasBounds(Find(seat + "/Photo"))))
+            << seat.toStdString() << " at step " << WaitingStep() + 1;
+        const QString shown = Find("DialogueText")->property("text").toString();
+        if (words.isEmpty()) words = shown;
+        EXPECT_EQ(shown, words) << "at step " << WaitingStep() + 1;
+        Screenshot("tutorial-" + EnumName(gameType).toLower() + "-opponents-step" + QString::number(WaitingStep() + 1));
+        Act();
+    }
+    const QStringList& count = counted.at(seats.size());
+    EXPECT_TRUE(words.contains(count[0]) || words.contains(count[1])) << words.toStdString();
+    EXPECT_TRUE(words.contains("dokun") || words.contains("tap")) << words.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Batak, TheOpponentsShownInTurn,
+                         testing::Values(std::tuple(GAME_TYPES::BIDDING, 27,
+                                                    QStringList{"SeatRight", "SeatFar", "SeatLeft"}),
+                                         std::tuple(GAME_TYPES::DISCARD, 25, QStringList{"SeatRight", "SeatLeft"})),
+                         [](const auto& info) { return EnumName(std::get<0>(info.param)).toStdString(); });
+
 // A player may resize the window while the guide shows a player: the step stays, the light follows that player to his
 // new place, and the guide, his bubble and its button stay on the screen and off the counts of tricks. So with my
 // cards.
