@@ -189,6 +189,23 @@ QList<QPointF> RestAndRaise(const CardActor& card) {
     return {((*rest - now) * scale).toPointF(), ((*rest + card.SelectionShift() - now) * scale).toPointF()};
 }
 
+/// Whether Qt draws `one` over `other`: of the two items under their nearest common holder that hold them, the one with
+/// the higher z, and of equals the later.
+bool IsDrawnOver(const QQuickItem& one, const QQuickItem& other) {
+    QList<const QQuickItem*> above;
+    for (const QQuickItem* item = &other; item; item = item->parentItem()) above.append(item);
+    const QQuickItem* mine = &one;
+    for (const QQuickItem* holder = one.parentItem(); holder; mine = holder, holder = holder->parentItem()) {
+        const qsizetype at = above.indexOf(holder);
+        if (at <= 0) continue;
+        const QQuickItem* theirs = above[at - 1];
+        if (mine->z() != theirs->z()) return mine->z() > theirs->z();
+        const QList<QQuickItem*> children = holder->childItems();
+        return children.indexOf(const_cast<QQuickItem*>(mine)) > children.indexOf(const_cast<QQuickItem*>(theirs));
+    }
+    return false;
+}
+
 /// Whether `part` lies within `reach` of the screen's middle and covers none of `things`.
 bool IsClearOnScreen(const QRectF& part, QVector2D reach, const QList<QRectF>& things) {
     return part.left() >= -reach.x() && part.right() <= reach.x() && part.top() >= -reach.y() &&
@@ -669,6 +686,14 @@ static QRectF CornerIndexBounds(const CardActor& card) {
             stage.WindowToCanvas(inWindow.topRight()).toPointF()};
 }
 
+/// The corner of a card that tells it, as it leans and as far as its upright bounds reach.
+static QRectF CornerBounds(const CardActor& card) {
+    // The canvas counts upwards, so a card's corner is the top of its bounds.
+    const QRectF bounds = Scene::CanvasBounds(&card);
+    return CornerIndexBounds(card) |
+           QRectF(bounds.left(), bounds.bottom() - bounds.height() / 4, bounds.width() / 3, bounds.height() / 4);
+}
+
 QList<QRectF> DialogueBox::MyCornerBounds() {
     QList<QRectF> corners;
     for (const CardActor* card : MyCards()) corners.append(CornerIndexBounds(*card));
@@ -705,26 +730,49 @@ void DialogueBox::FollowHand(PointingHand* pointingHand) {
     hand = pointingHand;
     if (!hand) return;
     hand->KeepInSight([box = QPointer<const DialogueBox>(this)](const QQuickItem* target) {
-        return box ? box->HandLeavesInSight(target) : QList<QRectF>();
+        return box ? box->HandLeavesInSight(target) : PointingHand::Keeps();
     });
 }
 
-QList<QRectF> DialogueBox::HandLeavesInSight(const QQuickItem* target) const {
-    // On a control of the table it points where the lessons have always shown it: only the words keep it off.
-    if (!isAncestorOf(target)) return {};
-    QList<QRectF> things = CornerButtonBounds();
+PointingHand::Keeps DialogueBox::HandLeavesInSight(const QQuickItem* target) const {
+    PointingHand::Keeps keeps;
+    // On another control of the table it points where the lessons have always shown it: only the words keep it off.
+    // On a card of my own hand it finds its place on the card; on my partner's open hand it points as it is told.
+    const auto* card = qobject_cast<const CardActor*>(target);
+    if (card && !MyCards().contains(card)) card = nullptr;
+    if (!isAncestorOf(target) && !card) return keeps;
+    keeps.byGlove = CornerButtonBounds();
     // A result stands over the players and their cards.
-    if (MenuManager::IsMenuShowing(Menus::GameResult)) return things;
+    if (MenuManager::IsMenuShowing(Menus::GameResult)) return keeps;
     if (GamePlayControl* table = GameManager::GamePlayControl(); table && table->InspectorElements()) {
         for (const PlayerActor* seat : table->InspectorElements()->allPlayers) {
             const QQuickItem* photo = seat ? seat->Photo() : nullptr;
-            if (photo && Scene::IsActiveInScene(photo)) things.append(Scene::CanvasBounds(photo));
+            if (photo && Scene::IsActiveInScene(photo)) keeps.byGlove.append(Scene::CanvasBounds(photo));
         }
     }
-    for (const CardActor* card : MyCards() + PartnerCards()) {
-        if (card && card->isVisible()) things.append(CornerIndexBounds(*card));
+    for (const CardActor* held : MyCards() + PartnerCards()) {
+        if (held && held->isVisible()) keeps.byGlove.append(CornerBounds(*held));
     }
-    return things;
+    if (card) {
+        keeps.byGlove += TrumpSignBounds();
+        // Nor does it come from behind the words that speak of the card, or their guide.
+        if (IsActiveSelf()) keeps.byGlove.append(BubbleAndTail());
+        if (IsActiveSelf() && Scene::IsActiveInScene(tutorialGirl))
+            keeps.byGlove.append(Scene::CanvasBounds(tutorialGirl));
+        keeps.byTip = CardsOver(*card) + QList{CornerBounds(*card)};
+    }
+    return keeps;
+}
+
+QList<QRectF> DialogueBox::CardsOver(const CardActor& card) {
+    const QRectF bounds = Scene::CanvasBounds(&card);
+    QList<QRectF> over;
+    for (const CardActor* other : MyCards() + PartnerCards()) {
+        if (!other || other == &card || !other->isVisible()) continue;
+        const QRectF otherBounds = Scene::CanvasBounds(other);
+        if (otherBounds.intersects(bounds) && IsDrawnOver(*other, card)) over.append(otherBounds);
+    }
+    return over;
 }
 
 bool DialogueBox::IsNextHandInTheWay() const {

@@ -4,14 +4,13 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Picture.h"
 #include "tutorials/overlay/Dialogue.h"
+#include "tutorials/overlay/PointingHand.h"
 
 namespace tessel {
 class CardActor;
 }
 
 namespace tessel::tutorials {
-
-class PointingHand;
 
 /// The guide's picture in one pose.
 class GirlWithPose : public QObject {
@@ -160,8 +159,12 @@ private:
     /// beside it; `guide` is where he stood before the bubble moved, or nothing where he did not show.
     void GuideOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard, const QRectF& guide);
     /// What the pointing hand on one of this box's buttons leaves in sight besides the words where it can: the
-    /// players' faces, the corners of the cards that I play from and the overlay's corner buttons.
-    QList<QRectF> HandLeavesInSight(const QQuickItem* target) const;
+    /// players' faces, the corners of the cards that I play from and the overlay's corner buttons. On a card it leaves
+    /// the corners of the cards in sight too, its own as well, and the trump's sign, and its fingertip keeps off the
+    /// cards that lie over it.
+    PointingHand::Keeps HandLeavesInSight(const QQuickItem* target) const;
+    /// The cards of my hand and my partner's that lie over `card`, where a fingertip on it would point at them.
+    static QList<QRectF> CardsOver(const CardActor& card);
     /// Whether the hand that comes to the next button would rest on the words or on what it leaves in sight, from
     /// whatever side it pointed.
     bool IsNextHandInTheWay() const;

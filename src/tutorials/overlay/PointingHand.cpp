@@ -10,6 +10,7 @@
 
 #include "platform/scene/Stage.h"
 #include "platform/system/Clock.h"
+#include "ui/layout/Placer.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -66,14 +67,28 @@ QVector2D NearestPointOn(const QQuickItem* item, QVector2D point) {
     return Stage::Current().WindowToCanvas(item->mapToScene(inside));
 }
 
+/// How far apart the fingertip's places along an edge are tried, in the target's units.
+constexpr double rimStep = 12;
+/// How far back from the edge that faces the glove a fingertip may touch a target that others lie over, as a card that
+/// leans in a hand, in window points.
+constexpr double facingReach = 16;
+/// How far around the fingertip the cards over its target must leave it, in window points.
+constexpr double tipReach = 5;
+/// Words weigh more than anything else that the glove leaves in sight, and its target's own words most.
+constexpr double wordWeight = 1e3;
+constexpr double ownWordWeight = 1e7;
+
 /// The places on the item's rim where a fingertip may touch it, in the item's own units: the middles of its edges,
-/// then its corners.
-QList<QPointF> RimOf(const QQuickItem* item) {
-    const double left = std::min(edgeTouch, item->width() / 2), right = item->width() - left;
-    const double top = std::min(edgeTouch, item->height() / 2), bottom = item->height() - top;
+/// then its corners, then the rest of each edge.
+QList<QPointF> RimOf(const QQuickItem* item, double inset) {
+    const double left = std::min(inset, item->width() / 2), right = item->width() - left;
+    const double top = std::min(inset, item->height() / 2), bottom = item->height() - top;
     const double midX = item->width() / 2, midY = item->height() / 2;
-    return {{midX, bottom}, {midX, top},     {left, midY}, {right, midY},
-            {left, bottom}, {right, bottom}, {left, top},  {right, top}};
+    QList<QPointF> rim{{midX, bottom}, {midX, top},     {left, midY}, {right, midY},
+                       {left, bottom}, {right, bottom}, {left, top},  {right, top}};
+    for (double x = left + rimStep; x < right - rimStep / 2; x += rimStep) rim.append({{x, top}, {x, bottom}});
+    for (double y = top + rimStep; y < bottom - rimStep / 2; y += rimStep) rim.append({{left, y}, {right, y}});
+    return rim;
 }
 
 struct Word {
@@ -111,18 +126,6 @@ QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const Q
     return words;
 }
 
-/// How much of the words the glove hides; a glove on its target's own word hides more than any other place would.
-double HiddenBy(const QRectF& glove, const QList<Word>& words) {
-    constexpr double ownWord = 1e9;
-    double hidden = 0;
-    for (const Word& word : words) {
-        const QRectF over = glove.intersected(word.letters);
-        if (over.isEmpty()) continue;
-        hidden += word.isTargets ? ownWord : over.width() * over.height();
-    }
-    return hidden;
-}
-
 QRectF CanvasRectOf(const QRectF& inWindow) {
     const Stage& stage = Stage::Current();
     return {stage.WindowToCanvas(inWindow.bottomLeft()).toPointF(),
@@ -154,8 +157,8 @@ void PointingHand::FollowTarget() {
     SetAlpha(hasTarget ? 1 : 0);
     if (!hasTarget) return;
     // The hand touches the rim of what it points at, from where it leaves every word in sight readable: the button's
-    // own and the scores and facts around it.
-    if (handOffset.isNull() && (TouchRimAsBefore() || TouchRim())) return;
+    // own and the scores and facts around it, and the corners of the cards.
+    if (ChoosesItsPlace() && (TouchRimAsBefore() || TouchRim())) return;
     // A target at the screen's edge may leave no room for the glove on the side asked for: the hand then comes from
     // the first side that keeps it whole.
     for (const HandPosition turn : SidesFrom(side)) {
@@ -180,58 +183,49 @@ bool PointingHand::TouchRim() {
     return true;
 }
 
+bool PointingHand::ChoosesItsPlace() const {
+    return handOffset.isNull() || (keptInSight && handLockRect && !keptInSight(handLockRect).IsEmpty());
+}
+
 std::optional<PointingHand::Choice> PointingHand::Choose(const QQuickItem* target, HandPosition asked) const {
     const QQuickWindow* shown = window();
     if (!shown || !target || target->size().isEmpty()) return std::nullopt;
     const QRectF screen(QPointF(), shown->size());
-    // The places where the glove stays whole on the screen, side by side in the order tried, and all that they cover.
-    struct Place {
-        QPointF rim;
-        QRectF glove;
-    };
-    QList<std::pair<HandPosition, QList<Place>>> sides;
+    // Every place on the rim facing each side, in the order tried, with the glove whole on the screen.
+    Placer placer(screen);
     QRectF reach;
     for (const HandPosition turn : SidesFrom(asked)) {
-        QList<Place> places;
         for (const QPointF& point : RimFacing(target, turn)) {
-            const QRectF inWindow = TapBoundsInWindow(target->mapToScene(point), turn);
-            if (!screen.contains(inWindow)) continue;
-            places.append({point, inWindow});
-            reach |= inWindow;
-        }
-        sides.append({turn, places});
-    }
-    const QList<Word> words = WordsInSight(shown->contentItem(), this, target, reach);
-    QList<QRectF> others;
-    if (keptInSight) {
-        const Stage& stage = Stage::Current();
-        for (const QRectF& thing : keptInSight(target)) {
-            others.append(QRectF(stage.CanvasToWindow(QVector2D(thing.topLeft())),
-                                 stage.CanvasToWindow(QVector2D(thing.bottomRight())))
-                              .normalized());
+            const QPointF tip = target->mapToScene(point);
+            const QRectF glove = TapBoundsInWindow(tip, turn);
+            const QRectF fingertip(tip - QPointF(tipReach, tipReach), QSizeF(2 * tipReach, 2 * tipReach));
+            if (!screen.contains(glove) || !screen.contains(fingertip)) continue;
+            placer.Try(
+                {.body = glove, .parts = {fingertip}, .anchor = point, .form = int(turn), .roles = {"glove", "tip"}});
+            reach |= glove;
         }
     }
-    const auto othersHidden = [&others](const QRectF& glove) {
-        double hidden = 0;
-        for (const QRectF& thing : others) {
-            const QRectF over = glove.intersected(thing);
-            if (!over.isEmpty()) hidden += over.width() * over.height();
-        }
-        return hidden;
-    };
+    if (reach.isNull()) return std::nullopt;
     // Where every place hides something, as in a grid of buttons, the one that hides the least of the words, and then
     // the least of the rest.
-    std::optional<Choice> best;
-    for (const auto& [turn, places] : sides) {
-        for (const Place& place : places) {
-            const Choice choice{HiddenBy(place.glove, words), othersHidden(place.glove), turn, place.rim, place.glove};
-            if (!best ||
-                std::pair(choice.wordsHidden, choice.othersHidden) < std::pair(best->wordsHidden, best->othersHidden))
-                best = choice;
-            if (best->wordsHidden == 0 && best->othersHidden == 0) return best;
-        }
+    for (const Word& word : WordsInSight(shown->contentItem(), this, target, reach)) {
+        placer.Keep(word.isTargets ? "its own words" : "words", word.letters,
+                    {.gap = 0, .by = {"glove"}, .weight = word.isTargets ? ownWordWeight : wordWeight});
     }
-    return best;
+    if (keptInSight) {
+        const Stage& stage = Stage::Current();
+        const auto inWindow = [&stage](const QRectF& thing) {
+            return QRectF(stage.CanvasToWindow(QVector2D(thing.topLeft())),
+                          stage.CanvasToWindow(QVector2D(thing.bottomRight())))
+                .normalized();
+        };
+        const Keeps keeps = keptInSight(target);
+        for (const QRectF& thing : keeps.byGlove) placer.Keep("in sight", inWindow(thing), {.gap = 0, .by = {"glove"}});
+        for (const QRectF& thing : keeps.byTip)
+            placer.Keep("over its target", inWindow(thing), {.gap = 0, .by = {"tip"}, .weight = wordWeight});
+    }
+    const Placer::Placement best = placer.Best();
+    return Choice{best.KeepsAllInSight(), HandPosition(best.place.form), best.place.anchor, best.place.body};
 }
 
 QList<QPointF> PointingHand::RimFacing(const QQuickItem* target, HandPosition turn) const {
@@ -243,12 +237,14 @@ QList<QPointF> PointingHand::RimFacing(const QQuickItem* target, HandPosition tu
         const QPointF away = target->mapToScene(rim) - target->mapToScene(centre);
         return QPointF::dotProduct(away, towardsGlove);
     };
-    const QList<QPointF> rim = RimOf(target);
+    // Where the fingertip keeps off what lies over its target, it touches the target well inside its edge.
+    const bool isUnderOthers = keptInSight && !keptInSight(target).byTip.isEmpty();
+    const QList<QPointF> rim = RimOf(target, isUnderOthers ? edgeInset : edgeTouch);
     double facing = 0;
     for (const QPointF& point : rim) facing = std::max(facing, along(point));
     QList<QPointF> facingRim;
     for (const QPointF& point : rim) {
-        if (along(point) >= facing - 1) facingRim.append(point);
+        if (along(point) >= facing - (isUnderOthers ? facingReach : 1)) facingRim.append(point);
     }
     return facingRim;
 }
@@ -256,7 +252,7 @@ QList<QPointF> PointingHand::RimFacing(const QQuickItem* target, HandPosition tu
 std::optional<PointingHand::Rest> PointingHand::RestOn(const QQuickItem* target, HandPosition asked) const {
     const std::optional<Choice> choice = Choose(target, asked);
     if (!choice) return std::nullopt;
-    return Rest{CanvasRectOf(choice->glove), choice->wordsHidden == 0 && choice->othersHidden == 0};
+    return Rest{CanvasRectOf(choice->glove), choice->isClear};
 }
 
 QRectF PointingHand::GloveFrom(const QQuickItem* target, HandPosition turn) const {

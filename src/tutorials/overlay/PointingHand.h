@@ -35,8 +35,15 @@ public:
     /// Where the glove goes over the whole of its tap, in canvas units.
     QRectF TapBounds() const;
     /// Besides the words, what the glove leaves in sight where it can while it points at a target, in canvas units:
-    /// the players' faces and the corners of the cards, say.
-    using InSight = std::function<QList<QRectF>(const QQuickItem* target)>;
+    /// the players' faces, the trump's sign and the corners of the cards, say; and what the fingertip itself keeps off,
+    /// as the cards that lie over the one it points at. Where a target names any, the hand finds its own place on the
+    /// target's rim whatever offset it was given.
+    struct Keeps {
+        QList<QRectF> byGlove;
+        QList<QRectF> byTip;
+        bool IsEmpty() const { return byGlove.isEmpty() && byTip.isEmpty(); }
+    };
+    using InSight = std::function<Keeps(const QQuickItem* target)>;
     void KeepInSight(InSight things) { keptInSight = std::move(things); }
     /// Where the glove will rest over its whole tap on `target`, pointing from `asked` or from the side that it turns
     /// to for the words and what it keeps in sight, in canvas units, and whether it hides none of them there.
@@ -68,13 +75,15 @@ private:
     /// keeps in sight, and tells whether there is such a place.
     bool TouchRim();
     struct Choice {
-        double wordsHidden = 0, othersHidden = 0;
+        bool isClear = false;
         HandPosition turn = HandPosition::BOTTOM;
         QPointF rim;   // in the target's units
         QRectF glove;  // in window points
     };
     /// The place of `TouchRim` on `target`, worked out without moving the hand.
     std::optional<Choice> Choose(const QQuickItem* target, HandPosition asked) const;
+    /// Whether the hand chooses its own place on the target's rim.
+    bool ChoosesItsPlace() const;
     /// The places on the target's rim that face the glove from that side, in the target's units: the edge's middle
     /// first.
     QList<QPointF> RimFacing(const QQuickItem* target, HandPosition turn) const;

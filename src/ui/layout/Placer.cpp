@@ -37,8 +37,38 @@ Placer::Placer(const QRectF& screen, double margin, double gap)
     : screen(screen.normalized()), margin(margin), gap(gap) {}
 
 void Placer::Keep(const QString& name, const QRectF& what, Need need, std::optional<double> ownGap) {
-    if (what.isEmpty()) return;
-    kept.append({name, what.normalized(), need, ownGap.value_or(gap)});
+    Keep(name, what, {.need = need, .gap = ownGap});
+}
+
+void Placer::Keep(const QString& name, const QRectF& what, const Keeping& keeping) {
+    const QRectF normal = what.normalized();
+    if (normal.isEmpty()) return;
+    kept.append({name, normal, keeping.need, keeping.gap.value_or(gap), keeping.by, keeping.weight});
+    keptByRole.clear();
+}
+
+QList<std::pair<QRectF, QString>> Placer::Drawn(const Place& place) {
+    QList<std::pair<QRectF, QString>> drawn{{place.body.normalized(), place.roles.value(0)}};
+    for (qsizetype at = 0; at < place.parts.size(); ++at)
+        drawn.append({place.parts[at].normalized(), place.roles.value(at + 1)});
+    return drawn;
+}
+
+bool Placer::IsKeptBy(const Kept& what, const QString& role) {
+    return what.by.isEmpty() || what.by.contains(role);
+}
+
+const QList<qsizetype>& Placer::KeptBy(const QString& role) const {
+    // Thousands of places are weighed against the same few roles.
+    auto found = keptByRole.find(role);
+    if (found == keptByRole.end()) {
+        QList<qsizetype> indexes;
+        for (qsizetype at = 0; at < kept.size(); ++at) {
+            if (IsKeptBy(kept[at], role)) indexes.append(at);
+        }
+        found = keptByRole.emplace(role, std::move(indexes)).first;
+    }
+    return found->second;
 }
 
 void Placer::Try(const Place& place) {
@@ -56,16 +86,15 @@ void Placer::Prefer(const Place& place) {
 Placer::Cost Placer::Weigh(const Place& place) const {
     const QRectF inside = screen.adjusted(margin, margin, -margin, -margin);
     Cost cost;
-    QList<QRectF> drawn{place.body};
-    drawn.append(place.parts);
-    for (const QRectF& part : drawn) {
-        const QRectF normal = part.normalized();
+    for (const auto& [normal, role] : Drawn(place)) {
         cost.outside += Area(normal) - Overlap(normal, inside);
-        for (const Kept& what : kept) {
+        for (const qsizetype at : KeptBy(role)) {
+            const Kept& what = kept[at];
             if (what.need == Need::Must) {
-                cost.must += Overlap(normal.adjusted(-what.gap, -what.gap, what.gap, what.gap), what.rect);
+                cost.must +=
+                    what.weight * Overlap(normal.adjusted(-what.gap, -what.gap, what.gap, what.gap), what.rect);
             } else {
-                cost.should += Overlap(normal, what.rect);
+                cost.should += what.weight * Overlap(normal, what.rect);
             }
         }
     }
@@ -108,12 +137,12 @@ Placer::Placement Placer::Best() {
 
 Placer::Placement Placer::Describe(const Place& place, int weighed) const {
     Placement placement{.place = place, .weighed = weighed};
-    QList<QRectF> drawn{place.body};
-    drawn.append(place.parts);
+    const QList<std::pair<QRectF, QString>> drawn = Drawn(place);
     for (const Kept& what : kept) {
         const bool isMust = what.need == Need::Must;
-        const bool covers = std::ranges::any_of(
-            drawn, [&](const QRectF& part) { return Overlap(part.normalized(), what.rect) >= hair; });
+        const bool covers = std::ranges::any_of(drawn, [&](const std::pair<QRectF, QString>& part) {
+            return IsKeptBy(what, part.second) && Overlap(part.first, what.rect) >= hair;
+        });
         if (!covers) continue;
         QStringList& list = isMust ? placement.coversMust : placement.coversShould;
         if (!list.contains(what.name)) list.append(what.name);

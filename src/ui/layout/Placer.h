@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace tessel {
@@ -35,6 +36,9 @@ public:
         int form = 0;
         /// What kind of place it is, for the reports: "home", "beside", "raised"...
         QString kind;
+        /// What each drawn rectangle is, the body's first and then each part's, for what is kept in sight of only some
+        /// of them: a guide beside a bubble may stand on a hand of cards that the bubble must leave whole.
+        QStringList roles;
     };
 
     /// The place chosen, and what it covers.
@@ -58,6 +62,15 @@ public:
     /// still shows, which it may touch.
     void Keep(const QString& name, const QRectF& what, Need need = Need::Must,
               std::optional<double> ownGap = std::nullopt);
+    /// What only some of the floater's rectangles must leave in sight, by their roles, and how much more an area of it
+    /// weighs than one of the rest: the words of what a hand points at weigh more than any word beside it.
+    struct Keeping {
+        Need need = Need::Must;
+        std::optional<double> gap = std::nullopt;
+        QStringList by = {};
+        double weight = 1;
+    };
+    void Keep(const QString& name, const QRectF& what, const Keeping& keeping);
     /// Offers a place, after those offered before it.
     void Try(const Place& place);
     /// Offers a round of places that is made only when none of the places offered before it keeps everything in
@@ -93,6 +106,8 @@ private:
         QRectF rect;
         Need need;
         double gap = 0;
+        QStringList by;
+        double weight = 1;
     };
     struct Cost {
         double outside = 0;
@@ -102,6 +117,11 @@ private:
     };
 
     Cost Weigh(const Place& place) const;
+    /// The rectangles that the place draws with their roles, the body first.
+    static QList<std::pair<QRectF, QString>> Drawn(const Place& place);
+    static bool IsKeptBy(const Kept& what, const QString& role);
+    /// What the rectangles of that role are weighed against, by index.
+    const QList<qsizetype>& KeptBy(const QString& role) const;
     bool IsNothing(const Cost& cost) const;
     Placement Describe(const Place& place, int weighed) const;
 
@@ -109,6 +129,7 @@ private:
     double margin;
     double gap;
     QList<Kept> kept;
+    mutable std::map<QString, QList<qsizetype>> keptByRole;
     QList<Place> places;
     QList<std::pair<qsizetype, std::function<void(Placer&)>>> rounds;
     std::optional<Place> last;

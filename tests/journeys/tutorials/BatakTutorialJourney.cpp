@@ -4,6 +4,8 @@
 #include "net/SFSObserver.h"
 #include "net/ServerGameCmds.h"
 #include "offline/rules/Card.h"
+#include "platform/scene/Pointer.h"
+#include "platform/scene/Stage.h"
 #include "protocol/batak/BatakMessages.h"
 #include "table/cards/CardActor.h"
 #include "table/cards/Deck.h"
@@ -728,6 +730,37 @@ TEST_P(EveryBatakLesson, PointsAtTheNextButtonOffFacesAndCardCorners) {
         }
         for (const auto& [id, corner] : MyCardCorners()) {
             EXPECT_FALSE(glove.intersects(corner)) << "the hand covers the corner of " << id << " at step " << step;
+        }
+        Screenshot(shots + "-step" + QString::number(step));
+        ++pointed;
+    });
+    EXPECT_GE(pointed, 5);
+}
+
+// The hand that points at a card to play touches that card where a player would tap it: its fingertip on the card
+// itself, not on a card that lies over it, and off the corners that tell the cards, the pointed card's own too; its
+// glove leaves the trump's sign in sight.
+TEST_P(EveryBatakLesson, PointsAtACardOffItsCornersAndTheTrumpSign) {
+    OpenTutorial(GetParam());
+    const QString shots = "tutorial-card-hand-" + EnumName(GetParam()).toLower();
+    int pointed = 0;
+    PlayToTheEnd({}, [&] {
+        const PointingHand* hand = TutorialTable::Hand();
+        if (!hand || !qobject_cast<const CardActor*>(hand->Target()) || !IsShown("TutorialHand")) return;
+        Advance(0.5);
+        const int step = WaitingStep() + 1;
+        const QVector2D tip = Scene::CanvasPosition(hand);
+        const QList<SceneNode*> hits = Pointer::HitsAt(Stage::Current().CanvasToScreen(tip));
+        EXPECT_TRUE(!hits.isEmpty() && hits.first() == hand->Target())
+            << "the fingertip rests on another card than the one to play at step " << step;
+        const QRectF glove = hand->TapBounds();
+        for (const auto& [id, corner] : MyCardCorners()) {
+            EXPECT_FALSE(corner.contains(tip.toPointF()))
+                << "the fingertip rests on the corner of " << id << " at step " << step;
+        }
+        if (IsShown("TrumpMedal")) {
+            EXPECT_FALSE(glove.intersects(Scene::CanvasBounds(Find("TrumpMedal"))))
+                << "the hand lies under the trump's sign at step " << step;
         }
         Screenshot(shots + "-step" + QString::number(step));
         ++pointed;

@@ -18,12 +18,16 @@ struct KeptFixture {
     QRectF rect;
     Need need = Need::Must;
     std::optional<double> gap = std::nullopt;
+    /// The roles of the floater's rectangles that must leave it in sight; all of them where empty.
+    QStringList by = {};
+    double weight = 1;
 };
 
 struct PlaceFixture {
     QString kind;
     QRectF body;
     QList<QRectF> parts = {};
+    QStringList roles = {};
 };
 
 /// A screen in y-down units, what it shows, the floater's places in its order, and what the placer must choose.
@@ -136,6 +140,40 @@ const Fixture fixtures[] = {
      .places = {{"home", {255, 12, 450, 48}}, {"beside the info", {278, 12, 414, 48}}},
      .chosen = "beside the info",
      .gap = 8},
+    {.fault = "the hand's fingertip rested on the corner index of the ace of diamonds that it pointed at",
+     .screen = {0, 0, 1280, 720},
+     .kept = {{"the ace's index", {600, 520, 32, 58}, Need::Must, 0, {"tip"}},
+              {"the next card", {640, 520, 106, 148}, Need::Must, 0, {"tip"}}},
+     .places = {{"on its top left", {560, 420, 70, 110}, {{605, 525, 10, 10}}, {"glove", "tip"}},
+                {"on its left edge", {520, 560, 110, 70}, {{615, 600, 10, 10}}, {"glove", "tip"}}},
+     .chosen = "on its left edge"},
+    {.fault = "later the hand's cuff lay under the trump's badge and its finger on the nine's index",
+     .screen = {0, 0, 1280, 720},
+     .kept = {{"trump's badge", {960, 420, 64, 64}, Need::Must, 0, {"glove"}},
+              {"the nine's index", {900, 530, 36, 58}, Need::Must, 0, {"glove", "tip"}}},
+     .places = {{"from above", {900, 400, 90, 130}, {{905, 530, 10, 10}}, {"glove", "tip"}},
+                {"from the left", {760, 560, 110, 70}, {{865, 600, 10, 10}}, {"glove", "tip"}}},
+     .chosen = "from the left"},
+    {.fault = "a lesson bubble covered the far seat's photo where the layout row put it",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"far seat", {400, 10, 160, 130}}, {"table's information", {10, 10, 250, 100}}},
+     .places = {{"home", {330, 100, 400, 100}, {{180, 90, 140, 140}}, {"bubble", "guide"}},
+                {"moved down", {330, 152, 400, 100}, {{180, 142, 140, 140}}, {"bubble", "guide"}}},
+     .chosen = "moved down",
+     .gap = 6},
+    {.fault = "the guide may stand on my cards, which the bubble must leave whole",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"my cards", {200, 560, 560, 160}, Need::Must, std::nullopt, {"bubble"}}},
+     .places = {{"home", {300, 420, 400, 100}, {{150, 500, 140, 140}}, {"bubble", "guide"}},
+                {"over my cards", {300, 600, 400, 100}, {{150, 600, 140, 140}}, {"bubble", "guide"}}},
+     .chosen = "home"},
+    {.fault = "a glove over the words of the button that it points at hid more than one over the words beside it",
+     .screen = {0, 0, 960, 720},
+     .kept = {{"its own words", {400, 300, 120, 30}, Need::Must, 0, {}, 1e7},
+              {"words beside it", {540, 300, 200, 30}, Need::Must, 0, {}, 1e3}},
+     .places = {{"on its own words", {440, 300, 60, 20}}, {"on the words beside it", {540, 300, 90, 30}}},
+     .chosen = "on the words beside it",
+     .coversMust = {"words beside it"}},
     {.fault = "where every place covers a photo, the one that covers the least of it is taken and named",
      .screen = {0, 0, 960, 720},
      .kept = {{"far seat", {400, 0, 160, 140}}, {"my seat", {400, 580, 160, 140}}},
@@ -149,9 +187,10 @@ class PlacerFixtures : public testing::TestWithParam<Fixture> {};
 TEST_P(PlacerFixtures, ChoosesThePlaceThatLeavesTheMostInSight) {
     const Fixture& fixture = GetParam();
     Placer placer(fixture.screen, fixture.margin, fixture.gap);
-    for (const KeptFixture& kept : fixture.kept) placer.Keep(kept.name, kept.rect, kept.need, kept.gap);
+    for (const KeptFixture& kept : fixture.kept)
+        placer.Keep(kept.name, kept.rect, {.need = kept.need, .gap = kept.gap, .by = kept.by, .weight = kept.weight});
     for (const PlaceFixture& place : fixture.places)
-        placer.Try({.body = place.body, .parts = place.parts, .kind = place.kind});
+        placer.Try({.body = place.body, .parts = place.parts, .kind = place.kind, .roles = place.roles});
     const Placer::Placement placement = placer.Best();
     EXPECT_EQ(placement.place.kind, fixture.chosen) << fixture.fault;
     EXPECT_THAT(placement.coversMust, ElementsAreArray(fixture.coversMust)) << fixture.fault;
