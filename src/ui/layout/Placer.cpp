@@ -83,22 +83,43 @@ void Placer::Prefer(const Place& place) {
     last = place;
 }
 
-Placer::Cost Placer::Weigh(const Place& place) const {
+Placer::Cost Placer::Weigh(const Place& place, const std::optional<Cost>& bound) const {
     const QRectF inside = screen.adjusted(margin, margin, -margin, -margin);
+    const qsizetype drawn = place.parts.size() + 1;
+    const auto rectOf = [&place](qsizetype at) { return (at == 0 ? place.body : place.parts[at - 1]).normalized(); };
+    const auto keptBy = [&](qsizetype at) -> const QList<qsizetype>& { return KeptBy(place.roles.value(at)); };
+    // Costs only grow as more is summed, and are compared off the screen first, then by what must stay in sight,
+    // then by what should: a place is given up as soon as it is sure to cost more than the best one so far.
     Cost cost;
-    for (const auto& [normal, role] : Drawn(place)) {
+    for (qsizetype at = 0; at < drawn; ++at) {
+        const QRectF normal = rectOf(at);
         cost.outside += Area(normal) - Overlap(normal, inside);
-        for (const qsizetype at : KeptBy(role)) {
-            const Kept& what = kept[at];
-            if (what.need == Need::Must) {
-                cost.must +=
-                    what.weight * Overlap(normal.adjusted(-what.gap, -what.gap, what.gap, what.gap), what.rect);
-            } else {
-                cost.should += what.weight * Overlap(normal, what.rect);
-            }
-        }
     }
-    return {Quantized(cost.outside), Quantized(cost.must), Quantized(cost.should)};
+    cost.outside = Quantized(cost.outside);
+    if (bound && cost.outside > bound->outside) return cost;
+    const bool isLevel = bound && cost.outside == bound->outside;
+    for (qsizetype at = 0; at < drawn; ++at) {
+        const QRectF normal = rectOf(at);
+        for (const qsizetype index : keptBy(at)) {
+            const Kept& what = kept[index];
+            if (what.need != Need::Must) continue;
+            cost.must += what.weight * Overlap(normal.adjusted(-what.gap, -what.gap, what.gap, what.gap), what.rect);
+        }
+        if (isLevel && Quantized(cost.must) > bound->must) return {cost.outside, Quantized(cost.must), 0};
+    }
+    cost.must = Quantized(cost.must);
+    const bool isLevelToo = isLevel && cost.must == bound->must;
+    for (qsizetype at = 0; at < drawn; ++at) {
+        const QRectF normal = rectOf(at);
+        for (const qsizetype index : keptBy(at)) {
+            const Kept& what = kept[index];
+            if (what.need == Need::Must) continue;
+            cost.should += what.weight * Overlap(normal, what.rect);
+        }
+        if (isLevelToo && Quantized(cost.should) > bound->should) break;
+    }
+    cost.should = Quantized(cost.should);
+    return cost;
 }
 
 bool Placer::IsNothing(const Cost& cost) const {
@@ -112,7 +133,7 @@ Placer::Placement Placer::Best() {
     qsizetype round = 0;
     for (;;) {
         for (; weighed < places.size(); ++weighed) {
-            const Cost cost = Weigh(places[weighed]);
+            const Cost cost = Weigh(places[weighed], best ? std::optional(bestCost) : std::nullopt);
             if (!best || cost < bestCost) {
                 best = weighed;
                 bestCost = cost;

@@ -116,7 +116,9 @@ private:
         auto operator<=>(const Cost&) const = default;
     };
 
-    Cost Weigh(const Place& place) const;
+    /// What the place costs; where `bound` is given, it stops summing once the place costs more than that, and then
+    /// returns a cost above `bound` that is not the whole of it.
+    Cost Weigh(const Place& place, const std::optional<Cost>& bound = std::nullopt) const;
     /// The rectangles that the place draws with their roles, the body first.
     static QList<std::pair<QRectF, QString>> Drawn(const Place& place);
     static bool IsKeptBy(const Kept& what, const QString& role);
