@@ -3,6 +3,7 @@
 #include <QFont>
 
 #include <cmath>
+#include <utility>
 
 namespace tessel {
 namespace {
@@ -22,16 +23,18 @@ BaseOfText::BaseOfText() {
 }
 
 void BaseOfText::Changed() {
+    const bool wasFilling = std::exchange(fillsBox, wrap && shrink);
+    // An unset weight follows `bold`, and those who read it hear of it.
+    const int wasWeight = std::exchange(shownWeight, Weight());
     Style();
-    if (fillsBox == (wrap && shrink)) return;
-    fillsBox = wrap && shrink;
-    Style();
-    Q_EMIT fillsBoxChanged();
+    if (fillsBox != wasFilling) Q_EMIT fillsBoxChanged();
+    if (shownWeight != wasWeight) Q_EMIT weightChanged();
 }
 
 void BaseOfText::SetWeight(int value) {
     if (weight == value) return;
     weight = value;
+    shownWeight = Weight();
     Style();
     Q_EMIT weightChanged();
 }

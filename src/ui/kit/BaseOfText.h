@@ -81,6 +81,7 @@ private:
     double lineHeight = 1.2;
     int lettersFormat = Qt::PlainText;
     bool fillsBox = false;
+    int shownWeight = QFont::DemiBold;
     bool isPlacing = false;
 };
 

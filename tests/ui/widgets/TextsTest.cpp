@@ -64,7 +64,8 @@ TEST_F(TextsTest, SettingsGivenLaterLookAsThoughGivenAtOnce) {
         const QRect area = atOnce->mapRectToScene(atOnce->boundingRect()).toAlignedRect();
         const QImage wanted = Grab().copy(area);
         atOnce->setVisible(false);
-        auto* later = Load("BodyText { " + place + " }");
+        // It also tells what it reads of the label's own settings, as a template that follows them would.
+        auto* later = Load("BodyText { " + place + "; property int seenWeight: weight }");
         DrawOnce();
         for (const QString& setting : given.split("; ")) {
             QQmlExpression change(qmlContext(later), later,
@@ -73,6 +74,8 @@ TEST_F(TextsTest, SettingsGivenLaterLookAsThoughGivenAtOnce) {
             EXPECT_FALSE(change.hasError()) << qPrintable(change.error().toString());
         }
         DrawOnce();
+        EXPECT_EQ(later->property("seenWeight"), atOnce->property("weight")) << qPrintable(given);
+        EXPECT_EQ(later->property("fillsBox"), atOnce->property("fillsBox")) << qPrintable(given);
         EXPECT_EQ(later->implicitWidth(), atOnce->implicitWidth()) << qPrintable(given);
         EXPECT_EQ(later->implicitHeight(), atOnce->implicitHeight()) << qPrintable(given);
         EXPECT_EQ(Grab().copy(area), wanted) << qPrintable(given);
