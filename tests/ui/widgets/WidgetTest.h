@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/localization/Localization.h"
+#include "platform/scene/Scene.h"
 #include "platform/system/AudioOutput.h"
 #include "support/SceneTest.h"
 

@@ -1,0 +1,102 @@
+#include <malloc.h>
+
+#include <QQmlExpression>
+#include "platform/scene/widgets/Label.h"
+#include "ui/widgets/WidgetTest.h"
+
+namespace tessel {
+namespace {
+
+class TextsTest : public WidgetTest {
+protected:
+    /// The heap's blocks in use, those with pages of their own included.
+    static qint64 InUse() {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    }
+
+    /// What one copy of `text` holds once drawn, in bytes, over a few hundred copies.
+    double Weigh(const QString& text) {
+        constexpr int copies = 300;
+        const auto make = [&](int count) {
+            Load(QString("Item { Repeater { model: %1; delegate: %2 } }").arg(count).arg(text));
+            DrawOnce();
+            Step();
+            DrawOnce();
+        };
+        // What the first copy makes once (the type, its bindings' code, the font's glyphs) is made here first.
+        make(3);
+        const qint64 before = InUse();
+        make(copies);
+        return double(InUse() - before) / copies;
+    }
+};
+
+TEST_F(TextsTest, AKitTextWeighsLittleMoreThanItsWordsAndLetters) {
+    // A screen keeps thousands of texts. What the kit adds to the words it looks up and the letters that draw them is
+    // its screen reader's name and the settings of its letters, not a binding for each of those settings.
+    const QString place = "y: index % 20 * 30; width: 200; height: 30; key: 'OK'";
+    const double parts = Weigh("LocalizationText { " + place + "; Text { text: parent.shownText } }");
+    for (const QString& text : {"BodyText { " + place + " }", "CaptionText { " + place + "; wrap: true }",
+                                "HeadingText { " + place + "; raised: true }"}) {
+        const double weight = Weigh(text);
+        EXPECT_LT(weight, parts + 7000) << qPrintable(text) << " weighs " << weight << " bytes, its parts " << parts;
+    }
+}
+
+TEST_F(TextsTest, SettingsGivenLaterLookAsThoughGivenAtOnce) {
+    // Each text is made twice: with its settings, and plain, to be given them afterwards; both must draw alike.
+    const QStringList settings = {
+        "wrap: true; text: 'A sentence long enough to wrap in this narrow box'",
+        "wrap: true; balanced: true; align: Text.AlignHCenter; text: 'A sentence long enough to wrap in this narrow "
+        "box'",
+        "shrink: true; text: 'A heading far too long to fit on one line'",
+        "wrap: true; shrink: true; text: 'Words that fill the whole box, smaller where they must fit'",
+        "wrap: true; maxLines: 1; text: 'Only one line of a sentence that would take two'",
+        "bold: true; raised: true; color: Theme.textGold; fontSize: 30; text: 'Raised'",
+        "weight: Font.Normal; verticalAlign: Text.AlignTop; align: Text.AlignRight; text: 'Top right'",
+        "wrap: true; lineHeight: 1.6; text: 'Lines set further apart than usual'",
+    };
+    const QString place = "x: 40; y: 40; width: 240; height: 90";
+    for (const QString& given : settings) {
+        auto* atOnce = Load("BodyText { " + place + "; " + given + " }");
+        DrawOnce();
+        const QRect area = atOnce->mapRectToScene(atOnce->boundingRect()).toAlignedRect();
+        const QImage wanted = Grab().copy(area);
+        atOnce->setVisible(false);
+        // It also tells what it reads of the label's own settings, as a template that follows them would.
+        auto* later = Load("BodyText { " + place + "; property int seenWeight: weight }");
+        DrawOnce();
+        for (const QString& setting : given.split("; ")) {
+            QQmlExpression change(qmlContext(later), later,
+                                  setting.section(": ", 0, 0) + " = " + setting.section(": ", 1));
+            change.evaluate();
+            EXPECT_FALSE(change.hasError()) << qPrintable(change.error().toString());
+        }
+        DrawOnce();
+        EXPECT_EQ(later->property("seenWeight"), atOnce->property("weight")) << qPrintable(given);
+        EXPECT_EQ(later->property("fillsBox"), atOnce->property("fillsBox")) << qPrintable(given);
+        EXPECT_EQ(later->implicitWidth(), atOnce->implicitWidth()) << qPrintable(given);
+        EXPECT_EQ(later->implicitHeight(), atOnce->implicitHeight()) << qPrintable(given);
+        EXPECT_EQ(Grab().copy(area), wanted) << qPrintable(given);
+        atOnce->deleteLater();
+        later->deleteLater();
+    }
+}
+
+TEST_F(TextsTest, OutsideWordsShowAsTheyStandAndTheAppsOwnTagsAsMarkup) {
+    // A player's name that looks like markup is read as it stands; the app's own tags style the words.
+    auto* name = Load<Label>("BodyText { width: 300; height: 40 }");
+    name->SetText("<b>Ali</b> & <font color='red'>Veli</font>");
+    auto* styled = Load<Label>("BodyText { y: 50; width: 300; height: 40 }");
+    styled->SetMarkup("<b>Ali</b> Veli");
+    DrawOnce();
+    const auto letters = [](const Label* label) { return label->findChild<QQuickItem*>(); };
+    EXPECT_EQ(letters(name)->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_EQ(letters(name)->property("text").toString(), "<b>Ali</b> & <font color='red'>Veli</font>");
+    EXPECT_NE(letters(styled)->property("textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_GT(letters(name)->implicitWidth(), letters(styled)->implicitWidth() * 2);
+}
+
+}  // namespace
+}  // namespace tessel
