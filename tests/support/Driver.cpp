@@ -179,12 +179,24 @@ std::string Driver::TextOf(const QString& path) {
     return texts.join(' ').toStdString();
 }
 
-bool Driver::Sees(const QString& text) const {
-    // The marks that keep a player's text to its own direction show nothing, so the words read the same without them.
+namespace {
+
+/// The marks that keep a player's text to its own direction show nothing, so the words read the same without them.
+QString WithoutIsolates(QString text) {
     static const QRegularExpression isolates("[\u2066-\u2069]");
-    const QString seen = Markup{text}.ToPlain().remove(isolates);
+    return text.remove(isolates);
+}
+
+}  // namespace
+
+bool Driver::Sees(const QString& text) const {
+    const QString seen = WithoutIsolates(Markup{text}.ToPlain());
+    return std::ranges::any_of(Texts(), [&](const QString& shown) { return WithoutIsolates(shown).contains(seen); });
+}
+
+bool Driver::Sees(const QRegularExpression& pattern) const {
     return std::ranges::any_of(Texts(),
-                               [&](const QString& shown) { return QString(shown).remove(isolates).contains(seen); });
+                               [&](const QString& shown) { return pattern.match(WithoutIsolates(shown)).hasMatch(); });
 }
 
 void Driver::WaitForText(const QString& text, double patience) {

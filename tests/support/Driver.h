@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QVector2D>
 
 #include "platform/system/Error.h"
@@ -67,6 +68,8 @@ public:
     std::string TextOf(const QString& path);
     /// Whether some visible label contains the text.
     bool Sees(const QString& text) const;
+    /// Whether a text on the screen matches the pattern somewhere.
+    bool Sees(const QRegularExpression& pattern) const;
     void WaitForText(const QString& text, double patience = usualPatience);
 
     // Touching. A tap waits a while for the control to be in reach, and fails if it stays covered or off the screen.

@@ -1,5 +1,4 @@
 #include <QRegularExpression>
-#include <algorithm>
 
 #include "app/GameManager.h"
 #include "app/bridge/NativeUtilsFactory.h"
@@ -43,12 +42,7 @@ TEST_F(FoundationJourney, AColdStartFillsTheBarInThePhonesLanguage) {
     // The bar's figures in the phone's language as it fills. A load from a warm cache on a busy machine may pass from
     // its first figure to its last between two looks, and the last is in the same form.
     const QRegularExpression filling(english ? "… [0-9]{1,3}%$" : "%[0-9]{1,3}$");
-    const auto fills = [&] {
-        static const QRegularExpression isolates("[\u2066-\u2069]");
-        return std::ranges::any_of(Texts(),
-                                   [&](QString shown) { return filling.match(shown.remove(isolates)).hasMatch(); });
-    };
-    WaitFor(fills, "the bar's figures");
+    WaitFor([&] { return Sees(filling); }, "the bar's figures");
     WaitForText(english ? "100%" : "%100");
     Screenshot("loading");
     WaitForMenu(Menus::Login);
