@@ -5,6 +5,7 @@
 #include "platform/scene/widgets/Picture.h"
 #include "tutorials/overlay/Dialogue.h"
 #include "tutorials/overlay/PointingHand.h"
+#include "ui/layout/Placer.h"
 
 namespace tessel {
 class CardActor;
@@ -67,6 +68,8 @@ public:
     /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or the
     /// guide on the card that it points at.
     bool IsInTheHandsWay() const;
+    /// Where it rests, and what it covers there.
+    const Placer::Placement& Placement() const { return placement; }
     /// Places what shows again for the screen as it now is, as `Show` placed it; false while nothing shows.
     bool PlaceAgain();
     void Close();
@@ -75,193 +78,103 @@ public:
     void SetPose(TUTORIAL_GIRL_POSE pose);
 
 private:
-    /// Whether the bubble and the guide fit where they were kept.
-    bool Place(const Dialogue& dialogue, bool isGuideLevel, bool isClearOfSeats);
-    /// What the players' places cover, while a table is open.
-    QList<QRectF> SeatBounds() const;
-    bool IsGuideOverASeat() const;
-    void ShowImage(const Dialogue& dialogue);
-    void PlaceBox(const Dialogue& dialogue);
+    /// One width that the bubble may take, as it lays its words out there: its size and where its words, buttons and
+    /// picture lie from its lower left corner, in canvas units.
+    struct Form {
+        double width = 0;
+        /// The height asked for; the words may need more.
+        double height = 0;
+        QSizeF size;
+        /// Its lower left corner at the layout row's place.
+        QPointF home;
+        QList<std::pair<QString, QRectF>> parts;
+        QRectF words;
+        /// Where the glove that comes to the next button lies from the bubble's lower left corner.
+        QRectF glove;
+        /// How far the script's place puts the guide's middle above the bubble's, at this form's height.
+        double homeRise = 0;
+    };
+    /// Where the guide stands beside the bubble: at which corner, how large, and how far his middle is above the
+    /// bubble's.
+    struct Stance {
+        TUTORIAL_GIRL_PLACING corner = TUTORIAL_GIRL_PLACING::BOTTOM_LEFT;
+        QVector2D scale{1, 1};
+        double rise = 0;
+        bool isHome = false;
+    };
+
+    /// Asks the placer where the bubble, the guide, the picture and the hand that comes to the next button rest
+    /// together, and puts them there; what it still covers is named. `things` is what a step keeps clear besides,
+    /// and `wordThings` what may lie over the bubble but not over its words.
+    Placer::Placement Place(const QList<QRectF>& things, const QList<QRectF>& wordThings);
+    QList<Form> Forms(const Dialogue& dialogue);
+    QList<Stance> Stances(const Dialogue& dialogue, const Form& form) const;
+    /// Whether the bubble's tail reaches the guide standing so.
+    bool IsWithinTheTailsReach(const Form& form, const Stance& stance) const;
+    /// The guide's rectangle beside a bubble of `form` at the canvas origin, for `stance`.
+    QRectF GuideBeside(const Form& form, const Stance& stance) const;
+    /// Everything that the place draws, at the bubble's lower left corner `at`, with the roles that the placer weighs.
+    Placer::Place PlaceAt(const Form& form, const std::optional<Stance>& stance, QPointF at) const;
+    /// What the screen shows that the bubble and the guide must leave in sight.
+    void KeepInSight(Placer& placer, const QList<QRectF>& things, const QList<QRectF>& wordThings) const;
+    /// Puts the bubble and the guide where `place` has them.
+    void Apply(const Placer::Place& place);
+    /// Tells the journeys' pictures where it rests and what it covers.
+    void Record() const;
     void SizeBox(QVector2D size);
-    void PlaceLumo(const Dialogue& dialogue);
-    void KeepLumoBesideBubble();
-    /// Moves the bubble in by `way` from where it was placed, as far as the screen's edge and the table's information
-    /// beside it let it, or back where it cannot.
-    void GiveWay(double way);
-    bool FitBetweenSideSeats(const Dialogue& dialogue);
-    /// Gives up as much of the bubble's width as it takes for the bubble and the guide to fit in `room`, down to the
-    /// least width; false where they fit already.
-    bool NarrowTo(const Dialogue& dialogue, double room);
-    QRectF Whole() const;
-    /// The bubble with its button, without the guide.
+    void SetLumoCorner(TUTORIAL_GIRL_PLACING corner, QVector2D scale);
+    void ShowImage(const Dialogue& dialogue);
     QRectF Bubble() const;
-    /// The bubble with its button and its tail.
     QRectF BubbleAndTail() const;
-    /// The picture held up above the bubble, while it shows.
-    QList<QRectF> PictureBounds() const;
-    /// The bubble, its button, its tails and its picture, each on its own, as far as they show.
-    QList<QRectF> ShownParts() const;
-    /// The trick's cards on the table, while a table shows them.
+
+    /// The players' places, while a table is open.
+    QList<QRectF> SeatBounds() const;
+    QList<QRectF> PhotoBounds() const;
+    QList<QRectF> TableInfoBounds() const;
     static QList<QRectF> TrickBounds();
-    /// The upper edge of the player's own cards at a card table, or none.
-    std::optional<double> OwnCardsTop() const;
-    /// The room over my cards that the one to play rises into and the hand pointing at it takes, while I hold cards.
-    QList<QRectF> MyHandRoom() const;
+    static QList<QRectF> TrumpSignBounds();
+    QList<QRectF> PileLabelBounds() const;
+    QList<QRectF> CornerButtonBounds() const;
+    QList<QRectF> HoleBounds() const;
     /// Where the pointing hand's glove is drawn at rest and over its tap, also once a first touch has raised the card
     /// that it points at, while it points at something other than this box's own buttons; where it drags a tile, its
     /// whole way.
     QList<QRectF> HandReachBounds() const;
     /// The card that the hand points at, where it rests and where a first touch raises it, or nothing.
     QList<QRectF> PointedCardBounds() const;
-    /// My partner's open hand across the table, at a paired table.
     static QList<CardActor*> PartnerCards();
-    /// The upper edge of those of its cards that lie beside the bubble, or none.
-    static std::optional<double> PartnerCardsTop(const QRectF& bubble);
-    /// The table's information and its scores in the header, while a table shows them.
-    QList<QRectF> TableInfoBounds() const;
-    bool IsGuideOverACard() const;
-    void KeepLumoBelowTableInfo();
-    bool IsGuideOver(const QList<QRectF>& things) const;
-    bool IsGuideOverTableInfo() const;
-    /// Puts the guide level with his bubble on its other side; false where he stays, as nothing is left in sight there
-    /// or he would cover one of `alsoInSight`.
-    bool StandOnTheOtherSide(const Dialogue& dialogue, const QList<QRectF>& alsoInSight = {},
-                             bool isRisingOffPartnerCards = false);
-    bool IsInTheHandsWay(const QList<QRectF>& handReach, const QList<QRectF>& pointedCard) const;
-    void RiseOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard);
-    /// Raises the guide off my partner's open hand, as far as his rise beside the bubble and the screen's top allow.
-    void RiseOffPartnerCards();
-    void KeepLumoOffPartnerCards(const Dialogue& dialogue);
-    /// Moves the guide sideways out past the end of my partner's open hand, staying near his bubble; false where he
-    /// stays.
-    bool StepOffPartnerCards();
-    /// Lowers the guide below my partner's open hand, no lower than beside his bubble; false where he stays.
-    bool DropOffPartnerCards();
-    /// The move of `StepOffPartnerCards`, made wherever it leaves him; false where he is too far from the bubble there.
-    bool MoveOutPastPartnerCards();
-    void DropBelow(const QList<QRectF>& things);
-    /// On the screen, clear of the players, the cards, the table's information and of `alsoInSight`.
-    bool IsGuideInSight(const QList<QRectF>& alsoInSight) const;
-    /// The open trump chooser's panel, if any.
-    QList<QRectF> ChoiceBounds() const;
-    static QQuickItem* BidChoiceItem();
-    static QQuickItem* ChoiceItem();
-    void OnChoiceShown();
-    Routine PlaceOnceTheChoiceShows();
-    /// The panels of the open choosers: the bids', the trump's and that of the cards to put away.
-    QList<QRectF> ChooserPanelBounds() const;
-    bool KeepLumoOffChoice(const Dialogue& dialogue);
-    /// The choice of the cards to put away, and its panel while it is open.
-    static QQuickItem* DigInItem();
-    QList<QRectF> DigInBounds() const;
-    void KeepBubbleOffSeats();
-    /// Where the guide still stands on the hand or its card, he stands on the bubble's other side, and else higher
-    /// beside it; `guide` is where he stood before the bubble moved, or nothing where he did not show.
-    void GuideOffTheHand(const QList<QRectF>& inSight, const QList<QRectF>& handAndCard, const QRectF& guide);
-    /// What the pointing hand on one of this box's buttons leaves in sight besides the words where it can: the
-    /// players' faces, the corners of the cards that I play from and the overlay's corner buttons. On a card it leaves
-    /// the corners of the cards in sight too, its own as well, and the trump's sign, and its fingertip keeps off the
-    /// cards that lie over it.
-    PointingHand::Keeps HandLeavesInSight(const QQuickItem* target) const;
-    /// The cards of my hand and my partner's that lie over `card`, where a fingertip on it would point at them.
-    static QList<QRectF> CardsOver(const CardActor& card);
-    /// Whether the hand that comes to the next button would rest on the words or on what it leaves in sight, from
-    /// whatever side it pointed.
-    bool IsNextHandInTheWay() const;
-    /// Makes the glove on the next button, as the hand points from that side, a part of the dialogue that the
-    /// bubble's moves keep clear, until it is let go; false while no hand is to come there.
-    bool TakeTheGloveAlong(HandPosition side);
-    /// That glove, where it is for the next button as it now is.
-    QList<QRectF> MovingGlove() const;
-    bool MoveBubbleClearOf(const QList<QRectF>& inSight, bool isSideways);
-    bool MoveBubbleWithGuideLevel(const QList<QRectF>& inSight);
-    /// Moves the guide, standing level with his bubble, up or down beside it, as little as it takes and no further than
-    /// a little above or below its middle, to where he covers none of `inSight`; false where he stays.
-    bool SettleGuideBeside(const QList<QRectF>& inSight);
-    /// Narrows the bubble to its least width and moves it, with the guide level with it on its side or else on its
-    /// other side, to the nearest place on the screen where neither covers any of `inSight`; false where they stay.
-    bool MoveNarrowedClearOf(const QList<QRectF>& inSight);
-    /// The trump's sign where it rests on the felt, while a table shows it.
-    static QList<QRectF> TrumpSignBounds();
-    double GuideRoomFromTrumpSign() const;
-    bool IsGuideOverTrumpSign() const;
-    void KeepLumoOffTrumpSign(const Dialogue& dialogue);
-    /// Moves the bubble and the guide across, as little as it takes and with him as high or as low beside it as he may
-    /// stand, until he stands clear of the trump's sign, where they cover nothing that they left in sight and the
-    /// bubble leaves the sign in sight too; false where they stay.
-    bool StepOffTrumpSign();
     /// My own cards in my hand, at a Batak table.
     static QList<CardActor*> MyCards();
     /// Where my cards show their ranks and suits.
     static QList<QRectF> MyCornerBounds();
-    /// Where the guide has come to stand on the corners of my cards, he rises off them beside his bubble, else stands
-    /// on its other side, and else the bubble takes him a little along towards that side to where he may rise; each
-    /// only where he and the bubble cover nothing else that they leave in sight, and else he stays.
-    void KeepLumoOffMyCorners();
-    /// Moves the bubble over the lower half of my cards, as near under the middle of my hand as it can stand with the
-    /// guide level beside it, to where neither covers a corner of my cards, another card or one of `alsoInSight`;
-    /// false where they stay.
-    bool MoveOverMyCards(const QList<QRectF>& alsoInSight);
-    /// The move of `MoveOverMyCards` for one stance of the guide, who also leaves `guideInSight` in sight; false where
-    /// it finds no place.
-    bool FitOverMyCards(const Dialogue& stance, const QRectF& hand, const QList<QRectF>& corners,
-                        const QList<QRectF>& inSight, const QList<QRectF>& guideInSight);
-    /// The same, with the bubble as it is sized.
-    bool FitOverMyCardsAsSized(const QRectF& hand, const QList<QRectF>& corners, const QList<QRectF>& inSight,
-                               const QList<QRectF>& guideInSight);
-    /// The trick's label beside its taker, while it shows.
-    QList<QRectF> PileLabelBounds() const;
-    /// The overlay's exit button in the screen's corner, while it shows.
-    QList<QRectF> ExitButtonBounds() const;
-    /// The overlay's menu and exit buttons in the screen's top corners, while they show.
-    QList<QRectF> CornerButtonBounds() const;
-    /// Moves the bubble and the guide on its right in from the exit button that he would reach, as far as the table's
-    /// information beside the bubble lets them; where it does not, they stay.
-    void MoveInFromTheExit();
+    /// The cards that lie over `card` in its hand, where the fingertip pointing at it would point at them instead.
+    static QList<QRectF> CardsOver(const CardActor& card);
+    static QQuickItem* BidChoiceItem();
+    static QQuickItem* ChoiceItem();
+    static QQuickItem* DigInItem();
+    void OnChoiceShown();
+    Routine PlaceOnceTheChoiceShows();
     void OnPartnerHandMoved();
     Routine PlaceOnceThePartnerHandRests();
     static bool IsPartnerHandAtRest();
-    /// Moves the bubble and the guide in from a side player whose photo he covers; false where they stay.
-    bool StepPastSideSeat();
-    /// Clears the things with a sideways step where no rise alone does; false where none does either.
-    bool ClearBeside(const QList<QRectF>& things, const QList<QRectF>& wordThings, const std::vector<double>& rises);
-    /// How far the bubble may rise before it reaches a card on the table above it.
-    static double RoomBelowTableCards(const QRectF& bubble);
-    void KeepOnScreen(double left, double right);
-    /// Turns the arrowed bubble's tail to the guide, and brings him up or down beside the bubble to where it reaches
-    /// him where it does not, as far as he stays clear of what he leaves in sight.
-    void FaceTheGuide();
-    /// Turns the tail to the guide's medallion from the nearest place on the bubble's rim, off its buttons and, where
-    /// the rim has such a place, off `inSight`; whether its tip reaches his picture.
-    bool AimTail(const QList<QRectF>& inSight);
-    void KeepLumoAboveResult();
+    /// What the pointing hand on a target leaves in sight besides the words where it can.
+    PointingHand::Keeps HandLeavesInSight(const QQuickItem* target) const;
+    /// Turns the arrowed bubble's tail to the guide's medallion from the nearest place on the bubble's rim, off its
+    /// buttons and, where the rim has such a place, off `inSight`.
+    void AimTail(const QList<QRectF>& inSight);
 
-    /// Finds the least rise that leaves the dialogue off `things` and its words off `wordThings`, and makes it.
-    bool Clear(const QList<QRectF>& things, const QList<QRectF>& wordThings);
-
-    /// Where the guide and the bubble stand, to put them back where a try leaves them no better.
-    struct Placement {
-        QVector2D anchor, pivot, place, lumoScale, arrow, boxPlace, boxSize;
-        QPointF tail;
-        double wayGiven = 0;
-        bool wasLevel = false;
-    };
-    Placement Placed() const;
-    void PutBack(const Placement& placement);
-
-    bool isLumoLevel = false;
-    /// While he steps off my cards' corners, the rest of my cards need not stay in sight of him.
-    bool isOnMyCardsAllowed = false;
-    /// How far the bubble has moved in from where it was placed to give the guide on its right his room.
-    double gaveWay = 0;
-    /// What shows, for placing it again once my partner's open hand has moved under it.
+    /// What shows, for placing it again once the screen has moved under it.
     std::optional<Dialogue> shown;
+    std::vector<Form> forms;
+    std::vector<Stance> stances;
+    /// Where it rests now, and where it rested last for the same layout, to stay there while nothing moved.
+    std::optional<Placer::Place> placed;
+    std::optional<std::pair<QString, Placer::Place>> lastForLayout;
     RoutineHandle placing;
     QPointer<PointingHand> hand;
     QList<QRectF> keptClear;
     QList<QRectF> wordsKeptClear;
-    /// The glove that moves with the bubble, and the next button that it was measured by.
-    QRectF glove, gloveButton;
+    Placer::Placement placement;
 };
 
 }  // namespace tessel::tutorials
