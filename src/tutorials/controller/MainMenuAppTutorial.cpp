@@ -28,13 +28,14 @@ void MainMenuAppTutorial::SetSequences() {
                                    .lumoClosenessVec = {10, 110}});
             const QList<QQuickItem*> focused(focusingObjects.begin(), focusingObjects.end());
             Overlay().SetCutoutObjToRect(focused, {.isRaycastable = true, .cutoutOffset = cutoutOffset});
-            // On a taller screen the games stand lower, and the words keep off them where the lobby leaves room.
+            // On a taller screen the games stand lower, and the words leave them in sight.
             Overlay().KeepDialogueClear([this] {
-                QList<QRectF> shown;
+                QList<TutorialDialogueController::InSight> shown;
                 for (const QQuickItem* item : std::as_const(focusingObjects)) {
-                    if (item && Scene::IsActiveInScene(item)) shown.append(Scene::CanvasBounds(item));
+                    if (item && Scene::IsActiveInScene(item))
+                        shown.append({.name = "a game in the light", .rect = Scene::CanvasBounds(item)});
                 }
-                Overlay().KeepDialogueClearOf(shown);
+                return shown;
             });
         },
         {.expectedCheck = [this](QQuickItem* touched) { return CarriesWaitingComponent(touched); }});

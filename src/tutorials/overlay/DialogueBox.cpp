@@ -253,8 +253,6 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         if (chooser)
             connect(chooser, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     }
-    keptClear.clear();
-    wordsKeptClear.clear();
     // The tail is turned to the guide once he and the bubble have found their places.
     SetIsTailAimed(false);
     nextButton->SetActive(dialogue.isNextButtonActive);
@@ -264,7 +262,7 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     Scene::SetAnchorPoint(this, dialogue.dialogueBoxAnchor);
     const QList<Form> measured = Forms(dialogue);
     forms.assign(measured.begin(), measured.end());
-    Place({}, {});
+    Place({});
 }
 
 /// The layout row's place first, at the script's width where the screen has room for it beside the guide; then
@@ -433,7 +431,7 @@ Placer::Place DialogueBox::PlaceAt(const Form& form, const std::optional<Stance>
     return place;
 }
 
-void DialogueBox::KeepInSight(Placer& placer, const QList<QRectF>& things, const QList<QRectF>& wordThings) const {
+void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const {
     const auto keep = [&placer](const QString& name, const QList<QRectF>& rects, const QStringList& by,
                                 double gap = clearGap) {
         for (const QRectF& rect : rects) {
@@ -512,16 +510,21 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<QRectF>& things, const
         if (const auto* won = result->findChild<QQuickItem*>("Won"); won && Scene::IsActiveInScene(won))
             keep("the result's ribbon", {Scene::CanvasBounds(won)}, everyRole);
     }
-    // What the step keeps clear besides.
-    keep("what the step shows", things, everyRole);
-    keep("what may lie over the bubble", wordThings, {wordsRole});
+    // What the step names besides.
+    for (const InSight& thing : named) {
+        placer.Keep(thing.name, thing.rect,
+                    {.need = thing.need,
+                     .gap = clearGap,
+                     .by = thing.isOffTheWordsOnly ? QStringList{wordsRole} : everyRole,
+                     .weight = thing.weight});
+    }
 }
 
-Placer::Placement DialogueBox::Place(const QList<QRectF>& things, const QList<QRectF>& wordThings) {
+Placer::Placement DialogueBox::Place(const QList<InSight>& named) {
     if (!shown || forms.empty()) return {};
     const QVector2D half = Stage::Current().CanvasSize() / 2;
     Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()), screenMargin, clearGap);
-    KeepInSight(placer, things, wordThings);
+    KeepInSight(placer, named);
     const bool hasGuide = !shown->deactivateGirl;
     stances.clear();
     QList<QList<Stance>> stancesByForm;
@@ -537,7 +540,8 @@ Placer::Placement DialogueBox::Place(const QList<QRectF>& things, const QList<QR
         QList<QRectF> drawn{home.body};
         drawn.append(home.parts);
         for (const Stance& stance : formStances) drawn.append(GuideBeside(form, stance).translated(homeOf(form)));
-        QList<QRectF> inSight = things;
+        QList<QRectF> inSight;
+        for (const InSight& thing : named) inSight.append(thing.rect);
         for (const QRectF& thing : SeatBounds() + TableInfoBounds() + TrickBounds() + PileLabelBounds() +
                                        CornerButtonBounds() + HandReachBounds() + PointedCardBounds() +
                                        TrumpSignBounds() + HoleBounds())
@@ -736,33 +740,9 @@ void DialogueBox::AimTail(const QList<QRectF>& inSight) {
     SetIsTailAimed(true);
 }
 
-bool DialogueBox::KeepClearOf(const QList<QRectF>& things) {
-    const std::optional<Placer::Place> before = placed;
-    const Placer::Placement earlier = placement;
-    const Placer::Placement found = Place(keptClear + things, wordsKeptClear);
-    if (!found.coversMust.contains("what the step shows")) {
-        keptClear += things;
-        return true;
-    }
-    // Where no place leaves them all in sight, it stays where it was.
-    if (before) Apply(*before);
-    placement = earlier;
-    Record();
-    return false;
-}
-
-bool DialogueBox::KeepWordsClearOf(const QRectF& thing) {
-    const std::optional<Placer::Place> before = placed;
-    const Placer::Placement earlier = placement;
-    const Placer::Placement found = Place(keptClear, wordsKeptClear + QList{thing});
-    if (!found.coversMust.contains("what may lie over the bubble")) {
-        wordsKeptClear.append(thing);
-        return true;
-    }
-    if (before) Apply(*before);
-    placement = earlier;
-    Record();
-    return false;
+const Placer::Placement& DialogueBox::KeepClearOf(const QList<InSight>& things) {
+    Place(things);
+    return placement;
 }
 
 void DialogueBox::FollowHand(PointingHand* pointingHand) {

@@ -57,12 +57,20 @@ public:
     SCENE_REF(Button, exitButtonOnDialogue);
 
     void Show(const Dialogue& dialogue);
-    /// Moves the bubble and the guide up or down, as little as it takes, off these canvas rectangles and off those
-    /// that an earlier call since `Show` kept them off. Where no place on the screen leaves them all in sight, nothing
-    /// moves and it answers false.
-    bool KeepClearOf(const QList<QRectF>& things);
-    /// The same for what may lie over the bubble but not over its words, such as the hand.
-    bool KeepWordsClearOf(const QRectF& thing);
+    /// What a step's words leave in sight besides what the screen shows, by name, in canvas units.
+    struct InSight {
+        QString name;
+        QRectF rect;
+        /// What must stay in sight, as what the step lifts above the bubble, or what should where the screen has room.
+        Placer::Need need = Placer::Need::Must;
+        /// How much more an area of it weighs than the same area of the rest.
+        double weight = 1;
+        /// What may lie over the bubble but not over its words, as the hand that points.
+        bool isOffTheWordsOnly = false;
+    };
+    /// Places the bubble and the guide again, leaving these in sight too, in place of what an earlier call named;
+    /// answers where they rest and what they cover there.
+    const Placer::Placement& KeepClearOf(const QList<InSight>& things);
     /// The pointing hand, whose path and card the bubble and the guide keep clear of.
     void FollowHand(PointingHand* pointingHand);
     /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or the
@@ -104,9 +112,8 @@ private:
     };
 
     /// Asks the placer where the bubble, the guide, the picture and the hand that comes to the next button rest
-    /// together, and puts them there; what it still covers is named. `things` is what a step keeps clear besides,
-    /// and `wordThings` what may lie over the bubble but not over its words.
-    Placer::Placement Place(const QList<QRectF>& things, const QList<QRectF>& wordThings);
+    /// together, and puts them there; what it still covers is named. `named` is what a step leaves in sight besides.
+    Placer::Placement Place(const QList<InSight>& named);
     QList<Form> Forms(const Dialogue& dialogue);
     QList<Stance> Stances(const Dialogue& dialogue, const Form& form) const;
     /// Whether the bubble's tail reaches the guide standing so.
@@ -116,7 +123,7 @@ private:
     /// Everything that the place draws, at the bubble's lower left corner `at`, with the roles that the placer weighs.
     Placer::Place PlaceAt(const Form& form, const std::optional<Stance>& stance, QPointF at) const;
     /// What the screen shows that the bubble and the guide must leave in sight.
-    void KeepInSight(Placer& placer, const QList<QRectF>& things, const QList<QRectF>& wordThings) const;
+    void KeepInSight(Placer& placer, const QList<InSight>& named) const;
     /// Puts the bubble and the guide where `place` has them.
     void Apply(const Placer::Place& place);
     /// Tells the journeys' pictures where it rests and what it covers.
@@ -172,8 +179,6 @@ private:
     std::optional<std::pair<QString, Placer::Place>> lastForLayout;
     RoutineHandle placing;
     QPointer<PointingHand> hand;
-    QList<QRectF> keptClear;
-    QList<QRectF> wordsKeptClear;
     Placer::Placement placement;
 };
 

@@ -93,9 +93,9 @@ QList<QRectF> TutorialDialogueController::CornerButtonBounds() const {
 
 void TutorialDialogueController::PlaceDialogueAgain() {
     if (!dialogueBoxRect->PlaceAgain()) return;
-    // The clearings belong to the tutorial's steps, and lapse with it.
+    // The measures belong to the tutorial's steps, and lapse with it.
     if (!currentTutorial) dialogueClearings.clear();
-    for (const Callback& clearing : std::as_const(dialogueClearings)) clearing();
+    if (!dialogueClearings.isEmpty()) ClearDialogue();
 }
 
 // A step may talk while what its words keep off still moves, such as the tiles that the step before has just laid
@@ -186,13 +186,19 @@ void TutorialDialogueController::SetDialogue(const Dialogue& dialogue) {
     if (dialogue.isNextButtonActive) SetHand(dialogueBoxRect->nextButton, HandPosition::BOTTOM, {}, nextHintSeconds);
 }
 
-void TutorialDialogueController::KeepDialogueClear(Callback clearing,
+void TutorialDialogueController::KeepDialogueClear(std::function<QList<InSight>()> measure,
                                                    std::function<std::optional<QList<QRectF>>()> watched) {
-    clearing();
-    dialogueClearings.append(std::move(clearing));
+    dialogueClearings.append(std::move(measure));
+    ClearDialogue();
     if (!watched) return;
     settling.Stop();
     settling = StartCoroutine(PlaceDialogueAgainWhenMoved(std::move(watched)));
+}
+
+void TutorialDialogueController::ClearDialogue() {
+    QList<InSight> inSight;
+    for (const auto& measure : std::as_const(dialogueClearings)) inSight += measure();
+    dialogueBoxRect->KeepClearOf(inSight);
 }
 
 void TutorialDialogueController::CloseDialogue(bool disableCutOut) {

@@ -69,15 +69,15 @@ public:
     void SetDialogue(const Dialogue& dialogue);
     /// The hand, the pictures and the frame go with it.
     void CloseDialogue(bool disableCutOut = true);
-    /// Runs `clearing` now, and again each time the window changes shape while this dialogue shows, once the dialogue
-    /// has been placed again for the new shape: there it measures afresh what the words keep off. `watched`, where
-    /// given, tells each frame what the clearing depends on that may change while the dialogue shows: none while it
-    /// still moves, as tiles that glide to their places, else where it lies. The dialogue is placed and cleared once
-    /// more whenever that has come to rest somewhere new.
-    void KeepDialogueClear(Callback clearing, std::function<std::optional<QList<QRectF>>()> watched = {});
-    /// Moves the dialogue off these canvas rectangles too, where the screen leaves room; see DialogueBox.
-    bool KeepDialogueClearOf(const QList<QRectF>& things) { return dialogueBoxRect->KeepClearOf(things); }
-    bool KeepDialogueWordsClearOf(const QRectF& thing) { return dialogueBoxRect->KeepWordsClearOf(thing); }
+    /// What a step's words leave in sight besides what the screen shows.
+    using InSight = DialogueBox::InSight;
+    /// Measures what the words leave in sight, now and again each time the window changes shape while this dialogue
+    /// shows, once the dialogue has been placed again for the new shape. The dialogue rests where it leaves in sight
+    /// what all the measures of this dialogue name. `watched`, where given, tells each frame what the measure depends
+    /// on that may change while the dialogue shows: none while it still moves, as tiles that glide to their places,
+    /// else where it lies. The dialogue is placed and measured once more whenever that has come to rest somewhere new.
+    void KeepDialogueClear(std::function<QList<InSight>()> measure,
+                           std::function<std::optional<QList<QRectF>>()> watched = {});
     /// Where the hand's glove will be once it shows, in canvas units; empty while it points at nothing.
     QRectF HandBounds() { return handRect->GloveBounds(); }
     /// Where the hand's glove goes over the drag that it loops along, in canvas units; empty while it does not drag.
@@ -143,6 +143,8 @@ private:
     void PlaceAgain();
     Routine PlaceDialogueAgainWhenMoved(std::function<std::optional<QList<QRectF>>()> watched);
     void PlaceDialogueAgain();
+    /// Places the dialogue where it leaves in sight what this dialogue's measures name now.
+    void ClearDialogue();
     /// Where what the step shows lies now: the hole's items and the hand's path.
     struct Shown {
         QRectF hole;
@@ -158,7 +160,7 @@ private:
     /// What the hole was cut around, while it was cut around items.
     QList<QPointer<QQuickItem>> cutoutItems;
     CutoutStyle cutoutStyle;
-    QList<Callback> dialogueClearings;
+    QList<std::function<QList<InSight>()>> dialogueClearings;
     HandPath handPath;
     std::function<void(const QList<QVector2D>&)> handTravel;
     /// The path that the hand loops along, as `handPath` measured it.

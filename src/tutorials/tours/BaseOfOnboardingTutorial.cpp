@@ -1,11 +1,31 @@
 #include "tutorials/tours/BaseOfOnboardingTutorial.h"
 
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Slider.h"
 #include "platform/system/Error.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::tutorials {
+namespace {
+
+/// Where a label draws its letters: one stretched across a strip fills only its start.
+QRectF LettersOf(const Label& label) {
+    const QRectF bounds = Scene::CanvasBounds(&label);
+    if (label.width() <= 0) return bounds;
+    for (const QQuickItem* letters : label.childItems()) {
+        const QVariant drawn = letters->property("contentWidth");
+        if (!drawn.isValid()) continue;
+        const double width = std::min(bounds.width(), drawn.toDouble() * bounds.width() / label.width());
+        const int align = letters->property("effectiveHorizontalAlignment").toInt();
+        const double share = (align & Qt::AlignRight) ? 1 : (align & Qt::AlignHCenter) ? 0.5 : 0;
+        return {bounds.left() + (bounds.width() - width) * share, bounds.top(), width, bounds.height()};
+    }
+    return bounds;
+}
+
+}  // namespace
 
 void BaseOfOnboardingTutorial::SetSequences() {
     Overlay().SetTutorialGirlPose(TUTORIAL_GIRL_POSE::SERVING_WITH_ONE_HAND);
@@ -21,7 +41,9 @@ void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offs
     Overlay().SetHand(Require(rectTransform, "The hand's target"), handPosition, offset, 0);
     // The glove is drawn over the bubble, which may take it at its edge but not on its words.
     Overlay().KeepDialogueClear([this] {
-        if (const QRectF glove = Overlay().HandBounds(); !glove.isEmpty()) Overlay().KeepDialogueWordsClearOf(glove);
+        const QRectF glove = Overlay().HandBounds();
+        if (glove.isEmpty()) return QList<InSight>();
+        return QList<InSight>{{.name = "the hand", .rect = glove, .isOffTheWordsOnly = true}};
     });
 }
 
@@ -31,6 +53,54 @@ QList<QRectF> BaseOfOnboardingTutorial::ShownBounds(const QList<QPointer<QQuickI
         if (item && Scene::IsActiveInScene(item)) bounds.append(Scene::CanvasBounds(item));
     }
     return bounds;
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::InSightAs(const QString& name,
+                                                                             const QList<QPointer<QQuickItem>>& items,
+                                                                             Placer::Need need) {
+    QList<InSight> inSight;
+    for (const QRectF& bounds : ShownBounds(items)) inSight.append({.name = name, .rect = bounds, .need = need});
+    return inSight;
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::TableButtonsOf(const QList<QQuickItem*>& games,
+                                                                                  const QQuickItem* list) {
+    const QRectF shown = list ? Scene::CanvasBounds(list) : QRectF();
+    QList<QPointer<QQuickItem>> tables;
+    for (QQuickItem* game : games) {
+        for (const char* name : {"SelectTable", "CreateRoom"}) {
+            QQuickItem* button = game ? game->findChild<QQuickItem*>(name) : nullptr;
+            if (button && (shown.isEmpty() || shown.contains(Scene::CanvasBounds(button)))) tables.append(button);
+        }
+    }
+    return InSightAs("a game's table button", tables);
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
+    if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
+    QList<InSight> inSight;
+    // The strip stretches to the count beside it; its sign and its words are what a player reads.
+    if (const QQuickItem* talk = Named("GlobalChat"); talk && Scene::IsActiveInScene(talk)) {
+        QRectF read;
+        for (const Label* words : talk->findChildren<Label*>()) {
+            if (Scene::IsActiveInScene(words)) read |= LettersOf(*words);
+        }
+        const QRectF strip = Scene::CanvasBounds(talk);
+        if (!read.isNull())
+            inSight.append({.name = "the talk of the house",
+                            .rect = QRectF(strip.left(), strip.top(), read.right() - strip.left(), strip.height())});
+    }
+    inSight += InSightAs("the players online", {Named("OnlineCount")});
+    // The lobby's bar and the shelf's tabs above the games, where the lobby leaves the words room below them.
+    if (const QQuickItem* tab = Named("AllTab"); tab && Scene::IsActiveInScene(tab)) {
+        const QRectF lobby = Scene::CanvasBounds(lobbyScreen);
+        // The canvas counts upwards: the tabs' lower edge is their top.
+        const double below = Scene::CanvasBounds(tab).top();
+        inSight.append({.name = "the lobby's bar and tabs",
+                        .rect = QRectF(lobby.left(), below, lobby.width(), lobby.bottom() - below),
+                        .need = Placer::Need::Should});
+    }
+    return inSight;
 }
 
 QList<QRectF> BaseOfOnboardingTutorial::LiftedBounds() const {
@@ -61,10 +131,12 @@ void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
          .isBackgroundVisible = says.isBackgroundVisible,
          .lumoPos = says.corner,
          .lumoClosenessVec = says.closeness.value_or(isTopLeft ? lumoTopLeftCloseness : lumoCloseness)});
-    Overlay().KeepDialogueClear([this, keepClear = says.keepClear] {
-        const QList<QRectF> lifted = LiftedBounds();
-        const QList<QRectF> about = keepClear ? keepClear() : QList<QRectF>();
-        if (!Overlay().KeepDialogueClearOf(lifted + about)) Overlay().KeepDialogueClearOf(lifted);
+    Overlay().KeepDialogueClear([this, about = says.inSight] {
+        QList<InSight> inSight;
+        for (const QRectF& lifted : LiftedBounds()) inSight.append({.name = "what the step lifts", .rect = lifted});
+        inSight += LobbyInSight();
+        if (about) inSight += about();
+        return inSight;
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/vocabulary/Games.h"
 #include "platform/scene/widgets/ScrollView.h"
 #include "tutorials/engine/TutorialBase.h"
+#include "tutorials/overlay/DialogueBox.h"
 
 namespace tessel::tutorials {
 
@@ -15,6 +16,7 @@ class BaseOfOnboardingTutorial : public TutorialBase {
     SCENE_OPTIONAL(QQuickItem, lobbyScreen);
 
 public:
+    using InSight = DialogueBox::InSight;
     /// How a tour's step lays out its dialogue, in script units.
     struct Says {
         QString key;
@@ -25,9 +27,10 @@ public:
         std::optional<QVector2D> closeness;
         QVector2D lumoScale;
         bool isBackgroundVisible = false;
-        /// Measures what the words are about, in canvas units, which they leave in sight where the screen has room,
-        /// besides what the step lifts. Measured again when the window changes shape.
-        std::function<QList<QRectF>()> keepClear;
+        /// Measures what the words are about, by name in canvas units, which they leave in sight besides what the
+        /// step lifts and what the lobby tells: what must stay in sight, and what should where the screen has room.
+        /// Measured again when the window changes shape.
+        std::function<QList<InSight>()> inSight;
     };
 
 protected:
@@ -42,8 +45,14 @@ protected:
     void SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition = HandPosition::BOTTOM_RIGHT);
     /// Where those of the items that live and show are, in canvas units.
     static QList<QRectF> ShownBounds(const QList<QPointer<QQuickItem>>& items);
-    /// The bubble and the guide keep off the controls that the step lifts, which are drawn above them, and off the
-    /// hand, where the screen has room.
+    /// Those of the items that live and show, under one name, as what must or should stay in sight.
+    static QList<InSight> InSightAs(const QString& name, const QList<QPointer<QQuickItem>>& items,
+                                    Placer::Need need = Placer::Need::Must);
+    /// The table buttons under the play buttons of the games that `list` shows.
+    static QList<InSight> TableButtonsOf(const QList<QQuickItem*>& games, const QQuickItem* list);
+    /// The dialogue rests at the layout row's place where it leaves in sight the controls that the step lifts, which
+    /// are drawn above it, the lobby's talk strip and the count of players online while the lobby is in front, the
+    /// hand's words and what `says` names; the placer finds the nearest place that does.
     void SetDialogue(const Says& says);
     /// The first object of the first entry of highlight set k.
     QQuickItem* SetObject(int set) const;
@@ -66,6 +75,9 @@ protected:
 private:
     /// The controls that this step lifts above the dark layer, with those still lifted alongside.
     QList<QRectF> LiftedBounds() const;
+    /// What the lobby tells every player while it is in front: the strip that joins the talk of the house, and how
+    /// many players are online.
+    QList<InSight> LobbyInSight() const;
 
     QVector2D lumoTopLeftCloseness{110, -255};
 };

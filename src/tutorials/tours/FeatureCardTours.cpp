@@ -101,11 +101,11 @@ void GlobalChatTutorial::SetSequences() {
             // The words leave the send button in sight, which the player takes next, and the pop-up's title too.
             Says says = Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE_MSG", {-45, -135}, {350, 90}, {230, 110});
             const QQuickItem* megaphone = MenuManager::GetMenu(Menus::MegaphoneMessage);
-            QList<QPointer<QQuickItem>> parts;
-            for (const char* name : {"Send", "PopupHeader"}) {
-                if (auto* part = megaphone->findChild<QQuickItem*>(name)) parts.append(part);
-            }
-            says.keepClear = [parts] { return ShownBounds(parts); };
+            const QPointer<QQuickItem> send = megaphone->findChild<QQuickItem*>("Send");
+            const QPointer<QQuickItem> title = megaphone->findChild<QQuickItem*>("PopupHeader");
+            says.inSight = [send, title] {
+                return InSightAs("the send button", {send}) + InSightAs("the title", {title});
+            };
             SetDialogue(says);
             SetHand(SetObject(4), {3.15f, 0.26f});
         },

@@ -67,7 +67,7 @@ void QuickPlayTutorial::SetSequences() {
                          .corner = BOTTOM_LEFT,
                          .pos = {30, -130},
                          .size = {350, 65},
-                         .keepClear = [this] { return TableButtonsOfShownGames(); }});
+                         .inSight = [this] { return TableButtonsOf(gamePlayBtns, scrollRect); }});
             Overlay().SetExitOnDialogueBtn(GameConfigs::Instance().TesselApp() != TESSEL_APP::SPADES);
             ShowHand();
         },
@@ -75,18 +75,6 @@ void QuickPlayTutorial::SetSequences() {
             const SortDataOfObjects* entry = Highlight(0).HighlightObjects().value(0);
             return entry && entry->Objects().contains(touched);
         }});
-}
-
-QList<QRectF> QuickPlayTutorial::TableButtonsOfShownGames() const {
-    const QRectF shown = scrollRect ? Scene::CanvasBounds(scrollRect) : QRectF();
-    QList<QPointer<QQuickItem>> tables;
-    for (QQuickItem* game : gamePlayBtns) {
-        for (const char* name : {"SelectTable", "CreateRoom"}) {
-            QQuickItem* button = game ? game->findChild<QQuickItem*>(name) : nullptr;
-            if (button && (shown.isEmpty() || shown.contains(Scene::CanvasBounds(button)))) tables.append(button);
-        }
-    }
-    return ShownBounds(tables);
 }
 
 void QuickPlayTutorial::ShowHand() {
@@ -153,9 +141,12 @@ social::BuddyListMenu* BuddiesTutorial::BuddyListMenu() {
     return social ? social->BuddyListMenu() : nullptr;
 }
 
-QList<QRectF> BuddiesTutorial::FriendRows() {
+QList<BaseOfOnboardingTutorial::InSight> BuddiesTutorial::FriendRows() {
     const social::BuddyListMenu* buddies = BuddyListMenu();
-    return buddies ? buddies->RowsAndControls() : QList<QRectF>();
+    QList<InSight> inSight;
+    for (const QRectF& row : buddies ? buddies->RowsAndControls() : QList<QRectF>())
+        inSight.append({.name = "a friend or the list's controls", .rect = row});
+    return inSight;
 }
 
 void BuddiesTutorial::TeachSendingToTheFirst() {
@@ -181,7 +172,7 @@ void BuddiesTutorial::TeachSendingToTheFirst() {
                          .corner = BOTTOM_LEFT,
                          .pos = {-65, -35},
                          .size = {290, 70},
-                         .keepClear = FriendRows});
+                         .inSight = FriendRows});
             // A list that has not laid out its rows yet has no such button; the lesson then shows without the hand.
             if (buddies->FirstFriendSendChipButton()) SetHand(SetObject(1), {0.06f, 0});
         },
@@ -193,7 +184,7 @@ void BuddiesTutorial::TeachSendingToTheFirst() {
                          .corner = BOTTOM_LEFT,
                          .pos = {-60, -35},
                          .size = {290, 80},
-                         .keepClear = FriendRows});
+                         .inSight = FriendRows});
             const SequenceHighlight* last =
                 Require(allSequenceHighlights.value(allSequenceHighlights.size() - 1).data(), "The last highlight set");
             const SortDataOfObjects* entry =
@@ -214,7 +205,7 @@ void LoyaltyBonusTutorial::SetSequences() {
                     .pos = pos,
                     .size = {300, 95},
                     .isBackgroundVisible = true,
-                    .keepClear = TodaysBonusAndTitle};
+                    .inSight = TodaysBonusAndTitle};
     };
     // Step 0 lights nothing, so that the screen's sets serve steps 1 to 4.
     if (allSequenceHighlights.isEmpty()) allSequenceHighlights.append(new SequenceHighlight(this));
@@ -240,15 +231,21 @@ void LoyaltyBonusTutorial::SetSequences() {
     });
 }
 
-QList<QRectF> LoyaltyBonusTutorial::TodaysBonusAndTitle() {
+QList<BaseOfOnboardingTutorial::InSight> LoyaltyBonusTutorial::TodaysBonusAndTitle() {
     const auto* menu = MenuManager::GetMenu<rewards::LoyaltyBonusMenu>(Menus::LoyaltyBonus);
     if (!menu) return {};
-    QList<QPointer<QQuickItem>> shown{menu->findChild<QQuickItem*>("PopupHeader"),
-                                      menu->findChild<QQuickItem*>("TodaysTotal")};
+    QList<InSight> inSight = InSightAs("the title", {menu->findChild<QQuickItem*>("PopupHeader")}) +
+                             InSightAs("today's total", {menu->findChild<QQuickItem*>("TodaysTotal")});
+    // The days to come tell how the bonus grows, and the sums and the buttons what today brings: they stay in sight
+    // where the screen leaves room beside the popup or in it.
     for (rewards::LoyaltyDayItem* day : menu->findChildren<rewards::LoyaltyDayItem*>()) {
-        if (day->IsToday()) shown.append(day);
+        inSight += day->IsToday() ? InSightAs("today's bonus", {day})
+                                  : InSightAs("a day to come", {day}, Placer::Need::Should);
     }
-    return ShownBounds(shown);
+    for (const char* part : {"Breakdown", "Collect", "WatchVideo"})
+        inSight +=
+            InSightAs("the screen's sums and buttons", {menu->findChild<QQuickItem*>(part)}, Placer::Need::Should);
+    return inSight;
 }
 
 Routine LoyaltyBonusTutorial::LeaveWithTheScreen() {

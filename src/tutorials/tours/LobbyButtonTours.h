@@ -38,8 +38,6 @@ private:
     void FindGameButtons();
     /// Set 0, when the scene gives none: the play buttons that the list shows.
     void LightShownPlayButtons();
-    /// The table buttons under the play buttons of the games that the list shows, in canvas units.
-    QList<QRectF> TableButtonsOfShownGames() const;
 };
 
 /// Points at the fortune wheel's button in the lobby.
@@ -68,8 +66,8 @@ protected:
 public:
     /// The social screen's buddy list; null while that screen was never opened.
     static social::BuddyListMenu* BuddyListMenu();
-    /// The friends' rows and the list's controls above them, in canvas units; none while the list is not loaded.
-    static QList<QRectF> FriendRows();
+    /// The friends' rows and the list's controls above them; none while the list is not loaded.
+    static QList<InSight> FriendRows();
 
 private:
     static bool CanTeachSendingChips();
@@ -89,9 +87,9 @@ protected:
     void OnCloseTutorial() override;
 
 private:
-    /// Today's tile on the screen's row of days, the total to collect and the screen's title bar, in canvas units,
-    /// those that show.
-    static QList<QRectF> TodaysBonusAndTitle();
+    /// Today's tile on the screen's row of days, the total to collect and the screen's title bar, those that show,
+    /// and the days to come where the screen has room.
+    static QList<InSight> TodaysBonusAndTitle();
     /// The screen's lifted buttons collect and close it, and the tour has nothing left to explain then: it leaves.
     Routine LeaveWithTheScreen();
 

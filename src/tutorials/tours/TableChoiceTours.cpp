@@ -60,7 +60,13 @@ void TurboTableTutorial::SetSequences() {
         [this] {
             ShowFeatureCard(false);
             Overlay().SetTutorialGirlPose(HANDS_TIED_FRONT);
-            SetDialogue({"TUTORIAL.TURBO_TABLE.PICK", BOTTOM_LEFT, {-60, -155}, {285, 55}, QVector2D(110, 88)});
+            // The words speak of the games' table buttons, which stay in sight below their play buttons.
+            SetDialogue({.key = "TUTORIAL.TURBO_TABLE.PICK",
+                         .corner = BOTTOM_LEFT,
+                         .pos = {-60, -155},
+                         .size = {285, 55},
+                         .closeness = QVector2D(110, 88),
+                         .inSight = [this] { return TableButtonsOf(gamePlayBtns, scrollRect); }});
             SetHand(FavoriteGameRect(), {});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsGameButtonPart(touched, "SelectTable"); }});
@@ -174,7 +180,7 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
                  .size = {270, 65},
                  .closeness = QVector2D(222, -250),
                  .lumoScale = {-1, 1},
-                 .keepClear = [keepClear] { return ShownBounds(keepClear); }});
+                 .inSight = [keepClear] { return InSightAs("what the invitations show", keepClear); }});
     SetHand(pointed, offset);
 }
 
@@ -196,7 +202,11 @@ void LogeTableTutorial::SetSequences() {
         [this] {
             ShowFeatureCard(false);
             Overlay().SetTutorialGirlPose(HAND_UP);
-            SetDialogue({"TUTORIAL.LOGE_TABLE.PICK", BOTTOM_LEFT, {-60, -155}, {285, 60}});
+            SetDialogue({.key = "TUTORIAL.LOGE_TABLE.PICK",
+                         .corner = BOTTOM_LEFT,
+                         .pos = {-60, -155},
+                         .size = {285, 60},
+                         .inSight = [this] { return TableButtonsOf(gamePlayBtns, scrollRect); }});
             SetHand(FavoriteGameRect(), {});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsGameButtonPart(touched, "CreateRoom"); }});

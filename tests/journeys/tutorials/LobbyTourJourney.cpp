@@ -156,6 +156,24 @@ protected:
         for (const QQuickItem* item : LitItemsOnLoyaltyScreen()) names.append(item->objectName());
         return names;
     }
+    /// Where the lobby's texts that every tour leaves in sight draw their letters: the invitation to the talk of the
+    /// house and the count of players online.
+    std::vector<std::pair<std::string, QRectF>> LobbyWords() {
+        std::vector<std::pair<std::string, QRectF>> words;
+        for (const char* told : {"GlobalChat", "OnlineCount"}) {
+            for (const QQuickItem* letters : All<QQuickItem>(WaitFor(told))) {
+                const QString text = letters->property("text").toString().trimmed();
+                if (!letters->inherits("QQuickText") || text.isEmpty() || !letters->isVisible()) continue;
+                // A label stretched across its strip draws its letters from its start.
+                const QRectF bounds = Scene::CanvasBounds(letters);
+                const double drawn = std::min(letters->width(), letters->property("contentWidth").toDouble());
+                const double share = letters->width() > 0 ? drawn / letters->width() : 1;
+                words.emplace_back(text.toStdString(),
+                                   QRectF(bounds.left(), bounds.top(), bounds.width() * share, bounds.height()));
+            }
+        }
+        return words;
+    }
     /// The bubble, the guide and the bubble's exit, those that show, in canvas units.
     std::vector<std::pair<const char*, QRectF>> Said() const {
         std::vector<std::pair<const char*, QRectF>> said;
@@ -292,11 +310,18 @@ TEST_F(LobbyTourJourney, TheFirstToursHandLooksForTheWordsAroundItAFewTimesASeco
 }
 
 // The words stand off the games whose play buttons they light: each card keeps its table buttons in sight, in every
-// shape, as near the script's place as that leaves them.
+// shape, as near the script's place as that leaves them; and so do the guide and the bubble's exit, off the lobby's
+// invitation to its talk and the count of players online, which the first tour lies beside at 4:3 and 20:9.
 TEST_F(LobbyTourJourney, TheFirstToursWordsLeaveTheLitGamesWholeInEveryShape) {
     SignInAsNewcomer();
     WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
     ResizeThroughEveryShape({}, "tour-quick-play-resized", [this] {
+        const auto words = LobbyWords();
+        EXPECT_EQ(words.size(), 2u) << "the talk's invitation and the players online";
+        for (const auto& [part, bounds] : Said()) {
+            for (const auto& [text, letters] : words)
+                EXPECT_FALSE(bounds.intersects(letters)) << part << " covers " << text;
+        }
         const QRectF list = Scene::CanvasBounds(Find("GameList"));
         int shownTables = 0;
         for (QQuickItem* button : FindAll("SelectTable") + FindAll("CreateRoom")) {
@@ -732,7 +757,7 @@ TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
 }
 
 // Every lesson of the loyalty screen speaks of today's bonus: in every shape the words leave today's tile and the total
-// in sight, the control that the lesson lights and the screen's title too.
+// in sight, the control that the lesson lights and the screen's title too, and at 20:9 the days to come.
 TEST_F(LobbyTourJourney, TheLoyaltyToursWordsLeaveTodayAndWhatTheyLightInSightInEveryShape) {
     SignInAsNewcomer(
         R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
@@ -757,6 +782,14 @@ TEST_F(LobbyTourJourney, TheLoyaltyToursWordsLeaveTodayAndWhatTheyLightInSightIn
                 inSight.emplace_back(
                     lit->objectName().isEmpty() ? "what the lesson lights" : lit->objectName().toStdString(),
                     Scene::CanvasBounds(lit));
+            // A wide screen leaves room beside the popup: the days to come stay in sight there too.
+            if (Stage::Current().ScreenSize().x() >= 1600) {
+                for (const rewards::LoyaltyDayItem* day : days) {
+                    if (Scene::IsActiveInScene(day))
+                        inSight.emplace_back(Texts(const_cast<rewards::LoyaltyDayItem*>(day)).join(' ').toStdString(),
+                                             Scene::CanvasBounds(day));
+                }
+            }
             for (const auto& [part, bounds] : Said()) {
                 for (const auto& [name, thing] : inSight)
                     EXPECT_FALSE(bounds.intersects(thing)) << part << " covers " << name;

@@ -38,6 +38,10 @@ constexpr float quickOpeningAfterSeconds = 0.5f;
 constexpr float addCardAfterSeconds = 1;
 constexpr float handIdleSeconds = 1;
 constexpr float handMoveSeconds = 0.75f;
+/// How much more an area of the hand's way and of the table's notes weighs than one of the round's strip, where the
+/// lesson's words cannot leave all of them in sight: the way of the hand before the notes, the notes before the strip.
+constexpr double wayWeight = 100;
+constexpr double noteWeight = 10;
 constexpr int startDeckSize = 20;
 
 constexpr int the101Minimum = 102;
@@ -278,23 +282,27 @@ void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop b
     Do(
         [this, dialogue] {
             Overlay().SetDialogue(dialogue);
-            // The words are about the tiles, so they keep off those on the rack and those laid open, where the table
-            // leaves room between them, and off the table's notes of what to do with them, then off the way of the
-            // hand where it drags a tile, then off the strip of the round and the rack's score where they can. Tiles
-            // that the step before laid open may still fly there, and the table may show its note only at a later
-            // step: the words keep off where they come to rest. The guide never stands on the lesson's menu or exit
-            // button, which the turn view's narrow top brings close.
+            // The words are about the tiles, so they leave those on the rack and those laid open in sight, and the
+            // lesson's menu and exit buttons, which the turn view's narrow top brings close. Where the table leaves
+            // room they keep off the way of the hand where it drags a tile too, then off the table's notes of what to
+            // do with the tiles, then off the strip of the round and the rack's score. Tiles that the step before laid
+            // open may still fly there, and the table may show its note only at a later step: the words keep off where
+            // they come to rest.
             Overlay().KeepDialogueClear(
                 [this] {
-                    const QList<QRectF> tiles = ShownTileBounds() + Overlay().CornerButtonBounds();
-                    const QList<QRectF> told = tiles + ShownNoteBounds();
-                    const QList<QRectF> way = Overlay().HandWayBounds();
-                    const QList<QRectF> facts = ShownFactBounds();
-                    for (const QList<QRectF>& clear :
-                         {told + way + facts, told + way, tiles + way, told + facts, told}) {
-                        if (Overlay().KeepDialogueClearOf(clear)) return;
-                    }
-                    Overlay().KeepDialogueClearOf(tiles);
+                    using InSight = TutorialDialogueController::InSight;
+                    QList<InSight> inSight;
+                    const auto add = [&inSight](const QString& name, const QList<QRectF>& rects, Placer::Need need,
+                                                double weight) {
+                        for (const QRectF& rect : rects)
+                            inSight.append({.name = name, .rect = rect, .need = need, .weight = weight});
+                    };
+                    add("a tile", ShownTileBounds(), Placer::Need::Must, 1);
+                    add("a corner button", Overlay().CornerButtonBounds(), Placer::Need::Must, 1);
+                    add("the hand's way", Overlay().HandWayBounds(), Placer::Need::Should, wayWeight);
+                    add("the table's note", ShownNoteBounds(), Placer::Need::Should, noteWeight);
+                    add("the round's facts", ShownFactBounds(), Placer::Need::Should, 1);
+                    return inSight;
                 },
                 [lesson = QPointer(this)]() -> std::optional<QList<QRectF>> {
                     if (!lesson || lesson->AreTilesMoving()) return std::nullopt;
