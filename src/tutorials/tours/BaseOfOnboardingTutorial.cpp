@@ -91,6 +91,8 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight(
                             .rect = QRectF(strip.left(), strip.top(), read.right() - strip.left(), strip.height())});
     }
     inSight += InSightAs("the players online", {Named("OnlineCount")});
+    // The leaders and the buddies beside the games, where the lobby leaves the words room elsewhere.
+    inSight += InSightAs("the lobby's side", {Named("Leaders"), Named("Buddies")}, Placer::Need::Should);
     // The lobby's bar and the shelf's tabs above the games, where the lobby leaves the words room below them.
     if (const QQuickItem* tab = Named("AllTab"); tab && Scene::IsActiveInScene(tab)) {
         const QRectF lobby = Scene::CanvasBounds(lobbyScreen);
