@@ -50,8 +50,8 @@ LoyaltyBonusMenu {
             Row {
                 width: parent.width
                 spacing: Theme.gap
-                HeadingText { id: hello; width: parent.width * 0.6; key: "LOYALTY_BONUS.HELLO"; color: Theme.textGold }
-                BodyText { id: streak; width: parent.width * 0.4 - Theme.gap; key: "LOYALTY_BONUS.DAY_IN_ROW"; align: Text.AlignRight; shrink: true }
+                HeadingText { id: hello; objectName: "Greeting"; width: parent.width * 0.6; key: "LOYALTY_BONUS.HELLO"; color: Theme.textGold }
+                BodyText { id: streak; objectName: "Streak"; width: parent.width * 0.4 - Theme.gap; key: "LOYALTY_BONUS.DAY_IN_ROW"; align: Text.AlignRight; shrink: true }
             }
             Inset {
                 id: strip

@@ -236,15 +236,15 @@ QList<BaseOfOnboardingTutorial::InSight> LoyaltyBonusTutorial::TodaysBonusAndTit
     if (!menu) return {};
     QList<InSight> inSight = InSightAs("the title", {menu->findChild<QQuickItem*>("PopupHeader")}) +
                              InSightAs("today's total", {menu->findChild<QQuickItem*>("TodaysTotal")});
-    // The days to come tell how the bonus grows, and the sums and the buttons what today brings: they stay in sight
-    // where the screen leaves room beside the popup or in it.
+    // The days to come tell how the bonus grows, the streak how far the player came, and the sums and the buttons what
+    // today brings: they stay in sight where the screen leaves room beside the popup or in it.
     for (rewards::LoyaltyDayItem* day : menu->findChildren<rewards::LoyaltyDayItem*>()) {
         inSight += day->IsToday() ? InSightAs("today's bonus", {day})
                                   : InSightAs("a day to come", {day}, Placer::Need::Should);
     }
-    for (const char* part : {"Breakdown", "Collect", "WatchVideo"})
-        inSight +=
-            InSightAs("the screen's sums and buttons", {menu->findChild<QQuickItem*>(part)}, Placer::Need::Should);
+    for (const char* part : {"Greeting", "Streak", "Breakdown", "Collect", "WatchVideo"})
+        inSight += InSightAs("the screen's greeting, sums and buttons", {menu->findChild<QQuickItem*>(part)},
+                             Placer::Need::Should);
     return inSight;
 }
 
