@@ -171,8 +171,7 @@ void SlotMachineTutorial::SetSequences() {
         [this] {
             ShowFeatureCard(false);
             if (scrollRect) scrollRect->SetHorizontalPosition(0.58f);
-            // Below the lifted card, whose foot reaches down to the chat bar.
-            SetDialogue({"TUTORIAL.SLOT_MACHINE.PLAY", BOTTOM_LEFT, {-60, -175}, {285, 60}});
+            SetDialogue({"TUTORIAL.SLOT_MACHINE.PLAY", BOTTOM_LEFT, {-60, -120}, {285, 60}});
             SetHand(SetObject(1), {1.58f, -1.82f});
         },
         {.expectedCheck = [](QQuickItem* touched) {
@@ -233,8 +232,7 @@ void RecentPlayedTutorial::SetSequences() {
                 QList<QQuickItem*>{Require(tabs->Tabs().value(3), "The recently played tab")}, SortingLayers::TUTORIAL,
                 0, false));
             allSequenceHighlights.append(set);
-            // On the tab's caption: the last tab ends at the screen's edge, where the hand would be cut off.
-            SetHand(SetObject(2), {0.9f, 0});
+            SetHand(SetObject(2), {2, 0});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "RecentPlayedToggle"); },
          .waitTillTrue = Exists(Menus::Socilazing)});
@@ -247,8 +245,7 @@ void WhoViewTutorial::SetSequences() {
     AddAction(
         [this] {
             ShowFeatureCard(false);
-            // Under the top bar, beside the button it talks of, rather than over the middle of the lobby.
-            SetDialogue({"TUTORIAL.WHO_VIEW.1", BOTTOM_LEFT, {200, 120}, {260, 65}});
+            SetDialogue({"TUTORIAL.WHO_VIEW.1", BOTTOM_LEFT, {205, -50}, {260, 65}});
             SetHand(SetObject(1), {0.28f, 0.53f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "WhoViewBtn"); }});

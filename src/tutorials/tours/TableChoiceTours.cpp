@@ -18,9 +18,6 @@ namespace {
 using enum TUTORIAL_GIRL_PLACING;
 using enum TUTORIAL_GIRL_POSE;
 
-/// Where the invitation lessons about the tabs and the list put their box, in script units below the middle.
-constexpr float lowInviteBox = -122;
-
 /// A tap on a game button's part of that name: the part's parent's parent is the game button.
 bool IsGameButtonPart(const QQuickItem* touched, const QString& name) {
     for (const QQuickItem* item = touched; item; item = item->parentItem()) {
@@ -94,8 +91,7 @@ void TurboTableTutorial::SetSequences() {
             Overlay().CloseDialogue(false);
             Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
             SetDialogue({"TUTORIAL.TURBO_PLAY.PLAY", TOP_LEFT, {-60, 125}, {250, 50}});
-            // On the button's caption rather than past its end: the wide button would take the whole reach.
-            SetHand(SetObject(4), {0.9f, 0.2f});
+            SetHand(SetObject(4), {1.77f, 0.4f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "PlayNowBtn"); }});
 }
@@ -149,7 +145,7 @@ void LogeTableTutorial::AppendInvitationSets() {
 }
 
 void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, int set, QVector2D offset,
-                                   QQuickItem* target, float boxHeight) {
+                                   QQuickItem* target) {
     Overlay().CloseDialogue(false);
     Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION::RIGHT);
     Overlay().SetTutorialGirlPose(pose);
@@ -173,10 +169,9 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
         inviteAll && Scene::IsActiveInScene(inviteAll)) {
         keepClear.append(inviteAll);
     }
-    // Below the invitation screen's tabs, which are lifted above the box.
     SetDialogue({.key = key,
                  .corner = TOP_RIGHT,
-                 .pos = {-60, boxHeight},
+                 .pos = {-60, 125},
                  .size = {270, 65},
                  .closeness = QVector2D(222, -250),
                  .lumoScale = {-1, 1},
@@ -251,17 +246,13 @@ void LogeTableTutorial::SetSequences() {
         [this] {
             AppendInvitationSets();
             GetChallengeTabManager()->SetCurrentTabIndex(1);
-            // The tabs stand online first, buddies second, so each lesson points at the tab it talks of, and the box
-            // stays low enough to leave the list and its hand in view.
-            InviteStep("TUTORIAL.LOGE_TABLE.INVITE_BUDDY", HAND_UP, 5, {}, InvitationTab(1), lowInviteBox);
+            // The set lights the whole bar of tabs, which stand online first, buddies second: each lesson points at
+            // the tab it talks of.
+            InviteStep("TUTORIAL.LOGE_TABLE.INVITE_BUDDY", HAND_UP, 5, {}, InvitationTab(1));
         },
         {.waitTillTrue = invitationsShow, .givesWayWhen = IsTableRefused});
-    AddAction([this] {
-        InviteStep("TUTORIAL.LOGE_TABLE.INVITE_FRIENDS", HANDS_TIED_FRONT, 6, {2.13f, -0.06f}, nullptr, lowInviteBox);
-    });
-    AddAction([this] {
-        InviteStep("TUTORIAL.LOGE_TABLE.INVITE_OTHERS", HANDS_TIED_FRONT, 7, {}, InvitationTab(0), lowInviteBox);
-    });
+    AddAction([this] { InviteStep("TUTORIAL.LOGE_TABLE.INVITE_FRIENDS", HANDS_TIED_FRONT, 6, {2.13f, -0.06f}); });
+    AddAction([this] { InviteStep("TUTORIAL.LOGE_TABLE.INVITE_OTHERS", HANDS_TIED_FRONT, 7, {}, InvitationTab(0)); });
     AddAction(
         [this] {
             GetChallengeTabManager()->SetCurrentTabIndex(0);

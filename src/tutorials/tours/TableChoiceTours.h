@@ -48,10 +48,9 @@ private:
     void ReadMinimumChipAmount();
     void AppendInvitationSets();
     QQuickItem* InvitationTab(int index);
-    /// An invitation lesson: lights set `set` and points at `target` (the set's first object when null), with the box
-    /// that high below the screen's middle.
+    /// An invitation lesson: lights set `set` and points at `target` (the set's first object when null).
     void InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, int set, QVector2D offset,
-                    QQuickItem* target = nullptr, float boxHeight = -30);
+                    QQuickItem* target = nullptr);
 
     qint64 minimumChipAmount = 0;
     /// Whether the invitation lessons were skipped when the table was about to be created. Chips that come after that
