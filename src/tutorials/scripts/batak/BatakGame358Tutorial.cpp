@@ -99,9 +99,7 @@ void BatakGame358Tutorial::SetSequences() {
     SelectSuit(1, Suits::DIAMONDS);
 
     say(8, true);
-    // Above the bury chooser that comes with it and below the table's header, its guide left of the chooser as far as
-    // the left player's name leaves him room.
-    Talk(Says("TUTORIAL.BATAKGAME358.9", Layout{{-10, 129}, boxFor("TUTORIAL.BATAKGAME358.9").size, {}}, true), false);
+    say(9, false);
     const std::vector<int> buried = CardsOf({"C2", "C3", "H9", "S10"});
     AddCommand(ServerGameCmds::AVAILABLE_MOVES,
                std::make_shared<batak::AvailableMovesViewModel>(1, std::vector<int>{}, std::vector<int>{},

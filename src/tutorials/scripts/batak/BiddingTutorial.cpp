@@ -7,9 +7,7 @@
 namespace tessel::tutorials {
 namespace {
 
-// Lower than layout A: the trump's picture stands above the box, and on our table it covered the far seat.
-const GameTutorial::Layout namedTrump{{0, 5}, {300, 75}, {70, 100}};
-// Lower and to the right of layout E: there the box covered the far seat and the guide the left one.
+// Lower and to the right of layout E: there the guide lies over the card that the hand points at.
 const GameTutorial::Layout firstLead{{45, 60}, {450, 90}, {125, 40}};
 
 }  // namespace
@@ -67,8 +65,7 @@ void BiddingTutorial::SetSequences() {
     AvailableSuit(1, Suits::CLUBS);
     CloseDialogue();
     SelectSuit(1, Suits::CLUBS);
-    Do([this, key] { Overlay().SetDialogue(Says(key(5), namedTrump, true, Backdrop::OFF, ImageToShow(1))); }, false,
-       1.25f);
+    Do([this, key] { Overlay().SetDialogue(Says(key(5), A, true, Backdrop::OFF, ImageToShow(1))); }, false, 1.25f);
     CutOutCards({"CA", "C7"}, true);
     CloseDialogue();
 

@@ -26,8 +26,7 @@ const GameTutorial::Layout L1{{170, -15}, {300, 75}, {0, -120}, TOP_LEFT};
 const GameTutorial::Layout L2{{-10, 50}, {300, 75}, {80, -182}, TOP_LEFT};
 const GameTutorial::Layout L3{{0, 50}, {300, 75}, {80, -182}, TOP_LEFT};
 const GameTutorial::Layout L4{{0, 50}, {300, 75}, {80, 175}, BOTTOM_LEFT};
-// Lower than the others: the left neighbour's groups, which its step lights, lie open above it on our table.
-const GameTutorial::Layout L5{{0, -10}, {300, 75}, {80, 197}, BOTTOM_LEFT};
+const GameTutorial::Layout L5{{0, 27.5f}, {300, 75}, {80, 197}, BOTTOM_LEFT};
 
 // Between the exit button and the right seat's pile in the turn view.
 constexpr double pileGap = 4;
