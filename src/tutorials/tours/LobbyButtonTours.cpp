@@ -4,6 +4,7 @@
 #include "app/config/GameConfigs.h"
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
 #include "net/EngineSmartFoxManager.h"
+#include "platform/scene/Stage.h"
 #include "platform/sfs/SmartFox.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/FeatureSettings.h"
@@ -52,11 +53,29 @@ void QuickPlayTutorial::LightShownPlayButtons() {
     allSequenceHighlights.move(allSequenceHighlights.size() - 1, 0);
 }
 
+void QuickPlayTutorial::OnWindowResized() {
+    if (!IsTutorialShowing() || Step() != 0) return;
+    lightingAgain.Stop();
+    lightingAgain = StartCoroutine(LightAgainOnceLaidOut());
+}
+
+Routine QuickPlayTutorial::LightAgainOnceLaidOut() {
+    co_await NextFrame();
+    if (!IsTutorialShowing() || Step() != 0) co_return;
+    SequenceHighlight* lit = &Highlight(0);
+    lit->RemoveHighlightObjects();
+    LightShownPlayButtons();
+    Highlight(0).SetHighlightObjects();
+    lit->deleteLater();
+}
+
 void QuickPlayTutorial::SetSequences() {
     BaseOfOnboardingTutorial::SetSequences();
     FindGameButtons();
     const bool hasOwnSet = !allSequenceHighlights.isEmpty();
     if (!hasOwnSet) AppendSet({});
+    if (!hasOwnSet && !Stage::Current().OnResized.IsListenerRegistered(this, &QuickPlayTutorial::OnWindowResized))
+        Stage::Current().OnResized.AddListener(this, &QuickPlayTutorial::OnWindowResized);
     AddAction(
         [this, hasOwnSet] {
             if (scrollRect) scrollRect->SetHorizontalPosition(0);
@@ -96,6 +115,7 @@ void QuickPlayTutorial::ShowHand() {
 }
 
 void QuickPlayTutorial::OnCloseTutorial() {
+    lightingAgain.Stop();
     SetAnimators(false, true, true);
 }
 

@@ -38,6 +38,11 @@ private:
     void FindGameButtons();
     /// Set 0, when the scene gives none: the play buttons that the list shows.
     void LightShownPlayButtons();
+    /// A window that changes shape shows more games or fewer: the lit set follows the list once it is laid out anew.
+    void OnWindowResized();
+    Routine LightAgainOnceLaidOut();
+
+    RoutineHandle lightingAgain;
 };
 
 /// Points at the fortune wheel's button in the lobby.

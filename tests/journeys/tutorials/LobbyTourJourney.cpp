@@ -2,6 +2,7 @@
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
 #include "lobby/promotions/Highlights.h"
+#include "platform/scene/LayerLift.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/animation/Tween.h"
@@ -335,6 +336,40 @@ TEST_F(LobbyTourJourney, TheFirstToursWordsLeaveTheLitGamesWholeInEveryShape) {
         EXPECT_GE(shownTables, 6) << "three games at least show their table buttons";
     });
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
+}
+
+// A window that grows while the first tour waits shows more games: their play buttons are lit and count as the ones
+// shown at first do, and a tap on one of them plays it.
+TEST_F(LobbyTourJourney, TheFirstTourLightsTheGamesThatAGrowingWindowBringsIntoSight) {
+    const QSize usual = Window().size();
+    Resize(everyShape.first());
+    SignInAsNewcomer();
+    WaitForTour(TUTORIAL_TYPES::QUICK_PLAY);
+    const auto shown = [this] {
+        const QRectF list = Scene::CanvasBounds(Find("GameList"));
+        QList<QQuickItem*> buttons;
+        for (QQuickItem* button : FindAll("QuickPlay")) {
+            if (button->isVisible() && list.contains(Scene::CanvasBounds(button))) buttons.append(button);
+        }
+        return buttons;
+    };
+    const QList<QQuickItem*> atFirst = shown();
+    Resize(everyShape.last());
+    Advance(0.5);
+    QQuickItem* come = nullptr;
+    for (QQuickItem* button : shown()) {
+        if (!atFirst.contains(button)) come = button;
+    }
+    ASSERT_TRUE(come) << "the wider window shows another game";
+    QList<QQuickItem*> lit;
+    for (const LayerLift* lift : All<LayerLift>()) lit.append(lift->drawnItemValue());
+    for (QQuickItem* button : shown()) {
+        EXPECT_TRUE(lit.contains(button)) << Texts(button->parentItem()).join(' ').toStdString() << " is left dark";
+    }
+    Screenshot("tour-quick-play-grown");
+    TapAt(Scene::CanvasPosition(come));
+    WaitFor([] { return !Showing(); }, "the tour to end on the game that came into sight");
+    Resize(usual);
 }
 
 TEST_F(LobbyTourJourney, LeavingTheOneStepTourReportsItCompletedAndShowsNoClaim) {
