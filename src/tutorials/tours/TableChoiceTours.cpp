@@ -4,6 +4,7 @@
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
 #include "lobby/room_selection/PrivateRoomSelectionPage.h"
 #include "lobby/room_selection/RoomSelection.h"
+#include "platform/scene/widgets/RecyclingList.h"
 #include "platform/system/Error.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/settings/GameSettingsViewModel.h"
@@ -169,14 +170,33 @@ void LogeTableTutorial::InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, 
         inviteAll && Scene::IsActiveInScene(inviteAll)) {
         keepClear.append(inviteAll);
     }
+    // The tabs name the two lists, and the players listed are whom the lessons invite: the words stand below the tabs
+    // and off the list where the screen leaves them room, beside the screen or over the list's empty end.
+    const QPointer<QQuickItem> tabs = GetChallengeTabManager();
+    const QPointer<RecyclingList> list = ChallengeSendMenu()->findChild<RecyclingList*>();
     SetDialogue({.key = key,
                  .corner = TOP_RIGHT,
                  .pos = {-60, 125},
                  .size = {270, 65},
                  .closeness = QVector2D(222, -250),
                  .lumoScale = {-1, 1},
-                 .inSight = [keepClear] { return InSightAs("what the invitations show", keepClear); }});
+                 .inSight = [keepClear, tabs, list] {
+                     return InSightAs("what the invitations show", keepClear) +
+                            InSightAs("the invitation screen's tabs", {tabs}) + PlayersListed(list);
+                 }});
     SetHand(pointed, offset);
+}
+
+QList<BaseOfOnboardingTutorial::InSight> LogeTableTutorial::PlayersListed(const RecyclingList* list) {
+    if (!list || !Scene::IsActiveInScene(list)) return {};
+    // Only what the list's view shows of each row.
+    const QRectF view = Scene::CanvasBounds(list);
+    QList<InSight> rows;
+    for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
+        const QRectF shown = row && row->isVisible() ? Scene::CanvasBounds(row) & view : QRectF();
+        if (!shown.isEmpty()) rows.append({.name = "a player to invite", .rect = shown, .need = Placer::Need::Should});
+    }
+    return rows;
 }
 
 QQuickItem* LogeTableTutorial::InvitationTab(int index) {

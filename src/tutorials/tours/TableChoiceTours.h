@@ -4,6 +4,10 @@
 #include "ui/navigation/BaseOfMenu.h"
 #include "ui/tabs/UITabManager.h"
 
+namespace tessel {
+class RecyclingList;
+}
+
 namespace tessel::tutorials {
 
 /// Leads from a game's table choice to a public table: the stake, the table chat and playing now.
@@ -48,6 +52,8 @@ private:
     void ReadMinimumChipAmount();
     void AppendInvitationSets();
     QQuickItem* InvitationTab(int index);
+    /// What the invitation list's view shows of its rows, as what should stay in sight.
+    static QList<InSight> PlayersListed(const RecyclingList* list);
     /// An invitation lesson: lights set `set` and points at `target` (the set's first object when null).
     void InviteStep(const QString& key, TUTORIAL_GIRL_POSE pose, int set, QVector2D offset,
                     QQuickItem* target = nullptr);
