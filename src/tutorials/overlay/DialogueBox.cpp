@@ -26,9 +26,7 @@ constexpr double tailRoom = 10;
 constexpr double mostLumoRise = 28;
 /// How far below the bubble's lower edge the guide may stand and still be reached by its tail.
 constexpr double lowestBelow = 16;
-/// How far from the bubble's rim the guide may stand for its tail to reach him.
-constexpr double tailsReach = 36;
-/// How near the guide the tail's tip comes where it leaves the rim beside a button.
+/// How near the guide the tail's tip comes.
 constexpr double tipsReach = 22;
 /// How far apart the places on the screen are tried where no move near the layout row's place keeps everything in
 /// sight.
@@ -52,6 +50,10 @@ constexpr float smallLumoScale = 0.75f;
 /// keeps everything in sight.
 /// How many moves along one of the two are weighed, nearest first.
 constexpr int mostMovesAlong = 240;
+/// How many times the best place found is moved off what it still covers, and how many moves along each way are
+/// weighed each time, nearest first.
+constexpr int mostNudges = 2;
+constexpr int mostNudgesAlong = 8;
 /// What is kept in sight of the hand that comes to the next button is named so, apart from what the bubble leaves in
 /// sight: the hand chooses its own side when it comes.
 const QString forTheHand = "for the hand: ";
@@ -150,6 +152,47 @@ QRectF TailBounds(QPointF at, QPointF way, double scale) {
         }
     }
     return {left, low, right - left, high - low};
+}
+
+/// Where the arrowed bubble's tail leaves the rim to point at the guide's medallion, and whether it lies clear there of
+/// what the bubble leaves in sight.
+struct TailAim {
+    QPointF at, way;
+    double distance = 0;
+    bool isClear = false;
+};
+
+/// Where the tail of a bubble `box`, drawn at `scale` canvas units to its own, leaves its rim off `buttons` to reach
+/// the guide standing at `guide`: of the places from which it leans no more than it may and its tip comes within reach
+/// of him, one clear of `inSight` first, and of those the nearest to him; none where it cannot reach him. Both the
+/// placing that weighs where he may stand and the drawing of the tail ask this, so that he never stands where it cannot
+/// reach.
+std::optional<TailAim> AimOfTheTail(const QRectF& box, double scale, const QList<QRectF>& buttons, const QRectF& guide,
+                                    const QList<QRectF>& inSight = {}) {
+    const double halfBase = tailHalfBase * scale;
+    QList<QRectF> aside;
+    for (const QRectF& button : buttons) aside.append(button.adjusted(-halfBase, -halfBase, halfBase, halfBase));
+    const QPointF medallion = MedallionCentre(guide);
+    const double leastLean = std::cos(qDegreesToRadians(mostTailLean));
+    std::optional<TailAim> best;
+    for (const RimPlace& place : RimOf(box, bubbleCornerRadius * scale, tailStep)) {
+        const QPointF toGuide = medallion - place.at;
+        const double distance = std::hypot(toGuide.x(), toGuide.y());
+        if (distance <= 0 || QPointF::dotProduct(toGuide, place.out) < leastLean * distance ||
+            std::ranges::any_of(aside, [&place](const QRectF& button) { return button.contains(place.at); }))
+            continue;
+        const QPointF way = toGuide / distance;
+        const QPointF tip = place.at + way * tailLength * scale;
+        const double tipX = std::max({0.0, guide.left() - tip.x(), tip.x() - guide.right()});
+        const double tipY = std::max({0.0, guide.top() - tip.y(), tip.y() - guide.bottom()});
+        if (std::hypot(tipX, tipY) > tipsReach) continue;
+        const QRectF reach = TailBounds(place.at, way, scale);
+        const bool isClear =
+            std::ranges::none_of(inSight, [&reach](const QRectF& thing) { return thing.intersects(reach); });
+        if (!best || isClear > best->isClear || (isClear == best->isClear && distance < best->distance))
+            best = TailAim{place.at, way, distance, isClear};
+    }
+    return best;
 }
 
 /// The corner of the box at which the guide stands.
@@ -333,14 +376,16 @@ QList<DialogueBox::Stance> DialogueBox::Stances(const Dialogue& dialogue, const 
     const auto lowest = [&](QVector2D size) {
         return -(form.size.height() + baseHeight * std::abs(size.y())) / 2 - lowestBelow;
     };
-    QList<Stance> all{{dialogue.lumoPos, scale, std::clamp(form.homeRise, lowest(scale), mostLumoRise), true}};
+    const Stance home{dialogue.lumoPos, scale, std::clamp(form.homeRise, lowest(scale), mostLumoRise), true};
+    QList<Stance> all;
+    if (IsWithinTheTailsReach(form, home)) all.append(home);
     QList<QVector2D> sizes{scale};
     if (std::abs(scale.x()) > smallLumoScale)
         sizes.append(QVector2D(std::copysign(smallLumoScale, scale.x()), smallLumoScale));
     for (const QVector2D& size : sizes) {
         const double low = lowest(size);
         for (const TUTORIAL_GIRL_PLACING corner : {dialogue.lumoPos, Across(dialogue.lumoPos)}) {
-            for (const double rise : {all.first().rise, mostLumoRise, 0.0, low + lowestBelow}) {
+            for (const double rise : {home.rise, mostLumoRise, 0.0, low + lowestBelow, low}) {
                 const Stance stance{corner, size, std::clamp(rise, low, mostLumoRise), false};
                 if (!IsWithinTheTailsReach(form, stance)) continue;
                 const bool isKnown = std::ranges::any_of(all, [&stance](const Stance& known) {
@@ -351,42 +396,20 @@ QList<DialogueBox::Stance> DialogueBox::Stances(const Dialogue& dialogue, const 
             }
         }
     }
+    // Where the tail reaches him nowhere beside this form, he keeps the layout row's place.
+    if (all.isEmpty()) all.append(home);
     return all;
 }
 
 bool DialogueBox::IsWithinTheTailsReach(const Form& form, const Stance& stance) const {
-    const QRectF guide = GuideBeside(form, stance);
-    const QRectF box(QPointF(), form.size);
-    // Past a button that stands out of the bubble's edge level with him, the tail must find its way out of the rim
-    // beside the button, as it is aimed when drawn.
-    const double scale = form.width > 0 ? form.size.width() / form.width : 1;
-    const double halfBase = tailHalfBase * scale;
+    // Only the arrowed bubble has a tail; beside the others he stands where the layout row and the room put him.
+    if (bubble != EnumName(DIALOGUE_BUBBLE_TYPE::BLUE_ARROWED)) return true;
     QList<QRectF> buttons;
-    bool isPastAButton = false;
     for (const auto& [role, part] : form.parts) {
-        if (role != buttonRole) continue;
-        buttons.append(part.adjusted(-halfBase, -halfBase, halfBase, halfBase));
-        isPastAButton |= part.top() < guide.bottom() && part.bottom() > guide.top() && guide.left() >= part.left();
+        if (role == buttonRole) buttons.append(part);
     }
-    if (isPastAButton) {
-        const QPointF medallion = MedallionCentre(guide);
-        const double leastLean = std::cos(qDegreesToRadians(mostTailLean));
-        for (const RimPlace& place : RimOf(box, bubbleCornerRadius * scale, tailStep)) {
-            const QPointF toGuide = medallion - place.at;
-            const double distance = std::hypot(toGuide.x(), toGuide.y());
-            if (distance <= 0 || QPointF::dotProduct(toGuide, place.out) < leastLean * distance ||
-                std::ranges::any_of(buttons, [&place](const QRectF& button) { return button.contains(place.at); }))
-                continue;
-            const QPointF tip = place.at + toGuide / distance * std::min(distance, tailLength * scale);
-            const double tipX = std::max({0.0, guide.left() - tip.x(), tip.x() - guide.right()});
-            const double tipY = std::max({0.0, guide.top() - tip.y(), tip.y() - guide.bottom()});
-            if (std::hypot(tipX, tipY) <= tipsReach) return true;
-        }
-        return false;
-    }
-    const double dx = std::max({0.0, guide.left() - box.right(), box.left() - guide.right()});
-    const double dy = std::max({0.0, guide.top() - box.bottom(), box.top() - guide.bottom()});
-    return std::hypot(dx, dy) <= tailsReach;
+    const double scale = form.width > 0 ? form.size.width() / form.width : 1;
+    return AimOfTheTail(QRectF(QPointF(), form.size), scale, buttons, GuideBeside(form, stance)).has_value();
 }
 
 QRectF DialogueBox::GuideBeside(const Form& form, const Stance& stance) const {
@@ -486,7 +509,9 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     if (const auto* pointed = hand ? qobject_cast<const CardActor*>(hand->Target()) : nullptr) {
         for (const QPointF move : RestAndRaise(*pointed)) corners.append(CornerBounds(*pointed).translated(move));
     }
-    keep("my cards' corners", corners, bubbleRoles + QStringList{coreRole}, cornerGap);
+    // The guide's medallion is round: its square's edge may touch them.
+    keep("my cards' corners", corners, bubbleRoles, cornerGap);
+    keep("my cards' corners", corners, {coreRole}, 0);
     keep(forTheHand + "my cards' corners", corners, {gloveRole}, 0);
     QList<QRectF> partnerCorners;
     for (const CardActor* card : PartnerCards()) {
@@ -533,6 +558,16 @@ Placer::Placement DialogueBox::Place(const QList<InSight>& named) {
         stances.insert(stances.end(), stancesByForm.last().begin(), stancesByForm.last().end());
     }
     const auto homeOf = [](const Form& form) { return form.home; };
+    // What the parts are moved off, each with the gap that they keep from it.
+    QList<std::pair<QRectF, double>> offWhat;
+    for (const InSight& thing : named) offWhat.append({thing.rect, clearGap});
+    for (const QRectF& thing : SeatBounds() + TableInfoBounds() + TrickBounds() + PileLabelBounds() +
+                                   CornerButtonBounds() + HandReachBounds() + PointedCardBounds() + TrumpSignBounds() +
+                                   HoleBounds())
+        offWhat.append({thing, clearGap});
+    for (const CardActor* card : MyCards() + PartnerCards()) {
+        if (card && card->isVisible()) offWhat.append({CornerBounds(*card), cornerGap});
+    }
     // The moves that bring a part just off one of what it keeps in sight, or back on the screen.
     const auto movesOf = [&](const Form& form, const QList<Stance>& formStances) {
         const Placer::Place home = PlaceAt(form, formStances.value(0), homeOf(form));
@@ -541,14 +576,7 @@ Placer::Placement DialogueBox::Place(const QList<InSight>& named) {
         drawn.append(home.parts);
         for (const Stance& stance : formStances) drawn.append(GuideBeside(form, stance).translated(homeOf(form)));
         QList<QRectF> inSight;
-        for (const InSight& thing : named) inSight.append(thing.rect);
-        for (const QRectF& thing : SeatBounds() + TableInfoBounds() + TrickBounds() + PileLabelBounds() +
-                                       CornerButtonBounds() + HandReachBounds() + PointedCardBounds() +
-                                       TrumpSignBounds() + HoleBounds())
-            inSight.append(thing);
-        for (const CardActor* card : MyCards() + PartnerCards()) {
-            if (card && card->isVisible()) inSight.append(CornerBounds(*card));
-        }
+        for (const auto& [thing, gap] : offWhat) inSight.append(thing);
         const QRectF inside = placer.Screen().adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
         for (const QRectF& part : drawn) {
             across.insert({inside.left() - part.left(), inside.right() - part.right()});
@@ -593,6 +621,42 @@ Placer::Placement DialogueBox::Place(const QList<InSight>& named) {
             }
         }
     };
+    // The best place found so far, moved as little as it takes off what it still covers, across, up or down or both;
+    // again from the best of those, a few times.
+    std::function<void(Placer&, int)> nudge = [&](Placer& into, int times) {
+        const std::optional<Placer::Place> leader = into.Leading();
+        if (!leader || times <= 0) return;
+        const int formAt = leader->form / 1000;
+        if (formAt < 0 || formAt >= int(forms.size())) return;
+        QList<QRectF> drawn{leader->body};
+        drawn.append(leader->parts);
+        std::set<double> across, upOrDown;
+        for (const QRectF& part : drawn) {
+            for (const auto& [thing, keep] : offWhat) {
+                if (!part.adjusted(-keep, -keep, keep, keep).intersects(thing)) continue;
+                // The guide's medallion may come nearer than the bubble does.
+                for (const double gap : {keep, 0.0}) {
+                    across.insert({thing.left() - gap - part.right() - 0.5, thing.right() + gap - part.left() + 0.5});
+                    upOrDown.insert({thing.top() - gap - part.bottom() - 0.5, thing.bottom() + gap - part.top() + 0.5});
+                }
+            }
+        }
+        std::vector<double> nearAcross = NearestFirst(across), nearUpOrDown = NearestFirst(upOrDown);
+        if (nearAcross.size() > size_t(mostNudgesAlong)) nearAcross.resize(mostNudgesAlong);
+        if (nearUpOrDown.size() > size_t(mostNudgesAlong)) nearUpOrDown.resize(mostNudgesAlong);
+        std::vector<QPointF> moves;
+        for (const double x : nearAcross) moves.push_back(leader->anchor + QPointF(x, 0));
+        for (const double y : nearUpOrDown) moves.push_back(leader->anchor + QPointF(0, y));
+        for (const double x : nearAcross) {
+            for (const double y : nearUpOrDown) moves.push_back(leader->anchor + QPointF(x, y));
+        }
+        std::ranges::stable_sort(moves, {}, [&leader](QPointF move) {
+            const QPointF by = move - leader->anchor;
+            return std::hypot(by.x(), by.y());
+        });
+        tryAll(into, formAt, moves, "nudged" + (formAt == 0 ? QString() : QString(" in form %1").arg(formAt)));
+        into.TryIfNeeded([&nudge, times](Placer& after) { nudge(after, times - 1); });
+    };
     for (int formAt = 0; formAt < int(forms.size()); ++formAt) {
         const QString form = formAt == 0 ? QString() : QString(" in form %1").arg(formAt);
         const auto offer = [&, formAt, form](Placer& into) {
@@ -624,6 +688,7 @@ Placer::Placement DialogueBox::Place(const QList<InSight>& named) {
                 }
                 std::ranges::stable_sort(anywhere, {}, [](QPointF move) { return std::hypot(move.x(), move.y()); });
                 tryAll(more, formAt, anywhere, "anywhere" + form);
+                more.TryIfNeeded([&nudge](Placer& after) { nudge(after, mostNudges); });
             });
         };
         if (formAt == 0) {
@@ -698,34 +763,12 @@ void DialogueBox::AimTail(const QList<QRectF>& inSight) {
     }
     const QRectF box = Scene::CanvasBounds(this);
     const double scale = width() > 0 ? box.width() / width() : 1;
-    const double halfBase = tailHalfBase * scale;
-    const QPointF medallion = MedallionCentre(Scene::CanvasBounds(tutorialGirl));
     // The buttons stand out of the bubble's right corners.
     QList<QRectF> buttons;
     for (const QQuickItem* button : QList<QQuickItem*>{nextButton, exitButtonOnDialogue}) {
-        if (Scene::IsActiveInScene(button))
-            buttons.append(Scene::CanvasBounds(button).adjusted(-halfBase, -halfBase, halfBase, halfBase));
+        if (Scene::IsActiveInScene(button)) buttons.append(Scene::CanvasBounds(button));
     }
-    struct Aim {
-        QPointF at, way;
-        double distance = 0;
-        bool isClear = false;
-    };
-    std::optional<Aim> best;
-    const double leastLean = std::cos(qDegreesToRadians(mostTailLean));
-    for (const RimPlace& place : RimOf(box, bubbleCornerRadius * scale, tailStep)) {
-        const QPointF toGuide = medallion - place.at;
-        const double distance = std::hypot(toGuide.x(), toGuide.y());
-        if (distance <= 0 || QPointF::dotProduct(toGuide, place.out) < leastLean * distance ||
-            std::ranges::any_of(buttons, [&place](const QRectF& button) { return button.contains(place.at); }))
-            continue;
-        const QPointF way = toGuide / distance;
-        const QRectF reach = TailBounds(place.at, way, scale);
-        const bool isClear =
-            std::ranges::none_of(inSight, [&reach](const QRectF& thing) { return thing.intersects(reach); });
-        if (!best || isClear > best->isClear || (isClear == best->isClear && distance < best->distance))
-            best = Aim{place.at, way, distance, isClear};
-    }
+    const std::optional<TailAim> best = AimOfTheTail(box, scale, buttons, Scene::CanvasBounds(tutorialGirl), inSight);
     if (!best) {
         SetIsTailAimed(false);
         return;

@@ -122,6 +122,11 @@ Placer::Cost Placer::Weigh(const Place& place, const std::optional<Cost>& bound)
     return cost;
 }
 
+std::optional<Placer::Place> Placer::Leading() const {
+    if (!leading || *leading >= places.size()) return std::nullopt;
+    return places[*leading];
+}
+
 bool Placer::IsNothing(const Cost& cost) const {
     return cost == Cost{};
 }
@@ -141,6 +146,7 @@ Placer::Placement Placer::Best() {
             if (IsNothing(bestCost)) break;
         }
         if ((best && IsNothing(bestCost)) || round >= rounds.size()) break;
+        leading = best;
         // Each round adds its places after those offered before it; it may add rounds of its own.
         auto more = std::move(rounds[round++].second);
         if (more) more(*this);

@@ -76,6 +76,9 @@ public:
     /// Offers a round of places that is made only when none of the places offered before it keeps everything in
     /// sight, as a raised or narrower form that costs more to work out.
     void TryIfNeeded(std::function<void(Placer&)> more);
+    /// The place that costs the least of those weighed so far, for a round that looks for a better one near it; none
+    /// before any is weighed.
+    std::optional<Place> Leading() const;
     /// The place that the floater rested at last: it keeps it while nothing better has come up, so that it stays
     /// where it is when nothing moved.
     void Prefer(const Place& last);
@@ -135,6 +138,7 @@ private:
     QList<Place> places;
     QList<std::pair<qsizetype, std::function<void(Placer&)>>> rounds;
     std::optional<Place> last;
+    std::optional<qsizetype> leading;
 };
 
 /// Where the floaters that show rest, and what each covers there, as each last found its place: the journeys' pictures
