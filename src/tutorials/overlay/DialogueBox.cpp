@@ -39,6 +39,9 @@ constexpr double leastBoxWidth = 300;
 /// margin of its own, less.
 constexpr double clearGap = 6;
 constexpr double cornerGap = 2;
+/// How far the glove that comes to the next button is weighed off the faces and the cards' corners: the hand works its
+/// own place out again when it comes, a hair off the one weighed here.
+constexpr double gloveGap = 1;
 /// The guide's round medallion is this share of his picture's width across.
 constexpr double medallionShare = 0.4;
 /// How far down and across a card its corner index, the rank over the suit, reaches, as shares of its height and width.
@@ -67,6 +70,8 @@ constexpr double tailDepth = 6;
 constexpr double tailWidth = 24;
 /// How far the tail may lean from straight out of the bubble's rim, in degrees.
 constexpr double mostTailLean = 55;
+/// How far apart the pointing hand's places along a button's edge are, at most, in canvas units.
+constexpr double handRimStep = 12;
 /// How far apart the tail's places along the rim are tried.
 constexpr double tailStep = 2;
 
@@ -103,6 +108,18 @@ QRectF TailTowards(const QRectF& box, const QRectF& guide) {
     const QPointF tip = rim + way / length * std::min(length, tailLength);
     const double half = tailWidth / 2;
     return QRectF(rim, tip).normalized().adjusted(-half, -half, half, half);
+}
+
+/// Where the glove that comes to a next button whose glove would rest at `glove` is drawn, in canvas units. The hand
+/// keeps its glove whole on the screen: past a side edge it moves its fingertip in along the button's edge, a step of
+/// its rim at a time, so the slot reaches that far in; past the top or the foot it turns to another side, and the slot
+/// is what the screen leaves of it.
+QRectF GloveSlot(const QRectF& glove, const QRectF& screen) {
+    double inward = 0;
+    if (glove.right() > screen.right()) inward = screen.right() - glove.right() - handRimStep;
+    if (glove.left() < screen.left()) inward = screen.left() - glove.left() + handRimStep;
+    return (glove | glove.translated(inward, 0))
+        .intersected(screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin));
 }
 
 /// A place on a bubble's rim, and the way straight out of it there.
@@ -437,14 +454,10 @@ Placer::Place DialogueBox::PlaceAt(const Form& form, const std::optional<Stance>
     };
     for (const auto& [role, part] : form.parts) add(part.translated(at), role);
     add(form.words.translated(at), wordsRole);
-    // The hand that comes to the next button turns to another side where the screen's edge cuts its glove.
-    const QVector2D half = Stage::Current().CanvasSize() / 2;
     // Its slot stays where the screen's edge cuts all of it, so that the place can be moved as a whole.
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
     if (!form.glove.isEmpty())
-        add(form.glove.translated(at).intersected(
-                QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y())
-                    .adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin)),
-            gloveRole);
+        add(GloveSlot(form.glove.translated(at), QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y())), gloveRole);
     if (stance) {
         const QRectF guide = GuideBeside(form, *stance).translated(at);
         add(guide, guideRole);
@@ -463,7 +476,7 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     };
     // The words speak of the players, their bids and counts, and the table's information and scores.
     keep("a seat", SeatBounds(), everyRole);
-    keep(forTheHand + "a face", PhotoBounds(), {gloveRole}, 0);
+    keep(forTheHand + "a face", PhotoBounds(), {gloveRole}, gloveGap);
     keep("the table's information", TableInfoBounds(), everyRole);
     // Of the choice asked; over the bids' chooser the bubble may lie over its title, never over its buttons.
     if (const QQuickItem* bids = BidChoiceItem(); bids && Scene::IsActiveInScene(bids)) {
@@ -489,10 +502,11 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
                 cellsLeft =
                     std::min(cellsLeft.value_or(Scene::CanvasBounds(cell).left()), Scene::CanvasBounds(cell).left());
         }
+        // Where the side of the table beyond them leaves him no room, he may stand on their other side.
         const QRectF screen = placer.Screen();
         if (cellsLeft)
-            keep("the cards to put away", {QRectF(QPointF(*cellsLeft - 24, screen.top()), screen.bottomRight())},
-                 {guideRole}, 0);
+            placer.Keep("the cards to put away", QRectF(QPointF(*cellsLeft - 24, screen.top()), screen.bottomRight()),
+                        {.need = Placer::Need::Should, .gap = 0, .by = {guideRole}});
     }
     // Of the trick, the trump and what was taken; the overlay's corner buttons stay free.
     keep("the trick", TrickBounds(), everyRole);
@@ -512,13 +526,13 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     // The guide's medallion is round: its square's edge may touch them.
     keep("my cards' corners", corners, bubbleRoles, cornerGap);
     keep("my cards' corners", corners, {coreRole}, 0);
-    keep(forTheHand + "my cards' corners", corners, {gloveRole}, 0);
+    keep(forTheHand + "my cards' corners", corners, {gloveRole}, gloveGap);
     QList<QRectF> partnerCorners;
     for (const CardActor* card : PartnerCards()) {
         if (card && card->isVisible()) partnerCorners.append(CornerBounds(*card));
     }
     keep("my partner's corners", partnerCorners, bubbleRoles, cornerGap);
-    keep(forTheHand + "my partner's corners", partnerCorners, {gloveRole}, 0);
+    keep(forTheHand + "my partner's corners", partnerCorners, {gloveRole}, gloveGap);
     keep("my partner's cards", ShownBounds(PartnerCards()), {guideRole});
     // Over a result its ribbon, and the guide's feet above it.
     if (const BaseOfMenu* result = MenuManager::GetMenu(Menus::GameResult);
@@ -605,15 +619,14 @@ Placer::Placement DialogueBox::Place(const QList<InSight>& named) {
         for (const Stance& stance : formStances) atHome.append(PlaceAt(form, stance, homeOf(form)));
         const qsizetype glovePart = atHome.isEmpty() ? -1 : atHome.first().roles.indexOf(gloveRole) - 1;
         const QVector2D half = Stage::Current().CanvasSize() / 2;
-        const QRectF screen = QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y())
-                                  .adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
+        const QRectF screen(-half.x(), -half.y(), 2 * half.x(), 2 * half.y());
         for (const QPointF move : moves) {
             for (int s = 0; s < atHome.size(); ++s) {
                 Placer::Place place = atHome[s];
                 place.body.translate(move);
                 for (QRectF& part : place.parts) part.translate(move);
                 if (glovePart >= 0)
-                    place.parts[glovePart] = form.glove.translated(homeOf(form) + move).intersected(screen);
+                    place.parts[glovePart] = GloveSlot(form.glove.translated(homeOf(form) + move), screen);
                 place.form = formAt * 1000 + (hasGuide ? firstStance + s : 0);
                 place.anchor = move;
                 place.kind = hasGuide && move.isNull() && formAt == 0 && formStances[s].isHome ? "home" : kind;
@@ -844,11 +857,27 @@ bool DialogueBox::IsInTheHandsWay() const {
     const QList<QRectF> reach = HandReachBounds();
     if (std::ranges::any_of(reach, [&](const QRectF& glove) { return glove.intersects(bubbleAndTail); })) return true;
     if (!Scene::IsActiveInScene(tutorialGirl)) return false;
-    const QList<QRectF> core = CoreOf(Scene::CanvasBounds(tutorialGirl));
-    const auto isUnderGuide = [&core](const QRectF& thing) {
+    // As the placer weighs him: his medallion off the hand's way, all of his picture off the card that it points at.
+    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+    const QList<QRectF> core = CoreOf(guide);
+    const auto isUnderCore = [&core](const QRectF& thing) {
         return std::ranges::any_of(core, [&thing](const QRectF& part) { return part.intersects(thing); });
     };
-    return std::ranges::any_of(reach + PointedCardBounds(), isUnderGuide);
+    const QList<QRectF> card = PointedCardBounds();
+    return std::ranges::any_of(reach, isUnderCore) ||
+           std::ranges::any_of(card, [&guide](const QRectF& place) { return place.intersects(guide); });
+}
+
+bool DialogueBox::CoversTheLight() const {
+    if (!IsActiveSelf() || !shown) return false;
+    QList<QRectF> drawn{BubbleAndTail()};
+    for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
+        if (Scene::IsActiveInScene(part)) drawn.append(Scene::CanvasBounds(part));
+    }
+    const QList<QRectF> light = HoleBounds();
+    return std::ranges::any_of(drawn, [&light](const QRectF& part) {
+        return std::ranges::any_of(light, [&part](const QRectF& hole) { return hole.intersects(part); });
+    });
 }
 
 bool DialogueBox::PlaceAgain() {

@@ -76,6 +76,8 @@ public:
     /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or the
     /// guide on the card that it points at.
     bool IsInTheHandsWay() const;
+    /// Whether the bubble, its buttons, tail or picture lie over the light that the step puts around what it shows.
+    bool CoversTheLight() const;
     /// Where it rests, and what it covers there.
     const Placer::Placement& Placement() const { return placement; }
     /// Places what shows again for the screen as it now is, as `Show` placed it; false while nothing shows.

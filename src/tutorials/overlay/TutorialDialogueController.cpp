@@ -243,6 +243,8 @@ void TutorialDialogueController::SetCutoutObjToRect(const QList<QQuickItem*>& re
     PlaceCutout(bounds, style);
     cutoutItems = {rectTransList.begin(), rectTransList.end()};
     cutoutStyle = style;
+    // The light often comes after the words about what it shows, around more than the cards that they keep clear of.
+    if (dialogueBoxRect->CoversTheLight()) PlaceDialogueAgain();
 }
 
 void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition handPosition, QVector2D offSet,
