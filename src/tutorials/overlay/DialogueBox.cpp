@@ -30,7 +30,7 @@ constexpr double lowestBelow = 16;
 constexpr double tipsReach = 22;
 /// How far apart the places on the screen are tried where no move near the layout row's place keeps everything in
 /// sight.
-constexpr double gridStep = 20;
+constexpr double gridStep = 25;
 /// The side seats' photos stand within 112 units of the screen's edges, whatever its shape.
 constexpr double sideSeatRoom = 120;
 /// A bubble narrowed to fit keeps at least this width.
@@ -402,7 +402,7 @@ QList<DialogueBox::Stance> DialogueBox::Stances(const Dialogue& dialogue, const 
     for (const QVector2D& size : sizes) {
         const double low = lowest(size);
         for (const TUTORIAL_GIRL_PLACING corner : {dialogue.lumoPos, Across(dialogue.lumoPos)}) {
-            for (const double rise : {home.rise, mostLumoRise, 0.0, low + lowestBelow, low}) {
+            for (const double rise : {home.rise, mostLumoRise, 0.0, low + lowestBelow}) {
                 const Stance stance{corner, size, std::clamp(rise, low, mostLumoRise), false};
                 if (!IsWithinTheTailsReach(form, stance)) continue;
                 const bool isKnown = std::ranges::any_of(all, [&stance](const Stance& known) {

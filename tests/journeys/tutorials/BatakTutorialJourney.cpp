@@ -577,6 +577,14 @@ TEST_P(EveryBatakLesson, LeavesTheSidePlayersAndTheTableInformationInSight) {
                 }
             }
         }
+        // Whatever the lesson, where the layout row puts the words near the top of the table, they and their guide
+        // leave the face of the player across in sight.
+        for (const char* part :
+             {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail", "Dialogue/Guide", "DialoguePicture"}) {
+            if (!IsShown(part) || !IsShown("SeatFar/Photo")) continue;
+            EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(Scene::CanvasBounds(Find("SeatFar/Photo"))))
+                << part << " covers SeatFar/Photo at step " << step;
+        }
         // The words and the scores in the header stay in sight of each other.
         for (const char* part : {"Dialogue", "Dialogue/TutorialNext", "Dialogue/BubbleTail"}) {
             if (!IsShown(part)) continue;

@@ -240,6 +240,28 @@ TEST(PlacerTest, MakesTheDearerPlacesOnlyWhereTheCheapOnesCoverSomething) {
     EXPECT_EQ(raised.weighed, 2);
 }
 
+// A round may look near the best place found so far, as a floater nudges it off the sliver of what it still covers:
+// the round sees the place that covers the least, not the last one offered.
+TEST(PlacerTest, ARoundSeesTheLeadingPlaceAndMayMoveItClear) {
+    Placer placer({0, 0, 960, 720});
+    placer.Keep("seat", {0, 0, 100, 100});
+    placer.Keep("trick", {400, 0, 200, 200});
+    placer.Try({.body = {450, 50, 100, 40}, .kind = "over the trick"});
+    placer.Try({.body = {90, 50, 100, 40}, .anchor = {90, 50}, .kind = "a sliver over the seat"});
+    placer.Try({.body = {300, 50, 200, 40}, .kind = "half over the trick"});
+    std::optional<Placer::Place> seen;
+    placer.TryIfNeeded([&](Placer& more) {
+        seen = more.Leading();
+        if (seen) more.Try({.body = seen->body.translated(12, 0), .kind = "nudged"});
+    });
+    EXPECT_FALSE(Placer({0, 0, 960, 720}).Leading());
+    const Placer::Placement best = placer.Best();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->kind, "a sliver over the seat");
+    EXPECT_EQ(best.place.kind, "nudged");
+    EXPECT_TRUE(best.KeepsAllInSight());
+}
+
 TEST(PlacerTest, FindsTheFreeStretchOfABandNearestWhereTheFloaterWouldStand) {
     Placer placer({0, 0, 960, 720}, 0, 8);
     placer.Keep("title", {20, 8, 300, 48});
