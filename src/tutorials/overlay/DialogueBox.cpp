@@ -49,6 +49,7 @@ constexpr double cornerIndexDepth = 0.39;
 constexpr double cornerIndexWidth = 0.3;
 /// The guide's size beside a small bubble in the lessons.
 constexpr float smallLumoScale = 0.75f;
+constexpr float smallestLumoScale = 0.5f;
 /// How many moves of the bubble across and up or down are weighed, nearest first, where no move along one of the two
 /// keeps everything in sight.
 /// How many moves along one of the two are weighed, nearest first.
@@ -399,6 +400,10 @@ QList<DialogueBox::Stance> DialogueBox::Stances(const Dialogue& dialogue, const 
     QList<QVector2D> sizes{scale};
     if (std::abs(scale.x()) > smallLumoScale)
         sizes.append(QVector2D(std::copysign(smallLumoScale, scale.x()), smallLumoScale));
+    // Beside the cards to put away the table leaves him little room on their side.
+    const QQuickItem* digIn = DigInItem();
+    if (digIn && Scene::IsActiveInScene(digIn) && std::abs(scale.x()) > smallestLumoScale)
+        sizes.append(QVector2D(std::copysign(smallestLumoScale, scale.x()), smallestLumoScale));
     for (const QVector2D& size : sizes) {
         const double low = lowest(size);
         for (const TUTORIAL_GIRL_PLACING corner : {dialogue.lumoPos, Across(dialogue.lumoPos)}) {
@@ -506,7 +511,7 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
         const QRectF screen = placer.Screen();
         if (cellsLeft)
             placer.Keep("the cards to put away", QRectF(QPointF(*cellsLeft - 24, screen.top()), screen.bottomRight()),
-                        {.need = Placer::Need::Should, .gap = 0, .by = {guideRole}});
+                        {.gap = 0, .by = {guideRole}});
     }
     // Of the trick, the trump and what was taken; the overlay's corner buttons stay free.
     keep("the trick", TrickBounds(), everyRole);
