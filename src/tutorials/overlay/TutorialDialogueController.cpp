@@ -24,6 +24,49 @@ QString HexOf(QColor color) {
     return argb.mid(3) + argb.mid(1, 2);
 }
 
+/// How far from a neighbour that lies over the hole's edge that edge stays, in canvas units: its frame lies on the
+/// neighbour's plain margin, short of the corner where a card prints its index.
+constexpr double neighbourMargin = 3;
+/// How much of a neighbour's width, from its side under the hole's edge, is its near part, where a card prints its
+/// index: an edge that would cross it there steps back off it; one that crosses it further along stays.
+constexpr double nearPart = 0.4;
+
+/// Whether `above` is drawn over `item`, both held by the same parent: the higher z, then the later child.
+bool IsDrawnOver(const QQuickItem* above, const QQuickItem* item) {
+    if (above->z() != item->z()) return above->z() > item->z();
+    const QList<QQuickItem*> children = item->parentItem()->childItems();
+    return children.indexOf(above) > children.indexOf(item);
+}
+
+/// The items' common bounds, in canvas units, with a side that would cross the near part of a neighbour held with
+/// them and drawn over them stepped back off that neighbour: in a fanned hand of cards the hole frames the cards it
+/// shows and not the index of the next one along.
+QRectF ShownBoundsOf(const QList<QPointer<QQuickItem>>& items) {
+    QRectF bounds;
+    for (const QQuickItem* item : items) {
+        if (item) bounds |= Scene::CanvasBounds(item);
+    }
+    const QQuickItem* first = items.isEmpty() ? nullptr : items.first().data();
+    if (!first || !first->parentItem() || bounds.isEmpty()) return bounds;
+    QRectF shown = bounds;
+    for (const QQuickItem* other : first->parentItem()->childItems()) {
+        if (items.contains(other) || !Scene::IsActiveInScene(other)) continue;
+        if (!std::ranges::any_of(items, [other](const QQuickItem* item) { return item && IsDrawnOver(other, item); }))
+            continue;
+        const QRectF over = Scene::CanvasBounds(other);
+        // Only a neighbour beside the items, over most of their height.
+        if (over.top() > bounds.center().y() || over.bottom() < bounds.center().y()) continue;
+        const double near = nearPart * over.width();
+        if (over.left() > bounds.left() && over.left() < bounds.right() && over.right() > bounds.right() &&
+            bounds.right() - over.left() < near)
+            shown.setRight(std::min(shown.right(), over.left() - neighbourMargin));
+        if (over.right() < bounds.right() && over.right() > bounds.left() && over.left() < bounds.left() &&
+            over.right() - bounds.left() < near)
+            shown.setLeft(std::max(shown.left(), over.right() + neighbourMargin));
+    }
+    return shown.isValid() ? shown : bounds;
+}
+
 }  // namespace
 
 TutorialDialogueController* TutorialDialogueController::Create(QQuickItem* parent) {
@@ -120,9 +163,7 @@ Routine TutorialDialogueController::PlaceDialogueAgainWhenMoved(std::function<st
 TutorialDialogueController::Shown TutorialDialogueController::Measure() const {
     Shown shown;
     if (backgroundRect->IsActiveSelf()) {
-        for (const QQuickItem* item : cutoutItems) {
-            if (item) shown.hole |= Scene::CanvasBounds(item);
-        }
+        shown.hole = ShownBoundsOf(cutoutItems);
     }
     if (handPath && !handRect->TravelPoints().isEmpty() && currentTutorial) shown.path = handPath();
     return shown;
@@ -238,10 +279,9 @@ void TutorialDialogueController::PlaceCutout(QRectF rect, const CutoutStyle& sty
 
 void TutorialDialogueController::SetCutoutObjToRect(const QList<QQuickItem*>& rectTransList, const CutoutStyle& style) {
     if (rectTransList.isEmpty()) throw Error("There is nothing to cut out");
-    QRectF bounds;
-    for (const QQuickItem* item : rectTransList) bounds |= Scene::CanvasBounds(Require(item, "The item to cut out"));
-    PlaceCutout(bounds, style);
+    for (const QQuickItem* item : rectTransList) Require(item, "The item to cut out");
     cutoutItems = {rectTransList.begin(), rectTransList.end()};
+    PlaceCutout(ShownBoundsOf(cutoutItems), style);
     cutoutStyle = style;
     // The light often comes after the words about what it shows, around more than the cards that they keep clear of.
     if (dialogueBoxRect->CoversTheLight()) PlaceDialogueAgain();

@@ -310,13 +310,22 @@ TEST_F(BatakTutorialJourney, TheStepShownFollowsTheWindowToEveryShape) {
     });
     EXPECT_EQ(WaitingStep(), step);
 
-    // My hand of cards glides to where the new shape lays it out, and the light around two of them goes along.
+    // My hand of cards glides to where the new shape lays it out, and the light around my clubs goes along: from the
+    // ace to the four, whose index shows under the light's edge, and off the index of the ace of diamonds beside them.
     PlayUntilStep(31);
     WaitForPlayerStep();
     Advance(2);
-    ResizeThroughEveryShape(
-        {me.Card(offline::Card::GetCardId(Suits::CLUBS, "a")), me.Card(offline::Card::GetCardId(Suits::CLUBS, "7"))},
-        "tutorial-bidding-cards-resized");
+    const auto card = [this](Suits suit, const char* rank) {
+        return Scene::CanvasBounds(me.Card(offline::Card::GetCardId(suit, rank)));
+    };
+    ResizeThroughEveryShape({me.Card(offline::Card::GetCardId(Suits::CLUBS, "a"))}, "tutorial-bidding-cards-resized",
+                            [&] {
+                                const QRectF hole = Scene::CanvasBounds(Find("TutorialOverlay/TutorialHole"));
+                                const QRectF four = card(Suits::CLUBS, "4"), ace = card(Suits::DIAMONDS, "a");
+                                // A card prints its index within a quarter of its width from its left side.
+                                EXPECT_GT(hole.right(), four.left() + four.width() / 4) << "the four's index";
+                                EXPECT_LT(hole.right(), ace.left() + frameReach) << "the ace of diamonds' index";
+                            });
     PlayUntilStep(33);
 }
 
