@@ -169,6 +169,36 @@ TEST_F(BatakTutorialJourney, LeavingMidwayAsksFirstAndReturnsToTheLobby) {
     EXPECT_TRUE(server.Received("playcard").empty());
 }
 
+// The leave box's dimmer lies over every part of the lesson, the hand that points at the card to play too.
+TEST_F(BatakTutorialJourney, TheLeaveQuestionDimsTheHandWithTheRestOfTheLesson) {
+    OpenTutorial(GAME_TYPES::BIDDING);
+    // The step that asks for the jack of hearts.
+    PlayUntilStep(75);
+    const QQuickItem* hand = nullptr;
+    WaitFor([&] { return (hand = Find("TutorialHand")) && Scene::IsActiveInScene(hand) && WaitingStep() >= 0; },
+            "the hand on the card to play");
+    Advance(0.5);
+    const auto brightness = [this](const QImage& frame, const QRectF& glove) {
+        // The glove's middle, away from the table's felt around it.
+        const QPointF middle = Stage::Current().CanvasToWindow(QVector2D(glove.center()));
+        const QColor colour = frame.pixelColor(middle.toPoint() * frame.devicePixelRatio());
+        return colour.lightnessF();
+    };
+    // Where the glove rests between its taps.
+    const QRectF glove = Scene::CanvasBounds(hand).adjusted(0, 0, 0, -20);
+    const double bright = brightness(Grab(), glove);
+    Tap("TutorialOverlay/TutorialExit");
+    WaitForMenu(Menus::InfoBox);
+    Advance(0.5);
+    Screenshot("tutorial-exit-question-over-the-hand");
+    const double dimmed = brightness(Grab(), glove);
+    EXPECT_LT(dimmed, bright * 0.8) << "the hand stays bright above the question's dimmer: " << bright << " then "
+                                    << dimmed;
+    Tap("InfoBox/Cancel");
+    Skip(0.5);
+    EXPECT_TRUE(Tutorial()->IsTutorialShowing());
+}
+
 struct EveryBatakTutorial : BatakTutorialJourney, testing::WithParamInterface<std::pair<GAME_TYPES, int>> {};
 
 TEST_P(EveryBatakTutorial, IsPlayedToItsEndByTouches) {
