@@ -16,11 +16,7 @@ constexpr int fixedSize = 0, horizontalFit = 1, fit = 3;
 
 }  // namespace
 
-BaseOfText::BaseOfText() {
-    connect(this, &Label::colorChanged, this, &BaseOfText::Style);
-    connect(this, &Label::fontSizeChanged, this, &BaseOfText::Style);
-    connect(this, &Label::shownChanged, this, &BaseOfText::ShowWords);
-}
+BaseOfText::BaseOfText() = default;
 
 void BaseOfText::Changed() {
     const bool wasFilling = std::exchange(fillsBox, wrap && shrink);

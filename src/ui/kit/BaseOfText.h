@@ -64,6 +64,8 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void OnLooksChanged() override { Style(); }
+    void OnShownChanged() override { ShowWords(); }
 
 private:
     /// Gives the letters every setting, and places them.
