@@ -1,6 +1,10 @@
 #include "ui/kit/BaseOfText.h"
 
+#include <QAccessible>
 #include <QFont>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QSet>
 
 #include <cmath>
 #include <utility>
@@ -14,12 +18,47 @@ constexpr int normalStyle = 0, raisedStyle = 2;
 constexpr int elideRight = 1, elideNone = 3;
 constexpr int fixedSize = 0, horizontalFit = 1, fit = 3;
 
+/// The texts alive, to be named when a screen reader starts to listen.
+QSet<BaseOfText*>& LiveTexts() {
+    static QSet<BaseOfText*> texts;
+    return texts;
+}
+
+/// Whether a screen reader listens, as the platform last told: what the platform tells its observers is not always
+/// what QAccessible::isActive then reads.
+bool& IsListenedTo() {
+    static bool isListenedTo = QAccessible::isActive();
+    return isListenedTo;
+}
+
 }  // namespace
 
 BaseOfText::BaseOfText() {
-    connect(this, &Label::colorChanged, this, &BaseOfText::Style);
-    connect(this, &Label::fontSizeChanged, this, &BaseOfText::Style);
-    connect(this, &Label::shownChanged, this, &BaseOfText::ShowWords);
+    static struct Observer : QAccessible::ActivationObserver {
+        Observer() { QAccessible::installActivationObserver(this); }
+        void accessibilityActiveChanged(bool active) override {
+            IsListenedTo() = active;
+            if (active) NameAllForScreenReader();
+        }
+    } observer;
+    LiveTexts().insert(this);
+}
+
+BaseOfText::~BaseOfText() {
+    LiveTexts().remove(this);
+}
+
+void BaseOfText::NameAllForScreenReader() {
+    for (BaseOfText* text : std::as_const(LiveTexts())) text->NameForScreenReader();
+}
+
+void BaseOfText::NameForScreenReader() {
+    if (!IsListenedTo() || !isComponentComplete()) return;
+    QQmlContext* context = qmlContext(this);
+    QQmlProperty role(this, "Accessible.role", context);
+    QQmlProperty name(this, "Accessible.name", context);
+    if (role.read().toInt() != QAccessible::StaticText) role.write(int(QAccessible::StaticText));
+    if (name.read().toString() != Text()) name.write(Text());
 }
 
 void BaseOfText::Changed() {
@@ -123,6 +162,7 @@ void BaseOfText::ShowWords() {
     Put("text", shown);
     Place();
     Measure();
+    NameForScreenReader();
 }
 
 void BaseOfText::Place() {

@@ -100,6 +100,23 @@ protected:
     QList<bool> results;
 };
 
+TEST_F(PicturesTest, APictureAndAPlateWeighLittleMoreThanAnItem) {
+    // Screens keep thousands of pictures and plates. Each acts on a change of its own looks from its setters: a
+    // connection to a signal of its own made every copy hold a table of all the signals of its class.
+    const QString place = "y: index % 20 * 30; width: 40; height: 24";
+    const double item = Weigh("Item { " + place + " }");
+    // A plate also holds its drawing's node in the window, which a picture without art does not.
+    const struct {
+        QString qml;
+        double most;
+    } pictures[] = {{"Picture { " + place + "; color: 'red'; cornerRadius: 4 }", 1500},
+                    {"Plate { " + place + "; radius: 6; color: 'red'; bottomColor: 'blue'; shadowSize: 2 }", 7000}};
+    for (const auto& [picture, most] : pictures) {
+        const double weight = Weigh(picture);
+        EXPECT_LT(weight, item + most) << qPrintable(picture) << " weighs " << weight << " bytes, an item " << item;
+    }
+}
+
 TEST_F(PicturesTest, AWidePlateDrawnFromItsEndsLooksAsIfDrawnWhole) {
     // A plate that is tiled by its own size, shadow and all, is drawn whole. Both start on a whole pixel.
     const QString look =

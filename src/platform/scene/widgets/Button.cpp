@@ -6,7 +6,10 @@ namespace tessel {
 
 Button::Button(QQuickItem* parent) : SceneNode(parent) {
     SetTouchable(true);
-    connect(this, &SceneNode::usableChanged, this, &Button::RefreshCursor);
+}
+
+void Button::OnUsableChanged() {
+    RefreshCursor();
 }
 
 Qt::CursorShape Button::CursorShape() const {

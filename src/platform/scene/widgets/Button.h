@@ -35,6 +35,7 @@ protected:
     virtual void OnClicked() {}
     /// A pointing hand while the button can be used.
     Qt::CursorShape CursorShape() const override;
+    void OnUsableChanged() override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -227,16 +227,11 @@ QRectF Centred(QSizeF size, const QRectF& in) {
 
 Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
     setFlag(ItemHasContents);
-    for (const auto changed :
-         {&Picture::colorChanged, &Picture::preserveAspectChanged, &Picture::cropChanged, &Picture::cornerRadiusChanged,
-          &Picture::fillChanged, &Picture::tileSizeChanged, &Picture::resolutionChanged}) {
-        connect(this, changed, this, &Picture::Redraw);
-    }
-    connect(this, &Picture::tileOffsetChanged, this, &QQuickItem::update);
-    connect(this, &Picture::fillAmountChanged, this, [this] {
-        if (fill != Fill::Radial) return update();
-        if (RadialRimMoves()) Redraw();
-    });
+}
+
+void Picture::ShowFillAmount() {
+    if (fill != Fill::Radial) return update();
+    if (RadialRimMoves()) Redraw();
 }
 
 Picture::~Picture() {

@@ -44,20 +44,20 @@ public:
     static int LookedAtInLastFrame();
 
     /// Multiplies the sprite's colours.
-    SCENE_STATE(QColor, color, SetColor, Qt::white);
-    SCENE_STATE(bool, preserveAspect, SetPreserveAspect, true);
+    SCENE_STATE_THEN(QColor, color, SetColor, Redraw, Qt::white);
+    SCENE_STATE_THEN(bool, preserveAspect, SetPreserveAspect, Redraw, true);
     /// Covers the whole rectangle and cuts off what is left over, as for a photo.
-    SCENE_STATE(bool, crop, SetCrop, false);
-    SCENE_STATE(double, cornerRadius, SetCornerRadius, 0);
+    SCENE_STATE_THEN(bool, crop, SetCrop, Redraw, false);
+    SCENE_STATE_THEN(double, cornerRadius, SetCornerRadius, Redraw, 0);
     /// The share shown: from the left, from the bottom, or clockwise from the top.
-    SCENE_STATE(float, fillAmount, SetFillAmount, 1);
-    SCENE_ENUM(Fill, fill, Fill::Horizontal);
+    SCENE_STATE_THEN(float, fillAmount, SetFillAmount, ShowFillAmount, 1);
+    SCENE_ENUM_THEN(Fill, fill, Fill::Horizontal, Redraw);
     /// When set, the sprite repeats at this size, shifted left and down by `tileOffset` tiles.
-    SCENE_STATE(QSizeF, tileSize, SetTileSize);
-    SCENE_STATE(QPointF, tileOffset, SetTileOffset);
+    SCENE_STATE_THEN(QSizeF, tileSize, SetTileSize, Redraw);
+    SCENE_STATE_THEN(QPointF, tileOffset, SetTileOffset, update);
     /// More than 1 keeps a picture sharp that is scaled up. One whose holder rests scaled up draws at the size shown
     /// by itself, and this is then the least that it draws at.
-    SCENE_STATE(double, resolution, SetResolution, 1);
+    SCENE_STATE_THEN(double, resolution, SetResolution, Redraw, 1);
 
 Q_SIGNALS:
     void spriteChanged();
@@ -75,6 +75,8 @@ protected:
     /// Pixels per canvas unit.
     double Density() const;
     void Redraw();
+    /// A new share of a radial fill draws again only where its rim moves; other fills only clip what is drawn.
+    void ShowFillAmount();
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
