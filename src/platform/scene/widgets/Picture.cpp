@@ -322,7 +322,7 @@ void Picture::LookAtMovedIn(QQuickWindow* window) {
 }
 
 void Picture::LayOutMovedIn(QQuickWindow* window, const QSet<Picture*>& moved) {
-    // Only a few pictures lay their parts out by the window's pixels, and each costs one walk up to the window. The
+    // Each picture that lays its parts out by the window's pixels costs one walk up to the window when it moves. The
     // joins are compared exactly: at a canvas scale of 1, ends laid out in a pop-in's last step, where the holder's
     // scale was a hundred-thousandth above 1, lie a ten-thousandth of a unit off a pixel at rest, and the renderer
     // then draws their rounded corners visibly apart from ends laid out there. The same transform gives the same
@@ -331,6 +331,10 @@ void Picture::LayOutMovedIn(QQuickWindow* window, const QSet<Picture*>& moved) {
         if (!PlacedPictures().contains(picture)) continue;
         ++LookedAtInFrame();
         if (picture->window() != window || picture->isKeepingParts || !picture->isVisible()) continue;
+        if (const std::optional<Snap>& laid = picture->snap) {
+            if (picture->OnWholePixel(laid->wanted) != laid->shown) picture->update();
+            continue;
+        }
         const Joins& laid = *picture->joins;
         const Joins now = picture->JoinsOnWholePixels(laid.wantedLeft, laid.wantedRight);
         if (now.left != laid.left || now.right != laid.right) picture->update();
@@ -610,6 +614,7 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) {
     if (cap > 0 && tileSize.isEmpty() && fillAmount >= 1) {
         // Both caps at their own size, and the middle column stretched between them.
         const double capUnits = cap / Density();
+        snap.reset();
         joins = JoinsOnWholePixels(area.left() + capUnits, area.right() - capUnits);
         PlacedPictures().insert(this);
         const QRectF middle(QPointF(joins->left, area.top()), QPointF(joins->right, area.bottom()));
@@ -628,9 +633,24 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) {
 
     const QSizeF tile = tileSize.isEmpty() ? area.size() : tileSize;
     const auto lead = [](double offset) { return offset - std::floor(offset); };
-    const QPointF first =
+    QPointF first =
         area.topLeft() - QPointF(lead(tileOffset.x()) * tile.width(), lead(-tileOffset.y()) * tile.height());
-    const QTransform toPixels = QTransform::fromScale(pixels.width() / tile.width(), pixels.height() / tile.height());
+    // A drawing is made in whole pixels for a size in units that rarely comes to them. Stretched by that fraction of a
+    // pixel, every pixel of it would be filtered at every repaint of what lies beneath something that moves, as the
+    // table's felt is at each step of a deal. Shown at the density that it was drawn for, from a whole pixel of the
+    // window, it is copied instead: the painter leaves out the fraction beyond its last pixel. Where it lies is looked
+    // at again whenever a holder moves, so that both renderers draw it from the pixel where it now lies.
+    const bool isDrawnForItsSize = pixels == PixelsFor(tile);
+    const double density = Density();
+    if (isDrawnForItsSize) {
+        snap = Snap{first, OnWholePixel(first)};
+        PlacedPictures().insert(this);
+        if (snap->shown) first = *snap->shown;
+    }
+    const QTransform toPixels =
+        isDrawnForItsSize && snap->shown
+            ? QTransform::fromScale(density, density)
+            : QTransform::fromScale(pixels.width() / tile.width(), pixels.height() / tile.height());
     constexpr double sliver = 0.01;
     QList<Patch> patches;
     for (double y = first.y(); y < shown.bottom() - sliver; y += tile.height()) {
@@ -642,8 +662,17 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) {
     return patches;
 }
 
+std::optional<QPointF> Picture::OnWholePixel(QPointF place) const {
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    if (toWindow.type() > QTransform::TxScale) return std::nullopt;
+    const double pixel = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QPointF shown = toWindow.map(place) * pixel;
+    return toWindow.inverted().map(QPointF(std::round(shown.x()), std::round(shown.y())) / pixel);
+}
+
 void Picture::ForgetJoins() {
     joins.reset();
+    snap.reset();
     PlacedPictures().remove(this);
 }
 

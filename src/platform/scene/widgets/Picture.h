@@ -93,6 +93,12 @@ private:
         double left, right;
         double wantedLeft, wantedRight;
     };
+    /// Where a drawing made for its size begins: as laid out, and at the whole pixel of the window where it shows,
+    /// none while the item shows turned.
+    struct Snap {
+        QPointF wanted;
+        std::optional<QPointF> shown;
+    };
 
     /// One listener for all pictures: one each would make every new picture cost as much as all the others.
     static void RedrawAllOnResize();
@@ -137,6 +143,9 @@ private:
     QList<Patch> Patches(const QRectF& area, QSize pixels);
     /// The middle's ends nearest to those at which a pixel of the window begins, as the item lies now.
     Joins JoinsOnWholePixels(double left, double right) const;
+    /// The place in the item nearest to `place` at which a pixel of the window begins, as the item lies now; none
+    /// where the item shows turned or slanted, whose pixels are filtered wherever they begin.
+    std::optional<QPointF> OnWholePixel(QPointF place) const;
     void ForgetJoins();
 
     Sprite sprite;
@@ -152,6 +161,8 @@ private:
     bool followsStage = false;
     /// Set while its parts meet at whole pixels of the window.
     std::optional<Joins> joins;
+    /// Set while it shows a drawing made for its size, which begins at a whole pixel of the window where it can.
+    std::optional<Snap> snap;
     /// It lies in a picture of its holder's own, whose pixels stay where they are as it scales.
     bool isKeepingParts = false;
     /// The magnification that its pixels were drawn for, and the one seen before the frame last drawn.
