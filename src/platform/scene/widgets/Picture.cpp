@@ -329,7 +329,8 @@ void Picture::LayOutMovedIn(QQuickWindow* window, const QSet<Picture*>& moved) {
     // joins, and laying the parts out again draws nothing anew.
     for (Picture* picture : moved) {
         if (!PlacedPictures().contains(picture)) continue;
-        ++LookedAtInFrame();
+        // A picture that shows was counted as the frame looked at its magnification.
+        if (!ShownPictures().contains(picture)) ++LookedAtInFrame();
         if (picture->window() != window || picture->isKeepingParts || !picture->isVisible()) continue;
         if (const std::optional<Snap>& laid = picture->snap) {
             if (picture->OnWholePixel(laid->wanted) != laid->shown) picture->update();
