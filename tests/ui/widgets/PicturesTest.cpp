@@ -191,38 +191,39 @@ TEST_F(PicturesTest, APlateWhoseHolderIsScaledOrMovedAfterItDrewLooksAtRestAsOne
 }
 
 TEST_F(PicturesTest, APictureWhoseSizeEndsBetweenTwoPixelsShowsItsDrawingPixelForPixel) {
-    // A drawing is made in whole pixels, a picture's size in units rarely comes to them: 101 units are 113.6 pixels of
-    // a window 720 high. Stretched by that fraction, every pixel of it would be filtered again at every repaint of the
-    // window beneath a moving card, the table's felt at each step of a deal. Whole, cropped or tiled, it is copied.
-    ASSERT_NE(std::fmod(101 * Unit(), 1.0), 0);
+    // A drawing is made in whole pixels, a picture's size in units rarely comes to them: 100.5 units are 113.1 pixels
+    // of a window 720 high and 100.5 of one 960 wide. Stretched by that fraction, every pixel of it would be filtered
+    // again at every repaint of the window beneath a moving card, the table's felt at each step of a deal. Whole,
+    // cropped or tiled, it is copied.
+    const QSizeF size(100.5, 82.5);
+    ASSERT_NE(std::fmod(size.width() * Unit(), 1.0), 0);
     struct Case {
         const char* what;
         QString settings;
         QSize drawn;
     };
-    const QSize drawn = QSize(101, 83) * Unit();
+    const QSize drawn = (size * Unit()).toSize();
     const Case cases[] = {
         {"whole", "preserveAspect: false", drawn},
         {"cropped", "crop: true", {}},
-        {"tiled", "tileSize: Qt.size(101, 83)", drawn},
+        {"tiled", "tileSize: Qt.size(100.5, 82.5)", drawn},
     };
     double left = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto* picture = Load<Picture>(
-            QString("Picture { width: 101; height: 83; source: 'room/backdrop_walnut'; %1 }").arg(c.settings));
+            QString("Picture { width: 100.5; height: 82.5; source: 'room/backdrop_walnut'; %1 }").arg(c.settings));
         OnWholePixel(picture, {left, 60});
         left += 130;
         Draw();
         const Sprite art("room/backdrop_walnut");
-        const QSize whole =
-            c.drawn.isEmpty()
-                ? (art.NativeSize().scaled(QSizeF(101, 83), Qt::KeepAspectRatioByExpanding) * Unit()).toSize()
-                : c.drawn;
+        const QSize whole = c.drawn.isEmpty()
+                                ? (art.NativeSize().scaled(size, Qt::KeepAspectRatioByExpanding) * Unit()).toSize()
+                                : c.drawn;
         const QImage image = art.Render(whole).convertToFormat(QImage::Format_ARGB32);
         // The last pixels that the picture reaches only partly show what lies beneath it.
         const QImage shown = Shown(picture)
-                                 .copy({{0, 0}, (QSizeF(101, 83) * Unit()).toSize().boundedTo(image.size())})
+                                 .copy({{0, 0}, (size * Unit()).toSize().boundedTo(image.size())})
                                  .convertToFormat(QImage::Format_ARGB32);
         // A crop's middle may begin at the pixel before or after the halfway one.
         const QPoint middle((image.width() - shown.width()) / 2, (image.height() - shown.height()) / 2);
