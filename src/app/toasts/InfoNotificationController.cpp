@@ -498,7 +498,7 @@ struct InfoNotificationController::Row {
 
 struct InfoNotificationController::Sight {
     TopHolders holders;
-    /// The screen's own title bar, dimmed under a popup or not, and the first popup with what rises above it.
+    /// The screen's own title bar, dimmed under a popup or not, and the popup in front with what rises above it.
     std::optional<QRectF> bar;
     std::optional<QRectF> popup;
     /// Where that popup's header ends.
@@ -558,9 +558,11 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
     }
     const QQuickItem* bar = nullptr;
     const QQuickItem* popup = nullptr;
+    // The bar of the screen under the popups, and the popup in front, drawn last: one that opened over another, as the
+    // account's deletion over the settings, dims the other too, and takes the rows around it.
     for (const QQuickItem* item : std::as_const(shown)) {
         if (KindOf(item) == TopFixture::TitleBar && !popup) bar = item;
-        if (KindOf(item) == TopFixture::Popup && !popup) popup = item;
+        if (KindOf(item) == TopFixture::Popup) popup = item;
     }
     if (bar) sight.bar = Scene::CanvasBounds(bar);
     if (popup) sight.popup = BoundsWithWhatHangsOut(popup);

@@ -120,5 +120,32 @@ TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {
     EXPECT_EQ(server.Received("du").at(0), (SFSObject{{"r", "01001"}, {"c", "Hoşça kal"}}));
 }
 
+TEST_F(AccountJourney, TheDeletionsNoticeRestsAsWellWhereTheDeletionOpensOverTheSettings) {
+    SignIn();
+    // Where the notice of the terms rests: the settings that the deletion opens over are dimmed under it as the lobby
+    // is, and the notice takes its place from the popup in front.
+    const auto noticeOfTheTerms = [this] {
+        WaitForMenu(Menus::DeleteUser);
+        Tap("DeleteUser/Continue");
+        Advance(0.6);
+        Tap("Accept");
+        WaitForText(Text("DELETE_USER.AGREEMENT_WARNING"));
+        Advance(0.6);
+        return Scene::CanvasBounds(WaitFor("toast"));
+    };
+    MenuManager::NavigateTo(Menus::DeleteUser);
+    const QRectF overTheLobby = noticeOfTheTerms();
+    Tap("DeleteUser/Close");
+    WaitUntilGone("toast");
+    Tap("SettingsBtn");
+    WaitForMenu(Menus::Settings);
+    Tap("DeleteAccount");
+    const QRectF overTheSettings = noticeOfTheTerms();
+    Screenshot("social-delete-terms-over-the-settings");
+    EXPECT_LT((overTheSettings.topLeft() - overTheLobby.topLeft()).manhattanLength(), 1);
+    EXPECT_LT(std::abs(overTheSettings.width() - overTheLobby.width()), 1);
+    ExpectNoticeOverNothingOf(*this, "DeleteUser/PopupPanel");
+}
+
 }  // namespace
 }  // namespace tessel::social
