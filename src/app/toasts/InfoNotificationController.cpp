@@ -803,7 +803,7 @@ bool InfoNotificationController::WrapInto(int lines) {
 Routine InfoNotificationController::FollowRestingPosition() {
     constexpr float lookEvery = 0.25f;
     QPointF resting = RestingPosition();
-    co_await WaitSeconds(slideSeconds);
+    // It looks again while it slides in too: a popup that opens with it pops up to its full size meanwhile.
     for (;;) {
         co_await WaitSeconds(lookEvery);
         const QPointF now = RestingPosition();
