@@ -581,14 +581,17 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         const QList<QRectF> parts = WhatADimmedBarShows(shown, bar, &names);
         for (qsizetype at = 0; at < parts.size(); ++at) KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0);
     }
-    if (popup) return sight;
+    // A screen's popup leaves it the rows around itself; a table's result or question, those beside itself below the
+    // table's top too, where the dimmed seats at its sides should stay in sight.
+    if (popup && bar) return sight;
     // At a table the seats at its sides stay in sight too, and the wells of the tiles thrown, which are bare plates
     // that the panel may touch.
     for (const QQuickItem* item : std::as_const(shown)) {
         const QString name = item->objectName();
         if (bar) break;
-        if (name == "SeatLeft" || name == "SeatRight") placer.Keep(name, Scene::CanvasBounds(item));
-        if (name == "Well") placer.Keep("a well", Scene::CanvasBounds(item), Placer::Need::Must, 0);
+        const Placer::Need need = popup ? Placer::Need::Should : Placer::Need::Must;
+        if (name == "SeatLeft" || name == "SeatRight") placer.Keep(name, Scene::CanvasBounds(item), need);
+        if (name == "Well" && !popup) placer.Keep("a well", Scene::CanvasBounds(item), Placer::Need::Must, 0);
     }
     // Where what holds the top ends: a screen's bar, tabs and tools, else a table's far seat, buttons and information.
     const double upper = screen.bottom();
