@@ -1,5 +1,7 @@
 #include "ui/kit/BaseOfText.h"
 
+#include "platform/system/ScreenReader.h"
+
 #include <QAccessible>
 #include <QFont>
 #include <QQmlContext>
@@ -24,23 +26,11 @@ QSet<BaseOfText*>& LiveTexts() {
     return texts;
 }
 
-/// Whether a screen reader listens, as the platform last told: what the platform tells its observers is not always
-/// what QAccessible::isActive then reads.
-bool& IsListenedTo() {
-    static bool isListenedTo = QAccessible::isActive();
-    return isListenedTo;
-}
-
 }  // namespace
 
 BaseOfText::BaseOfText() {
-    static struct Observer : QAccessible::ActivationObserver {
-        Observer() { QAccessible::installActivationObserver(this); }
-        void accessibilityActiveChanged(bool active) override {
-            IsListenedTo() = active;
-            if (active) NameAllForScreenReader();
-        }
-    } observer;
+    static const bool isFollowed = (ScreenReader::WhenItStartsListening(&BaseOfText::NameAllForScreenReader), true);
+    Q_UNUSED(isFollowed);
     LiveTexts().insert(this);
 }
 
@@ -53,7 +43,7 @@ void BaseOfText::NameAllForScreenReader() {
 }
 
 void BaseOfText::NameForScreenReader() {
-    if (!IsListenedTo() || !isComponentComplete()) return;
+    if (!ScreenReader::IsListening() || !isComponentComplete()) return;
     QQmlContext* context = qmlContext(this);
     QQmlProperty role(this, "Accessible.role", context);
     QQmlProperty name(this, "Accessible.name", context);
