@@ -20,9 +20,10 @@ namespace tessel {
 namespace {
 
 constexpr int cachedCutBytes = 8 << 20;
-/// The lobby's pictures (about 12 MB hidden beneath a full screen), those of the screen left last (no screen's own hold
-/// more than 10 MB) and a popup's. A larger budget opened no screen faster and held more memory.
-constexpr qint64 hiddenBudgetBytes = 24 << 20;
+/// The lobby's pictures (about 12.5 MB hidden beneath a full screen) and a popup's. The ways back to the lobby, from
+/// the store, the hall's chat, the rankings, a table and two screens at once, took as long at 24 MB, and every screen
+/// reopened as fast; what 24 MB kept beyond the lobby's was mostly the drawings of the table left last.
+constexpr qint64 hiddenBudgetBytes = 16 << 20;
 
 /// Patches that share one texture.
 /// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
