@@ -95,7 +95,7 @@ public:
         Print("all_screens_mb", ResidentMb(), "MB");
     }
 
-private:
+protected:
     /// The time from the call to the screen's first frame drawn in front, as the window shows it with what is ready,
     /// or nothing when it does not open so.
     std::optional<double> Open(Menus menu) {
@@ -142,6 +142,83 @@ private:
             std::fprintf(stderr, "%s left the lobby behind: %s\n", qPrintable(EnumName(menu)), error.what());
         }
         return ms;
+    }
+};
+
+/// After every screen once, as a player's session leaves the hidden pictures' budget full: how long the way back to
+/// the lobby takes until its pictures are whole, from the store, the hall's chat and a table, and how many of the
+/// lobby's pictures had let their drawings go and drew again.
+class Back : public Session {
+public:
+    void Run() {
+        StartApp();
+        WaitFor([this] { return Find("Login/Guest") && ReachablePoint(Find("Login/Guest")); }, "the guest button");
+        Tap("Login/Guest");
+        WaitForMenu(Menus::MainLobby);
+        Skip(5);
+        for (const Menus menu : EnumValues<Menus>()) Open(menu);
+        Tap("AllTab");
+        Tap("Game_BIDDING/QuickPlay");
+        WaitFor([] { return IsInFront(Menus::GameTable); }, "the table");
+        Advance(3);
+        Tap("TopPanel/Leave");
+        WaitFor([] { return MenuManager::IsMenuShowing(Menus::InfoBox) || IsInFront(Menus::MainLobby); },
+                "the way out of the table");
+        TellBack("GameTable", [this] {
+            if (MenuManager::IsMenuShowing(Menus::InfoBox)) Tap("InfoBox/Ok");
+        });
+        // The last way hides the lobby and the store together beneath the chat, where the lobby's pictures were
+        // hidden first and are the first to let their drawings go.
+        const QList<QList<Menus>> ways{{Menus::Store},
+                                       {Menus::GlobalChat},
+                                       {Menus::Leaderboard},
+                                       {Menus::Store, Menus::GlobalChat},
+                                       {Menus::Leaderboard, Menus::Settings}};
+        for (const QList<Menus>& way : ways) {
+            QStringList names;
+            for (const Menus away : way) {
+                MenuManager::NavigateTo(away);
+                WaitFor([away] { return IsInFront(away); }, EnumName(away));
+                Advance(1);
+                names.append(EnumName(away));
+            }
+            TellBack(names.join("_and_"), [] { MenuManager::CloseAllMenus(Menus::MainLobby); });
+        }
+    }
+
+private:
+    void TellBack(const QString& from, const std::function<void()>& goBack) {
+        QList<QPointer<Picture>> pictures;
+        QHash<Picture*, int> drawings;
+        for (Picture* picture : MenuManager::GetMenu(Menus::MainLobby)->findChildren<Picture*>()) {
+            pictures.append(picture);
+            drawings[picture] = picture->Drawings();
+        }
+        const auto isWhole = [&pictures] {
+            return std::ranges::none_of(pictures, [](const QPointer<Picture>& picture) {
+                return picture && picture->isVisible() && picture->IsAwaitingArt();
+            });
+        };
+        const double keptMb = double(Picture::KeptHiddenBytes()) / (1 << 20);
+        const double ms = Milliseconds([&] {
+            goBack();
+            WaitFor([] { return IsInFront(Menus::MainLobby); }, "the lobby", 5);
+            DrawOnce();
+            while (!isWhole()) {
+                Sprite::WaitForDrawingsOffThread();
+                DrawOnce();
+            }
+        });
+        const auto redrawn = std::ranges::count_if(pictures, [&drawings](const QPointer<Picture>& picture) {
+            return picture && picture->Drawings() > drawings.value(picture);
+        });
+        Print(qPrintable("back_from_" + from + "_ms"), ms, "ms");
+        if (qEnvironmentVariableIsSet("TESSEL_VERBOSE"))
+            std::fprintf(stderr, "hidden pictures kept %.1f MB before the way back from %s\n", keptMb,
+                         qPrintable(from));
+        std::printf("back_from_%s_redrawn %lld pictures\n", qPrintable(from), qlonglong(redrawn));
+        std::fflush(stdout);
+        Advance(0.5);
     }
 };
 
@@ -347,7 +424,7 @@ int RunAll(const QString& self) {
     std::map<QString, double> slowestFrames;
     // Screens that need an argument complain when opened without one, so a child's log shows only when it fails.
     const bool isVerbose = qEnvironmentVariableIsSet("TESSEL_VERBOSE");
-    for (const char* mode : {"session", "offline", "okey", "idle", "flood"}) {
+    for (const char* mode : {"session", "back", "offline", "okey", "idle", "flood"}) {
         QProcess child;
         child.start(self, {mode});
         child.waitForFinished(20 * 60'000);
@@ -393,6 +470,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         } else if (mode == "session") {
             Session().Run();
+        } else if (mode == "back") {
+            Back().Run();
         } else if (mode == "offline") {
             Offline().Run();
         } else if (mode == "okey") {

@@ -28,8 +28,9 @@ using namespace tessel::bench;
 constexpr double stillSeconds = 10;
 /// The first round opens everything once; what the later ones add is growth.
 constexpr int warmUpRounds = 1;
-/// TESSEL_ROUNDS sets another number, for a longer stretch.
+/// TESSEL_ROUNDS sets another number, for a longer stretch; a slope needs two rounds after the warm-up.
 constexpr int usualRounds = 4;
+constexpr int fewestRounds = warmUpRounds + 2;
 /// Whole games, shortened: one round each, a second for each move, and the others' pauses at half their length.
 constexpr int roundsOfAGame = 1;
 constexpr int turnMs = 1000;
@@ -149,7 +150,7 @@ devserver::Options ServerOptions() {
 
 int Rounds() {
     const int asked = qEnvironmentVariableIntValue("TESSEL_ROUNDS");
-    return asked > warmUpRounds ? asked : usualRounds;
+    return asked >= fewestRounds ? asked : usualRounds;
 }
 
 /// The least-squares slope of the values against their places.
@@ -185,10 +186,15 @@ void MeasureGrowth(RealWindow& app, devserver::DevServer& server) {
             warmMb = app.ResidentMb();
             Print("first_visit_mb", warmMb, "MB");
         }
-        if (round > warmUpRounds) afterWarmUpMb.push_back(app.ResidentMb());
+        const double residentMb = app.ResidentMb();
+        if (round > warmUpRounds) afterWarmUpMb.push_back(residentMb);
         if (qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
-            std::fprintf(stderr, "round %d: %.1f MB, private_dirty_mb %.1f, %s, %s\n", round, app.ResidentMb(),
-                         app.PrivateDirtyMb(), app.WeighHeap().constData(), app.Weigh().constData());
+            // Read before the weighing, which asks the app for more.
+            const double privateDirtyMb = app.PrivateDirtyMb();
+            const QByteArray heap = app.WeighHeap();
+            const QByteArray held = app.Weigh();
+            std::fprintf(stderr, "round %d: %.1f MB, private_dirty_mb %.1f, %s, %s\n", round, residentMb,
+                         privateDirtyMb, heap.constData(), held.constData());
         }
     }
     Print("hour_rounds", rounds, "rounds");

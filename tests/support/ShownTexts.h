@@ -14,7 +14,9 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/Picture.h"
 #include "support/Driver.h"
 
 namespace tessel {
@@ -192,12 +194,11 @@ inline void ExpectNoticeClearOf(Driver& driver, const QString& path) {
     EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(driver.WaitFor(path)))) << path.toStdString();
 }
 
-/// Checks that the notice that shows rests within the control at `path`, as on a popup's own face rather than on the
-/// dimmed screen around it, and lies over none of the letters that show there.
-inline void ExpectNoticeWithinAndOverNoTextOf(Driver& driver, const QString& path) {
+/// Checks that the notice that shows lies over none of the letters, controls and pictures that show inside `path`, as a
+/// popup's title, emblems and close button and every line of its page.
+inline void ExpectNoticeOverNothingOf(Driver& driver, const QString& path) {
     const QRectF notice = Scene::CanvasBounds(driver.WaitFor("toast"));
     QQuickItem* area = driver.WaitFor(path);
-    EXPECT_TRUE(Scene::CanvasBounds(area).contains(notice)) << path.toStdString();
     const auto isShown = [](const QQuickItem* item) {
         for (; item; item = item->parentItem()) {
             if (!item->isVisible() || item->opacity() <= 0) return false;
@@ -207,6 +208,14 @@ inline void ExpectNoticeWithinAndOverNoTextOf(Driver& driver, const QString& pat
     for (const Label* label : driver.All<Label>(area)) {
         if (!isShown(label) || label->Text().trimmed().isEmpty()) continue;
         EXPECT_FALSE(notice.intersects(LettersOf(label))) << label->Text().toStdString();
+    }
+    for (QQuickItem* item : driver.All<QQuickItem>(area)) {
+        // A plate is the ground that the rest stands on, which the notice may cover.
+        const bool isControl = qobject_cast<const Button*>(item) ||
+                               (qobject_cast<const Picture*>(item) && !item->inherits("tessel::Plate"));
+        if (!isControl || !isShown(item)) continue;
+        EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(item)))
+            << path.toStdString() << "/" << item->objectName().toStdString();
     }
 }
 

@@ -294,9 +294,8 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
             bar && (bar->isAncestorOf(item) || (isPastTheBar && bar->parentItem()->isAncestorOf(item) &&
                                                 holders.bar->contains(Scene::CanvasBounds(item).center())));
         isPastTheBar = isPastTheBar || item == bar;
-        // A header's emblems only adorn it, as the notice's own does.
-        const bool isOrnament = item->objectName() == "Emblem";
-        const bool isBarPart = isOverTheBar && !isOrnament &&
+        // A popup's emblems mark it as the hall's own and stay in sight beside its title.
+        const bool isBarPart = isOverTheBar &&
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
                                 qobject_cast<const Picture*>(item)) &&
                                !IsFadedOut(item, bar);
@@ -307,6 +306,10 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
             const QRectF panel = Scene::CanvasBounds(item);
             holders.Hold("the popup's face",
                          {panel.left(), panel.top(), panel.width(), holders.bar->top() - clearGap - panel.top()}, true);
+            // Nor does it lie across the popup's rim above the header, half on the dimmed screen.
+            holders.Hold("the popup's rim",
+                         {panel.left(), holders.bar->bottom(), panel.width(), panel.bottom() - holders.bar->bottom()},
+                         true);
             // What it draws below its header, whose own words and buttons are held above.
             QStringList names;
             const QList<QRectF> parts = WhatAPopupDraws(shown, item, &names);
@@ -488,11 +491,14 @@ struct InfoNotificationController::Row {
     /// Whether it rests at its stretch's far end from the middle, rather than as near the middle as the stretch lets
     /// it.
     bool leansOut = false;
+    /// The most lines that it takes before any other row is tried in more: a notice wrapped beside a title reads worse
+    /// than one line elsewhere.
+    int mostLinesFirst = 2;
 };
 
 struct InfoNotificationController::Sight {
     TopHolders holders;
-    /// The screen's own title bar, dimmed under a popup or not, and the first popup with what rises above it.
+    /// The screen's own title bar, dimmed under a popup or not, and the popup in front with what rises above it.
     std::optional<QRectF> bar;
     std::optional<QRectF> popup;
     /// Where that popup's header ends.
@@ -552,9 +558,11 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
     }
     const QQuickItem* bar = nullptr;
     const QQuickItem* popup = nullptr;
+    // The bar of the screen under the popups, and the popup in front, drawn last: one that opened over another, as the
+    // account's deletion over the settings, dims the other too, and takes the rows around it.
     for (const QQuickItem* item : std::as_const(shown)) {
         if (KindOf(item) == TopFixture::TitleBar && !popup) bar = item;
-        if (KindOf(item) == TopFixture::Popup && !popup) popup = item;
+        if (KindOf(item) == TopFixture::Popup) popup = item;
     }
     if (bar) sight.bar = Scene::CanvasBounds(bar);
     if (popup) sight.popup = BoundsWithWhatHangsOut(popup);
@@ -573,14 +581,17 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         const QList<QRectF> parts = WhatADimmedBarShows(shown, bar, &names);
         for (qsizetype at = 0; at < parts.size(); ++at) KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0);
     }
-    if (popup) return sight;
+    // A screen's popup leaves it the rows around itself; a table's result or question, those beside itself below the
+    // table's top too, where the dimmed seats at its sides should stay in sight.
+    if (popup && bar) return sight;
     // At a table the seats at its sides stay in sight too, and the wells of the tiles thrown, which are bare plates
     // that the panel may touch.
     for (const QQuickItem* item : std::as_const(shown)) {
         const QString name = item->objectName();
         if (bar) break;
-        if (name == "SeatLeft" || name == "SeatRight") placer.Keep(name, Scene::CanvasBounds(item));
-        if (name == "Well") placer.Keep("a well", Scene::CanvasBounds(item), Placer::Need::Must, 0);
+        const Placer::Need need = popup ? Placer::Need::Should : Placer::Need::Must;
+        if (name == "SeatLeft" || name == "SeatRight") placer.Keep(name, Scene::CanvasBounds(item), need);
+        if (name == "Well" && !popup) placer.Keep("a well", Scene::CanvasBounds(item), Placer::Need::Must, 0);
     }
     // Where what holds the top ends: a screen's bar, tabs and tools, else a table's far seat, buttons and information.
     const double upper = screen.bottom();
@@ -650,10 +661,10 @@ QList<InfoNotificationController::Row> InfoNotificationController::RowsOf(const 
     const std::optional<QRectF>& popup = sight.popup;
     QList<Row> rows;
     // A popup's header holds the panel before the dimmed screen above the popup does, whose bar would lie under it;
-    // within the header, at the far end of its stretch, where it covers the emblem there whole.
+    // within the header, in one line if it can, at the far end of its stretch, beside the emblem there.
     if (holders.isPopupHeader) {
         const QRectF header = *holders.bar;
-        rows.append({"in the header", within(header.bottom(), header.top()), header.left(), header.right(), true});
+        rows.append({"in the header", within(header.bottom(), header.top()), header.left(), header.right(), true, 1});
     }
     // Its home is at the top, where a screen's own title bar does not hold it.
     if (!bar || popup) rows.append({"home", at(highest), left, right});
@@ -708,7 +719,7 @@ void InfoNotificationController::OfferClearPlaces(Placer& placer, const QRectF& 
         for (qsizetype form = 0; form < forms.size(); ++form) {
             const QSizeF size = forms[form].size;
             const std::optional<double> depth = row.depth(size.height());
-            if (!takes(forms[form]) || !depth) continue;
+            if (!takes(row, forms[form]) || !depth) continue;
             const QRectF band = BodyAt(screen, screen.left(), *depth, {screen.width(), size.height()});
             for (const auto& [start, end] : placer.FreeStretches(band, wanted, std::nullopt, onlyWhatMust)) {
                 const double from = std::max(start, row.from);
@@ -745,12 +756,16 @@ QPointF InfoNotificationController::RestingPosition() {
     const Sight sight = KeepInSight(placer, screen);
     const QList<Row> rows = RowsOf(sight, screen);
     // Each row in turn, home first, in the fewest lines that a stretch of it holds clear of all that stays in
-    // sight, two at most; only where none does, in more lines; then with the smaller emblem; then over what
-    // only should stay in sight; last where it covers the least.
-    const auto isShort = [](const Form& form) { return !form.isCompact && form.lines <= 2; };
-    const auto isTall = [](const Form& form) { return !form.isCompact && form.lines > 2; };
-    const auto isCompact = [](const Form& form) { return form.isCompact; };
-    const auto any = [](const Form&) { return true; };
+    // sight, two at most and one in a popup's header; only where none does, in more lines; then with the smaller
+    // emblem; then over what only should stay in sight; last where it covers the least.
+    const auto isShort = [](const Row& row, const Form& form) {
+        return !form.isCompact && form.lines <= row.mostLinesFirst;
+    };
+    const auto isTall = [](const Row& row, const Form& form) {
+        return !form.isCompact && form.lines > row.mostLinesFirst;
+    };
+    const auto isCompact = [](const Row&, const Form& form) { return form.isCompact; };
+    const auto any = [](const Row&, const Form&) { return true; };
     OfferClearPlaces(placer, screen, rows, shapes, isShort, false);
     placer.TryIfNeeded([&](Placer& more) { OfferClearPlaces(more, screen, rows, shapes, isTall, false); });
     placer.TryIfNeeded([&](Placer& more) { OfferClearPlaces(more, screen, rows, shapes, isCompact, false); });
@@ -791,7 +806,7 @@ bool InfoNotificationController::WrapInto(int lines) {
 Routine InfoNotificationController::FollowRestingPosition() {
     constexpr float lookEvery = 0.25f;
     QPointF resting = RestingPosition();
-    co_await WaitSeconds(slideSeconds);
+    // It looks again while it slides in too: a popup that opens with it pops up to its full size meanwhile.
     for (;;) {
         co_await WaitSeconds(lookEvery);
         const QPointF now = RestingPosition();

@@ -42,7 +42,7 @@ private:
     };
     struct Row;
     struct Sight;
-    using FormFilter = std::function<bool(const Form&)>;
+    using FormFilter = std::function<bool(const Row&, const Form&)>;
 
     Routine AutoHide(float seconds);
     /// Where the panel rests: the first place of its rows, home first, that leaves in sight all that must and should

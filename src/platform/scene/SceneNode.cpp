@@ -47,7 +47,10 @@ void SceneNode::SetInteractable(bool interactable) {
 
 void SceneNode::AnnounceUsable() {
     for (QQuickItem* item : Scene::Subtree(this)) {
-        if (auto* node = qobject_cast<SceneNode*>(item)) Q_EMIT node->usableChanged();
+        if (auto* node = qobject_cast<SceneNode*>(item)) {
+            Q_EMIT node->usableChanged();
+            node->OnUsableChanged();
+        }
     }
 }
 

@@ -98,6 +98,8 @@ protected:
 
     /// The mouse's cursor over this node while it is touchable.
     virtual Qt::CursorShape CursorShape() const { return Qt::ArrowCursor; }
+    /// After it, or what holds it, became usable or unusable.
+    virtual void OnUsableChanged() {}
     /// A touchable node keeps its own cursor, so that one that blocks presses also hides the cursor of what it covers.
     void RefreshCursor();
 

@@ -51,6 +51,21 @@
     }                                                                                 \
     Type name = initial
 
+/// A SCENE_ENUM whose owner acts on every change: `Then()` runs after the signal. It stands in for a connection of the
+/// owner to its own signal, which would cost every copy a table as long as all the signals of its class.
+#define SCENE_ENUM_THEN(Type, name, initial, Then)                                    \
+    Q_PROPERTY(QString name READ name##Name WRITE name##SetName NOTIFY name##Changed) \
+    Q_SIGNAL void name##Changed();                                                    \
+    QString name##Name() const {                                                      \
+        return ::tessel::EnumName(name);                                              \
+    }                                                                                 \
+    void name##SetName(const QString& member) {                                       \
+        name = ::tessel::TemplateEnum<Type>(this, member);                            \
+        Q_EMIT name##Changed();                                                       \
+        Then();                                                                       \
+    }                                                                                 \
+    Type name = initial
+
 /// A fact that C++ decides, through `Setter`, and that the template's looks bind to.
 #define SCENE_STATE(Type, name, Setter, ...)                                 \
     Q_PROPERTY(Type name READ name##Value WRITE Setter NOTIFY name##Changed) \
@@ -62,6 +77,23 @@
         if (name == newValue) return;                                        \
         name = newValue;                                                     \
         Q_EMIT name##Changed();                                              \
+    }                                                                        \
+    Type name {                                                              \
+        __VA_ARGS__                                                          \
+    }
+
+/// A SCENE_STATE whose owner acts on every change, as SCENE_ENUM_THEN does: `Then()` runs after the signal.
+#define SCENE_STATE_THEN(Type, name, Setter, Then, ...)                      \
+    Q_PROPERTY(Type name READ name##Value WRITE Setter NOTIFY name##Changed) \
+    Q_SIGNAL void name##Changed();                                           \
+    Type name##Value() const {                                               \
+        return name;                                                         \
+    }                                                                        \
+    void Setter(Type const& newValue) {                                      \
+        if (name == newValue) return;                                        \
+        name = newValue;                                                     \
+        Q_EMIT name##Changed();                                              \
+        Then();                                                              \
     }                                                                        \
     Type name {                                                              \
         __VA_ARGS__                                                          \

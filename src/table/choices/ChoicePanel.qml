@@ -52,13 +52,15 @@ Panel {
             anchors.fill: parent
             source: "effects/ring"
             fill: "Radial"
+            // In steps too small to see, as the seats' rings fill, so that most frames have nothing to draw.
+            fillAmount: Math.floor(turn.progress * 240) / 240
             color: fillAmount > 0.75 ? Theme.coral : Theme.brass
         }
         HeadingText { id: seconds; anchors.centerIn: parent; fontSize: 22 }
         ClipAnimator {
             id: clips
             // At the seats' rings' rate, so that both rings of a turn move in the same frames.
-            Clip { name: "anTimer"; seconds: 1; framesPerSecond: 30; Track { target: ring; name: "fillAmount"; values: [0, 1]; ease: "Linear" } }
+            Clip { id: turn; name: "anTimer"; seconds: 1; framesPerSecond: 30 }
         }
     }
 }

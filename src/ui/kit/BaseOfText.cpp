@@ -1,6 +1,12 @@
 #include "ui/kit/BaseOfText.h"
 
+#include "platform/system/ScreenReader.h"
+
+#include <QAccessible>
 #include <QFont>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QSet>
 
 #include <cmath>
 #include <utility>
@@ -14,12 +20,35 @@ constexpr int normalStyle = 0, raisedStyle = 2;
 constexpr int elideRight = 1, elideNone = 3;
 constexpr int fixedSize = 0, horizontalFit = 1, fit = 3;
 
+/// The texts alive, to be named when a screen reader starts to listen.
+QSet<BaseOfText*>& LiveTexts() {
+    static QSet<BaseOfText*> texts;
+    return texts;
+}
+
 }  // namespace
 
 BaseOfText::BaseOfText() {
-    connect(this, &Label::colorChanged, this, &BaseOfText::Style);
-    connect(this, &Label::fontSizeChanged, this, &BaseOfText::Style);
-    connect(this, &Label::shownChanged, this, &BaseOfText::ShowWords);
+    static const bool isFollowed = (ScreenReader::WhenItStartsListening(&BaseOfText::NameAllForScreenReader), true);
+    Q_UNUSED(isFollowed);
+    LiveTexts().insert(this);
+}
+
+BaseOfText::~BaseOfText() {
+    LiveTexts().remove(this);
+}
+
+void BaseOfText::NameAllForScreenReader() {
+    for (BaseOfText* text : std::as_const(LiveTexts())) text->NameForScreenReader();
+}
+
+void BaseOfText::NameForScreenReader() {
+    if (!ScreenReader::IsListening() || !isComponentComplete()) return;
+    QQmlContext* context = qmlContext(this);
+    QQmlProperty role(this, "Accessible.role", context);
+    QQmlProperty name(this, "Accessible.name", context);
+    if (role.read().toInt() != QAccessible::StaticText) role.write(int(QAccessible::StaticText));
+    if (name.read().toString() != Text()) name.write(Text());
 }
 
 void BaseOfText::Changed() {
@@ -123,6 +152,7 @@ void BaseOfText::ShowWords() {
     Put("text", shown);
     Place();
     Measure();
+    NameForScreenReader();
 }
 
 void BaseOfText::Place() {

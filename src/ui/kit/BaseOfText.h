@@ -32,6 +32,7 @@ class BaseOfText : public LocalizationText {
 
 public:
     BaseOfText();
+    ~BaseOfText() override;
 
     TEXT_SETTING(bool, wrap, SetWrap, false);
     /// Makes the letters smaller before cutting. Together with `wrap` it needs a height too.
@@ -64,6 +65,8 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void OnLooksChanged() override { Style(); }
+    void OnShownChanged() override { ShowWords(); }
 
 private:
     /// Gives the letters every setting, and places them.
@@ -74,6 +77,10 @@ private:
     void Place();
     void Measure();
     void Put(const char* name, const QVariant& value);
+    /// Gives a screen reader its role and words, while one listens: the attached object that carries them costs
+    /// every text a few kilobytes, so it is made only then, as Qt's own Text does.
+    void NameForScreenReader();
+    static void NameAllForScreenReader();
 
     QQuickItem* letters = nullptr;
     std::optional<int> weight;

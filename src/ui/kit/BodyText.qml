@@ -8,8 +8,6 @@ import Tessel.Ui
 BaseOfText {
     color: Theme.text
     fontSize: Theme.bodySize
-    Accessible.role: Accessible.StaticText
-    Accessible.name: text
 
     Text {
         font.family: Theme.fontFamily

@@ -18,25 +18,9 @@ Button {
     readonly property alias picture: sign
     readonly property alias label: caption
 
-    // Where the drawn button is smaller than a finger's target, a touch beside it still takes it, over `touchWidth`
-    // by `touchHeight` about its middle. Zero keeps the touch to the button.
-    property real touchWidth: 0
-    property real touchHeight: 0
-
     implicitWidth: size
     implicitHeight: size
-    containmentMask: touchWidth > 0 || touchHeight > 0 ? touchArea : null
-    Accessible.role: Accessible.Button
-    Accessible.name: caption.text
-
-    Item {
-        id: touchArea
-
-        x: (root.width - width) / 2
-        y: (root.height - height) / 2
-        width: Math.max(root.width, root.touchWidth)
-        height: Math.max(root.height, root.touchHeight)
-    }
+    namedByItsText: true
 
     ButtonFace {
         id: face
@@ -55,7 +39,7 @@ Button {
         color: root.icon.startsWith("icons/") ? face.colors.text : "white"
         opacity: root.usable ? 1 : 0.6
     }
-    // The name's words, which follow the language, with no letters to draw: a few hundred of these buttons wait in
-    // the screens that the navigator keeps.
+    // The name's words for a screen reader, which follow the language, with no letters to draw: a few hundred of
+    // these buttons wait in the screens that the navigator keeps.
     LocalizationText { id: caption }
 }

@@ -24,12 +24,7 @@ QLinearGradient Downward(double height, QColor top, QColor bottom) {
 
 }  // namespace
 
-Plate::Plate(QQuickItem* parent) : Picture(parent) {
-    for (const auto changed : {&Plate::bottomColorChanged, &Plate::radiusChanged, &Plate::edgeColorChanged,
-                               &Plate::edgeWidthChanged, &Plate::sheenChanged, &Plate::shadowSizeChanged}) {
-        connect(this, changed, this, &Plate::Redraw);
-    }
-}
+Plate::Plate(QQuickItem* parent) : Picture(parent) {}
 
 QImage Plate::Render(QRectF& area) const {
     area += QMarginsF(1, 1 - shadowDrop, 1, 1 + shadowDrop) * shadowSize;

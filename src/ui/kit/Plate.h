@@ -17,14 +17,14 @@ public:
     explicit Plate(QQuickItem* parent = nullptr);
 
     /// Left unset, the plate is of one colour.
-    SCENE_STATE(QColor, bottomColor, SetBottomColor);
-    SCENE_STATE(double, radius, SetRadius, 0);
-    SCENE_STATE(QColor, edgeColor, SetEdgeColor, Qt::transparent);
-    SCENE_STATE(double, edgeWidth, SetEdgeWidth, 0);
+    SCENE_STATE_THEN(QColor, bottomColor, SetBottomColor, Redraw);
+    SCENE_STATE_THEN(double, radius, SetRadius, Redraw, 0);
+    SCENE_STATE_THEN(QColor, edgeColor, SetEdgeColor, Redraw, Qt::transparent);
+    SCENE_STATE_THEN(double, edgeWidth, SetEdgeWidth, Redraw, 0);
     /// A light line inside the upper edge.
-    SCENE_STATE(bool, sheen, SetSheen, false);
+    SCENE_STATE_THEN(bool, sheen, SetSheen, Redraw, false);
     /// How far the shadow reaches beyond the plate.
-    SCENE_STATE(double, shadowSize, SetShadowSize, 0);
+    SCENE_STATE_THEN(double, shadowSize, SetShadowSize, Redraw, 0);
 
 protected:
     QImage Render(QRectF& area) const override;

@@ -45,7 +45,7 @@ SceneNode {
             variant: "walnut"
             shadowed: false
 
-            // The emblems only adorn the header: a notice may rest over them, beside the title.
+            // The emblems mark the popup as the hall's own: a notice in the header rests beside them.
             Icon { objectName: "Emblem"; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; source: "room/emblem"; size: 36 }
             Icon {
                 objectName: "Emblem"

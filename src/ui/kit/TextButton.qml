@@ -15,8 +15,7 @@ Button {
 
     implicitWidth: Math.max(150, caption.implicitWidth + 2 * Theme.gapSmall)
     implicitHeight: 60
-    Accessible.role: Accessible.Button
-    Accessible.name: label.text
+    namedByItsText: true
 
     ButtonFace {
         id: face

@@ -40,8 +40,7 @@ Photo {
         anchors.fill: parent
         touchable: root.opensProfile && root.hasOwner
         clickSound: false
-        Accessible.role: Accessible.Button
-        Accessible.name: caption.text
+        namedByItsText: true
 
         LocalizationText { id: caption; visible: false; key: "WIDGETS.OPEN_PROFILE" }
     }

@@ -240,9 +240,11 @@ TEST_F(BatakJourney, ATurnRunsOutAndLeavingAsksFirst) {
     EXPECT_TRUE(server.Received("selectbid").empty());
 
     WaitForMenu(Menus::SitBack, 20);
-    // The notice of the missed turns leaves the box's words in sight.
+    // The notice of the missed turns leaves the box's words and its button in sight, also while the box pops up to its
+    // full size.
     Advance(0.6);
     Screenshot("batak-sit-back");
+    ExpectNoticeOverNothingOf(*this, "SitBack/PopupPanel");
     Tap("SitBackButton");
     WaitForMenu(Menus::GameTable);
     me.MakeAnyMove();

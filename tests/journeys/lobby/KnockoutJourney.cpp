@@ -172,6 +172,13 @@ TEST_F(KnockoutJourney, AFeeEntersTheRunAndAWonStageMovesTheMarkerOn) {
     WaitForMenu(Menus::GameResult);
     WaitForText(Text("GAME_RESULT.KNOCKOUT_WINNER"));
     Screenshot("knockout-result-won");
+    // As wide as 20:9, the screen leaves the mission's notice room beside the result below the table's top, where it
+    // reads in two lines rather than squeezed into four in the top's corner.
+    if (Stage::Current().ScreenSize().x() >= 2 * Stage::Current().ScreenSize().y()) {
+        Advance(0.6);
+        ExpectNoticeInFewLines(*this, 2);
+        ExpectNoticeOverNothingOf(*this, "GameResult/ResultPanel");
+    }
 
     Tap("GameResult/Leave");
     WaitForMenu(Menus::KnockOutMap);

@@ -58,6 +58,9 @@ TEST_F(AccountJourney, ALinkThatIsNotAnsweredFreesTheButtonAndSaysSo) {
     EXPECT_TRUE(Sees(Text("WIDGETS.NO_ANSWER")));
     Advance(0.5);
     Screenshot("social-account-linking-unanswered");
+    // It rests above or below the popup where the dimmed screen leaves it room, else beside it, and leaves the
+    // popup's title, emblems and close button in sight.
+    ExpectNoticeOverNothingOf(*this, "AccountLinking/PopupPanel");
 
     // The provider still holds the sign-in, so only the server is asked again.
     server.faults = {};
@@ -99,7 +102,7 @@ TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {
     Tap("Accept");
     WaitForText(Text("DELETE_USER.AGREEMENT_WARNING"));
     Advance(0.6);
-    ExpectNoticeWithinAndOverNoTextOf(*this, "DeleteUser/PopupPanel");
+    ExpectNoticeOverNothingOf(*this, "DeleteUser/PopupPanel");
     Tap("Agree");
     Tap("Accept");
     Advance(0.6);
@@ -107,16 +110,41 @@ TEST_F(AccountJourney, DeletionNeedsTheAgreementAndEndsInItsOwnLogoutBox) {
     Tap("Other");
     Type("Comment", "Hoşça kal");
     EXPECT_EQ(TextOf("Counter"), "9/250");
-    // The notice of the terms rests in the popup's header beside its title, over its emblem, clear of the close
-    // button and of every line of the page below.
-    ExpectNoticeLeavesReadable(*this, "DeleteUser/PopupHeader", Text("DELETE_USER.TITLE"));
-    ExpectNoticeClearOf(*this, "DeleteUser/Close");
-    ExpectNoticeWithinAndOverNoTextOf(*this, "DeleteUser/PopupPanel");
+    // The notice of the terms leaves the popup's title, emblem and close button in sight, and every line of the page
+    // below.
+    ExpectNoticeOverNothingOf(*this, "DeleteUser/PopupPanel");
     Screenshot("social-delete-reasons");
     Tap("DeleteUser/Send");
 
     WaitForText(Text("DELETE_USER.LOGOUT_MESSAGE"));
     EXPECT_EQ(server.Received("du").at(0), (SFSObject{{"r", "01001"}, {"c", "Hoşça kal"}}));
+}
+
+TEST_F(AccountJourney, TheDeletionsNoticeRestsAsWellWhereTheDeletionOpensOverTheSettings) {
+    SignIn();
+    // Where the notice of the terms rests: the settings that the deletion opens over are dimmed under it as the lobby
+    // is, and the notice takes its place from the popup in front.
+    const auto noticeOfTheTerms = [this] {
+        WaitForMenu(Menus::DeleteUser);
+        Tap("DeleteUser/Continue");
+        Advance(0.6);
+        Tap("Accept");
+        WaitForText(Text("DELETE_USER.AGREEMENT_WARNING"));
+        Advance(0.6);
+        return Scene::CanvasBounds(WaitFor("toast"));
+    };
+    MenuManager::NavigateTo(Menus::DeleteUser);
+    const QRectF overTheLobby = noticeOfTheTerms();
+    Tap("DeleteUser/Close");
+    WaitUntilGone("toast");
+    Tap("SettingsBtn");
+    WaitForMenu(Menus::Settings);
+    Tap("DeleteAccount");
+    const QRectF overTheSettings = noticeOfTheTerms();
+    Screenshot("social-delete-terms-over-the-settings");
+    EXPECT_LT((overTheSettings.topLeft() - overTheLobby.topLeft()).manhattanLength(), 1);
+    EXPECT_LT(std::abs(overTheSettings.width() - overTheLobby.width()), 1);
+    ExpectNoticeOverNothingOf(*this, "DeleteUser/PopupPanel");
 }
 
 }  // namespace

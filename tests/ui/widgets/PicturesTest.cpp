@@ -100,6 +100,23 @@ protected:
     QList<bool> results;
 };
 
+TEST_F(PicturesTest, APictureAndAPlateWeighLittleMoreThanAnItem) {
+    // Screens keep thousands of pictures and plates. Each acts on a change of its own looks from its setters: a
+    // connection to a signal of its own made every copy hold a table of all the signals of its class.
+    const QString place = "y: index % 20 * 30; width: 40; height: 24";
+    const double item = Weigh("Item { " + place + " }");
+    // A plate also holds its drawing's node in the window, which a picture without art does not.
+    const struct {
+        QString qml;
+        double most;
+    } pictures[] = {{"Picture { " + place + "; color: 'red'; cornerRadius: 4 }", 1500},
+                    {"Plate { " + place + "; radius: 6; color: 'red'; bottomColor: 'blue'; shadowSize: 2 }", 7000}};
+    for (const auto& [picture, most] : pictures) {
+        const double weight = Weigh(picture);
+        EXPECT_LT(weight, item + most) << qPrintable(picture) << " weighs " << weight << " bytes, an item " << item;
+    }
+}
+
 TEST_F(PicturesTest, AWidePlateDrawnFromItsEndsLooksAsIfDrawnWhole) {
     // A plate that is tiled by its own size, shadow and all, is drawn whole. Both start on a whole pixel.
     const QString look =
@@ -170,6 +187,52 @@ TEST_F(PicturesTest, APlateWhoseHolderIsScaledOrMovedAfterItDrewLooksAtRestAsOne
         drawnThere->setPosition(drawnThere->parentItem()->mapFromScene(plate->mapToScene({0, 0}) + QPointF(0, 150)));
         Draw();
         EXPECT_LE(Difference(Shown(plate, 12), Shown(drawnThere, 12)), 2);
+    }
+}
+
+TEST_F(PicturesTest, APictureWhoseSizeEndsBetweenTwoPixelsShowsItsDrawingPixelForPixel) {
+    // A drawing is made in whole pixels, a picture's size in units rarely comes to them: 100.5 units are 113.1 pixels
+    // of a window 720 high and 100.5 of one 960 wide. Stretched by that fraction, every pixel of it would be filtered
+    // again at every repaint of the window beneath a moving card, the table's felt at each step of a deal. Whole,
+    // cropped or tiled, it is copied.
+    const QSizeF size(100.5, 82.5);
+    ASSERT_NE(std::fmod(size.width() * Unit(), 1.0), 0);
+    struct Case {
+        const char* what;
+        QString settings;
+        QSize drawn;
+    };
+    const QSize drawn = (size * Unit()).toSize();
+    const Case cases[] = {
+        {"whole", "preserveAspect: false", drawn},
+        {"cropped", "crop: true", {}},
+        {"tiled", "tileSize: Qt.size(100.5, 82.5)", drawn},
+    };
+    double left = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* picture = Load<Picture>(
+            QString("Picture { width: 100.5; height: 82.5; source: 'room/backdrop_walnut'; %1 }").arg(c.settings));
+        OnWholePixel(picture, {left, 60});
+        left += 130;
+        Draw();
+        const Sprite art("room/backdrop_walnut");
+        const QSize whole = c.drawn.isEmpty()
+                                ? (art.NativeSize().scaled(size, Qt::KeepAspectRatioByExpanding) * Unit()).toSize()
+                                : c.drawn;
+        const QImage image = art.Render(whole).convertToFormat(QImage::Format_ARGB32);
+        // The last pixels that the picture reaches only partly show what lies beneath it.
+        const QImage shown = Shown(picture)
+                                 .copy({{0, 0}, (size * Unit()).toSize().boundedTo(image.size())})
+                                 .convertToFormat(QImage::Format_ARGB32);
+        // A crop's middle may begin at the pixel before or after the halfway one.
+        const QPoint middle((image.width() - shown.width()) / 2, (image.height() - shown.height()) / 2);
+        int closest = 255;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx)
+                closest = std::min(closest, Difference(shown, image.copy({middle + QPoint(dx, dy), shown.size()})));
+        }
+        EXPECT_EQ(closest, 0);
     }
 }
 

@@ -1,5 +1,4 @@
-#include <malloc.h>
-
+#include <QAccessible>
 #include <QQmlExpression>
 #include "platform/scene/widgets/Label.h"
 #include "ui/widgets/WidgetTest.h"
@@ -7,41 +6,40 @@
 namespace tessel {
 namespace {
 
-class TextsTest : public WidgetTest {
-protected:
-    /// The heap's blocks in use, those with pages of their own included.
-    static qint64 InUse() {
-        const struct mallinfo2 heap = mallinfo2();
-        return qint64(heap.uordblks + heap.hblkhd);
-    }
-
-    /// What one copy of `text` holds once drawn, in bytes, over a few hundred copies.
-    double Weigh(const QString& text) {
-        constexpr int copies = 300;
-        const auto make = [&](int count) {
-            Load(QString("Item { Repeater { model: %1; delegate: %2 } }").arg(count).arg(text));
-            DrawOnce();
-            Step();
-            DrawOnce();
-        };
-        // What the first copy makes once (the type, its bindings' code, the font's glyphs) is made here first.
-        make(3);
-        const qint64 before = InUse();
-        make(copies);
-        return double(InUse() - before) / copies;
-    }
-};
+using TextsTest = WidgetTest;
 
 TEST_F(TextsTest, AKitTextWeighsLittleMoreThanItsWordsAndLetters) {
     // A screen keeps thousands of texts. What the kit adds to the words it looks up and the letters that draw them is
-    // its screen reader's name and the settings of its letters, not a binding for each of those settings.
+    // the settings of its letters, not a binding for each of those settings, nor its screen reader's name, which it
+    // takes only once one listens.
     const QString place = "y: index % 20 * 30; width: 200; height: 30; key: 'OK'";
     const double parts = Weigh("LocalizationText { " + place + "; Text { text: parent.shownText } }");
     for (const QString& text : {"BodyText { " + place + " }", "CaptionText { " + place + "; wrap: true }",
                                 "HeadingText { " + place + "; raised: true }"}) {
         const double weight = Weigh(text);
-        EXPECT_LT(weight, parts + 7000) << qPrintable(text) << " weighs " << weight << " bytes, its parts " << parts;
+        EXPECT_LT(weight, parts + 4000) << qPrintable(text) << " weighs " << weight << " bytes, its parts " << parts;
     }
+}
+
+TEST_F(TextsTest, AScreenReaderHearsAKitTextsWordsOnlyOnceItListens) {
+    // Thousands of texts each carried their role and words for a screen reader that is seldom there; they now take
+    // them when one starts to listen, and keep them up to date while it does.
+    auto* before = Load<Label>("BodyText { width: 200; height: 30; key: 'OK' }");
+    DrawOnce();
+    const auto heard = [](QQuickItem* text) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(text);
+        return reader ? std::pair(reader->role(), reader->text(QAccessible::Name))
+                      : std::pair(QAccessible::NoRole, QString());
+    };
+    EXPECT_NE(heard(before).first, QAccessible::StaticText);
+    QAccessible::setActive(true);
+    EXPECT_EQ(heard(before), std::pair(QAccessible::StaticText, before->Text()));
+    auto* after = Load<Label>("CaptionText { width: 200; height: 30; text: 'Made while it listens' }");
+    DrawOnce();
+    EXPECT_EQ(heard(after), std::pair(QAccessible::StaticText, QString("Made while it listens")));
+    after->SetText("Changed while it listens");
+    EXPECT_EQ(heard(after).second, "Changed while it listens");
+    QAccessible::setActive(false);
 }
 
 TEST_F(TextsTest, SettingsGivenLaterLookAsThoughGivenAtOnce) {

@@ -11,6 +11,7 @@ class Button : public SceneNode {
 
 public:
     explicit Button(QQuickItem* parent = nullptr);
+    ~Button() override;
 
     /// Does what a tap does; nothing while the button is not usable.
     void Click();
@@ -25,6 +26,15 @@ public:
     SCENE_STATE(bool, pressed, SetPressed, false);
     /// False for a button whose action has a sound of its own.
     SCENE_VALUE(bool, clickSound, true);
+    /// True for a button that a screen reader calls by the words of the first text beneath it, hidden or not. The
+    /// role and the words are given only while one listens: the screens keep a few thousand buttons.
+    SCENE_VALUE(bool, namedByItsText, false);
+    /// Where the drawn button is smaller than a finger's target, a touch beside it still takes it, over `touchWidth`
+    /// by `touchHeight` about its middle. Zero keeps the touch to the button.
+    SCENE_STATE(double, touchWidth, SetTouchWidth, 0);
+    SCENE_STATE(double, touchHeight, SetTouchHeight, 0);
+
+    bool contains(const QPointF& point) const override;
 
 Q_SIGNALS:
     /// For looks only; what a tap means is decided by the listeners of OnClick.
@@ -35,6 +45,8 @@ protected:
     virtual void OnClicked() {}
     /// A pointing hand while the button can be used.
     Qt::CursorShape CursorShape() const override;
+    void OnUsableChanged() override;
+    void componentComplete() override;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -43,8 +55,12 @@ protected:
 
 private:
     void Release(bool isOver);
+    void NameForScreenReader();
+    static void NameAllForScreenReader();
 
     bool isHeld = false;
+    /// Whether its words are followed for a screen reader.
+    bool followsItsWords = false;
 };
 
 }  // namespace tessel

@@ -33,10 +33,17 @@ const QString heldTextRoutine = "ShowHeldText";
 
 }  // namespace
 
-Label::Label(QQuickItem* parent) : SceneNode(parent) {
-    connect(this, &Label::fontSizeChanged, this, [this] {
-        if (HasTags()) Q_EMIT shownChanged();
-    });
+Label::Label(QQuickItem* parent) : SceneNode(parent) {}
+
+void Label::OnFontSizeChanged() {
+    // Tags take their sizes from the font's.
+    if (HasTags()) AnnounceShown();
+    OnLooksChanged();
+}
+
+void Label::AnnounceShown() {
+    Q_EMIT shownChanged();
+    OnShownChanged();
 }
 
 void Label::Show(const QString& shown, bool asMarkup) {
@@ -55,12 +62,12 @@ void Label::Show(const QString& shown, bool asMarkup) {
     // The Text takes its text and its format one after the other, so outside text must never meet the old format.
     if (HasTags()) {
         content.clear();
-        Q_EMIT shownChanged();
+        AnnounceShown();
     }
     content = shown;
     isMarkup = asMarkup;
     isShownLate = false;
-    Q_EMIT shownChanged();
+    AnnounceShown();
     Q_EMIT textChanged();
 }
 
@@ -86,7 +93,7 @@ void Label::ShowWhenUncovered() {
     if (!isShownLate || IsBeneathCover()) return;
     isShownLate = false;
     Stage::Current().OnCoverChanged.RemoveListener(this, &Label::ShowWhenUncovered);
-    Q_EMIT shownChanged();
+    AnnounceShown();
 }
 
 bool Label::IsBeneathCover() const {

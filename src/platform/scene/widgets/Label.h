@@ -33,8 +33,8 @@ public:
     /// so that its lines are about as long and the last holds no word alone; `room` itself for a single line.
     Q_INVOKABLE double BalancedWidth(const QString& shown, const QFont& font, double room) const;
 
-    SCENE_STATE(QColor, color, SetColor, Qt::white);
-    SCENE_STATE(int, fontSize, SetFontSize, 20);
+    SCENE_STATE_THEN(QColor, color, SetColor, OnLooksChanged, Qt::white);
+    SCENE_STATE_THEN(int, fontSize, SetFontSize, OnFontSizeChanged, 20);
 
 Q_SIGNALS:
     void textChanged();
@@ -42,8 +42,14 @@ Q_SIGNALS:
 
 protected:
     void OnActivated() override;
+    /// After its colour or font size changed.
+    virtual void OnLooksChanged() {}
+    /// After what it shows, or its format, changed.
+    virtual void OnShownChanged() {}
 
 private:
+    void OnFontSizeChanged();
+    void AnnounceShown();
     void Show(const QString& shown, bool asMarkup);
     void ShowWhenUncovered();
     void WatchWhileHeld();

@@ -20,9 +20,10 @@ namespace tessel {
 namespace {
 
 constexpr int cachedCutBytes = 8 << 20;
-/// The lobby's pictures (about 12 MB hidden beneath a full screen), those of the screen left last (no screen's own hold
-/// more than 10 MB) and a popup's. A larger budget opened no screen faster and held more memory.
-constexpr qint64 hiddenBudgetBytes = 24 << 20;
+/// The lobby's pictures (about 12.5 MB hidden beneath a full screen) and a popup's. The ways back to the lobby, from
+/// the store, the hall's chat, the rankings, a table and two screens at once, took as long at 24 MB, and every screen
+/// reopened as fast; what 24 MB kept beyond the lobby's was mostly the drawings of the table left last.
+constexpr qint64 hiddenBudgetBytes = 16 << 20;
 
 /// Patches that share one texture.
 /// Under a plain node, the software backend would draw a patch that is added later at the window's corner.
@@ -227,16 +228,11 @@ QRectF Centred(QSizeF size, const QRectF& in) {
 
 Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
     setFlag(ItemHasContents);
-    for (const auto changed :
-         {&Picture::colorChanged, &Picture::preserveAspectChanged, &Picture::cropChanged, &Picture::cornerRadiusChanged,
-          &Picture::fillChanged, &Picture::tileSizeChanged, &Picture::resolutionChanged}) {
-        connect(this, changed, this, &Picture::Redraw);
-    }
-    connect(this, &Picture::tileOffsetChanged, this, &QQuickItem::update);
-    connect(this, &Picture::fillAmountChanged, this, [this] {
-        if (fill != Fill::Radial) return update();
-        if (RadialRimMoves()) Redraw();
-    });
+}
+
+void Picture::ShowFillAmount() {
+    if (fill != Fill::Radial) return update();
+    if (RadialRimMoves()) Redraw();
 }
 
 Picture::~Picture() {
@@ -327,15 +323,20 @@ void Picture::LookAtMovedIn(QQuickWindow* window) {
 }
 
 void Picture::LayOutMovedIn(QQuickWindow* window, const QSet<Picture*>& moved) {
-    // Only a few pictures lay their parts out by the window's pixels, and each costs one walk up to the window. The
+    // Each picture that lays its parts out by the window's pixels costs one walk up to the window when it moves. The
     // joins are compared exactly: at a canvas scale of 1, ends laid out in a pop-in's last step, where the holder's
     // scale was a hundred-thousandth above 1, lie a ten-thousandth of a unit off a pixel at rest, and the renderer
     // then draws their rounded corners visibly apart from ends laid out there. The same transform gives the same
     // joins, and laying the parts out again draws nothing anew.
     for (Picture* picture : moved) {
         if (!PlacedPictures().contains(picture)) continue;
-        ++LookedAtInFrame();
+        // A picture that shows was counted as the frame looked at its magnification.
+        if (!ShownPictures().contains(picture)) ++LookedAtInFrame();
         if (picture->window() != window || picture->isKeepingParts || !picture->isVisible()) continue;
+        if (const std::optional<Snap>& laid = picture->snap) {
+            if (picture->OnWholePixel(laid->wanted) != laid->shown) picture->update();
+            continue;
+        }
         const Joins& laid = *picture->joins;
         const Joins now = picture->JoinsOnWholePixels(laid.wantedLeft, laid.wantedRight);
         if (now.left != laid.left || now.right != laid.right) picture->update();
@@ -615,6 +616,7 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) {
     if (cap > 0 && tileSize.isEmpty() && fillAmount >= 1) {
         // Both caps at their own size, and the middle column stretched between them.
         const double capUnits = cap / Density();
+        snap.reset();
         joins = JoinsOnWholePixels(area.left() + capUnits, area.right() - capUnits);
         PlacedPictures().insert(this);
         const QRectF middle(QPointF(joins->left, area.top()), QPointF(joins->right, area.bottom()));
@@ -633,9 +635,24 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) {
 
     const QSizeF tile = tileSize.isEmpty() ? area.size() : tileSize;
     const auto lead = [](double offset) { return offset - std::floor(offset); };
-    const QPointF first =
+    QPointF first =
         area.topLeft() - QPointF(lead(tileOffset.x()) * tile.width(), lead(-tileOffset.y()) * tile.height());
-    const QTransform toPixels = QTransform::fromScale(pixels.width() / tile.width(), pixels.height() / tile.height());
+    // A drawing is made in whole pixels for a size in units that rarely comes to them. Stretched by that fraction of a
+    // pixel, every pixel of it would be filtered at every repaint of what lies beneath something that moves, as the
+    // table's felt is at each step of a deal. Shown at the density that it was drawn for, from a whole pixel of the
+    // window, it is copied instead: the painter leaves out the fraction beyond its last pixel. Where it lies is looked
+    // at again whenever a holder moves, so that both renderers draw it from the pixel where it now lies.
+    const bool isDrawnForItsSize = pixels == PixelsFor(tile);
+    const double density = Density();
+    if (isDrawnForItsSize) {
+        snap = Snap{first, OnWholePixel(first)};
+        PlacedPictures().insert(this);
+        if (snap->shown) first = *snap->shown;
+    }
+    const QTransform toPixels =
+        isDrawnForItsSize && snap->shown
+            ? QTransform::fromScale(density, density)
+            : QTransform::fromScale(pixels.width() / tile.width(), pixels.height() / tile.height());
     constexpr double sliver = 0.01;
     QList<Patch> patches;
     for (double y = first.y(); y < shown.bottom() - sliver; y += tile.height()) {
@@ -647,8 +664,17 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) {
     return patches;
 }
 
+std::optional<QPointF> Picture::OnWholePixel(QPointF place) const {
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    if (toWindow.type() > QTransform::TxScale) return std::nullopt;
+    const double pixel = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QPointF shown = toWindow.map(place) * pixel;
+    return toWindow.inverted().map(QPointF(std::round(shown.x()), std::round(shown.y())) / pixel);
+}
+
 void Picture::ForgetJoins() {
     joins.reset();
+    snap.reset();
     PlacedPictures().remove(this);
 }
 

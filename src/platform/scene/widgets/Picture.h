@@ -44,20 +44,20 @@ public:
     static int LookedAtInLastFrame();
 
     /// Multiplies the sprite's colours.
-    SCENE_STATE(QColor, color, SetColor, Qt::white);
-    SCENE_STATE(bool, preserveAspect, SetPreserveAspect, true);
+    SCENE_STATE_THEN(QColor, color, SetColor, Redraw, Qt::white);
+    SCENE_STATE_THEN(bool, preserveAspect, SetPreserveAspect, Redraw, true);
     /// Covers the whole rectangle and cuts off what is left over, as for a photo.
-    SCENE_STATE(bool, crop, SetCrop, false);
-    SCENE_STATE(double, cornerRadius, SetCornerRadius, 0);
+    SCENE_STATE_THEN(bool, crop, SetCrop, Redraw, false);
+    SCENE_STATE_THEN(double, cornerRadius, SetCornerRadius, Redraw, 0);
     /// The share shown: from the left, from the bottom, or clockwise from the top.
-    SCENE_STATE(float, fillAmount, SetFillAmount, 1);
-    SCENE_ENUM(Fill, fill, Fill::Horizontal);
+    SCENE_STATE_THEN(float, fillAmount, SetFillAmount, ShowFillAmount, 1);
+    SCENE_ENUM_THEN(Fill, fill, Fill::Horizontal, Redraw);
     /// When set, the sprite repeats at this size, shifted left and down by `tileOffset` tiles.
-    SCENE_STATE(QSizeF, tileSize, SetTileSize);
-    SCENE_STATE(QPointF, tileOffset, SetTileOffset);
+    SCENE_STATE_THEN(QSizeF, tileSize, SetTileSize, Redraw);
+    SCENE_STATE_THEN(QPointF, tileOffset, SetTileOffset, update);
     /// More than 1 keeps a picture sharp that is scaled up. One whose holder rests scaled up draws at the size shown
     /// by itself, and this is then the least that it draws at.
-    SCENE_STATE(double, resolution, SetResolution, 1);
+    SCENE_STATE_THEN(double, resolution, SetResolution, Redraw, 1);
 
 Q_SIGNALS:
     void spriteChanged();
@@ -75,6 +75,8 @@ protected:
     /// Pixels per canvas unit.
     double Density() const;
     void Redraw();
+    /// A new share of a radial fill draws again only where its rim moves; other fills only clip what is drawn.
+    void ShowFillAmount();
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -90,6 +92,12 @@ private:
     struct Joins {
         double left, right;
         double wantedLeft, wantedRight;
+    };
+    /// Where a drawing made for its size begins: as laid out, and at the whole pixel of the window where it shows,
+    /// none while the item shows turned.
+    struct Snap {
+        QPointF wanted;
+        std::optional<QPointF> shown;
     };
 
     /// One listener for all pictures: one each would make every new picture cost as much as all the others.
@@ -135,6 +143,9 @@ private:
     QList<Patch> Patches(const QRectF& area, QSize pixels);
     /// The middle's ends nearest to those at which a pixel of the window begins, as the item lies now.
     Joins JoinsOnWholePixels(double left, double right) const;
+    /// The place in the item nearest to `place` at which a pixel of the window begins, as the item lies now; none
+    /// where the item shows turned or slanted, whose pixels are filtered wherever they begin.
+    std::optional<QPointF> OnWholePixel(QPointF place) const;
     void ForgetJoins();
 
     Sprite sprite;
@@ -150,6 +161,8 @@ private:
     bool followsStage = false;
     /// Set while its parts meet at whole pixels of the window.
     std::optional<Joins> joins;
+    /// Set while it shows a drawing made for its size, which begins at a whole pixel of the window where it can.
+    std::optional<Snap> snap;
     /// It lies in a picture of its holder's own, whose pixels stay where they are as it scales.
     bool isKeepingParts = false;
     /// The magnification that its pixels were drawn for, and the one seen before the frame last drawn.
