@@ -30,6 +30,9 @@ constexpr double longestLine = 700;
 /// A notice wraps into as many lines as this width gives it at the most, as two short lines do: narrower it is hard to
 /// read.
 constexpr double leastLine = 150;
+/// How much more an area of a screen's tabs weighs than one of anything else that must stay in sight: they are how the
+/// player chooses what the screen shows, and a notice lies over any other part of it before it hides them.
+constexpr double tabsWeight = 8;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
 /// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
@@ -184,6 +187,8 @@ struct TopHolders {
     /// laid on a table and a popup's bare face.
     QStringList names;
     QList<bool> isSpared;
+    /// How much more an area of each weighs than one of the rest.
+    QList<double> weights;
     std::optional<QRectF> bar;
     /// The screen whose title bar that is, which hides what lies beneath it.
     const QQuickItem* screen = nullptr;
@@ -201,10 +206,11 @@ struct TopHolders {
     std::optional<QRectF> toolRow;
     QList<QRectF> toolRowParts;
 
-    void Hold(const QString& name, const QRectF& part, bool spared = false) {
+    void Hold(const QString& name, const QRectF& part, bool spared = false, double weight = 1) {
         parts.append(part);
         names.append(name);
         isSpared.append(spared);
+        weights.append(weight);
     }
 };
 
@@ -329,7 +335,11 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         }
         // The table's information panel with the scores under it holds its corner as well.
         const bool isTable = (kind == TopFixture::Table || item->objectName() == "TableInfo") && !bar;
-        if (isOwnTabs) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item));
+        const bool isTabStrip = isOwnTabs && item->inherits("tessel::UITabManager");
+        if (isOwnTabs) {
+            holders.Hold(isTabStrip ? QString("the tabs") : NameOf(item), BoundsWithWhatHangsOut(item), false,
+                         isTabStrip ? tabsWeight : 1);
+        }
         if (kind == TopFixture::Popup) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), true);
         if (kind == TopFixture::Popup) holders.popupParts.append(WhatAPopupDraws(shown, item, &holders.popupNames));
         // Dimmed under a result, which takes the screen to itself, the table's top should stay in sight, but it no
@@ -539,8 +549,9 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
     Sight sight{.holders = WhatHoldsTheTop(shown)};
     const TopHolders& holders = sight.holders;
     for (qsizetype at = 0; at < holders.parts.size(); ++at) {
-        placer.Keep(holders.names[at], holders.parts[at],
-                    holders.isSpared[at] ? Placer::Need::Should : Placer::Need::Must);
+        placer.Keep(
+            holders.names[at], holders.parts[at],
+            {.need = holders.isSpared[at] ? Placer::Need::Should : Placer::Need::Must, .weight = holders.weights[at]});
     }
     for (qsizetype at = 0; at < holders.popupParts.size(); ++at)
         placer.Keep(holders.popupNames[at], holders.popupParts[at]);
