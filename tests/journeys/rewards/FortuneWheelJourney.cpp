@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/toasts/InGameNotification.h"
 #include "devserver/features/RewardsFeature.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/animation/ClipAnimator.h"
@@ -11,6 +12,7 @@
 #include "rewards/fortune_wheel/FortuneWheelMoveControl.h"
 #include "rewards/fortune_wheel/WheelChanceInfoItem.h"
 #include "support/Journey.h"
+#include "support/ShownTexts.h"
 
 namespace tessel::rewards {
 namespace {
@@ -78,6 +80,7 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     WaitFor("toast");
     Advance(0.6);
     EXPECT_FALSE(Scene::CanvasBounds(Find("toast")).intersects(Scene::CanvasBounds(WaitFor("TitleRibbon"))));
+    Screenshot("rewards-wheel-mission");
     WaitUntilGone("RewardClaim");
     const SFSObject claim = Await("claim_fortune_wheel");
     EXPECT_TRUE(claim.Get<bool>("isShared"));
@@ -105,6 +108,30 @@ TEST_F(FortuneWheelJourney, TheFreeWheelStopsOnTheServersSliceAndTheVideoDoubles
     WaitForMenu(Menus::MainLobby);
     Advance(0.5);
     EXPECT_EQ(LobbyWheelMotion(), "SpinIdling");
+}
+
+// A mission done while the wheel shows rests where it leaves the screen's header whole: its title, the way back and
+// the tabs, in every shape.
+TEST_F(FortuneWheelJourney, AMissionDoneLeavesTheHeaderInSight) {
+    server.Player().SetVariables({{"next_spin_time", Clock::UtcMs() - 1000}});
+    SignIn();
+    Tap("MainLobby/FortuneWheelBtn_General");
+    WaitForMenu(Menus::FortuneWheel);
+    const QSize usual = Window().size();
+    for (const QSize shape : everyShape) {
+        Resize(shape);
+        Advance(0.1);
+        InGameNotification::AddWithLocalization("MISSION.COMPLETED.SNACK_BAR");
+        WaitFor("toast");
+        Advance(0.8);
+        const QString where = QString("%1x%2").arg(shape.width()).arg(shape.height());
+        Screenshot("rewards-wheel-mission-" + where);
+        const QRectF notice = Scene::CanvasBounds(Find("toast"));
+        for (const char* part : {"FortuneWheel/FreeTab", "FortuneWheel/SpecialTab", "FreeWheel/Spin"})
+            EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(Find(part)))) << part << " at " << where.toStdString();
+        WaitUntilGone("toast");
+    }
+    Resize(usual);
 }
 
 TEST_F(FortuneWheelJourney, TheVideoOffersACoinPrizeInCoins) {
