@@ -1,12 +1,13 @@
 #pragma once
 
 #include "platform/scene/widgets/Label.h"
-#include "ui/layout/Placer.h"
 
 #include <functional>
 #include <optional>
 
 namespace tessel {
+
+class Placer;
 
 /// A text panel that slides in and out, for toasts and short notices.
 class InfoNotificationController : public SceneNode {
