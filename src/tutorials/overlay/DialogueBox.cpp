@@ -69,6 +69,10 @@ constexpr double tailHalfBase = 8;
 constexpr double tailLength = 24;
 constexpr double tailDepth = 6;
 constexpr double tailWidth = 24;
+/// How far the white and the blue bubbles' arrow stands out of the bubble's side, and how wide it is there, in the
+/// bubble's own units, as the template draws it.
+constexpr double arrowReach = 24;
+constexpr double arrowWidth = 36;
 /// How far the tail may lean from straight out of the bubble's rim, in degrees.
 constexpr double mostTailLean = 55;
 /// How far apart the pointing hand's places along a button's edge are, at most, in canvas units.
@@ -469,7 +473,30 @@ Placer::Place DialogueBox::PlaceAt(const Form& form, const std::optional<Stance>
         for (const QRectF& core : CoreOf(guide)) add(core, coreRole);
         if (bubble == EnumName(DIALOGUE_BUBBLE_TYPE::BLUE_ARROWED)) add(TailTowards(box, guide), tailRole);
     }
+    // The white and the blue bubbles' arrow, turned to the guide's side as he stands here.
+    if (const QString side = ArrowSide(stance); !side.isEmpty()) {
+        const double scale = form.width > 0 ? form.size.width() / form.width : 1;
+        const double reach = arrowReach * scale, half = arrowWidth * scale / 2;
+        const QPointF middle = box.center();
+        // The canvas counts upwards: a rectangle's bottom is its upper edge.
+        if (side == "LEFT") add(QRectF(box.left() - reach, middle.y() - half, reach, 2 * half), tailRole);
+        if (side == "RIGHT") add(QRectF(box.right(), middle.y() - half, reach, 2 * half), tailRole);
+        if (side == "UP") add(QRectF(middle.x() - half, box.bottom(), 2 * half, reach), tailRole);
+        if (side == "DOWN") add(QRectF(middle.x() - half, box.top() - reach, 2 * half, reach), tailRole);
+    }
     return place;
+}
+
+QString DialogueBox::ArrowSide(const std::optional<Stance>& stance) const {
+    QString side;
+    if (bubble == EnumName(DIALOGUE_BUBBLE_TYPE::WHITE)) side = whiteArrow;
+    if (bubble == EnumName(DIALOGUE_BUBBLE_TYPE::BLUE)) side = blueArrow;
+    // An arrow at the guide's side turns with him where he stands on the bubble's other side.
+    if (stance && shown && IsOnTheLeft(stance->corner) != IsOnTheLeft(shown->lumoPos)) {
+        if (side == "LEFT") return "RIGHT";
+        if (side == "RIGHT") return "LEFT";
+    }
+    return side;
 }
 
 void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const {
@@ -751,8 +778,10 @@ void DialogueBox::Apply(const Placer::Place& place) {
     const double scale = canvasWidth > 0 ? width() / canvasWidth : 1;
     SetTailShift(QPointF(-place.anchor.x() * scale, place.anchor.y() * scale));
     const int stanceAt = place.form % 1000;
+    SetIsArrowMirrored(false);
     if (shown->deactivateGirl || stanceAt >= int(stances.size())) return;
     const Stance& stance = stances[stanceAt];
+    SetIsArrowMirrored(IsOnTheLeft(stance.corner) != IsOnTheLeft(shown->lumoPos));
     SetLumoCorner(stance.corner, stance.scale);
     const QRectF box = Scene::CanvasBounds(this);
     const QRectF wanted = GuideBeside(form, stance).translated(box.topLeft());
@@ -921,7 +950,7 @@ QRectF DialogueBox::Bubble() const {
 
 QRectF DialogueBox::BubbleAndTail() const {
     QRectF bounds = Bubble();
-    for (const QQuickItem* tail : findChildren<QQuickItem*>("BubbleTail")) {
+    for (const QQuickItem* tail : findChildren<QQuickItem*>("BubbleTail") + findChildren<QQuickItem*>("BubbleArrow")) {
         if (Scene::IsActiveInScene(tail)) bounds |= Scene::CanvasBounds(tail);
     }
     return bounds;

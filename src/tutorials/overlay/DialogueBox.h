@@ -51,6 +51,9 @@ class DialogueBox : public SceneNode {
     SCENE_STATE(bool, isTailAimed, SetIsTailAimed, false);
     SCENE_STATE(QPointF, tailAt, SetTailAt, QPointF());
     SCENE_STATE(double, tailTurn, SetTailTurn, 0.0);
+    /// Whether the white or the blue bubble's arrow at a side is turned to the other side, where the guide stands on
+    /// the bubble's other side than the layout row puts him.
+    SCENE_STATE(bool, isArrowMirrored, SetIsArrowMirrored, false);
 
 public:
     SCENE_REF(Button, nextButton);
@@ -124,6 +127,8 @@ private:
     QRectF GuideBeside(const Form& form, const Stance& stance) const;
     /// Everything that the place draws, at the bubble's lower left corner `at`, with the roles that the placer weighs.
     Placer::Place PlaceAt(const Form& form, const std::optional<Stance>& stance, QPointF at) const;
+    /// The side of the white or the blue bubble that its arrow stands out of beside the guide standing so, or nothing.
+    QString ArrowSide(const std::optional<Stance>& stance) const;
     /// What the screen shows that the bubble and the guide must leave in sight.
     void KeepInSight(Placer& placer, const QList<InSight>& named) const;
     /// Puts the bubble and the guide where `place` has them.

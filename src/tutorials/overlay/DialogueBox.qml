@@ -49,7 +49,10 @@ DialogueBox {
 
     SpeechBubble {
         color: box.bubble === "WHITE" ? Theme.ivory : box.blue
-        arrow: ({ WHITE: box.whiteArrow, BLUE: box.blueArrow })[box.bubble] ?? ""
+        arrow: {
+            const side = ({ WHITE: box.whiteArrow, BLUE: box.blueArrow })[box.bubble] ?? "";
+            return box.isArrowMirrored ? (({ LEFT: "RIGHT", RIGHT: "LEFT" })[side] ?? side) : side;
+        }
         tailShift: box.tailShift
     }
     SceneNode {

@@ -21,6 +21,7 @@ Item {
 
         x: bubble.width * (1 + bubble.outward.x) / 2 - width / 2 + (bubble.outward.x === 0 ? Math.max(-reachX, Math.min(reachX, bubble.tailShift.x)) : 0)
         y: bubble.height * (1 + bubble.outward.y) / 2 - height / 2 + (bubble.outward.y === 0 ? Math.max(-reachY, Math.min(reachY, bubble.tailShift.y)) : 0)
+        objectName: "BubbleArrow"
         visible: bubble.arrow !== ""
         rotation: Math.atan2(-bubble.outward.y, -bubble.outward.x) * 180 / Math.PI
         color: bubble.color

@@ -724,6 +724,7 @@ TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
         const int step = WaitingStep();
         steps.push_back(step);
         Screenshot("tour-global-chat-step" + QString::number(step));
+        ExpectTheArrowAtTheGuide();
         // The words about the message leave its send button and the pop-up's title in sight, in every shape.
         if (step == 4) {
             const QRectF send = Scene::CanvasBounds(Find("MegaphoneMessage/Send"));
@@ -780,6 +781,7 @@ TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
         if (Showing() != TUTORIAL_TYPES::LOYALTY_BONUS) break;
         const int step = WaitingStep();
         Screenshot("tour-loyalty-step" + QString::number(step));
+        ExpectTheArrowAtTheGuide();
         // The lesson of collecting lights the collect button, and the video's lesson after it does not.
         if (step == 3 || step == 4) {
             EXPECT_EQ(LitOnLoyaltyScreen().contains("Collect"), step == 3) << "step " << step;
@@ -867,6 +869,7 @@ TEST_F(LobbyTourJourney, TheSlotMachineTourGoesOnInsideTheMachine) {
         if (Showing() != TUTORIAL_TYPES::SLOT_MACHINE) break;
         const int step = WaitingStep();
         Screenshot("tour-slot-machine-step" + QString::number(step));
+        ExpectTheArrowAtTheGuide();
         // Inside the machine the finger rests on what the words name: the bet, its buttons, the spin button.
         static const QMap<int, QString> named{{2, "BetAmount"}, {3, "IncreaseBet"}, {4, "SpinFace"}, {5, "SpinFace"}};
         if (named.contains(step)) {

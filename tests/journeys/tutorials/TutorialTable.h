@@ -136,6 +136,7 @@ protected:
                 if (!IsShown(part)) continue;
                 EXPECT_TRUE(screen.contains(Scene::CanvasBounds(Find(part)))) << part << " runs off the screen";
             }
+            ExpectTheArrowAtTheGuide();
             if (const PointingHand* hand = Hand(); hand && hand->Target() && hand->TravelPoints().isEmpty()) {
                 EXPECT_TRUE(Scene::CanvasBounds(hand->Target()).contains(Scene::CanvasPosition(hand).toPointF()))
                     << "the hand is off " << hand->Target()->objectName().toStdString();
@@ -181,6 +182,23 @@ protected:
         };
         look(Stage::Current().Window().contentItem());
         if (!shots.isEmpty()) Screenshot(shots + "-step" + QString::number(WaitingStep() + 1));
+    }
+
+    /// The white or the blue bubble's arrow is whole on the screen, and where it stands out of a side of the bubble, it
+    /// is the side of the guide who speaks it. Each miss is one failure.
+    void ExpectTheArrowAtTheGuide() {
+        if (!IsShown("Dialogue/BubbleArrow")) return;
+        const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay"));
+        const QRectF arrow = Scene::CanvasBounds(Find("Dialogue/BubbleArrow"));
+        EXPECT_TRUE(screen.contains(arrow)) << "the bubble's arrow runs off the screen";
+        if (!IsShown("Dialogue/Guide")) return;
+        const QRectF bubble = Scene::CanvasBounds(Find("Dialogue"));
+        const QRectF guide = Scene::CanvasBounds(Find("Dialogue/Guide"));
+        const bool isAtASide = arrow.center().x() < bubble.left() || arrow.center().x() > bubble.right();
+        const bool isGuideBeside = guide.right() <= bubble.left() || guide.left() >= bubble.right();
+        if (!isAtASide || !isGuideBeside) return;
+        EXPECT_EQ(arrow.center().x() < bubble.center().x(), guide.center().x() < bubble.center().x())
+            << "the bubble's arrow points away from the guide";
     }
 
     /// The arrowed bubble's tail points at the guide who speaks it: it turns towards his medallion, a round disc four
