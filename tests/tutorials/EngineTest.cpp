@@ -6,6 +6,7 @@
 #include "protocol/account/AccountViewModel.h"
 #include "support/Journey.h"
 #include "tutorials/engine/TutorialBase.h"
+#include "tutorials/overlay/DialogueBox.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 #include "ui/popovers/BaseOfPopover.h"
 
@@ -137,6 +138,26 @@ TEST_F(EngineTest, TheHandFindsTheNextButtonAfterTwoSeconds) {
     tour->Overlay().ChangeDialogueBubbleArrow(ARROW_DIRECTION(9));
     EXPECT_EQ(Find("TutorialOverlay/Dialogue")->property("whiteArrow").toString(), "LEFT")
         << "an arrow that points nowhere points left";
+}
+
+// The box places its words again by itself, as a chooser comes up under them: it still leaves in sight what the step
+// names, and stays there when placed again for the same screen.
+TEST_F(EngineTest, TheWordsPlacedAgainByTheBoxLeaveInSightWhatTheStepNames) {
+    QRectF named;
+    Play([&] {
+        tour->AddAction([&] {
+            tour->Overlay().SetDialogue(Welcome());
+            tour->Overlay().KeepDialogueClear([&named] { return QList<DialogueBox::InSight>{{"the step's", named}}; });
+        });
+    });
+    auto* box = qobject_cast<DialogueBox*>(Find("TutorialOverlay/Dialogue"));
+    ASSERT_TRUE(box);
+    named = Scene::CanvasBounds(box);
+    ASSERT_TRUE(box->PlaceAgain());
+    const QRectF moved = Scene::CanvasBounds(box);
+    EXPECT_FALSE(moved.intersects(named)) << "the words cover what the step names";
+    box->PlaceAgain();
+    EXPECT_EQ(Scene::CanvasBounds(box), moved) << "the words move while nothing did";
 }
 
 TEST_F(EngineTest, APopoverBeneathTheOverlayEndsATourThatGivesWayUnlessItsStepLiftsIt) {

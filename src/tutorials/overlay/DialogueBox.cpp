@@ -327,7 +327,7 @@ void DialogueBox::Show(const Dialogue& dialogue) {
     Scene::SetAnchorPoint(this, dialogue.dialogueBoxAnchor);
     const QList<Form> measured = Forms(dialogue);
     forms.assign(measured.begin(), measured.end());
-    Place({});
+    Place();
 }
 
 /// The layout row's place first, at the script's width where the screen has room for it beside the guide; then
@@ -591,8 +591,9 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     }
 }
 
-Placer::Placement DialogueBox::Place(const QList<InSight>& named) {
+Placer::Placement DialogueBox::Place() {
     if (!shown || forms.empty()) return {};
+    const QList<InSight> named = measure ? measure() : QList<InSight>{};
     const QVector2D half = Stage::Current().CanvasSize() / 2;
     Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()), screenMargin, clearGap);
     KeepInSight(placer, named);
@@ -830,8 +831,12 @@ void DialogueBox::AimTail(const QList<QRectF>& inSight) {
     SetIsTailAimed(true);
 }
 
-const Placer::Placement& DialogueBox::KeepClearOf(const QList<InSight>& things) {
-    Place(things);
+void DialogueBox::MeasureWith(std::function<QList<InSight>()> measuring) {
+    measure = std::move(measuring);
+}
+
+const Placer::Placement& DialogueBox::KeepClear() {
+    Place();
     return placement;
 }
 

@@ -71,9 +71,12 @@ public:
         /// What may lie over the bubble but not over its words, as the hand that points.
         bool isOffTheWordsOnly = false;
     };
-    /// Places the bubble and the guide again, leaving these in sight too, in place of what an earlier call named;
-    /// answers where they rest and what they cover there.
-    const Placer::Placement& KeepClearOf(const QList<InSight>& things);
+    /// Measures what a step's words leave in sight besides what the screen shows, each time the box is placed, from
+    /// the first time it shows on; nothing, as it starts.
+    void MeasureWith(std::function<QList<InSight>()> measuring);
+    /// Places the bubble and the guide again where they leave in sight what the measure names now; answers where they
+    /// rest and what they cover there.
+    const Placer::Placement& KeepClear();
     /// The pointing hand, whose path and card the bubble and the guide keep clear of.
     void FollowHand(PointingHand* pointingHand);
     /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or the
@@ -117,8 +120,8 @@ private:
     };
 
     /// Asks the placer where the bubble, the guide, the picture and the hand that comes to the next button rest
-    /// together, and puts them there; what it still covers is named. `named` is what a step leaves in sight besides.
-    Placer::Placement Place(const QList<InSight>& named);
+    /// together, and puts them there; what it still covers is named. Leaves in sight what the measure names besides.
+    Placer::Placement Place();
     QList<Form> Forms(const Dialogue& dialogue);
     QList<Stance> Stances(const Dialogue& dialogue, const Form& form) const;
     /// Whether the bubble's tail reaches the guide standing so.
@@ -185,6 +188,7 @@ private:
     std::optional<Placer::Place> placed;
     std::optional<std::pair<QString, Placer::Place>> lastForLayout;
     RoutineHandle placing;
+    std::function<QList<InSight>()> measure;
     QPointer<PointingHand> hand;
     Placer::Placement placement;
 };

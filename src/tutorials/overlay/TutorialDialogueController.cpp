@@ -78,6 +78,16 @@ void TutorialDialogueController::OnCreated() {
     menuBtn->OnClick.AddListener(this, [] { MenuManager::NavigateTo(Menus::GameTableMenu); });
     Stage::Current().OnResized.AddListener(this, &TutorialDialogueController::OnScreenResized);
     dialogueBoxRect->FollowHand(handRect);
+    // Every placing of the words, also the box's own once a chooser shows or a hand comes to rest, leaves in sight what
+    // the step's measures name, so that the place it stays at is a measured one.
+    dialogueBoxRect->MeasureWith([controller = QPointer<TutorialDialogueController>(this)] {
+        QList<InSight> inSight;
+        if (!controller) return inSight;
+        // The measures belong to the tutorial's steps, and lapse with it.
+        if (!controller->currentTutorial) controller->dialogueClearings.clear();
+        for (const auto& measure : std::as_const(controller->dialogueClearings)) inSight += measure();
+        return inSight;
+    });
     MenuManager::OnMenuChangeEvent().AddListener(this, &TutorialDialogueController::OnMenuChange);
 }
 
@@ -135,10 +145,7 @@ QList<QRectF> TutorialDialogueController::CornerButtonBounds() const {
 }
 
 void TutorialDialogueController::PlaceDialogueAgain() {
-    if (!dialogueBoxRect->PlaceAgain()) return;
-    // The measures belong to the tutorial's steps, and lapse with it.
-    if (!currentTutorial) dialogueClearings.clear();
-    if (!dialogueClearings.isEmpty()) ClearDialogue();
+    dialogueBoxRect->PlaceAgain();
 }
 
 // A step may talk while what its words keep off still moves, such as the tiles that the step before has just laid
@@ -237,9 +244,7 @@ void TutorialDialogueController::KeepDialogueClear(std::function<QList<InSight>(
 }
 
 void TutorialDialogueController::ClearDialogue() {
-    QList<InSight> inSight;
-    for (const auto& measure : std::as_const(dialogueClearings)) inSight += measure();
-    dialogueBoxRect->KeepClearOf(inSight);
+    dialogueBoxRect->KeepClear();
 }
 
 void TutorialDialogueController::CloseDialogue(bool disableCutOut) {
