@@ -1,7 +1,5 @@
 #include "tutorials/overlay/DialogueBox.h"
 
-#include <set>
-
 #include "app/GameManager.h"
 #include "games/batak_pisti/batak/BatakGamePaired.h"
 #include "platform/scene/Stage.h"
@@ -50,14 +48,6 @@ constexpr double cornerIndexWidth = 0.3;
 /// The guide's size beside a small bubble in the lessons.
 constexpr float smallLumoScale = 0.75f;
 constexpr float smallestLumoScale = 0.5f;
-/// How many moves of the bubble across and up or down are weighed, nearest first, where no move along one of the two
-/// keeps everything in sight.
-/// How many moves along one of the two are weighed, nearest first.
-constexpr int mostMovesAlong = 240;
-/// How many times the best place found is moved off what it still covers, and how many moves along each way are
-/// weighed each time, nearest first.
-constexpr int mostNudges = 2;
-constexpr int mostNudgesAlong = 8;
 /// What is kept in sight of the hand that comes to the next button is named so, apart from what the bubble leaves in
 /// sight: the hand chooses its own side when it comes.
 const QString forTheHand = "for the hand: ";
@@ -300,13 +290,6 @@ QList<QRectF> ShownBounds(const QList<CardActor*>& cards) {
     return bounds;
 }
 
-/// The distinct values, nearest to zero first.
-std::vector<double> NearestFirst(const std::set<double>& values) {
-    std::vector<double> sorted(values.begin(), values.end());
-    std::ranges::stable_sort(sorted, {}, [](double value) { return std::abs(value); });
-    return sorted;
-}
-
 }  // namespace
 
 void DialogueBox::Show(const Dialogue& dialogue) {
@@ -463,10 +446,8 @@ Placer::Place DialogueBox::PlaceAt(const Form& form, const std::optional<Stance>
     };
     for (const auto& [role, part] : form.parts) add(part.translated(at), role);
     add(form.words.translated(at), wordsRole);
-    // Its slot stays where the screen's edge cuts all of it, so that the place can be moved as a whole.
-    const QVector2D half = Stage::Current().CanvasSize() / 2;
-    if (!form.glove.isEmpty())
-        add(GloveSlot(form.glove.translated(at), QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y())), gloveRole);
+    // Where the glove rests beside the next button; the placer cuts its slot to the screen wherever the bubble goes.
+    if (!form.glove.isEmpty()) add(form.glove.translated(at), gloveRole);
     if (stance) {
         const QRectF guide = GuideBeside(form, *stance).translated(at);
         add(guide, guideRole);
@@ -593,162 +574,40 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
 
 Placer::Placement DialogueBox::Place() {
     if (!shown || forms.empty()) return {};
-    const QList<InSight> named = measure ? measure() : QList<InSight>{};
     const QVector2D half = Stage::Current().CanvasSize() / 2;
-    Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()), screenMargin, clearGap);
-    KeepInSight(placer, named);
-    const bool hasGuide = !shown->deactivateGirl;
+    const QRectF screen(-half.x(), -half.y(), 2 * half.x(), 2 * half.y());
+    Placer placer(screen, screenMargin, clearGap);
+    KeepInSight(placer, measure ? measure() : QList<InSight>{});
+    // Each width with the guide in each of his stances beside it, the layout row's first; the glove that comes to the
+    // next button is cut to the screen wherever the bubble goes.
+    Placer::Floater floater{.ledges = MyCornerBounds(), .ledgeGap = cornerGap, .gridStep = gridStep};
     stances.clear();
-    QList<QList<Stance>> stancesByForm;
-    for (const Form& form : forms) {
-        stancesByForm.append(hasGuide ? Stances(*shown, form) : QList<Stance>{});
-        stances.insert(stances.end(), stancesByForm.last().begin(), stancesByForm.last().end());
-    }
-    const auto homeOf = [](const Form& form) { return form.home; };
-    // What the parts are moved off, each with the gap that they keep from it.
-    QList<std::pair<QRectF, double>> offWhat;
-    for (const InSight& thing : named) offWhat.append({thing.rect, clearGap});
-    for (const QRectF& thing : SeatBounds() + TableInfoBounds() + TrickBounds() + PileLabelBounds() +
-                                   CornerButtonBounds() + HandReachBounds() + PointedCardBounds() + TrumpSignBounds() +
-                                   HoleBounds())
-        offWhat.append({thing, clearGap});
-    for (const CardActor* card : MyCards() + PartnerCards()) {
-        if (card && card->isVisible()) offWhat.append({CornerBounds(*card), cornerGap});
-    }
-    // The moves that bring a part just off one of what it keeps in sight, or back on the screen.
-    const auto movesOf = [&](const Form& form, const QList<Stance>& formStances) {
-        const Placer::Place home = PlaceAt(form, formStances.value(0), homeOf(form));
-        std::set<double> across{0}, upOrDown{0};
-        QList<QRectF> drawn{home.body};
-        drawn.append(home.parts);
-        for (const Stance& stance : formStances) drawn.append(GuideBeside(form, stance).translated(homeOf(form)));
-        QList<QRectF> inSight;
-        for (const auto& [thing, gap] : offWhat) inSight.append(thing);
-        const QRectF inside = placer.Screen().adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
-        for (const QRectF& part : drawn) {
-            across.insert({inside.left() - part.left(), inside.right() - part.right()});
-            upOrDown.insert({inside.top() - part.top(), inside.bottom() - part.bottom()});
-            for (const QRectF& thing : inSight) {
-                across.insert({thing.left() - clearGap - part.right(), thing.right() + clearGap - part.left()});
-                upOrDown.insert({thing.top() - clearGap - part.bottom(), thing.bottom() + clearGap - part.top()});
-            }
-        }
-        std::erase_if(across, [&](double x) { return std::abs(x) > 2 * half.x(); });
-        std::erase_if(upOrDown, [&](double y) { return std::abs(y) > 2 * half.y(); });
-        std::vector<double> nearAcross = NearestFirst(across), nearUpOrDown = NearestFirst(upOrDown);
-        if (nearAcross.size() > size_t(mostMovesAlong)) nearAcross.resize(mostMovesAlong);
-        if (nearUpOrDown.size() > size_t(mostMovesAlong)) nearUpOrDown.resize(mostMovesAlong);
-        return std::pair(nearAcross, nearUpOrDown);
-    };
-    const auto tryAll = [this, &stancesByForm, hasGuide, homeOf](
-                            Placer& into, int formAt, const std::vector<QPointF>& moves, const QString& kind) {
-        const Form& form = forms[formAt];
-        const QList<Stance>& formStances = stancesByForm[formAt];
-        int firstStance = 0;
-        for (int before = 0; before < formAt; ++before) firstStance += int(stancesByForm[before].size());
-        // Each stance's place is made once, at home, and moved as a whole: only the glove is cut to the screen again.
-        QList<Placer::Place> atHome;
-        if (!hasGuide) atHome.append(PlaceAt(form, std::nullopt, homeOf(form)));
-        for (const Stance& stance : formStances) atHome.append(PlaceAt(form, stance, homeOf(form)));
-        const qsizetype glovePart = atHome.isEmpty() ? -1 : atHome.first().roles.indexOf(gloveRole) - 1;
-        const QVector2D half = Stage::Current().CanvasSize() / 2;
-        const QRectF screen(-half.x(), -half.y(), 2 * half.x(), 2 * half.y());
-        for (const QPointF move : moves) {
-            for (int s = 0; s < atHome.size(); ++s) {
-                Placer::Place place = atHome[s];
-                place.body.translate(move);
-                for (QRectF& part : place.parts) part.translate(move);
-                if (glovePart >= 0)
-                    place.parts[glovePart] = GloveSlot(form.glove.translated(homeOf(form) + move), screen);
-                place.form = formAt * 1000 + (hasGuide ? firstStance + s : 0);
-                place.anchor = move;
-                place.kind = hasGuide && move.isNull() && formAt == 0 && formStances[s].isHome ? "home" : kind;
-                into.Try(place);
-            }
-        }
-    };
-    // The best place found so far, moved as little as it takes off what it still covers, across, up or down or both;
-    // again from the best of those, a few times.
-    std::function<void(Placer&, int)> nudge = [&](Placer& into, int times) {
-        const std::optional<Placer::Place> leader = into.Leading();
-        if (!leader || times <= 0) return;
-        const int formAt = leader->form / 1000;
-        if (formAt < 0 || formAt >= int(forms.size())) return;
-        QList<QRectF> drawn{leader->body};
-        drawn.append(leader->parts);
-        std::set<double> across, upOrDown;
-        for (const QRectF& part : drawn) {
-            for (const auto& [thing, keep] : offWhat) {
-                if (!part.adjusted(-keep, -keep, keep, keep).intersects(thing)) continue;
-                // The guide's medallion may come nearer than the bubble does.
-                for (const double gap : {keep, 0.0}) {
-                    across.insert({thing.left() - gap - part.right() - 0.5, thing.right() + gap - part.left() + 0.5});
-                    upOrDown.insert({thing.top() - gap - part.bottom() - 0.5, thing.bottom() + gap - part.top() + 0.5});
-                }
-            }
-        }
-        std::vector<double> nearAcross = NearestFirst(across), nearUpOrDown = NearestFirst(upOrDown);
-        if (nearAcross.size() > size_t(mostNudgesAlong)) nearAcross.resize(mostNudgesAlong);
-        if (nearUpOrDown.size() > size_t(mostNudgesAlong)) nearUpOrDown.resize(mostNudgesAlong);
-        std::vector<QPointF> moves;
-        for (const double x : nearAcross) moves.push_back(leader->anchor + QPointF(x, 0));
-        for (const double y : nearUpOrDown) moves.push_back(leader->anchor + QPointF(0, y));
-        for (const double x : nearAcross) {
-            for (const double y : nearUpOrDown) moves.push_back(leader->anchor + QPointF(x, y));
-        }
-        std::ranges::stable_sort(moves, {}, [&leader](QPointF move) {
-            const QPointF by = move - leader->anchor;
-            return std::hypot(by.x(), by.y());
-        });
-        tryAll(into, formAt, moves, "nudged" + (formAt == 0 ? QString() : QString(" in form %1").arg(formAt)));
-        into.TryIfNeeded([&nudge, times](Placer& after) { nudge(after, times - 1); });
-    };
     for (int formAt = 0; formAt < int(forms.size()); ++formAt) {
-        const QString form = formAt == 0 ? QString() : QString(" in form %1").arg(formAt);
-        const auto offer = [&, formAt, form](Placer& into) {
-            const auto [across, upOrDown] = movesOf(forms[formAt], stancesByForm[formAt]);
-            std::vector<QPointF> straight;
-            for (const double y : upOrDown) straight.emplace_back(0, y);
-            for (const double x : across) {
-                if (x != 0) straight.emplace_back(x, 0);
-            }
-            std::ranges::stable_sort(straight, {}, [](QPointF move) { return std::hypot(move.x(), move.y()); });
-            tryAll(into, formAt, straight, "moved" + form);
-            into.TryIfNeeded([&, formAt, form](Placer& more) {
-                // Anywhere on the screen, nearest first.
-                const Form& shape = forms[formAt];
-                const QRectF inside = more.Screen().adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
-                std::vector<QPointF> anywhere;
-                const QList<QRectF> corners = MyCornerBounds();
-                for (double x = inside.left(); x + shape.size.width() <= inside.right(); x += gridStep) {
-                    for (double y = inside.top(); y + shape.size.height() <= inside.bottom(); y += gridStep)
-                        anywhere.push_back(QPointF(x, y) - shape.home);
-                    // Just below the lowest corner of my cards that it lies over.
-                    std::optional<double> line;
-                    for (const QRectF& corner : corners) {
-                        if (corner.right() > x && corner.left() < x + shape.size.width())
-                            line = std::min(line.value_or(corner.top()), corner.top());
-                    }
-                    // The canvas counts upwards: a rectangle's top is its lower edge.
-                    if (line) anywhere.push_back(QPointF(x, *line - cornerGap - shape.size.height()) - shape.home);
-                }
-                std::ranges::stable_sort(anywhere, {}, [](QPointF move) { return std::hypot(move.x(), move.y()); });
-                tryAll(more, formAt, anywhere, "anywhere" + form);
-                more.TryIfNeeded([&nudge](Placer& after) { nudge(after, mostNudges); });
-            });
-        };
-        if (formAt == 0) {
-            offer(placer);
-        } else {
-            placer.TryIfNeeded(offer);
+        const Form& form = forms[formAt];
+        Placer::Floater::Form shape{.fit = [screen](const QRectF& glove) { return GloveSlot(glove, screen); }};
+        QList<std::optional<Stance>> ways{std::nullopt};
+        if (!shown->deactivateGirl) {
+            ways.clear();
+            for (const Stance& stance : Stances(*shown, form)) ways.append(stance);
         }
+        for (const std::optional<Stance>& stance : ways) {
+            Placer::Place place = PlaceAt(form, stance, form.home);
+            place.form = formAt * 1000 + (stance ? int(stances.size()) : 0);
+            if (formAt == 0 && stance && stance->isHome) place.kind = "home";
+            if (stance) stances.push_back(*stance);
+            shape.stances.append(place);
+        }
+        if (const qsizetype glove = shape.stances.first().roles.indexOf(gloveRole); glove > 0)
+            shape.fitted = {glove - 1};
+        floater.forms.append(shape);
     }
     const QString layout = QString("%1 %2 %3 %4")
                                .arg(shown->dialogueBoxPos.x())
                                .arg(shown->dialogueBoxPos.y())
                                .arg(shown->dialogueBoxWidthHeight.x())
                                .arg(EnumName(shown->lumoPos));
-    if (lastForLayout && lastForLayout->first == layout) placer.Prefer(lastForLayout->second);
+    if (lastForLayout && lastForLayout->first == layout) floater.last = lastForLayout->second;
+    placer.Offer(floater);
     const Placer::Placement best = placer.Best();
     Apply(best.place);
     lastForLayout = {layout, best.place};

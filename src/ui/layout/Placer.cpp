@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace tessel {
 namespace {
@@ -215,6 +216,159 @@ std::optional<double> Placer::FreeLeftAlong(const QRectF& band, double width, do
         if (!found || std::abs(left - wantedLeft) < std::abs(*found - wantedLeft)) found = left;
     }
     return found;
+}
+
+namespace {
+
+/// The distinct values, nearest to zero first, at most `most` of them.
+std::vector<double> NearestFirst(const std::set<double>& values, int most) {
+    std::vector<double> sorted(values.begin(), values.end());
+    std::ranges::stable_sort(sorted, {}, [](double value) { return std::abs(value); });
+    if (sorted.size() > size_t(std::max(0, most))) sorted.resize(size_t(std::max(0, most)));
+    return sorted;
+}
+
+void NearestFirst(std::vector<QPointF>& moves, QPointF from = {}) {
+    std::ranges::stable_sort(moves, {},
+                             [from](QPointF move) { return std::hypot(move.x() - from.x(), move.y() - from.y()); });
+}
+
+QString InForm(qsizetype form) {
+    return form == 0 ? QString() : QString(" in form %1").arg(form);
+}
+
+}  // namespace
+
+void Placer::Offer(const Floater& floater) {
+    const auto shared = std::make_shared<const Floater>(floater);
+    if (floater.last) Prefer(*floater.last);
+    for (qsizetype form = 0; form < shared->forms.size(); ++form) {
+        if (form == 0) {
+            OfferForm(shared, form);
+        } else {
+            TryIfNeeded([shared, form](Placer& more) { more.OfferForm(shared, form); });
+        }
+    }
+}
+
+void Placer::OfferMoves(const std::shared_ptr<const Floater>& floater, qsizetype form,
+                        const std::vector<QPointF>& moves, const QString& kind) {
+    const Floater::Form& shape = floater->forms[form];
+    for (const QPointF move : moves) {
+        for (const Place& stance : shape.stances) {
+            Place place = stance;
+            place.body.translate(move);
+            for (qsizetype at = 0; at < place.parts.size(); ++at) {
+                place.parts[at].translate(move);
+                if (shape.fit && shape.fitted.contains(at)) place.parts[at] = shape.fit(place.parts[at]);
+            }
+            place.anchor = move;
+            place.kind = move.isNull() && !stance.kind.isEmpty() ? stance.kind : kind;
+            Try(place);
+        }
+    }
+}
+
+void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype form) {
+    const Floater::Form& shape = floater->forms[form];
+    if (shape.stances.isEmpty()) return;
+    // The moves that bring a part just off one of what it leaves in sight, or back inside the screen's margin.
+    const QRectF inside = screen.adjusted(margin, margin, -margin, -margin);
+    std::set<double> across{0}, upOrDown{0};
+    for (const Place& stance : shape.stances) {
+        for (const auto& [part, role] : Drawn(stance)) {
+            across.insert({inside.left() - part.left(), inside.right() - part.right()});
+            upOrDown.insert({inside.top() - part.top(), inside.bottom() - part.bottom()});
+            for (const qsizetype index : KeptBy(role)) {
+                const Kept& thing = kept[index];
+                const double reach = thing.need == Need::Must ? thing.gap : 0;
+                across.insert({thing.rect.left() - reach - part.right(), thing.rect.right() + reach - part.left()});
+                upOrDown.insert({thing.rect.top() - reach - part.bottom(), thing.rect.bottom() + reach - part.top()});
+            }
+        }
+    }
+    std::erase_if(across, [this](double x) { return std::abs(x) > screen.width(); });
+    std::erase_if(upOrDown, [this](double y) { return std::abs(y) > screen.height(); });
+    std::vector<QPointF> straight;
+    for (const double y : NearestFirst(upOrDown, floater->mostMovesAlong)) straight.emplace_back(0, y);
+    for (const double x : NearestFirst(across, floater->mostMovesAlong)) {
+        if (x != 0) straight.emplace_back(x, 0);
+    }
+    NearestFirst(straight);
+    OfferMoves(floater, form, straight, "moved" + InForm(form));
+    TryIfNeeded([floater, form](Placer& more) {
+        const Floater::Form& shape = floater->forms[form];
+        const QRectF home = shape.stances.first().body.normalized();
+        const QRectF inside = more.screen.adjusted(more.margin, more.margin, -more.margin, -more.margin);
+        // Beside what it points at, on each of its sides, level with its middle.
+        std::vector<QPointF> beside;
+        for (const QRectF& target : floater->targets) {
+            const QRectF aim = target.normalized().adjusted(-more.gap, -more.gap, more.gap, more.gap);
+            const QPointF middle = aim.center() - home.center();
+            beside.emplace_back(aim.left() - home.right(), middle.y());
+            beside.emplace_back(aim.right() - home.left(), middle.y());
+            beside.emplace_back(middle.x(), aim.top() - home.bottom());
+            beside.emplace_back(middle.x(), aim.bottom() - home.top());
+        }
+        NearestFirst(beside);
+        more.OfferMoves(floater, form, beside, "beside" + InForm(form));
+        // Anywhere on the screen, nearest first.
+        std::vector<QPointF> anywhere;
+        const double step = std::max(1.0, floater->gridStep);
+        for (double x = inside.left(); x + home.width() <= inside.right(); x += step) {
+            for (double y = inside.top(); y + home.height() <= inside.bottom(); y += step)
+                anywhere.push_back(QPointF(x, y) - home.topLeft());
+            std::optional<double> line;
+            for (const QRectF& ledge : floater->ledges) {
+                if (ledge.right() > x && ledge.left() < x + home.width())
+                    line = std::min(line.value_or(ledge.top()), ledge.top());
+            }
+            if (line) anywhere.push_back(QPointF(x, *line - floater->ledgeGap - home.height()) - home.topLeft());
+        }
+        NearestFirst(anywhere);
+        more.OfferMoves(floater, form, anywhere, "anywhere" + InForm(form));
+        more.TryIfNeeded([floater](Placer& after) { after.OfferNudges(floater, floater->mostNudges); });
+    });
+}
+
+void Placer::OfferNudges(const std::shared_ptr<const Floater>& floater, int times) {
+    const std::optional<Place> leader = Leading();
+    if (!leader || times <= 0) return;
+    std::optional<qsizetype> form;
+    for (qsizetype at = 0; at < floater->forms.size() && !form; ++at) {
+        if (std::ranges::any_of(floater->forms[at].stances,
+                                [&](const Place& stance) { return stance.form == leader->form; }))
+            form = at;
+    }
+    if (!form) return;
+    // The leading place moved as little as it takes off what it still covers, across, up or down or both; again from
+    // the best of those, a few times.
+    std::set<double> across, upOrDown;
+    for (const auto& [part, role] : Drawn(*leader)) {
+        for (const qsizetype index : KeptBy(role)) {
+            const Kept& thing = kept[index];
+            const double keep = thing.need == Need::Must ? thing.gap : 0;
+            if (!part.adjusted(-keep, -keep, keep, keep).intersects(thing.rect)) continue;
+            // Off by its gap, or only just, where the gap leaves no room.
+            for (const double reach : {keep, 0.0}) {
+                across.insert(
+                    {thing.rect.left() - reach - part.right() - hair, thing.rect.right() + reach - part.left() + hair});
+                upOrDown.insert(
+                    {thing.rect.top() - reach - part.bottom() - hair, thing.rect.bottom() + reach - part.top() + hair});
+            }
+        }
+    }
+    const std::vector<double> nearAcross = NearestFirst(across, floater->mostNudgesAlong);
+    const std::vector<double> nearUpOrDown = NearestFirst(upOrDown, floater->mostNudgesAlong);
+    std::vector<QPointF> moves;
+    for (const double x : nearAcross) moves.push_back(leader->anchor + QPointF(x, 0));
+    for (const double y : nearUpOrDown) moves.push_back(leader->anchor + QPointF(0, y));
+    for (const double x : nearAcross) {
+        for (const double y : nearUpOrDown) moves.push_back(leader->anchor + QPointF(x, y));
+    }
+    NearestFirst(moves, leader->anchor);
+    OfferMoves(floater, *form, moves, "nudged" + InForm(*form));
+    TryIfNeeded([floater, times](Placer& after) { after.OfferNudges(floater, times - 1); });
 }
 
 namespace Placements {

@@ -8,7 +8,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace tessel {
 
@@ -103,6 +105,45 @@ public:
 
     const QRectF& Screen() const { return screen; }
 
+    /// A floater whose places the placer makes itself: its forms as drawn at its home, and how far it may go from
+    /// there. It names what it leaves in sight with `Keep` as before.
+    struct Floater {
+        /// One size or wrap of it, as drawn at its home: each of its stances is the whole place drawn there, its parts
+        /// where they stand from the body (a guide on one side or the other, large or small, a tail, a glove), in the
+        /// order that it likes them. The floater numbers them in `form`, which every place made of them keeps.
+        struct Form {
+            QList<Place> stances;
+            /// Which of the parts are not moved with the rest but fitted again to where the rest goes, as a glove that
+            /// the screen's edge turns inwards: it gets the part as moved and answers what is drawn there.
+            QList<qsizetype> fitted = {};
+            std::function<QRectF(const QRectF& moved)> fit = {};
+        };
+        /// Its forms, its home's first: a later one, as a narrower wrap, is weighed only where no place of the
+        /// earlier ones keeps everything in sight.
+        QList<Form> forms;
+        /// What it points at or speaks of: beside it is where it goes next after the moves along the edges.
+        QList<QRectF> targets = {};
+        /// Where it may also rest just off the edge of something in each column of the grid, as below the corners of
+        /// a hand of cards: the body's greater-y edge `ledgeGap` short of their least y, where it lies across them.
+        QList<QRectF> ledges = {};
+        double ledgeGap = 0;
+        /// How far apart the grid's places are, across and up or down.
+        double gridStep = 25;
+        /// How many moves along one way are weighed, nearest first; how many times the leading place is moved off what
+        /// it still covers, and how many moves along each way each time.
+        int mostMovesAlong = 240;
+        int mostNudges = 2;
+        int mostNudgesAlong = 8;
+        /// Where it rested last: it stays there while nothing better comes up.
+        std::optional<Place> last = std::nullopt;
+    };
+    /// Makes the floater's places after those offered before, each with `anchor` the move from its home and `kind`
+    /// what made it: for its first form, home and the moves along the edges of the screen and of what it leaves in
+    /// sight, up or down first, then across, nearest first, each stance at each; where none keeps everything in sight,
+    /// beside what it points at, then anywhere on a grid, nearest first, then off what the leading place still covers
+    /// by as little as it takes. Then the same for each narrower form, where still needed.
+    void Offer(const Floater& floater);
+
 private:
     struct Kept {
         QString name;
@@ -128,6 +169,11 @@ private:
     /// What the rectangles of that role are weighed against, by index.
     const QList<qsizetype>& KeptBy(const QString& role) const;
     bool IsNothing(const Cost& cost) const;
+    /// The offering of `Offer`, one form and one way of making places at a time.
+    void OfferMoves(const std::shared_ptr<const Floater>& floater, qsizetype form, const std::vector<QPointF>& moves,
+                    const QString& kind);
+    void OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype form);
+    void OfferNudges(const std::shared_ptr<const Floater>& floater, int times);
     Placement Describe(const Place& place, int weighed) const;
 
     QRectF screen;

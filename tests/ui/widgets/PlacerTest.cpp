@@ -262,6 +262,83 @@ TEST(PlacerTest, ARoundSeesTheLeadingPlaceAndMayMoveItClear) {
     EXPECT_TRUE(best.KeepsAllInSight());
 }
 
+/// A floater whose places the placer makes: a bubble 200 x 50 at home, a glove past the screen's right edge that is
+/// cut to it wherever the bubble goes, a narrower wrap after it, and what the screen shows.
+struct OfferCase {
+    const char* what;
+    QList<KeptFixture> kept;
+    QString kind;
+    QRectF body;
+    QList<QRectF> targets = {};
+    std::optional<QPointF> last = std::nullopt;
+    int form = 0;
+};
+
+const OfferCase offerCases[] = {
+    {.what = "nothing in the way: home", .kept = {}, .kind = "home", .body = {400, 300, 200, 50}},
+    {.what = "a seat over home's left end: the nearest move along the edges, just off it",
+     .kept = {{"seat", {350, 280, 100, 100}}},
+     .kind = "moved",
+     .body = {450, 300, 200, 50}},
+    {.what = "no move along the edges leaves the band and the column: beside what it speaks of",
+     .kept = {{"band", {0, 250, 960, 150}}, {"column", {380, 0, 240, 720}}},
+     .kind = "beside",
+     .body = {650, 450, 200, 50},
+     .targets = {{700, 500, 100, 100}}},
+    {.what = "nor beside it: anywhere on the grid, nearest first",
+     .kept = {{"band", {0, 250, 960, 150}}, {"column", {380, 0, 240, 720}}},
+     .kind = "anywhere",
+     .body = {175, 200, 200, 50}},
+    {.what = "where the bubble rested last, while it is as good as home",
+     .kept = {{"a button far off", {650, 600, 10, 10}}},
+     .kind = "moved",
+     .body = {450, 300, 200, 50},
+     .last = QPointF(50, 0)},
+    {.what = "no place for the wide wrap: the narrower one, at home",
+     .kept = {{"left wall", {0, 0, 405, 720}}, {"right wall", {595, 0, 200, 720}}},
+     .kind = "narrower",
+     .body = {420, 300, 160, 80},
+     .form = 1},
+};
+
+class PlacerOffers : public testing::TestWithParam<OfferCase> {};
+
+TEST_P(PlacerOffers, MakesHomeTheEdgesBesideTheTargetAGridAndNarrowerFormsInThatOrder) {
+    const OfferCase& row = GetParam();
+    Placer placer({0, 0, 960, 720});
+    for (const KeptFixture& kept : row.kept) placer.Keep(kept.name, kept.rect, kept.need, kept.gap);
+    const auto stance = [](const QRectF& body, int form, const QString& kind) {
+        return Placer::Place{.body = body,
+                             .parts = {QRectF(body.right() + 340, body.top(), 80, 40)},
+                             .form = form,
+                             .kind = kind,
+                             .roles = {"bubble", "glove"}};
+    };
+    const QRectF screen(0, 0, 960, 720);
+    const auto cut = [screen](const QRectF& glove) { return glove.intersected(screen); };
+    Placer::Floater floater{
+        .forms = {{.stances = {stance({400, 300, 200, 50}, 0, "home")}, .fitted = {0}, .fit = cut},
+                  {.stances = {stance({420, 300, 160, 80}, 1, "narrower")}, .fitted = {0}, .fit = cut}},
+        .targets = row.targets};
+    if (row.last) {
+        Placer::Place last = stance(QRectF(400, 300, 200, 50).translated(*row.last), 0, "moved");
+        last.anchor = *row.last;
+        floater.last = last;
+    }
+    placer.Offer(floater);
+    const Placer::Placement best = placer.Best();
+    EXPECT_EQ(best.place.kind, row.kind) << row.what;
+    EXPECT_EQ(best.place.body, row.body) << row.what;
+    EXPECT_EQ(best.place.form, row.form) << row.what;
+    EXPECT_EQ(best.place.anchor, row.body.topLeft() - (row.form == 0 ? QPointF(400, 300) : QPointF(420, 300)))
+        << row.what;
+    // The glove goes with the bubble and is cut to the screen there.
+    EXPECT_EQ(best.place.parts.value(0), cut(QRectF(row.body.right() + 340, row.body.top(), 80, 40))) << row.what;
+    EXPECT_TRUE(best.KeepsAllInSight()) << row.what << ": " << best.coversMust.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlacerOffers, testing::ValuesIn(offerCases));
+
 TEST(PlacerTest, FindsTheFreeStretchOfABandNearestWhereTheFloaterWouldStand) {
     Placer placer({0, 0, 960, 720}, 0, 8);
     placer.Keep("title", {20, 8, 300, 48});
