@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace tessel {
 namespace {
@@ -46,6 +47,8 @@ void Placer::Keep(const QString& name, const QRectF& what, const Keeping& keepin
     if (normal.isEmpty()) return;
     kept.append({name, normal, keeping.need, keeping.gap.value_or(gap), keeping.by, keeping.weight});
     keptByRole.clear();
+    againstByRole.clear();
+    weighedRoles.clear();
 }
 
 QList<std::pair<QRectF, QString>> Placer::Drawn(const Place& place) {
@@ -73,50 +76,148 @@ const QList<qsizetype>& Placer::KeptBy(const QString& role) const {
 }
 
 void Placer::Try(const Place& place) {
-    places.append(place);
+    made.push_back({.place = place});
+    candidates.push_back({qsizetype(made.size()) - 1, {}, -1});
 }
 
 void Placer::TryIfNeeded(std::function<void(Placer&)> more) {
-    rounds.append({places.size(), std::move(more)});
+    rounds.append({qsizetype(candidates.size()), std::move(more)});
+}
+
+Placer::Place Placer::PlaceOf(const Candidate& candidate) const {
+    const Made& from = made[size_t(candidate.made)];
+    Place place = from.place;
+    if (!from.isMoved) return place;
+    place.body.translate(candidate.move);
+    for (qsizetype at = 0; at < place.parts.size(); ++at) {
+        place.parts[at].translate(candidate.move);
+        if (from.fit && size_t(at) < from.isFitted.size() && from.isFitted[size_t(at)])
+            place.parts[at] = from.fit(place.parts[at]);
+    }
+    place.anchor = candidate.move;
+    if (!candidate.move.isNull() || place.kind.isEmpty()) place.kind = kinds.value(candidate.kind);
+    return place;
 }
 
 void Placer::Prefer(const Place& place) {
     last = place;
 }
 
+const Placer::Against& Placer::AgainstOf(const QString& role) const {
+    auto found = againstByRole.find(role);
+    if (found == againstByRole.end()) {
+        Against against;
+        for (const qsizetype index : KeptBy(role)) {
+            const Kept& what = kept[index];
+            const QRectF& rect = what.rect;
+            (what.need == Need::Must ? against.must : against.should)
+                .push_back({rect.left(), rect.top(), rect.right(), rect.bottom(), what.gap, what.weight});
+        }
+        found = againstByRole.emplace(role, std::move(against)).first;
+    }
+    return found->second;
+}
+
+namespace {
+
+/// How much of `what`, grown by `grow` on every side, lies under the rectangle from `left`, `top` to `right`, `bottom`.
+/// Thousands of places are weighed at each placing, also in the unoptimised builds that the tests run: this is kept to
+/// plain arithmetic.
+inline double Covered(const double* part, const Placer::Edges& what, double grow) {
+    const double left = part[0] > what.left - grow ? part[0] : what.left - grow;
+    const double right = part[2] < what.right + grow ? part[2] : what.right + grow;
+    if (right <= left) return 0;
+    const double top = part[1] > what.top - grow ? part[1] : what.top - grow;
+    const double bottom = part[3] < what.bottom + grow ? part[3] : what.bottom + grow;
+    return bottom <= top ? 0 : (right - left) * (bottom - top);
+}
+
+}  // namespace
+
 Placer::Cost Placer::Weigh(const Place& place, const std::optional<Cost>& bound) const {
-    const QRectF inside = screen.adjusted(margin, margin, -margin, -margin);
     const qsizetype drawn = place.parts.size() + 1;
-    const auto rectOf = [&place](qsizetype at) { return (at == 0 ? place.body : place.parts[at - 1]).normalized(); };
-    const auto keptBy = [&](qsizetype at) -> const QList<qsizetype>& { return KeptBy(place.roles.value(at)); };
+    edges.resize(size_t(4 * drawn));
+    const QRectF* parts = place.parts.constData();
+    for (qsizetype at = 0; at < drawn; ++at) SetEdges(at, (at == 0 ? place.body : parts[at - 1]));
+    return WeighEdges(place.roles, drawn, bound);
+}
+
+void Placer::SetEdges(qsizetype at, const QRectF& rect) const {
+    const QRectF normal = rect.normalized();
+    double* edge = edges.data() + 4 * at;
+    edge[0] = normal.left();
+    edge[1] = normal.top();
+    edge[2] = normal.right();
+    edge[3] = normal.bottom();
+}
+
+Placer::Cost Placer::Weigh(const Candidate& candidate, const std::optional<Cost>& bound) const {
+    const Made& from = made[size_t(candidate.made)];
+    if (!from.isMoved) return Weigh(from.place, bound);
+    // Made places are weighed where they go without being made: only the one chosen is.
+    const qsizetype drawn = from.place.parts.size() + 1;
+    edges.resize(size_t(4 * drawn));
+    const double x = candidate.move.x(), y = candidate.move.y();
+    SetEdges(0, from.place.body.translated(x, y));
+    const QRectF* parts = from.place.parts.constData();
+    const char* fitted = from.isFitted.data();
+    const qsizetype fittedCount = qsizetype(from.isFitted.size());
+    for (qsizetype at = 1; at < drawn; ++at) {
+        const QRectF moved = parts[at - 1].translated(x, y);
+        SetEdges(at, at - 1 < fittedCount && fitted[at - 1] && from.fit ? from.fit(moved) : moved);
+    }
+    return WeighEdges(from.place.roles, drawn, bound);
+}
+
+Placer::Cost Placer::WeighEdges(const QStringList& roles, qsizetype drawn, const std::optional<Cost>& bound) const {
+    // Thousands of places share the roles of the few stances that they were made of: each list of roles is looked up
+    // once, and kept so that no other list takes its place in memory.
+    const void* const rolesData = roles.constData();
+    const qsizetype rolesSize = roles.size();
+    const Roles* known = nullptr;
+    const Roles* const allRoles = weighedRoles.data();
+    for (size_t at = 0, count = weighedRoles.size(); at < count && !known; ++at) {
+        if (allRoles[at].data == rolesData && allRoles[at].names.size() == rolesSize &&
+            qsizetype(allRoles[at].against.size()) == drawn)
+            known = &allRoles[at];
+    }
+    if (!known) {
+        Roles found{roles, roles.constData(), {}};
+        for (qsizetype at = 0; at < drawn; ++at) found.against.push_back(&AgainstOf(roles.value(at)));
+        weighedRoles.push_back(std::move(found));
+        known = &weighedRoles.back();
+    }
+    const Against* const* against = known->against.data();
+    const double* rects = edges.data();
+    const Edges inside{
+        screen.left() + margin, screen.top() + margin, screen.right() - margin, screen.bottom() - margin, 0, 1};
     // Costs only grow as more is summed, and are compared off the screen first, then by what must stay in sight,
     // then by what should: a place is given up as soon as it is sure to cost more than the best one so far.
     Cost cost;
     for (qsizetype at = 0; at < drawn; ++at) {
-        const QRectF normal = rectOf(at);
-        cost.outside += Area(normal) - Overlap(normal, inside);
+        const double* rect = rects + 4 * at;
+        const double area = rect[2] > rect[0] && rect[3] > rect[1] ? (rect[2] - rect[0]) * (rect[3] - rect[1]) : 0;
+        cost.outside += area - Covered(rect, inside, 0);
     }
     cost.outside = Quantized(cost.outside);
     if (bound && cost.outside > bound->outside) return cost;
     const bool isLevel = bound && cost.outside == bound->outside;
     for (qsizetype at = 0; at < drawn; ++at) {
-        const QRectF normal = rectOf(at);
-        for (const qsizetype index : keptBy(at)) {
-            const Kept& what = kept[index];
-            if (what.need != Need::Must) continue;
-            cost.must += what.weight * Overlap(normal.adjusted(-what.gap, -what.gap, what.gap, what.gap), what.rect);
-        }
+        const double* rect = rects + 4 * at;
+        const std::vector<Edges>& must = against[at]->must;
+        const Edges* what = must.data();
+        for (const Edges* end = what + must.size(); what != end; ++what)
+            cost.must += what->weight * Covered(rect, *what, what->gap);
         if (isLevel && Quantized(cost.must) > bound->must) return {cost.outside, Quantized(cost.must), 0};
     }
     cost.must = Quantized(cost.must);
     const bool isLevelToo = isLevel && cost.must == bound->must;
     for (qsizetype at = 0; at < drawn; ++at) {
-        const QRectF normal = rectOf(at);
-        for (const qsizetype index : keptBy(at)) {
-            const Kept& what = kept[index];
-            if (what.need == Need::Must) continue;
-            cost.should += what.weight * Overlap(normal, what.rect);
-        }
+        const double* rect = rects + 4 * at;
+        const std::vector<Edges>& should = against[at]->should;
+        const Edges* what = should.data();
+        for (const Edges* end = what + should.size(); what != end; ++what)
+            cost.should += what->weight * Covered(rect, *what, 0);
         if (isLevelToo && Quantized(cost.should) > bound->should) break;
     }
     cost.should = Quantized(cost.should);
@@ -124,8 +225,8 @@ Placer::Cost Placer::Weigh(const Place& place, const std::optional<Cost>& bound)
 }
 
 std::optional<Placer::Place> Placer::Leading() const {
-    if (!leading || *leading >= places.size()) return std::nullopt;
-    return places[*leading];
+    if (!leading || *leading >= qsizetype(candidates.size())) return std::nullopt;
+    return PlaceOf(candidates[size_t(*leading)]);
 }
 
 bool Placer::IsNothing(const Cost& cost) const {
@@ -138,8 +239,8 @@ Placer::Placement Placer::Best() {
     qsizetype weighed = 0;
     qsizetype round = 0;
     for (;;) {
-        for (; weighed < places.size(); ++weighed) {
-            const Cost cost = Weigh(places[weighed], best ? std::optional(bestCost) : std::nullopt);
+        for (; weighed < qsizetype(candidates.size()); ++weighed) {
+            const Cost cost = Weigh(candidates[size_t(weighed)], best ? std::optional(bestCost) : std::nullopt);
             if (!best || cost < bestCost) {
                 best = weighed;
                 bestCost = cost;
@@ -153,13 +254,20 @@ Placer::Placement Placer::Best() {
         if (more) more(*this);
     }
     if (!best) return {};
-    Place chosen = places[*best];
+    const Candidate* chosen = &candidates[size_t(*best)];
     if (last) {
-        const auto same = std::ranges::find_if(places, [&](const Place& place) { return IsSame(place, *last); });
-        if (same != places.end() && Weigh(*same) == bestCost) chosen = *same;
+        for (const Candidate& candidate : candidates) {
+            const Place& drawn = made[size_t(candidate.made)].place;
+            if (drawn.form != last->form) continue;
+            const Place moved{.body = drawn.body.translated(candidate.move), .form = drawn.form};
+            if (!IsSame(moved, *last) || !(Weigh(candidate) == bestCost)) continue;
+            chosen = &candidate;
+            break;
+        }
     }
-    Placement placement = Describe(chosen, int(std::min(weighed + 1, places.size())));
-    placement.isClear = IsNothing(Weigh(chosen));
+    const Place place = PlaceOf(*chosen);
+    Placement placement = Describe(place, int(std::min(weighed + 1, qsizetype(candidates.size()))));
+    placement.isClear = IsNothing(Weigh(place));
     return placement;
 }
 
@@ -241,6 +349,7 @@ QString InForm(qsizetype form) {
 
 void Placer::Offer(const Floater& floater) {
     const auto shared = std::make_shared<const Floater>(floater);
+    offered.push_back(shared);
     if (floater.last) Prefer(*floater.last);
     for (qsizetype form = 0; form < shared->forms.size(); ++form) {
         if (form == 0) {
@@ -254,18 +363,27 @@ void Placer::Offer(const Floater& floater) {
 void Placer::OfferMoves(const std::shared_ptr<const Floater>& floater, qsizetype form,
                         const std::vector<QPointF>& moves, const QString& kind) {
     const Floater::Form& shape = floater->forms[form];
-    for (const QPointF move : moves) {
+    // Its stances are kept once, as drawn at home, and each place is a move of one of them.
+    const auto key = std::pair(floater.get(), form);
+    auto first = madeOf.find(key);
+    if (first == madeOf.end()) {
+        first = madeOf.emplace(key, qsizetype(made.size())).first;
         for (const Place& stance : shape.stances) {
-            Place place = stance;
-            place.body.translate(move);
-            for (qsizetype at = 0; at < place.parts.size(); ++at) {
-                place.parts[at].translate(move);
-                if (shape.fit && shape.fitted.contains(at)) place.parts[at] = shape.fit(place.parts[at]);
+            Made drawn{.place = stance, .isMoved = true, .fit = shape.fit};
+            drawn.isFitted.assign(size_t(stance.parts.size()), 0);
+            for (const qsizetype at : shape.fitted) {
+                if (at >= 0 && at < stance.parts.size()) drawn.isFitted[size_t(at)] = 1;
             }
-            place.anchor = move;
-            place.kind = move.isNull() && !stance.kind.isEmpty() ? stance.kind : kind;
-            Try(place);
+            made.push_back(std::move(drawn));
         }
+    }
+    kinds.append(kind);
+    const qsizetype kindAt = kinds.size() - 1;
+    const qsizetype count = shape.stances.size();
+    candidates.reserve(candidates.size() + moves.size() * size_t(count));
+    for (const QPointF move : moves) {
+        for (qsizetype stance = 0; stance < count; ++stance)
+            candidates.push_back({first->second + stance, move, kindAt});
     }
 }
 
@@ -275,8 +393,11 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
     // The moves that bring a part just off one of what it leaves in sight, or back inside the screen's margin.
     const QRectF inside = screen.adjusted(margin, margin, -margin, -margin);
     std::set<double> across{0}, upOrDown{0};
+    // The stances of a form share most of their parts: each is looked at once.
+    std::set<std::tuple<double, double, double, double, QString>> seen;
     for (const Place& stance : shape.stances) {
         for (const auto& [part, role] : Drawn(stance)) {
+            if (!seen.emplace(part.left(), part.top(), part.width(), part.height(), role).second) continue;
             across.insert({inside.left() - part.left(), inside.right() - part.right()});
             upOrDown.insert({inside.top() - part.top(), inside.bottom() - part.bottom()});
             for (const qsizetype index : KeptBy(role)) {

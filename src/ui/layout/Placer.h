@@ -105,6 +105,11 @@ public:
 
     const QRectF& Screen() const { return screen; }
 
+    /// A rectangle's edges, with how far it is kept from and how much an area of it weighs, as it is weighed.
+    struct Edges {
+        double left, top, right, bottom, gap, weight;
+    };
+
     /// A floater whose places the placer makes itself: its forms as drawn at its home, and how far it may go from
     /// there. It names what it leaves in sight with `Keep` as before.
     struct Floater {
@@ -160,6 +165,27 @@ private:
         auto operator<=>(const Cost&) const = default;
     };
 
+    struct Against {
+        std::vector<Edges> must, should;
+    };
+    const Against& AgainstOf(const QString& role) const;
+    /// A place as offered, or as the floater draws it at home for the places that `Offer` makes of it.
+    struct Made {
+        Place place;
+        bool isMoved = false;
+        std::function<QRectF(const QRectF& moved)> fit = {};
+        std::vector<char> isFitted = {};
+    };
+    /// One place to weigh: a made one moved, and what made it.
+    struct Candidate {
+        qsizetype made = 0;
+        QPointF move;
+        qsizetype kind = -1;
+    };
+    Place PlaceOf(const Candidate& candidate) const;
+    Cost Weigh(const Candidate& candidate, const std::optional<Cost>& bound = std::nullopt) const;
+    void SetEdges(qsizetype at, const QRectF& rect) const;
+    Cost WeighEdges(const QStringList& roles, qsizetype drawn, const std::optional<Cost>& bound) const;
     /// What the place costs; where `bound` is given, it stops summing once the place costs more than that, and then
     /// returns a cost above `bound` that is not the whole of it.
     Cost Weigh(const Place& place, const std::optional<Cost>& bound = std::nullopt) const;
@@ -181,7 +207,22 @@ private:
     double gap;
     QList<Kept> kept;
     mutable std::map<QString, QList<qsizetype>> keptByRole;
-    QList<Place> places;
+    mutable std::map<QString, Against> againstByRole;
+    /// The lists of roles of the places weighed, and what each rectangle with them is weighed against.
+    struct Roles {
+        QStringList names;
+        const void* data = nullptr;
+        std::vector<const Against*> against;
+    };
+    mutable std::vector<Roles> weighedRoles;
+    /// The edges of the rectangles of the place being weighed.
+    mutable std::vector<double> edges;
+    std::vector<Made> made;
+    /// The floaters offered, kept while the placer lives, and where each of their forms' stances begin in `made`.
+    std::vector<std::shared_ptr<const Floater>> offered;
+    std::map<std::pair<const Floater*, qsizetype>, qsizetype> madeOf;
+    std::vector<Candidate> candidates;
+    QStringList kinds;
     QList<std::pair<qsizetype, std::function<void(Placer&)>>> rounds;
     std::optional<Place> last;
     std::optional<qsizetype> leading;
