@@ -5,13 +5,6 @@
 #include "tutorials/overlay/TutorialDialogueController.h"
 
 namespace tessel::tutorials {
-namespace {
-
-// Lower and to the right of layout E: there the guide lies over the card that the hand points at.
-const GameTutorial::Layout firstLead{{45, 60}, {450, 90}, {125, 40}};
-
-}  // namespace
-
 void BiddingTutorial::SetSequences() {
     using enum TUTORIAL_GIRL_POSE;
     const auto key = [](int n) { return "TUTORIAL.BIDDING." + QString::number(n); };
@@ -69,7 +62,7 @@ void BiddingTutorial::SetSequences() {
     CutOutCards({"CA", "C7"}, true);
     CloseDialogue();
 
-    Talk(Says(key(6), firstLead, false), false);
+    Talk(Says(key(6), E, false), false);
     UserShouldPlayCard(1, CardOf("DA"));
     Plays(2, "D4");
     CutOutTableCard("D4", false, 0.5f);
