@@ -72,7 +72,8 @@ constexpr double tailStep = 2;
 
 // What each drawn rectangle is, for what only some of them must leave in sight.
 const QString bubbleRole = "bubble", buttonRole = "button", pictureRole = "picture", tailRole = "tail",
-              guideRole = "guide", coreRole = "guide's medallion", gloveRole = "hand", wordsRole = "words";
+              guideRole = "guide", coreRole = "guide's medallion", gloveRole = "hand", wordsRole = "words",
+              pointingRole = "pointing hand";
 const QStringList bubbleRoles{bubbleRole, buttonRole, pictureRole, tailRole};
 const QStringList everyRole{bubbleRole, buttonRole, pictureRole, tailRole, guideRole};
 
@@ -529,7 +530,8 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     keep("a corner button", CornerButtonBounds(), everyRole);
     keep(forTheHand + "a corner button", CornerButtonBounds(), {gloveRole});
     // The hand that points comes to show what the words speak of.
-    keep("the hand's way", HandReachBounds(), bubbleRoles + QStringList{coreRole});
+    // A hand on a card is weighed with the words, from each side that it may come from; any other hand is where it is.
+    if (!PointedCard()) keep("the hand's way", HandReachBounds(), bubbleRoles + QStringList{coreRole});
     keep("the card pointed at", PointedCardBounds(), everyRole);
     // Of my cards, the corners that tell them; of my partner's, every card for the guide.
     QList<QRectF> corners = MyCornerBounds();
@@ -539,13 +541,16 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     // The guide's medallion is round: its square's edge may touch them.
     keep("my cards' corners", corners, bubbleRoles, cornerGap);
     keep("my cards' corners", corners, {coreRole}, 0);
-    keep(forTheHand + "my cards' corners", corners, {gloveRole}, gloveGap);
+    keep(forTheHand + "my cards' corners", corners, {gloveRole, pointingRole}, gloveGap);
     QList<QRectF> partnerCorners;
     for (const CardActor* card : PartnerCards()) {
         if (card && card->isVisible()) partnerCorners.append(CornerBounds(*card));
     }
     keep("my partner's corners", partnerCorners, bubbleRoles, cornerGap);
-    keep(forTheHand + "my partner's corners", partnerCorners, {gloveRole}, gloveGap);
+    keep(forTheHand + "my partner's corners", partnerCorners, {gloveRole, pointingRole}, gloveGap);
+    keep(forTheHand + "a face", PhotoBounds(), {pointingRole}, 0);
+    keep(forTheHand + "a corner button", CornerButtonBounds(), {pointingRole}, 0);
+    keep(forTheHand + "the trump's sign", TrumpSignBounds(), {pointingRole}, 0);
     keep("my partner's cards", ShownBounds(PartnerCards()), {guideRole});
     // Over a result its ribbon, and the guide's feet above it.
     if (const BaseOfMenu* result = MenuManager::GetMenu(Menus::GameResult);
@@ -607,6 +612,7 @@ Placer::Placement DialogueBox::Place() {
                                .arg(shown->dialogueBoxWidthHeight.x())
                                .arg(EnumName(shown->lumoPos));
     if (lastForLayout && lastForLayout->first == layout) floater.last = lastForLayout->second;
+    floater.companion = HandsWays(screen);
     placer.Offer(floater);
     const Placer::Placement best = placer.Best();
     Apply(best.place);
@@ -956,6 +962,33 @@ QList<QRectF> DialogueBox::HandReachBounds() const {
     QList<QRectF> reach;
     for (const QPointF move : RestAndRaise(*card)) reach.append(glove.translated(move));
     return reach;
+}
+
+const CardActor* DialogueBox::PointedCard() const {
+    const auto* card = hand ? qobject_cast<const CardActor*>(hand->Target()) : nullptr;
+    return card && card->isVisible() && hand->TravelPoints().isEmpty() && !isAncestorOf(card) ? card : nullptr;
+}
+
+std::optional<Placer::Floater::Companion> DialogueBox::HandsWays(const QRectF& screen) const {
+    const CardActor* card = PointedCard();
+    if (!card) return std::nullopt;
+    // From each side whose glove stays whole on the screen, at rest and where a first touch raises the card; it keeps
+    // off the words, the bubble and the guide.
+    Placer::Floater::Companion ways{.keepsOff = everyRole + QStringList{wordsRole}};
+    const QList<QPointF> moves = RestAndRaise(*card);
+    for (const HandPosition turn : {HandPosition::TOP, HandPosition::LEFT, HandPosition::RIGHT, HandPosition::BOTTOM,
+                                    HandPosition::BOTTOM_LEFT, HandPosition::BOTTOM_RIGHT}) {
+        const QRectF glove = hand->GloveFrom(card, turn);
+        if (glove.isEmpty() || !screen.contains(glove)) continue;
+        Placer::Place way{.body = glove.translated(moves.value(0)), .roles = {pointingRole}};
+        for (qsizetype at = 1; at < moves.size(); ++at) {
+            way.parts.append(glove.translated(moves[at]));
+            way.roles.append(pointingRole);
+        }
+        ways.ways.append(way);
+    }
+    if (ways.ways.isEmpty()) return std::nullopt;
+    return ways;
 }
 
 QList<QRectF> DialogueBox::PointedCardBounds() const {

@@ -157,6 +157,10 @@ private:
     /// that it points at, while it points at something other than this box's own buttons; where it drags a tile, its
     /// whole way.
     QList<QRectF> HandReachBounds() const;
+    /// The card that the hand points at while it rests on it, or nothing.
+    const CardActor* PointedCard() const;
+    /// The ways that the hand may come to that card from, weighed with the bubble and the guide; none without one.
+    std::optional<Placer::Floater::Companion> HandsWays(const QRectF& screen) const;
     /// The card that the hand points at, where it rests and where a first touch raises it, or nothing.
     QList<QRectF> PointedCardBounds() const;
     static QList<CardActor*> PartnerCards();

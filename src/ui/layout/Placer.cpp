@@ -96,6 +96,20 @@ Placer::Place Placer::PlaceOf(const Candidate& candidate) const {
     }
     place.anchor = candidate.move;
     if (!candidate.move.isNull() || place.kind.isEmpty()) place.kind = kinds.value(candidate.kind);
+    if (from.floater) {
+        // The companion's way that this place leaves it, drawn after the floater's own.
+        Weigh(candidate);
+        if (const qsizetype way = CompanionCost(from, place.parts.size() + 1).second; way >= 0) {
+            const Place& taken = from.floater->companion->ways[way];
+            while (place.roles.size() < place.parts.size() + 1) place.roles.append(QString());
+            place.parts.append(taken.body);
+            place.roles.append(taken.roles.value(0));
+            for (qsizetype at = 0; at < taken.parts.size(); ++at) {
+                place.parts.append(taken.parts[at]);
+                place.roles.append(taken.roles.value(at + 1));
+            }
+        }
+    }
     return place;
 }
 
@@ -166,7 +180,45 @@ Placer::Cost Placer::Weigh(const Candidate& candidate, const std::optional<Cost>
         const QRectF moved = parts[at - 1].translated(x, y);
         SetEdges(at, at - 1 < fittedCount && fitted[at - 1] && from.fit ? from.fit(moved) : moved);
     }
-    return WeighEdges(from.place.roles, drawn, bound);
+    Cost cost = WeighEdges(from.place.roles, drawn, bound);
+    if (!from.floater || (bound && *bound < cost)) return cost;
+    const Cost beside = CompanionCost(from, drawn).first;
+    cost.outside = Quantized(cost.outside + beside.outside);
+    cost.must = Quantized(cost.must + beside.must);
+    cost.should = Quantized(cost.should + beside.should);
+    return cost;
+}
+
+std::pair<Placer::Cost, qsizetype> Placer::CompanionCost(const Made& from, qsizetype drawn) const {
+    const Floater::Companion& companion = *from.floater->companion;
+    // What each way costs by itself is the same wherever the floater goes.
+    auto known = companionCosts.find(from.floater.get());
+    if (known == companionCosts.end()) {
+        // Weighing them takes the edges of the place being weighed.
+        const std::vector<double> weighing = edges;
+        std::vector<Cost> costs;
+        for (const Place& way : companion.ways) costs.push_back(Weigh(way));
+        known = companionCosts.emplace(from.floater.get(), std::move(costs)).first;
+        edges = weighing;
+    }
+    const double* rects = edges.data();
+    std::optional<std::pair<Cost, qsizetype>> best;
+    for (qsizetype way = 0; way < companion.ways.size(); ++way) {
+        Cost cost = known->second[size_t(way)];
+        const Place& drawnWay = companion.ways[way];
+        for (qsizetype at = 0; at <= drawnWay.parts.size(); ++at) {
+            const QRectF part = (at == 0 ? drawnWay.body : drawnWay.parts[at - 1]).normalized();
+            const double edge[4] = {part.left(), part.top(), part.right(), part.bottom()};
+            for (qsizetype mine = 0; mine < drawn; ++mine) {
+                if (!from.isKeptOff[size_t(mine)]) continue;
+                const double* rect = rects + 4 * mine;
+                cost.must += Covered(edge, Edges{rect[0], rect[1], rect[2], rect[3], gap, 1}, gap);
+            }
+        }
+        cost.must = Quantized(cost.must);
+        if (!best || cost < best->first) best = {cost, way};
+    }
+    return best.value_or(std::pair(Cost{}, qsizetype(-1)));
 }
 
 Placer::Cost Placer::WeighEdges(const QStringList& roles, qsizetype drawn, const std::optional<Cost>& bound) const {
@@ -374,6 +426,11 @@ void Placer::OfferMoves(const std::shared_ptr<const Floater>& floater, qsizetype
             for (const qsizetype at : shape.fitted) {
                 if (at >= 0 && at < stance.parts.size()) drawn.isFitted[size_t(at)] = 1;
             }
+            if (floater->companion && !floater->companion->ways.isEmpty()) {
+                drawn.floater = floater;
+                for (qsizetype at = 0; at <= stance.parts.size(); ++at)
+                    drawn.isKeptOff.push_back(floater->companion->keepsOff.contains(stance.roles.value(at)) ? 1 : 0);
+            }
             made.push_back(std::move(drawn));
         }
     }
@@ -400,11 +457,19 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
             if (!seen.emplace(part.left(), part.top(), part.width(), part.height(), role).second) continue;
             across.insert({inside.left() - part.left(), inside.right() - part.right()});
             upOrDown.insert({inside.top() - part.top(), inside.bottom() - part.bottom()});
+            const auto off = [&](const QRectF& thing, double reach) {
+                across.insert({thing.left() - reach - part.right(), thing.right() + reach - part.left()});
+                upOrDown.insert({thing.top() - reach - part.bottom(), thing.bottom() + reach - part.top()});
+            };
             for (const qsizetype index : KeptBy(role)) {
                 const Kept& thing = kept[index];
-                const double reach = thing.need == Need::Must ? thing.gap : 0;
-                across.insert({thing.rect.left() - reach - part.right(), thing.rect.right() + reach - part.left()});
-                upOrDown.insert({thing.rect.top() - reach - part.bottom(), thing.rect.bottom() + reach - part.top()});
+                off(thing.rect, thing.need == Need::Must ? thing.gap : 0);
+            }
+            // Off each way that its companion may take.
+            if (floater->companion && floater->companion->keepsOff.contains(role)) {
+                for (const Place& way : floater->companion->ways) {
+                    for (const auto& [drawn, wayRole] : Drawn(way)) off(drawn, gap);
+                }
             }
         }
     }

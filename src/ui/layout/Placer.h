@@ -141,6 +141,15 @@ public:
         int mostNudgesAlong = 8;
         /// Where it rested last: it stays there while nothing better comes up.
         std::optional<Place> last = std::nullopt;
+        /// What is placed with it but does not move with it, as the hand that points at a card from one of its sides
+        /// while the words speak of it: each place of the floater takes the one of these `ways` that costs the least
+        /// there, weighed against what is kept in sight of its roles and, as what must stay in sight, against the
+        /// floater's own rectangles of the roles in `keepsOff`. The way taken is drawn after the floater's parts.
+        struct Companion {
+            QList<Place> ways;
+            QStringList keepsOff;
+        };
+        std::optional<Companion> companion = std::nullopt;
     };
     /// Makes the floater's places after those offered before, each with `anchor` the move from its home and `kind`
     /// what made it: for its first form, home and the moves along the edges of the screen and of what it leaves in
@@ -175,7 +184,15 @@ private:
         bool isMoved = false;
         std::function<QRectF(const QRectF& moved)> fit = {};
         std::vector<char> isFitted = {};
+        /// The floater's companion, and whether each of the place's rectangles keeps off it.
+        std::shared_ptr<const Floater> floater = {};
+        std::vector<char> isKeptOff = {};
     };
+    /// What the companion's way costs besides the place `edges` hold now, and which way is the cheapest there.
+    std::pair<Cost, qsizetype> CompanionCost(const Made& made, qsizetype drawn) const;
+    /// What each of the companion's ways costs against what is kept in sight of its roles, by floater.
+    mutable std::map<const Floater*, std::vector<Cost>> companionCosts;
+    mutable std::vector<double> companionEdges;
     /// One place to weigh: a made one moved, and what made it.
     struct Candidate {
         qsizetype made = 0;

@@ -339,6 +339,30 @@ TEST_P(PlacerOffers, MakesHomeTheEdgesBesideTheTargetAGridAndNarrowerFormsInThat
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlacerOffers, testing::ValuesIn(offerCases));
 
+// The hand that points at a card while the words speak of it is weighed with them: the words go where the hand still
+// has a way to the card that leaves the faces in sight, rather than the hand going where it hides a face.
+TEST(PlacerTest, WeighsTheHandThatPointsWithTheWordsAsOnePlace) {
+    const auto place = [](bool withTheHand) {
+        Placer placer({0, 0, 960, 720});
+        placer.Keep("a face", {520, 400, 100, 100}, {.by = {"hand"}});
+        Placer::Floater floater{
+            .forms = {{.stances = {{.body = {450, 300, 200, 50}, .kind = "home", .roles = {"bubble"}}}}}};
+        const Placer::Place fromAbove{.body = {610, 330, 60, 60}, .roles = {"hand"}};
+        const Placer::Place fromTheLeft{.body = {530, 420, 60, 60}, .roles = {"hand"}};
+        if (withTheHand) floater.companion = {{fromAbove, fromTheLeft}, {"bubble"}};
+        placer.Offer(floater);
+        return placer.Best();
+    };
+    // Alone, the words stay home; the hand would then come from the left, over the face.
+    EXPECT_EQ(place(false).place.body, QRectF(450, 300, 200, 50));
+    const Placer::Placement together = place(true);
+    EXPECT_EQ(together.place.kind, "moved");
+    EXPECT_EQ(together.place.body, QRectF(450, 280, 200, 50));
+    EXPECT_THAT(together.place.parts, ElementsAre(QRectF(610, 330, 60, 60)));
+    EXPECT_THAT(together.place.roles, ElementsAre("bubble", "hand"));
+    EXPECT_TRUE(together.KeepsAllInSight());
+}
+
 TEST(PlacerTest, FindsTheFreeStretchOfABandNearestWhereTheFloaterWouldStand) {
     Placer placer({0, 0, 960, 720}, 0, 8);
     placer.Keep("title", {20, 8, 300, 48});
