@@ -78,8 +78,13 @@ private:
     /// What the lobby tells every player while it is in front: the strip that joins the talk of the house, and how
     /// many players are online.
     QList<InSight> LobbyInSight() const;
+    /// What the words and the hand of the step shown leave in sight: what it lifts, what the lobby tells and what the
+    /// step names.
+    QList<InSight> StepInSight() const;
 
     QVector2D lumoTopLeftCloseness{110, -255};
+    /// What the words of the step shown last speak of.
+    std::function<QList<InSight>()> stepAbout;
 };
 
 /// The spot on a game's lobby button where the hand points.
