@@ -85,6 +85,19 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::TableButtonsO
     return InSightAs("a game's table button", tables);
 }
 
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::TitlesOf(const QList<QQuickItem*>& games,
+                                                                            const QQuickItem* list) {
+    const QRectF shown = list ? Scene::CanvasBounds(list) : QRectF();
+    QList<InSight> titles;
+    for (const QQuickItem* game : games) {
+        const Label* title = game ? game->findChild<Label*>("GameTitle") : nullptr;
+        if (!title || !Scene::IsActiveInScene(title)) continue;
+        const QRectF letters = LettersOf(*title);
+        if (shown.isEmpty() || shown.contains(letters)) titles.append({.name = "a game's title", .rect = letters});
+    }
+    return titles;
+}
+
 QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
     if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
     QList<InSight> inSight;

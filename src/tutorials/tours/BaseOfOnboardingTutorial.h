@@ -50,6 +50,8 @@ protected:
                                     Placer::Need need = Placer::Need::Must);
     /// The table buttons under the play buttons of the games that `list` shows.
     static QList<InSight> TableButtonsOf(const QList<QQuickItem*>& games, const QQuickItem* list);
+    /// The titles' words of the games that `list` shows.
+    static QList<InSight> TitlesOf(const QList<QQuickItem*>& games, const QQuickItem* list);
     /// The dialogue rests at the layout row's place where it leaves in sight the controls that the step lifts, which
     /// are drawn above it, the lobby's talk strip and the count of players online while the lobby is in front, the
     /// hand's words and what `says` names; the placer finds the nearest place that does.

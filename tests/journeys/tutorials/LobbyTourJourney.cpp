@@ -371,6 +371,17 @@ TEST_F(LobbyTourJourney, TheFirstToursWordsLeaveTheLitGamesWholeInEveryShape) {
             }
         }
         EXPECT_GE(shownTables, 6) << "three games at least show their table buttons";
+        // Nor the lit games' titles, which say which game a play button plays.
+        for (QQuickItem* title : FindAll("GameTitle")) {
+            const QRectF name = Scene::CanvasBounds(title);
+            if (!title->isVisible() || !list.contains(name)) continue;
+            for (const QRectF& letters : LettersIn(title)) {
+                for (const auto& [part, bounds] : Said()) {
+                    EXPECT_FALSE(bounds.intersects(InCanvas(letters)))
+                        << part << " covers " << Texts(title).join(' ').toStdString();
+                }
+            }
+        }
     });
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
 }
