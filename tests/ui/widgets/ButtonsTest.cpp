@@ -33,6 +33,29 @@ TEST_F(ButtonsTest, AKitButtonCarriesNoScreenReadersWordsOfItsOwn) {
     }
 }
 
+TEST_F(ButtonsTest, AButtonsRaisedFaceIsOneDrawingOnWhichWhatItHoldsSinks) {
+    // Every button of the kit wears this face, and the screens keep a few hundred of them: its top and the base it
+    // stands on were two plates, each with its bindings and its drawing, and now are one.
+    const QString place = "y: index % 20 * 30; width: 150; height: 60";
+    const double plate = Weigh("Item { " + place + "; Plate { anchors.fill: parent; color: 'red'; shadowSize: 3 } }");
+    const double face = Weigh("Item { " + place + "; ButtonFace {} }");
+    EXPECT_LT(face, plate + 5000) << "a face weighs " << face << " bytes, a plate " << plate;
+
+    auto* button = Load<Button>(R"(Button { width: 150; height: 60
+        ButtonFace { pressed: parent.pressed; Item { objectName: "Held"; anchors.fill: parent } } })");
+    DrawOnce();
+    const auto heldTop = [this] { return Named("Held")->mapToScene({0, 0}).y(); };
+    const double unit = button->mapToScene({0, 1}).y() - button->mapToScene({0, 0}).y();
+    const double atRest = heldTop();
+    EXPECT_NEAR(atRest, button->mapToScene({0, 1}).y(), 0.01) << "what it holds lies on its top";
+    const std::optional<QVector2D> reach = ReachablePoint(button);
+    ASSERT_TRUE(reach);
+    Press(*reach);
+    EXPECT_NEAR(heldTop() - atRest, 3 * unit, 0.01) << "and sinks with it";
+    Release();
+    EXPECT_NEAR(heldTop(), atRest, 0.01);
+}
+
 TEST_F(ButtonsTest, AScreenReaderHearsAKitButtonsWordsOnlyOnceItListens) {
     Load(R"(Item { anchors.fill: parent
         TextButton { objectName: "Text"; width: 200; height: 60; text: "Play now" }
