@@ -29,6 +29,5 @@ ScrollView {
             extent = Qt.binding(() => contentItem.childrenRect)
         }
     }
-    ScrollShade { view: viewport; horizontal: root.horizontal }
-    ScrollMark { view: viewport; horizontal: root.horizontal }
+    ScrollHints { view: viewport; horizontal: root.horizontal }
 }
