@@ -97,9 +97,11 @@ TEST_F(ChoicesTest, AViewShowsItsShadesAndMarkOnlyWhereMoreLiesBeyondAndWeighsLi
     Named<ScrollView>("Pane")->SetVerticalPosition(0);
     DrawOnce();
     EXPECT_EQ(shows(), std::tuple(true, false, true)) << "more above";
+    const int made = Named("Pane")->findChildren<QObject*>().size();
     Named("Rows")->setHeight(250);
     DrawOnce();
     EXPECT_EQ(shows(), std::tuple(false, false, false)) << "all in sight again";
+    EXPECT_EQ(Named("Pane")->findChildren<QObject*>().size(), made) << "made once, and kept";
 }
 
 TEST_F(ChoicesTest, APagerTurnsByLongSwipesAndKeepsDotsTogglesAndPagesInStep) {
