@@ -70,8 +70,7 @@ MessageItem {
         width: Theme.touchSize
         height: Theme.touchSize
         opacity: usable ? 0.6 : 0.25
-        Accessible.role: Accessible.Button
-        Accessible.name: reportName.text
+        namedByItsText: true
 
         Icon {
             anchors { centerIn: parent; verticalCenterOffset: report.pressed ? 3 : 0 }
