@@ -39,6 +39,15 @@ void BaseOfOnboardingTutorial::SetSequences() {
 
 void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition) {
     Overlay().SetHand(Require(rectTransform, "The hand's target"), handPosition, offset, 0);
+    // The glove leaves in sight what the words do: what the step lifts beside its target, what the lobby tells and what
+    // the step speaks of.
+    Overlay().WeighHandAmong([this] {
+        QList<PointingHand::Area> areas;
+        for (const InSight& thing : StepInSight()) {
+            areas.append({.name = thing.name, .rect = thing.rect, .need = thing.need, .weight = thing.weight});
+        }
+        return areas;
+    });
     // The glove is drawn over the bubble, which may take it at its edge but not on its words.
     Overlay().KeepDialogueClear([this] {
         const QRectF glove = Overlay().HandBounds();
@@ -74,6 +83,19 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::TableButtonsO
         }
     }
     return InSightAs("a game's table button", tables);
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::TitlesOf(const QList<QQuickItem*>& games,
+                                                                            const QQuickItem* list) {
+    const QRectF shown = list ? Scene::CanvasBounds(list) : QRectF();
+    QList<InSight> titles;
+    for (const QQuickItem* game : games) {
+        const Label* title = game ? game->findChild<Label*>("GameTitle") : nullptr;
+        if (!title || !Scene::IsActiveInScene(title)) continue;
+        const QRectF letters = LettersOf(*title);
+        if (shown.isEmpty() || shown.contains(letters)) titles.append({.name = "a game's title", .rect = letters});
+    }
+    return titles;
 }
 
 QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
@@ -133,13 +155,16 @@ void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
          .isBackgroundVisible = says.isBackgroundVisible,
          .lumoPos = says.corner,
          .lumoClosenessVec = says.closeness.value_or(isTopLeft ? lumoTopLeftCloseness : lumoCloseness)});
-    Overlay().KeepDialogueClear([this, about = says.inSight] {
-        QList<InSight> inSight;
-        for (const QRectF& lifted : LiftedBounds()) inSight.append({.name = "what the step lifts", .rect = lifted});
-        inSight += LobbyInSight();
-        if (about) inSight += about();
-        return inSight;
-    });
+    stepAbout = says.inSight;
+    Overlay().KeepDialogueClear([this] { return StepInSight(); });
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::StepInSight() const {
+    QList<InSight> inSight;
+    for (const QRectF& lifted : LiftedBounds()) inSight.append({.name = "what the step lifts", .rect = lifted});
+    inSight += LobbyInSight();
+    if (stepAbout) inSight += stepAbout();
+    return inSight;
 }
 
 QQuickItem* BaseOfOnboardingTutorial::SetObject(int set) const {

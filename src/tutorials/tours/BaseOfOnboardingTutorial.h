@@ -50,6 +50,8 @@ protected:
                                     Placer::Need need = Placer::Need::Must);
     /// The table buttons under the play buttons of the games that `list` shows.
     static QList<InSight> TableButtonsOf(const QList<QQuickItem*>& games, const QQuickItem* list);
+    /// The titles' words of the games that `list` shows.
+    static QList<InSight> TitlesOf(const QList<QQuickItem*>& games, const QQuickItem* list);
     /// The dialogue rests at the layout row's place where it leaves in sight the controls that the step lifts, which
     /// are drawn above it, the lobby's talk strip and the count of players online while the lobby is in front, the
     /// hand's words and what `says` names; the placer finds the nearest place that does.
@@ -78,8 +80,13 @@ private:
     /// What the lobby tells every player while it is in front: the strip that joins the talk of the house, and how
     /// many players are online.
     QList<InSight> LobbyInSight() const;
+    /// What the words and the hand of the step shown leave in sight: what it lifts, what the lobby tells and what the
+    /// step names.
+    QList<InSight> StepInSight() const;
 
     QVector2D lumoTopLeftCloseness{110, -255};
+    /// What the words of the step shown last speak of.
+    std::function<QList<InSight>()> stepAbout;
 };
 
 /// The spot on a game's lobby button where the hand points.

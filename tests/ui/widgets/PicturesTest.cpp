@@ -736,6 +736,30 @@ TEST_F(PicturesTest, OnlyTheAddressThatIsStillWantedArrives) {
     EXPECT_TRUE(web.heads.last().startsWith("GET /waiting"));
 }
 
+TEST_F(PicturesTest, APhotoWeighsWhatItShowsAndMakesItsBadgeOnlyWhenGivenOne) {
+    // The screens keep a few hundred photos and most never show a badge, which each carried hidden. A photo's
+    // delegate has no index to place it by.
+    const QString place = "width: 72; height: 72";
+    const double parts = Weigh("Item { " + place +
+                               "; AvatarFrame { anchors.fill: parent } Picture { anchors.fill: parent; crop: true } "
+                               "Button { anchors.fill: parent; LocalizationText { key: 'WIDGETS.OPEN_PROFILE' } } }");
+    const double photo = Weigh("PhotoPrefab { " + place + " }");
+    EXPECT_LT(photo, parts + 10000) << "a photo weighs " << photo << " bytes, its parts " << parts;
+
+    auto* shown = Load<Photo>("PhotoPrefab { x: 100; y: 100 }");
+    DrawOnce();
+    EXPECT_FALSE(shown->Badge());
+    shown->SetArgs("RESOURCE_avatars/3", 7, "RESOURCE_badges/vip");
+    ASSERT_TRUE(shown->Badge());
+    EXPECT_TRUE(shown->Badge()->IsActiveSelf());
+    const QList<QQuickItem*> layers = shown->childItems();
+    EXPECT_LT(layers.indexOf(shown->Badge()), layers.indexOf(shown->findChild<Button*>()))
+        << "the badge lies beneath the tap area";
+    EXPECT_GT(shown->Badge()->mapToItem(shown, {0, 0}).x(), 72 / 2) << "in the photo's corner";
+    // A pooled bubble's photo makes nothing once it is in use.
+    EXPECT_TRUE(Load<Photo>("PhotoPrefab { makesBadgeAtOnce: true }")->Badge());
+}
+
 TEST_F(PicturesTest, APhotoCopiesAnotherWithoutABadgeThatWasTakenOff) {
     auto* photo = Load<Photo>("PhotoPrefab {}");
     auto* copy = Load<Photo>("PhotoPrefab {}");
