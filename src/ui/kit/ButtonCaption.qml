@@ -9,7 +9,6 @@ IconAndWords {
     readonly property alias label: words
 
     anchors.fill: parent
-    iconTemplate: Component { Icon {} }
 
     HeadingText { id: words; align: Text.AlignHCenter; fontSize: 23 }
 }

@@ -33,8 +33,8 @@ double IconAndWords::IconSize() const {
 
 void IconAndWords::Arrange() {
     if (!isComponentComplete() || !words) return;
-    if (!sign && !icon.isEmpty() && iconTemplate) {
-        sign = Instantiate<Picture>(iconTemplate, this);
+    if (!sign && !icon.isEmpty()) {
+        sign = Instantiate<Picture>("Prefabs/Kit/Icon", this);
         sign->stackBefore(words);
         Colour();
     }

@@ -11,12 +11,11 @@ class Label;
 class Picture;
 
 /// An optional icon and its words, centred together, the words narrowed to fit between the paddings. It lays them
-/// out itself, and makes the icon from `iconTemplate` only once one is named: the screens keep a few hundred captions,
-/// and many have none.
+/// out itself, and makes the kit's icon only once one is named: the screens keep a few hundred captions, and many have
+/// none.
 class IconAndWords : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_OPTIONAL(QQmlComponent, iconTemplate);
 
 public:
     explicit IconAndWords(QQuickItem* parent = nullptr);

@@ -40,8 +40,8 @@ void Photo::ShowBadge(const QString& badgeUrl, const QString& badgeName) {
 }
 
 void Photo::MakeBadge() {
-    if (badge || !badgeTemplate) return;
-    badge = Instantiate<AdaptiveIcon>(badgeTemplate, this, false);
+    if (badge) return;
+    badge = Instantiate<AdaptiveIcon>("Prefabs/PhotoBadge", this, false);
     // Beneath the tap area, where the template would have put it.
     if (button) badge->stackBefore(button);
 }

@@ -17,9 +17,8 @@ class User;
 class Photo : public GifImage {
     Q_OBJECT
     QML_ELEMENT
-    /// The badge, made the first time a badge is given, as most photos never show one; or at once, for a photo that
+    /// The badge is made the first time one is given, as most photos never show one; or at once, for a photo that
     /// must make nothing later, as a pooled chat bubble's.
-    SCENE_OPTIONAL(QQmlComponent, badgeTemplate);
     SCENE_VALUE(bool, makesBadgeAtOnce, false);
     SCENE_OPTIONAL(Button, button);
     /// Whether a tap would open a profile.

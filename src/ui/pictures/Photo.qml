@@ -17,12 +17,6 @@ Photo {
     implicitWidth: size
     implicitHeight: size
     photoImage: image
-    badgeTemplate: Component {
-        AdaptiveIconPrefab {
-            anchors { right: parent.right; bottom: parent.bottom; margins: -root.width * 0.05 }
-            size: root.width * 0.42
-        }
-    }
     button: tapArea
     photoDestroyTime: "ON_DESTROY"
     canCacheImage: true
