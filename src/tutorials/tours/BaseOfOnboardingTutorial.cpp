@@ -10,6 +10,9 @@
 namespace tessel::tutorials {
 namespace {
 
+/// How far inside a game's card in the lobby what it shows begins, in canvas units.
+constexpr double cardFrame = 12;
+
 /// Where a label draws its letters: one stretched across a strip fills only its start.
 QRectF LettersOf(const Label& label) {
     const QRectF bounds = Scene::CanvasBounds(&label);
@@ -37,13 +40,14 @@ void BaseOfOnboardingTutorial::SetSequences() {
     Overlay().SetCutoutObjToRect(QRectF(), {.isRaycastable = true});
 }
 
-void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition) {
+void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition,
+                                       std::function<QList<InSight>()> gloveOff) {
     Overlay().SetHand(Require(rectTransform, "The hand's target"), handPosition, offset, 0);
     // The glove leaves in sight what the words do: what the step lifts beside its target, what the lobby tells and what
     // the step speaks of.
-    Overlay().WeighHandAmong([this] {
+    Overlay().WeighHandAmong([this, gloveOff = std::move(gloveOff)] {
         QList<PointingHand::Area> areas;
-        for (const InSight& thing : StepInSight()) {
+        for (const InSight& thing : StepInSight() + (gloveOff ? gloveOff() : QList<InSight>())) {
             areas.append({.name = thing.name, .rect = thing.rect, .need = thing.need, .weight = thing.weight});
         }
         return areas;
@@ -241,6 +245,23 @@ void BaseTableTutorial::SlideHandAlong(QQuickItem* panel, QVector2D from, QVecto
 
 void BaseTableTutorial::ShowFeatureCard(bool isShown) {
     if (featureCard) Scene::SetActive(featureCard, isShown);
+}
+
+void BaseTableTutorial::PointAtFavoriteGame() {
+    QQuickItem* spot = FavoriteGameRect();
+    SetHand(spot, {}, HandPosition::BOTTOM_RIGHT, [this, spot = QPointer<QQuickItem>(spot)] {
+        const QRectF shown = scrollRect ? Scene::CanvasBounds(scrollRect) : QRectF();
+        QList<QPointer<QQuickItem>> others;
+        for (QQuickItem* game : gamePlayBtns) {
+            if (game && spot && !game->isAncestorOf(spot) &&
+                (shown.isEmpty() || shown.intersects(Scene::CanvasBounds(game))))
+                others.append(game);
+        }
+        // What a card shows lies inside its frame; the glove may reach over the frame from the gap beside it.
+        QList<InSight> inSight = InSightAs("another game", others);
+        for (InSight& game : inSight) game.rect.adjust(cardFrame, cardFrame, -cardFrame, -cardFrame);
+        return inSight;
+    });
 }
 
 QQuickItem* BaseTableTutorial::FavoriteGameRect() const {

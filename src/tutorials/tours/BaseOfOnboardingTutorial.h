@@ -42,7 +42,9 @@ protected:
     /// Prepares the overlay; adds no step.
     void SetSequences() override;
 
-    void SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition = HandPosition::BOTTOM_RIGHT);
+    /// `gloveOff` names what only the glove leaves in sight besides what the step's words do.
+    void SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition = HandPosition::BOTTOM_RIGHT,
+                 std::function<QList<InSight>()> gloveOff = {});
     /// Where those of the items that live and show are, in canvas units.
     static QList<QRectF> ShownBounds(const QList<QPointer<QQuickItem>>& items);
     /// Those of the items that live and show, under one name, as what must or should stay in sight.
@@ -128,6 +130,9 @@ protected:
 
     /// The spot of the favourite game's button, else the first one listed.
     QQuickItem* FavoriteGameRect() const;
+    /// Points at the favourite game's button from within its card: the glove keeps off the other games that the list
+    /// shows, so that the finger is seen on that game's button and not between two.
+    void PointAtFavoriteGame();
     void ShowFeatureCard(bool isShown);
     /// Ends the running step when the player lets go of the slider inside `panel`. The panel is lifted with its click,
     /// so a drag on it never reaches the overlay, and a slide is what the step asks for.

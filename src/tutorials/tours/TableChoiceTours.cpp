@@ -65,7 +65,7 @@ void TurboTableTutorial::SetSequences() {
                          .size = {285, 55},
                          .closeness = QVector2D(110, 88),
                          .inSight = [this] { return TableButtonsOf(gamePlayBtns, scrollRect); }});
-            SetHand(FavoriteGameRect(), {});
+            PointAtFavoriteGame();
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsGameButtonPart(touched, "SelectTable"); }});
     AddAction(
@@ -222,7 +222,7 @@ void LogeTableTutorial::SetSequences() {
                          .pos = {-60, -155},
                          .size = {285, 60},
                          .inSight = [this] { return TableButtonsOf(gamePlayBtns, scrollRect); }});
-            SetHand(FavoriteGameRect(), {});
+            PointAtFavoriteGame();
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsGameButtonPart(touched, "CreateRoom"); }});
     AddAction(

@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
+#include "lobby/game_buttons/MainMenuGamePlayBtn.h"
 #include "lobby/promotions/Highlights.h"
 #include "platform/scene/LayerLift.h"
 #include "platform/scene/Stage.h"
@@ -123,6 +124,14 @@ protected:
                 const auto* pointing = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
                 ASSERT_TRUE(pointing);
                 ExpectTheGloveOff(OtherTableButtons(pointing->Target()), "another game's table button");
+                // Nor over what the other games show inside their frames.
+                const QRectF glove = Scene::CanvasBounds(WaitFor("TutorialHand"));
+                const QRectF list = Scene::CanvasBounds(Find("GameList"));
+                for (const QQuickItem* game : All<lobby::MainMenuGamePlayBtn>()) {
+                    const QRectF card = Scene::CanvasBounds(game).adjusted(12, 12, -12, -12);
+                    if (game->isAncestorOf(pointing->Target()) || !list.intersects(card)) continue;
+                    EXPECT_FALSE(glove.intersects(card)) << "the glove over another game";
+                }
             }
             // The page's tip on the cups, which shows by itself the first time, waits for the tour instead of peeking
             // out from under its words.
