@@ -264,6 +264,13 @@ void BaseTableTutorial::PointAtFavoriteGame() {
     });
 }
 
+std::function<QList<BaseOfOnboardingTutorial::InSight>()> BaseTableTutorial::RoomPageInSight() const {
+    const QQuickItem* page = MenuManager::GetMenu(Menus::RoomSelection);
+    const QList<QPointer<QQuickItem>> choices{page ? page->findChild<QQuickItem*>("BuddiesPanel") : nullptr,
+                                              page ? page->findChild<QQuickItem*>("HowToPlay") : nullptr};
+    return [choices] { return InSightAs("the table choice's other choices", choices, Placer::Need::Should); };
+}
+
 QQuickItem* BaseTableTutorial::FavoriteGameRect() const {
     if (buttonsByGameType.isEmpty()) throw Error("The tour knows no game button");
     const auto favorite = std::ranges::find(buttonsByGameType, favoriteGame, &TransformByGameType::GameType);

@@ -133,6 +133,9 @@ protected:
     /// Points at the favourite game's button from within its card: the glove keeps off the other games that the list
     /// shows, so that the finger is seen on that game's button and not between two.
     void PointAtFavoriteGame();
+    /// What the table choice shows besides what a step speaks of, which its words leave in sight where it has room:
+    /// the switch to play with buddies, with its caption, and the rules' button.
+    std::function<QList<InSight>()> RoomPageInSight() const;
     void ShowFeatureCard(bool isShown);
     /// Ends the running step when the player lets go of the slider inside `panel`. The panel is lifted with its click,
     /// so a drag on it never reaches the overlay, and a slide is what the step asks for.
