@@ -157,7 +157,8 @@ void HorseRaceTutorial::SetSequences() {
         Overlay().CloseDialogue(false);
         Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
         // The horses are picked with the stake chosen before: the hand leaves its buttons in sight.
-        const QPointer<QQuickItem> stake = MenuManager::GetMenu(Menus::HorseRace)->findChild<QQuickItem*>("Stake");
+        const QPointer<QQuickItem> stake =
+            Require(MenuManager::GetMenu(Menus::HorseRace), "The race")->findChild<QQuickItem*>("Stake");
         SetDialogue({.key = "TUTORIAL.HORSE_RACE.HORSES",
                      .corner = BOTTOM_LEFT,
                      .pos = {-155, 110},
