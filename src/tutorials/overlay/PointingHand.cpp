@@ -11,6 +11,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/system/Clock.h"
 #include "ui/layout/Placer.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -96,6 +97,8 @@ struct Word {
     QRectF letters;  // in window points
     bool isTargets;
     bool isGivingWay;
+    const QQuickItem* item;
+    bool isInside(const QQuickItem* holder) const { return holder && holder->isAncestorOf(item); }
 };
 
 /// Whether a player may use the item, as far as it and what holds it up to `root` tell: the words of a button that
@@ -121,7 +124,8 @@ QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const Q
             const QRectF letters = item->mapRectToScene(item->boundingRect());
             const QString text = item->property("text").toString().trimmed();
             if (letters.intersects(reach) && !text.isEmpty() && IsUsableUpTo(item, root))
-                words.append({text, letters, target->isAncestorOf(item), givingWay && givingWay->isAncestorOf(item)});
+                words.append(
+                    {text, letters, target->isAncestorOf(item), givingWay && givingWay->isAncestorOf(item), item});
         }
         for (const QQuickItem* child : item->childItems()) pending.append(child);
     }
@@ -240,8 +244,12 @@ std::optional<PointingHand::Choice> PointingHand::Choose(const QQuickItem* targe
 
 void PointingHand::KeepAround(Placer& placer, const QQuickItem* target, const QRectF& reach,
                               Placer::Need othersWords) const {
+    // A popup in front dims the screen behind it: the words there are not read now, but the overlay's own are.
+    const BaseOfMenu* front = MenuManager::GetMenu(MenuManager::CurrentMenu());
+    const QQuickItem* popup =
+        front && front->property("isPopup").toBool() && front->isAncestorOf(target) ? front : nullptr;
     for (const Word& word : WordsInSight(window()->contentItem(), this, target, reach, wordsGivingWay)) {
-        if (word.isGivingWay) continue;
+        if (word.isGivingWay || (popup && !word.isInside(popup) && !word.isInside(parentItem()))) continue;
         if (word.isTargets) {
             placer.Keep(QString("its own words \"%1\"").arg(word.text), word.letters,
                         {.gap = 0, .by = {"glove"}, .weight = ownWordWeight});
