@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QThreadPool>
 #include <QTimer>
 #include <map>
@@ -44,6 +45,38 @@ public:
         StartApp();
         WaitFor([this] { return Find("Login/Guest") && ReachablePoint(Find("Login/Guest")); }, "the guest button");
     }
+};
+
+/// The milliseconds that the window spends synchronising its items with what it draws, and painting, while it lives.
+class DrawingTimes {
+public:
+    DrawingTimes() {
+        Time(&QQuickWindow::beforeSynchronizing, &QQuickWindow::afterSynchronizing, "sync");
+        Time(&QQuickWindow::beforeRendering, &QQuickWindow::afterRendering, "paint");
+    }
+    ~DrawingTimes() {
+        for (const QMetaObject::Connection& connection : connections) QObject::disconnect(connection);
+    }
+    DrawingTimes(const DrawingTimes&) = delete;
+    DrawingTimes& operator=(const DrawingTimes&) = delete;
+
+    QHash<QString, double> times;
+    /// Those of the frame that was kept.
+    QHash<QString, double> drawn;
+
+private:
+    template <class Signal>
+    void Time(Signal begins, Signal ends, const QString& part) {
+        QQuickWindow* window = &Stage::Current().Window();
+        connections.append(QObject::connect(
+            window, begins, window, [this] { clock.start(); }, Qt::DirectConnection));
+        connections.append(QObject::connect(
+            window, ends, window, [this, part] { times[part] += double(clock.nsecsElapsed()) / 1e6; },
+            Qt::DirectConnection));
+    }
+
+    QElapsedTimer clock;
+    QList<QMetaObject::Connection> connections;
 };
 
 /// Signs in, then opens every screen that opens without an argument, twice.
@@ -103,10 +136,11 @@ protected:
         if (notByThemselves.contains(menu)) return std::nullopt;
         std::optional<double> ms;
         LogLines complaints(LogLevel::Error);
-        // Verbose splits the time: the navigation, the frames' steps until it shows, and the drawing of the frame; and
-        // tells how long after that the art that workers draw filled in.
+        // Verbose splits the time: the navigation, the frames' steps until it shows, and the drawing of the frame, its
+        // synchronising and its painting; and tells how long after that the art that workers draw filled in.
         double navigateMs = 0, drawMs = 0, fillMs = 0;
         int steps = 0;
+        DrawingTimes parts;
         try {
             ms = Milliseconds([&] {
                 navigateMs = Milliseconds([menu] { MenuManager::NavigateTo(menu); });
@@ -116,7 +150,9 @@ protected:
                         return MenuManager::IsMenuShowing(menu);
                     },
                     EnumName(menu), 1);
+                parts.times.clear();
                 drawMs = Milliseconds([this] { DrawOnce(); });
+                parts.drawn = parts.times;
             });
             fillMs = Milliseconds([this] {
                 if (Sprite::RenderingOffThread() == 0) return;
@@ -127,9 +163,12 @@ protected:
             ms.reset();
         }
         if (ms && qEnvironmentVariableIsSet("TESSEL_VERBOSE")) {
-            std::fprintf(stderr,
-                         "  %s: navigating %.1f ms, %d steps %.1f ms, drawing %.1f ms, filled in %.1f ms later\n",
-                         qPrintable(EnumName(menu)), navigateMs, steps - 1, *ms - navigateMs - drawMs, drawMs, fillMs);
+            std::fprintf(
+                stderr,
+                "  %s: navigating %.1f ms, %d steps %.1f ms, drawing %.1f ms (sync %.1f, paint %.1f), filled in "
+                "%.1f ms later\n",
+                qPrintable(EnumName(menu)), navigateMs, steps - 1, *ms - navigateMs - drawMs, drawMs,
+                parts.drawn.value("sync"), parts.drawn.value("paint"), fillMs);
         }
         // A screen that needs an argument refuses to open without one.
         if (!complaints.Take().isEmpty()) ms.reset();

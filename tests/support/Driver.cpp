@@ -359,8 +359,8 @@ void Driver::Screenshot(const QString& name) {
         problems.append(QString("The notice \"%1\" shows without its text in %2").arg(*bare, name));
     // A label that keeps drawing its last words where nothing covers it shows the player an older screen.
     for (const QString& held : HeldBackTexts(*this)) problems.append(QString("\"%1\" in %2").arg(held, name));
-    // A floater over what it must leave in sight is named with what it covers.
-    for (const auto& [floater, placement] : Placements::Shown()) {
+    // A floater over what it must leave in sight is named with what it covers, where the picture shows it.
+    for (const auto& [floater, placement] : Placements::ShownNow()) {
         if (placement.coversMust.isEmpty()) continue;
         problems.append(QString("In %1, %2 (%3) covers %4")
                             .arg(name, floater, placement.place.kind, placement.coversMust.join(", ")));

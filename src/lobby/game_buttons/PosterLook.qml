@@ -18,7 +18,7 @@ Item {
 
     Panel { id: ground; anchors.fill: parent; shadowed: false }
     Picture { anchors.centerIn: stand; width: root.width - 8; height: width; source: "effects/rays"; opacity: 0.22 }
-    HeadingText { id: title; x: 10; y: 8; width: root.width - 20; height: 38; align: Text.AlignHCenter; raised: true }
+    HeadingText { id: title; objectName: "GameTitle"; x: 10; y: 8; width: root.width - 20; height: 38; align: Text.AlignHCenter; raised: true }
     Item {
         id: stand
         anchors { fill: parent; topMargin: 46; leftMargin: 8; rightMargin: 8; bottomMargin: root.footHeight }

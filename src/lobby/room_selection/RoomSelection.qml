@@ -53,6 +53,7 @@ RoomSelection {
 
                     Inset {
                         id: buddiesPanel
+                        objectName: "BuddiesPanel"
                         width: parent.width
                         height: 124
 

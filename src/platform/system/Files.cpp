@@ -63,7 +63,9 @@ std::optional<QByteArray> Read(const QString& path, qint64 maxBytes) {
 void Write(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a disk that takes only part of it fails the write itself: a buffer flushed on commit would
+    // let a cut-off file replace the whole one and call it saved.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         if (file.write(content) == content.size() && file.commit()) return;
     }

@@ -17,6 +17,7 @@ Inset {
 
         objectName: "Conversation"
         anchors { fill: parent; margins: 2; leftMargin: 10; rightMargin: 14 }
+        hintsMadeAtOnce: true
 
         Column {
             id: column

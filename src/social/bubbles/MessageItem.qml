@@ -21,7 +21,7 @@ MessageItem {
     messageText: words
     messageFont: Qt.font({ family: Theme.fontFamily, pixelSize: words.fontSize, weight: words.weight })
 
-    PhotoPrefab { id: portrait; objectName: "Photo"; x: root.isOnRight ? root.width - width : 0; size: Theme.touchSize }
+    PhotoPrefab { id: portrait; objectName: "Photo"; makesBadgeAtOnce: true; x: root.isOnRight ? root.width - width : 0; size: Theme.touchSize }
     Plate {
         id: tail
 
@@ -70,8 +70,7 @@ MessageItem {
         width: Theme.touchSize
         height: Theme.touchSize
         opacity: usable ? 0.6 : 0.25
-        Accessible.role: Accessible.Button
-        Accessible.name: reportName.text
+        namedByItsText: true
 
         Icon {
             anchors { centerIn: parent; verticalCenterOffset: report.pressed ? 3 : 0 }

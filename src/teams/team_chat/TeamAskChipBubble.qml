@@ -33,7 +33,7 @@ TeamAskChipMessageItem {
     askChipLocTxt: request
     helpAndLearnText: help.label
 
-    PhotoPrefab { id: portrait; objectName: "Photo"; x: root.isOwn ? root.width - width : 0; size: Theme.touchSize }
+    PhotoPrefab { id: portrait; objectName: "Photo"; makesBadgeAtOnce: true; x: root.isOwn ? root.width - width : 0; size: Theme.touchSize }
     Plate {
         id: paper
 

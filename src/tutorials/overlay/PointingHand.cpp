@@ -11,6 +11,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/system/Clock.h"
 #include "ui/layout/Placer.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -92,8 +93,12 @@ QList<QPointF> RimOf(const QQuickItem* item, double inset) {
 }
 
 struct Word {
+    QString text;
     QRectF letters;  // in window points
     bool isTargets;
+    bool isGivingWay;
+    const QQuickItem* item;
+    bool isInside(const QQuickItem* holder) const { return holder && holder->isAncestorOf(item); }
 };
 
 /// Whether a player may use the item, as far as it and what holds it up to `root` tell: the words of a button that
@@ -108,8 +113,8 @@ bool IsUsableUpTo(const QQuickItem* item, const QQuickItem* root) {
 /// The letters of every text in sight that lie in `reach`, in window points, and that a player may need now. Only the
 /// few texts in reach are asked by name for their words and whether their buttons may be used: asked of each of the
 /// window's items, that costs more than the walk itself.
-QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const QQuickItem* target,
-                         const QRectF& reach) {
+QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const QQuickItem* target, const QRectF& reach,
+                         const QQuickItem* givingWay) {
     QList<Word> words;
     QList<const QQuickItem*> pending{root};
     while (!pending.isEmpty()) {
@@ -117,9 +122,10 @@ QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const Q
         if (item == hand || !item->isVisible() || item->opacity() <= 0) continue;
         if (item->inherits("QQuickText")) {
             const QRectF letters = item->mapRectToScene(item->boundingRect());
-            if (letters.intersects(reach) && !item->property("text").toString().trimmed().isEmpty() &&
-                IsUsableUpTo(item, root))
-                words.append({letters, target->isAncestorOf(item)});
+            const QString text = item->property("text").toString().trimmed();
+            if (letters.intersects(reach) && !text.isEmpty() && IsUsableUpTo(item, root))
+                words.append(
+                    {text, letters, target->isAncestorOf(item), givingWay && givingWay->isAncestorOf(item), item});
         }
         for (const QQuickItem* child : item->childItems()) pending.append(child);
     }
@@ -134,9 +140,17 @@ QRectF CanvasRectOf(const QRectF& inWindow) {
 
 }  // namespace
 
+void PointingHand::OnCreated() {
+    // The journeys' pictures read the hand where they show it.
+    Placements::Watch("the hand",
+                      [hand = QPointer<const PointingHand>(this)] { return hand ? hand->PlacedNow() : std::nullopt; });
+}
+
 void PointingHand::PointAt(QQuickItem* target, QVector2D offset, float delaySeconds) {
     Hide();
     chosen.reset();
+    weighedAreas = {};
+    wordsGivingWay = nullptr;
     handLockRect = target;
     handOffset = offset;
     delayedShow = StartCoroutine(ShowAfter(delaySeconds));
@@ -184,7 +198,7 @@ bool PointingHand::TouchRim() {
 }
 
 bool PointingHand::ChoosesItsPlace() const {
-    return handOffset.isNull() || (keptInSight && handLockRect && !keptInSight(handLockRect).IsEmpty());
+    return handOffset.isNull() || weighedAreas || (keptInSight && handLockRect && !keptInSight(handLockRect).IsEmpty());
 }
 
 std::optional<PointingHand::Choice> PointingHand::Choose(const QQuickItem* target, HandPosition asked) const {
@@ -194,38 +208,99 @@ std::optional<PointingHand::Choice> PointingHand::Choose(const QQuickItem* targe
     // Every place on the rim facing each side, in the order tried, with the glove whole on the screen.
     Placer placer(screen);
     QRectF reach;
+    const auto offer = [&](const QPointF& tip, HandPosition turn, const char* kind) {
+        const QRectF glove = TapBoundsInWindow(tip, turn);
+        const QRectF fingertip(tip - QPointF(tipReach, tipReach), QSizeF(2 * tipReach, 2 * tipReach));
+        if (!screen.contains(glove) || !screen.contains(fingertip)) return;
+        placer.Try({.body = glove,
+                    .parts = {fingertip},
+                    .anchor = target->mapFromScene(tip),
+                    .form = int(turn),
+                    .kind = kind,
+                    .roles = {"glove", "tip"}});
+        reach |= glove;
+    };
+    // A step that names what the glove leaves in sight has the finger where its offset puts it first, from the side
+    // asked first, and then on the rim nearest to there.
+    const std::optional<QPointF> home = weighedAreas ? std::optional(Stage::Current().CanvasToWindow(NearestPointOn(
+                                                           target, Scene::CanvasPosition(target) + handOffset)))
+                                                     : std::nullopt;
+    QList<std::pair<QPointF, HandPosition>> rim;
     for (const HandPosition turn : SidesFrom(asked)) {
-        for (const QPointF& point : RimFacing(target, turn)) {
-            const QPointF tip = target->mapToScene(point);
-            const QRectF glove = TapBoundsInWindow(tip, turn);
-            const QRectF fingertip(tip - QPointF(tipReach, tipReach), QSizeF(2 * tipReach, 2 * tipReach));
-            if (!screen.contains(glove) || !screen.contains(fingertip)) continue;
-            placer.Try(
-                {.body = glove, .parts = {fingertip}, .anchor = point, .form = int(turn), .roles = {"glove", "tip"}});
-            reach |= glove;
-        }
+        if (home) offer(*home, turn, "home");
+        for (const QPointF& point : RimFacing(target, turn)) rim.append({target->mapToScene(point), turn});
     }
+    if (home) {
+        std::ranges::stable_sort(rim, {}, [&](const auto& place) { return QLineF(place.first, *home).length(); });
+    }
+    for (const auto& [tip, turn] : rim) offer(tip, turn, "rim");
     if (reach.isNull()) return std::nullopt;
+    KeepAround(placer, target, reach);
     // Where every place hides something, as in a grid of buttons, the one that hides the least of the words, and then
     // the least of the rest.
-    for (const Word& word : WordsInSight(shown->contentItem(), this, target, reach)) {
-        placer.Keep(word.isTargets ? "its own words" : "words", word.letters,
-                    {.gap = 0, .by = {"glove"}, .weight = word.isTargets ? ownWordWeight : wordWeight});
-    }
-    if (keptInSight) {
-        const Stage& stage = Stage::Current();
-        const auto inWindow = [&stage](const QRectF& thing) {
-            return QRectF(stage.CanvasToWindow(QVector2D(thing.topLeft())),
-                          stage.CanvasToWindow(QVector2D(thing.bottomRight())))
-                .normalized();
-        };
-        const Keeps keeps = keptInSight(target);
-        for (const QRectF& thing : keeps.byGlove) placer.Keep("in sight", inWindow(thing), {.gap = 0, .by = {"glove"}});
-        for (const QRectF& thing : keeps.byTip)
-            placer.Keep("over its target", inWindow(thing), {.gap = 0, .by = {"tip"}, .weight = wordWeight});
-    }
     const Placer::Placement best = placer.Best();
     return Choice{best.KeepsAllInSight(), HandPosition(best.place.form), best.place.anchor, best.place.body};
+}
+
+void PointingHand::KeepAround(Placer& placer, const QQuickItem* target, const QRectF& reach,
+                              Placer::Need othersWords) const {
+    // A popup in front dims the screen behind it: the words there are not read now, but the overlay's own are.
+    const BaseOfMenu* front = MenuManager::GetMenu(MenuManager::CurrentMenu());
+    const QQuickItem* popup =
+        front && front->property("isPopup").toBool() && front->isAncestorOf(target) ? front : nullptr;
+    for (const Word& word : WordsInSight(window()->contentItem(), this, target, reach, wordsGivingWay)) {
+        if (word.isGivingWay || (popup && !word.isInside(popup) && !word.isInside(parentItem()))) continue;
+        if (word.isTargets) {
+            placer.Keep(QString("its own words \"%1\"").arg(word.text), word.letters,
+                        {.gap = 0, .by = {"glove"}, .weight = ownWordWeight});
+        } else {
+            placer.Keep(QString("\"%1\"").arg(word.text), word.letters,
+                        {.need = othersWords, .gap = 0, .by = {"glove"}, .weight = wordWeight});
+        }
+    }
+    const Stage& stage = Stage::Current();
+    const auto inWindow = [&stage](const QRectF& thing) {
+        return QRectF(stage.CanvasToWindow(QVector2D(thing.topLeft())),
+                      stage.CanvasToWindow(QVector2D(thing.bottomRight())))
+            .normalized();
+    };
+    if (weighedAreas) {
+        // The finger must touch its target, whatever lies over it.
+        const QRectF own = target->mapRectToScene(target->boundingRect());
+        for (const Area& area : weighedAreas()) {
+            const QRectF rect = inWindow(area.rect);
+            if (rect.intersects(own)) continue;
+            // What the step needs a player to see weighs as much as a word.
+            const double weight = area.weight * (area.need == Placer::Need::Must ? wordWeight : 1);
+            placer.Keep(area.name, rect, {.need = area.need, .gap = 0, .by = {"glove"}, .weight = weight});
+        }
+    }
+    if (!keptInSight) return;
+    const Keeps keeps = keptInSight(target);
+    for (const QRectF& thing : keeps.byGlove) placer.Keep("in sight", inWindow(thing), {.gap = 0, .by = {"glove"}});
+    for (const QRectF& thing : keeps.byTip)
+        placer.Keep("over its target", inWindow(thing), {.gap = 0, .by = {"tip"}, .weight = wordWeight});
+}
+
+void PointingHand::WeighAmong(Areas areas, const QQuickItem* givingWay) {
+    weighedAreas = std::move(areas);
+    wordsGivingWay = givingWay;
+    chosen.reset();
+}
+
+std::optional<Placer::Placement> PointingHand::PlacedNow() const {
+    if (!window() || !handLockRect || !Scene::IsActiveInScene(handLockRect) || !Scene::IsActiveInScene(handImg) ||
+        opacity() <= 0)
+        return std::nullopt;
+    // Where the picture shows it: the glove as its tap has it now, and the fingertip.
+    const QRectF glove = handImg->mapRectToScene(handImg->boundingRect());
+    const QPointF tip = mapToScene(QPointF());
+    const QRectF fingertip(tip - QPointF(tipReach, tipReach), QSizeF(2 * tipReach, 2 * tipReach));
+    Placer placer(QRectF(QPointF(), window()->size()));
+    placer.Try({.body = glove, .parts = {fingertip}, .kind = "drawn", .roles = {"glove", "tip"}});
+    // Where every place hides some words, as in a grid of buttons, it may rest on those of others.
+    KeepAround(placer, handLockRect, glove | fingertip, Placer::Need::Should);
+    return placer.Best();
 }
 
 QList<QPointF> PointingHand::RimFacing(const QQuickItem* target, HandPosition turn) const {

@@ -6,6 +6,7 @@
 #include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/animation/Tween.h"
 #include "tutorials/overlay/Dialogue.h"
+#include "ui/layout/Placer.h"
 
 namespace tessel::tutorials {
 
@@ -45,6 +46,22 @@ public:
     };
     using InSight = std::function<Keeps(const QQuickItem* target)>;
     void KeepInSight(InSight things) { keptInSight = std::move(things); }
+    /// What the step that points names for the glove to leave in sight, by name in canvas units, as a tour names what
+    /// its words are about and what it lifts: the hand then weighs its place among them and the words around it, the
+    /// one that its offset gives first, from the side asked first, and then the places on its target's rim. What lies
+    /// over the target itself is not weighed: the finger must touch it. Set again with each target.
+    struct Area {
+        QString name;
+        QRectF rect;
+        Placer::Need need = Placer::Need::Must;
+        double weight = 1;
+    };
+    using Areas = std::function<QList<Area>()>;
+    /// `givingWay` moves off the glove by itself, as the words of a tour's step do: the hand leaves its words aside.
+    void WeighAmong(Areas areas, const QQuickItem* givingWay = nullptr);
+    /// Where the glove and the fingertip are drawn at this moment, weighed against what the hand leaves in sight,
+    /// measured now, in window points; none while it points at nothing or does not show.
+    std::optional<Placer::Placement> PlacedNow() const;
     /// Where the glove will rest over its whole tap on `target`, pointing from `asked` or from the side that it turns
     /// to for the words and what it keeps in sight, in canvas units, and whether it hides none of them there.
     struct Rest {
@@ -66,6 +83,7 @@ public:
     int WordLooks() const { return wordLooks; }
 
 protected:
+    void OnCreated() override;
     void OnLateFrame() override;
 
 private:
@@ -82,6 +100,10 @@ private:
     };
     /// The place of `TouchRim` on `target`, worked out without moving the hand.
     std::optional<Choice> Choose(const QQuickItem* target, HandPosition asked) const;
+    /// Keeps in sight, for the glove and the fingertip at `reach` in window points, the words there, its target's
+    /// and those of others by `othersWords`, what the step names and what `KeepInSight` gives for `target`.
+    void KeepAround(Placer& placer, const QQuickItem* target, const QRectF& reach,
+                    Placer::Need othersWords = Placer::Need::Must) const;
     /// Whether the hand chooses its own place on the target's rim.
     bool ChoosesItsPlace() const;
     /// The places on the target's rim that face the glove from that side, in the target's units: the edge's middle
@@ -108,6 +130,8 @@ private:
     Tween handSequence;
     QList<QVector2D> travelPoints;
     InSight keptInSight;
+    Areas weighedAreas;
+    QPointer<const QQuickItem> wordsGivingWay;
 
     /// Where the target lay when the hand last chose its place on the rim: its middle and its holder in window points,
     /// and its own size and turn. Its own scale is left out, so that a target that pulses keeps the hand's place.

@@ -301,6 +301,17 @@ void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition h
     if (handPosRect && !dialogueBoxRect->isAncestorOf(handPosRect)) PlaceDialogueOffTheHand();
 }
 
+void TutorialDialogueController::WeighHandAmong(PointingHand::Areas areas) {
+    handRect->WeighAmong(
+        [areas = std::move(areas), box = QPointer<const DialogueBox>(dialogueBoxRect)] {
+            QList<PointingHand::Area> weighed = areas ? areas() : QList<PointingHand::Area>();
+            if (box && box->IsActiveSelf())
+                weighed.append({.name = "the words", .rect = Scene::CanvasBounds(box), .need = Placer::Need::Should});
+            return weighed;
+        },
+        dialogueBoxRect);
+}
+
 // The words often come before the hand that shows what they speak of, and the card it points at may still glide into
 // its place: once it rests the words move where they stand in its way, and else stay where they are.
 void TutorialDialogueController::PlaceDialogueOffTheHand() {

@@ -108,6 +108,10 @@ public:
     Tween HandMoveByScreen(const QList<QVector2D>& targetPos, HandPosition handPosition, float idleDuration,
                            float movingTime);
     void SetHandDirection(HandPosition handPosition) { handRect->SetDirection(handPosition); }
+    /// What the hand that points now leaves in sight besides the words; see PointingHand::WeighAmong. The words move
+    /// off the glove once it rests: the hand weighs the box where it stands only as what it should leave in sight, so
+    /// that it leaves the words at their place where it can.
+    void WeighHandAmong(PointingHand::Areas areas);
     /// The points of a loop of the hand, measured on what the step shows, in the units that its travel takes; none
     /// while what it is measured on is not there.
     using HandPath = std::function<QList<QVector2D>()>;

@@ -10,6 +10,9 @@
 namespace tessel::tutorials {
 namespace {
 
+/// How far inside a game's card in the lobby what it shows begins, in canvas units.
+constexpr double cardFrame = 12;
+
 /// Where a label draws its letters: one stretched across a strip fills only its start.
 QRectF LettersOf(const Label& label) {
     const QRectF bounds = Scene::CanvasBounds(&label);
@@ -37,8 +40,18 @@ void BaseOfOnboardingTutorial::SetSequences() {
     Overlay().SetCutoutObjToRect(QRectF(), {.isRaycastable = true});
 }
 
-void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition) {
+void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition,
+                                       std::function<QList<InSight>()> gloveOff) {
     Overlay().SetHand(Require(rectTransform, "The hand's target"), handPosition, offset, 0);
+    // The glove leaves in sight what the words do: what the step lifts beside its target, what the lobby tells and what
+    // the step speaks of.
+    Overlay().WeighHandAmong([this, gloveOff = std::move(gloveOff)] {
+        QList<PointingHand::Area> areas;
+        for (const InSight& thing : StepInSight() + (gloveOff ? gloveOff() : QList<InSight>())) {
+            areas.append({.name = thing.name, .rect = thing.rect, .need = thing.need, .weight = thing.weight});
+        }
+        return areas;
+    });
     // The glove is drawn over the bubble, which may take it at its edge but not on its words.
     Overlay().KeepDialogueClear([this] {
         const QRectF glove = Overlay().HandBounds();
@@ -74,6 +87,19 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::TableButtonsO
         }
     }
     return InSightAs("a game's table button", tables);
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::TitlesOf(const QList<QQuickItem*>& games,
+                                                                            const QQuickItem* list) {
+    const QRectF shown = list ? Scene::CanvasBounds(list) : QRectF();
+    QList<InSight> titles;
+    for (const QQuickItem* game : games) {
+        const Label* title = game ? game->findChild<Label*>("GameTitle") : nullptr;
+        if (!title || !Scene::IsActiveInScene(title)) continue;
+        const QRectF letters = LettersOf(*title);
+        if (shown.isEmpty() || shown.contains(letters)) titles.append({.name = "a game's title", .rect = letters});
+    }
+    return titles;
 }
 
 QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
@@ -133,13 +159,16 @@ void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
          .isBackgroundVisible = says.isBackgroundVisible,
          .lumoPos = says.corner,
          .lumoClosenessVec = says.closeness.value_or(isTopLeft ? lumoTopLeftCloseness : lumoCloseness)});
-    Overlay().KeepDialogueClear([this, about = says.inSight] {
-        QList<InSight> inSight;
-        for (const QRectF& lifted : LiftedBounds()) inSight.append({.name = "what the step lifts", .rect = lifted});
-        inSight += LobbyInSight();
-        if (about) inSight += about();
-        return inSight;
-    });
+    stepAbout = says.inSight;
+    Overlay().KeepDialogueClear([this] { return StepInSight(); });
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::StepInSight() const {
+    QList<InSight> inSight;
+    for (const QRectF& lifted : LiftedBounds()) inSight.append({.name = "what the step lifts", .rect = lifted});
+    inSight += LobbyInSight();
+    if (stepAbout) inSight += stepAbout();
+    return inSight;
 }
 
 QQuickItem* BaseOfOnboardingTutorial::SetObject(int set) const {
@@ -216,6 +245,30 @@ void BaseTableTutorial::SlideHandAlong(QQuickItem* panel, QVector2D from, QVecto
 
 void BaseTableTutorial::ShowFeatureCard(bool isShown) {
     if (featureCard) Scene::SetActive(featureCard, isShown);
+}
+
+void BaseTableTutorial::PointAtFavoriteGame() {
+    QQuickItem* spot = FavoriteGameRect();
+    SetHand(spot, {}, HandPosition::BOTTOM_RIGHT, [this, spot = QPointer<QQuickItem>(spot)] {
+        const QRectF shown = scrollRect ? Scene::CanvasBounds(scrollRect) : QRectF();
+        QList<QPointer<QQuickItem>> others;
+        for (QQuickItem* game : gamePlayBtns) {
+            if (game && spot && !game->isAncestorOf(spot) &&
+                (shown.isEmpty() || shown.intersects(Scene::CanvasBounds(game))))
+                others.append(game);
+        }
+        // What a card shows lies inside its frame; the glove may reach over the frame from the gap beside it.
+        QList<InSight> inSight = InSightAs("another game", others);
+        for (InSight& game : inSight) game.rect.adjust(cardFrame, cardFrame, -cardFrame, -cardFrame);
+        return inSight;
+    });
+}
+
+std::function<QList<BaseOfOnboardingTutorial::InSight>()> BaseTableTutorial::RoomPageInSight() const {
+    const QQuickItem* page = MenuManager::GetMenu(Menus::RoomSelection);
+    const QList<QPointer<QQuickItem>> choices{page ? page->findChild<QQuickItem*>("BuddiesPanel") : nullptr,
+                                              page ? page->findChild<QQuickItem*>("HowToPlay") : nullptr};
+    return [choices] { return InSightAs("the table choice's other choices", choices, Placer::Need::Should); };
 }
 
 QQuickItem* BaseTableTutorial::FavoriteGameRect() const {

@@ -42,7 +42,9 @@ protected:
     /// Prepares the overlay; adds no step.
     void SetSequences() override;
 
-    void SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition = HandPosition::BOTTOM_RIGHT);
+    /// `gloveOff` names what only the glove leaves in sight besides what the step's words do.
+    void SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition = HandPosition::BOTTOM_RIGHT,
+                 std::function<QList<InSight>()> gloveOff = {});
     /// Where those of the items that live and show are, in canvas units.
     static QList<QRectF> ShownBounds(const QList<QPointer<QQuickItem>>& items);
     /// Those of the items that live and show, under one name, as what must or should stay in sight.
@@ -50,6 +52,8 @@ protected:
                                     Placer::Need need = Placer::Need::Must);
     /// The table buttons under the play buttons of the games that `list` shows.
     static QList<InSight> TableButtonsOf(const QList<QQuickItem*>& games, const QQuickItem* list);
+    /// The titles' words of the games that `list` shows.
+    static QList<InSight> TitlesOf(const QList<QQuickItem*>& games, const QQuickItem* list);
     /// The dialogue rests at the layout row's place where it leaves in sight the controls that the step lifts, which
     /// are drawn above it, the lobby's talk strip and the count of players online while the lobby is in front, the
     /// hand's words and what `says` names; the placer finds the nearest place that does.
@@ -78,8 +82,13 @@ private:
     /// What the lobby tells every player while it is in front: the strip that joins the talk of the house, and how
     /// many players are online.
     QList<InSight> LobbyInSight() const;
+    /// What the words and the hand of the step shown leave in sight: what it lifts, what the lobby tells and what the
+    /// step names.
+    QList<InSight> StepInSight() const;
 
     QVector2D lumoTopLeftCloseness{110, -255};
+    /// What the words of the step shown last speak of.
+    std::function<QList<InSight>()> stepAbout;
 };
 
 /// The spot on a game's lobby button where the hand points.
@@ -121,6 +130,12 @@ protected:
 
     /// The spot of the favourite game's button, else the first one listed.
     QQuickItem* FavoriteGameRect() const;
+    /// Points at the favourite game's button from within its card: the glove keeps off the other games that the list
+    /// shows, so that the finger is seen on that game's button and not between two.
+    void PointAtFavoriteGame();
+    /// What the table choice shows besides what a step speaks of, which its words leave in sight where it has room:
+    /// the switch to play with buddies, with its caption, and the rules' button.
+    std::function<QList<InSight>()> RoomPageInSight() const;
     void ShowFeatureCard(bool isShown);
     /// Ends the running step when the player lets go of the slider inside `panel`. The panel is lifted with its click,
     /// so a drag on it never reaches the overlay, and a slide is what the step asks for.

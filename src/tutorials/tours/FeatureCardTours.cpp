@@ -156,10 +156,15 @@ void HorseRaceTutorial::SetSequences() {
     AddAction([this] {
         Overlay().CloseDialogue(false);
         Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
-        SetDialogue({"TUTORIAL.HORSE_RACE.HORSES", BOTTOM_LEFT, {-155, 110}, {200, 60}});
-        // On the fourth horse's card: our row of horses is lower and wider than the offset was made for, which left
-        // the finger by the stake's "+".
-        SetHand(SetObject(4), {1.0f, 0.3f});
+        // The horses are picked with the stake chosen before: the hand leaves its buttons in sight.
+        const QPointer<QQuickItem> stake =
+            Require(MenuManager::GetMenu(Menus::HorseRace), "The race")->findChild<QQuickItem*>("Stake");
+        SetDialogue({.key = "TUTORIAL.HORSE_RACE.HORSES",
+                     .corner = BOTTOM_LEFT,
+                     .pos = {-155, 110},
+                     .size = {200, 60},
+                     .inSight = [stake] { return InSightAs("the stake", {stake}); }});
+        SetHand(SetObject(4), {1.57f, -1.05f});
     });
 }
 

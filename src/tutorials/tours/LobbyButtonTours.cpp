@@ -81,12 +81,15 @@ void QuickPlayTutorial::SetSequences() {
             if (scrollRect) scrollRect->SetHorizontalPosition(0);
             if (!hasOwnSet) LightShownPlayButtons();
             SetAnimators(true, true, false);
-            // The words speak of the lit games: each card keeps its table buttons in sight below its play button.
+            // The words speak of the lit games: each card keeps its title above and its table buttons below its play
+            // button in sight.
             SetDialogue({.key = "TUTORIAL.QUICK_PLAY.STEP_1",
                          .corner = BOTTOM_LEFT,
                          .pos = {30, -130},
                          .size = {350, 65},
-                         .inSight = [this] { return TableButtonsOf(gamePlayBtns, scrollRect); }});
+                         .inSight = [this] {
+                             return TitlesOf(gamePlayBtns, scrollRect) + TableButtonsOf(gamePlayBtns, scrollRect);
+                         }});
             Overlay().SetExitOnDialogueBtn(GameConfigs::Instance().TesselApp() != TESSEL_APP::SPADES);
             ShowHand();
         },

@@ -65,7 +65,7 @@ void TurboTableTutorial::SetSequences() {
                          .size = {285, 55},
                          .closeness = QVector2D(110, 88),
                          .inSight = [this] { return TableButtonsOf(gamePlayBtns, scrollRect); }});
-            SetHand(FavoriteGameRect(), {});
+            PointAtFavoriteGame();
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsGameButtonPart(touched, "SelectTable"); }});
     AddAction(
@@ -75,7 +75,11 @@ void TurboTableTutorial::SetSequences() {
                 Require(MenuManager::GetMenu<lobby::RoomSelection>(Menus::RoomSelection), "The table choice");
             for (SequenceHighlight* set : screen->TurboTutorialStack().SequenceHighlights())
                 allSequenceHighlights.append(set);
-            SetDialogue({"TUTORIAL.TURBO_TABLE.BET", BOTTOM_LEFT, {-35, -140}, {270, 65}});
+            SetDialogue({.key = "TUTORIAL.TURBO_TABLE.BET",
+                         .corner = BOTTOM_LEFT,
+                         .pos = {-35, -140},
+                         .size = {270, 65},
+                         .inSight = RoomPageInSight()});
             EndStepOnSlide(SetObject(2));
             SlideHandAlong(SetObject(2), {-200, 0}, {200, 0}, 0.3f, 1.5f);
         },
@@ -83,7 +87,11 @@ void TurboTableTutorial::SetSequences() {
     AddAction([this] {
         Overlay().CloseDialogue(false);
         Overlay().SetTutorialGirlPose(HAND_UP);
-        SetDialogue({"TUTORIAL.TURBO_PLAY.CHAT", TOP_LEFT, {-15, 125}, {310, 70}});
+        SetDialogue({.key = "TUTORIAL.TURBO_PLAY.CHAT",
+                     .corner = TOP_LEFT,
+                     .pos = {-15, 125},
+                     .size = {310, 70},
+                     .inSight = RoomPageInSight()});
         const QList<QQuickItem*> parts = SetObject(3)->childItems();
         SetHand(Require(parts.value(2), "The chat switch"), {-0.5f, 0});
     });
@@ -91,7 +99,11 @@ void TurboTableTutorial::SetSequences() {
         [this] {
             Overlay().CloseDialogue(false);
             Overlay().SetTutorialGirlPose(SERVING_WITH_ONE_HAND);
-            SetDialogue({"TUTORIAL.TURBO_PLAY.PLAY", TOP_LEFT, {-60, 125}, {250, 50}});
+            SetDialogue({.key = "TUTORIAL.TURBO_PLAY.PLAY",
+                         .corner = TOP_LEFT,
+                         .pos = {-60, 125},
+                         .size = {250, 50},
+                         .inSight = RoomPageInSight()});
             SetHand(SetObject(4), {1.77f, 0.4f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "PlayNowBtn"); }});
@@ -222,7 +234,7 @@ void LogeTableTutorial::SetSequences() {
                          .pos = {-60, -155},
                          .size = {285, 60},
                          .inSight = [this] { return TableButtonsOf(gamePlayBtns, scrollRect); }});
-            SetHand(FavoriteGameRect(), {});
+            PointAtFavoriteGame();
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsGameButtonPart(touched, "CreateRoom"); }});
     AddAction(
@@ -233,14 +245,22 @@ void LogeTableTutorial::SetSequences() {
                 Require(MenuManager::GetMenu<lobby::RoomSelection>(Menus::RoomSelection), "The table choice");
             for (SequenceHighlight* set : screen->LogeTutorialStack().SequenceHighlights())
                 allSequenceHighlights.append(set);
-            SetDialogue({"TUTORIAL.LOGE_TABLE.BET", BOTTOM_LEFT, {-65, -140}, {270, 65}});
+            SetDialogue({.key = "TUTORIAL.LOGE_TABLE.BET",
+                         .corner = BOTTOM_LEFT,
+                         .pos = {-65, -140},
+                         .size = {270, 65},
+                         .inSight = RoomPageInSight()});
             EndStepOnSlide(SetObject(2));
             SlideHandAlong(SetObject(2), {-190, 0}, {0, 0}, 0.2f, 0.7f);
         },
         {.waitTillTrue = [] { return MenuManager::GetMenu(Menus::RoomSelection) != nullptr; }});
     AddAction([this] {
         Overlay().CloseDialogue(false);
-        SetDialogue({"TUTORIAL.LOGE_TABLE.TARGET", BOTTOM_LEFT, {-65, -140}, {270, 65}});
+        SetDialogue({.key = "TUTORIAL.LOGE_TABLE.TARGET",
+                     .corner = BOTTOM_LEFT,
+                     .pos = {-65, -140},
+                     .size = {270, 65},
+                     .inSight = RoomPageInSight()});
         EndStepOnSlide(SetObject(3));
         SlideHandAlong(SetObject(3), {20, 0}, {200, 0}, 0.2f, 0.7f);
     });
@@ -251,7 +271,11 @@ void LogeTableTutorial::SetSequences() {
             // The invitation lessons of buddies, friends and other players go when no table can be afforded.
             skipsInvitationLessons = CantSendChallenge();
             if (skipsInvitationLessons) sequences.remove(5, 3);
-            SetDialogue({"TUTORIAL.TURBO_PLAY.PLAY", BOTTOM_LEFT, {-60, -40}, {250, 50}});
+            SetDialogue({.key = "TUTORIAL.TURBO_PLAY.PLAY",
+                         .corner = BOTTOM_LEFT,
+                         .pos = {-60, -40},
+                         .size = {250, 50},
+                         .inSight = RoomPageInSight()});
             SetHand(SetObject(4), {1.61f, 0.65f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "PrivateCreate"); }});

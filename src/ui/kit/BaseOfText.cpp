@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QFont>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QSet>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace tessel {
@@ -19,6 +21,24 @@ constexpr int noWrap = 0, wrapAnywhereAtWords = 4;
 constexpr int normalStyle = 0, raisedStyle = 2;
 constexpr int elideRight = 1, elideNone = 3;
 constexpr int fixedSize = 0, horizontalFit = 1, fit = 3;
+
+/// The theme's letters, which every kit text draws with: its font and the shade beneath raised letters. Read once, as
+/// the theme never changes; a binding to each in every text cost a screen's thousands of texts about a megabyte.
+struct ThemeLetters {
+    QString family;
+    QColor shade;
+};
+
+std::optional<ThemeLetters> LettersOfTheTheme(QQmlContext* context) {
+    static std::optional<ThemeLetters> letters;
+    if (!letters && context) {
+        // The theme is a singleton of QML, which the kit's own templates name.
+        QQmlExpression expression(context, nullptr, "Theme");
+        if (const QObject* theme = expression.evaluate().value<QObject*>())
+            letters = {theme->property("fontFamily").toString(), theme->property("dim").value<QColor>()};
+    }
+    return letters;
+}
 
 /// The texts alive, to be named when a screen reader starts to listen.
 QSet<BaseOfText*>& LiveTexts() {
@@ -91,6 +111,12 @@ void BaseOfText::componentComplete() {
     } else {
         // A Text reads tags by itself unless told otherwise; outside text must be shown as it stands.
         letters->setProperty("textFormat", lettersFormat);
+        if (const std::optional<ThemeLetters> theme = LettersOfTheTheme(qmlContext(this))) {
+            QFont font = letters->property("font").value<QFont>();
+            font.setFamily(theme->family);
+            letters->setProperty("font", font);
+            letters->setProperty("styleColor", theme->shade);
+        }
         // Words with pictures in them may take their size later, when the pictures come.
         connect(letters, &QQuickItem::implicitWidthChanged, this, &BaseOfText::Measure);
         connect(letters, &QQuickItem::implicitHeightChanged, this, [this] {

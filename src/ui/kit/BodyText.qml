@@ -3,15 +3,12 @@ import Tessel.App
 import Tessel.Ui
 
 // Running text, and the base of the other texts. Given a width, one line is cut with an ellipsis. Its letters take
-// the rest of their settings from C++, and by default a line is as tall as the tallest font in it, which may be a
-// fallback font for a sign that the text's own font lacks, such as the marks that keep a name's direction.
+// the rest of their settings from C++, the theme's font and shade among them, and by default a line is as tall as the
+// tallest font in it, which may be a fallback font for a sign that the text's own font lacks, such as the marks that
+// keep a name's direction.
 BaseOfText {
     color: Theme.text
     fontSize: Theme.bodySize
 
-    Text {
-        font.family: Theme.fontFamily
-        font.hintingPreference: Font.PreferNoHinting
-        styleColor: Theme.dim
-    }
+    Text { font.hintingPreference: Font.PreferNoHinting }
 }

@@ -22,8 +22,7 @@ RecyclingList {
         clip: true
         flickableDirection: root.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
     }
-    ScrollShade { view: viewport; horizontal: root.horizontal }
-    ScrollMark { view: viewport; horizontal: root.horizontal }
+    ScrollHints { view: viewport; horizontal: root.horizontal }
     EmptyNote { id: note; anchors.centerIn: parent; visible: root.count === 0 && !root.loading && root.settled && key !== "" }
     Spinner { anchors.centerIn: parent; visible: root.loading }
 }

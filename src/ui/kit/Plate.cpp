@@ -16,8 +16,8 @@ constexpr int middlePixels = 4;
 /// The lamp hangs above, so the shadow falls by this share of its size.
 constexpr double shadowDrop = 0.4;
 
-QLinearGradient Downward(double height, QColor top, QColor bottom) {
-    QLinearGradient gradient(0, 0, 0, height);
+QLinearGradient Downward(double from, double to, QColor top, QColor bottom) {
+    QLinearGradient gradient(0, from, 0, to);
     gradient.setStops({{0, top}, {1, bottom}});
     return gradient;
 }
@@ -37,17 +37,28 @@ QImage Plate::Render(QRectF& area) const {
 
     // Rows and buttons come in many equal copies, which share one image.
     static Heap::Cache<QByteArray, QImage> images("plates", cachedBytes);
-    const QByteArray key = LookKey(pixels, shownWidth);
+    const QTransform toPixels =
+        QTransform::fromScale(cap > 0 ? density : pixels.width() / area.width(), pixels.height() / area.height())
+            .translate(-area.left(), -area.top());
+    QList<Look> looks = Looks(shownWidth);
+    for (Look& look : looks) {
+        if (!look.isOnWholePixels) continue;
+        const QRectF shown = toPixels.mapRect(look.box);
+        look.box = toPixels.inverted().mapRect(QRectF(QPointF(std::round(shown.left()), std::round(shown.top())),
+                                                      QPointF(std::round(shown.right()), std::round(shown.bottom()))));
+    }
+    const QByteArray key = LookKey(pixels, looks);
     if (const QImage* cached = images.object(key)) return *cached;
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(cap > 0 ? density : pixels.width() / area.width(), pixels.height() / area.height());
-    painter.translate(-area.topLeft());
-    PaintShadow(painter, shownWidth);
-    PaintBody(painter, shownWidth);
+    painter.setTransform(toPixels);
+    for (const Look& look : looks) {
+        PaintShadow(painter, look);
+        PaintBody(painter, look);
+    }
     painter.end();
     image = Sprite::AsOpaqueWherePossible(std::move(image));
     images.insert(key, new QImage(image), image.sizeInBytes());
@@ -63,45 +74,60 @@ int Plate::SideCapPixels() const {
     return isWorthIt ? cap : 0;
 }
 
-QByteArray Plate::LookKey(QSize pixels, double shownWidth) const {
+QList<Plate::Look> Plate::Looks(double shownWidth) const {
+    return {{.box = QRectF(0, 0, shownWidth, height()),
+             .radius = radius,
+             .color = color,
+             .bottomColor = bottomColor.isValid() ? bottomColor : color,
+             .edgeColor = edgeColor,
+             .edgeWidth = edgeWidth,
+             .sheen = sheen,
+             .shadowSize = shadowSize}};
+}
+
+QByteArray Plate::LookKey(QSize pixels, const QList<Look>& looks) {
     QByteArray key;
     QDataStream stream(&key, QIODevice::WriteOnly);
-    stream << pixels << shownWidth << height() << color << bottomColor << radius << edgeColor << edgeWidth << sheen
-           << shadowSize;
+    stream << pixels;
+    for (const Look& look : looks) {
+        stream << look.box << look.radius << look.color << look.bottomColor << look.edgeColor << look.edgeWidth
+               << look.sheen << look.shadowSize;
+    }
     return key;
 }
 
-QPainterPath Plate::Outline(double inset, double shownWidth) const {
-    const double corner = std::max(std::min({radius, shownWidth / 2, height() / 2}) - inset, 0.0);
+QPainterPath Plate::Outline(const Look& look, double inset) {
+    const QRectF box = look.box.adjusted(inset, inset, -inset, -inset);
+    const double corner = std::max(std::min({look.radius, look.box.width() / 2, look.box.height() / 2}) - inset, 0.0);
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(0, 0, shownWidth, height()).adjusted(inset, inset, -inset, -inset), corner, corner);
+    outline.addRoundedRect(box, corner, corner);
     return outline;
 }
 
-void Plate::PaintShadow(QPainter& painter, double shownWidth) const {
-    if (shadowSize <= 0) return;
+void Plate::PaintShadow(QPainter& painter, const Look& look) {
+    if (look.shadowSize <= 0) return;
     // Faint rings of growing reach add up to a blur, without filling the middle again and again.
     constexpr int rings = 7;
-    const QPainterPath hole = Outline(1, shownWidth);
+    const QPainterPath hole = Outline(look, 1);
     for (int ring = 1; ring <= rings; ++ring) {
-        const double reach = shadowSize * ring / rings;
-        QPainterPath band = Outline(-reach, shownWidth).translated(0, reach * shadowDrop);
+        const double reach = look.shadowSize * ring / rings;
+        QPainterPath band = Outline(look, -reach).translated(0, reach * shadowDrop);
         band.addPath(hole);
         painter.fillPath(band, QColor(0, 0, 0, 26 - 3 * ring));
     }
 }
 
-void Plate::PaintBody(QPainter& painter, double shownWidth) const {
-    const bool hidesFill = edgeWidth > 0 && edgeColor.alpha() == 255;
-    painter.fillPath(Outline(hidesFill ? edgeWidth / 2 : 0, shownWidth),
-                     Downward(height(), color, bottomColor.isValid() ? bottomColor : color));
-    if (sheen) {
+void Plate::PaintBody(QPainter& painter, const Look& look) {
+    const bool hidesFill = look.edgeWidth > 0 && look.edgeColor.alpha() == 255;
+    painter.fillPath(Outline(look, hidesFill ? look.edgeWidth / 2 : 0),
+                     Downward(look.box.top(), look.box.bottom(), look.color, look.bottomColor));
+    if (look.sheen) {
         constexpr double lineWidth = 1.5;
-        const QBrush light =
-            Downward(std::min(radius + 6, height() / 2), QColor(255, 255, 255, 90), QColor(255, 255, 255, 0));
-        painter.strokePath(Outline(edgeWidth + lineWidth / 2, shownWidth), QPen(light, lineWidth));
+        const QBrush light = Downward(look.box.top(), look.box.top() + std::min(look.radius + 6, look.box.height() / 2),
+                                      QColor(255, 255, 255, 90), QColor(255, 255, 255, 0));
+        painter.strokePath(Outline(look, look.edgeWidth + lineWidth / 2), QPen(light, lineWidth));
     }
-    if (edgeWidth > 0) painter.strokePath(Outline(edgeWidth / 2, shownWidth), QPen(edgeColor, edgeWidth));
+    if (look.edgeWidth > 0) painter.strokePath(Outline(look, look.edgeWidth / 2), QPen(look.edgeColor, look.edgeWidth));
 }
 
 }  // namespace tessel

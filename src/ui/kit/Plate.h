@@ -27,15 +27,33 @@ public:
     SCENE_STATE_THEN(double, shadowSize, SetShadowSize, Redraw, 0);
 
 protected:
+    /// A rounded box as the plate draws it, in the item's units.
+    struct Look {
+        QRectF box;
+        double radius = 0;
+        QColor color;
+        QColor bottomColor;
+        QColor edgeColor = Qt::transparent;
+        double edgeWidth = 0;
+        bool sheen = false;
+        double shadowSize = 0;
+        /// Its box is moved to the drawing's nearest whole pixels, as the edges of a plate drawn alone lie.
+        bool isOnWholePixels = false;
+    };
+
     QImage Render(QRectF& area) const override;
     int SideCapPixels() const override;
+    /// What it draws, bottom first, for a plate drawn `shownWidth` wide: its own look, unless a subclass draws more.
+    virtual QList<Look> Looks(double shownWidth) const;
+    /// Redraws with the plate's settings unchanged, for a subclass whose own setting changed how it looks.
+    void LookChanged() { Redraw(); }
 
 private:
-    QByteArray LookKey(QSize pixels, double shownWidth) const;
-    void PaintShadow(QPainter& painter, double shownWidth) const;
-    void PaintBody(QPainter& painter, double shownWidth) const;
-    /// The outline of a plate of that width, moved inward by `inset`.
-    QPainterPath Outline(double inset, double shownWidth) const;
+    static QByteArray LookKey(QSize pixels, const QList<Look>& looks);
+    static void PaintShadow(QPainter& painter, const Look& look);
+    static void PaintBody(QPainter& painter, const Look& look);
+    /// The outline of the look's box, moved inward by `inset`.
+    static QPainterPath Outline(const Look& look, double inset);
 };
 
 }  // namespace tessel

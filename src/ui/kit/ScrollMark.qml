@@ -3,6 +3,7 @@ import Tessel.Ui
 
 // Shows, along the edge of a view, that there is more to scroll to.
 Rectangle {
+    objectName: "ScrollMark"
     required property Flickable view
     property bool horizontal: false
     readonly property real share: horizontal ? view.visibleArea.widthRatio : view.visibleArea.heightRatio

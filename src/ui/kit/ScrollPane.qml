@@ -9,6 +9,8 @@ ScrollView {
     default property alias content: viewport.flickableData
     property bool horizontal: false
     readonly property alias atTop: viewport.atYBeginning
+    // For a view that must make nothing once in use.
+    property alias hintsMadeAtOnce: hints.madeAtOnce
 
     flickable: viewport
 
@@ -29,6 +31,5 @@ ScrollView {
             extent = Qt.binding(() => contentItem.childrenRect)
         }
     }
-    ScrollShade { view: viewport; horizontal: root.horizontal }
-    ScrollMark { view: viewport; horizontal: root.horizontal }
+    ScrollHints { id: hints; view: viewport; horizontal: root.horizontal }
 }

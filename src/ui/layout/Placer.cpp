@@ -589,6 +589,32 @@ QList<std::pair<QString, Placer::Placement>> Shown() {
     return shown;
 }
 
+namespace {
+
+std::map<QString, Measure>& Watched() {
+    static std::map<QString, Measure> watched;
+    return watched;
+}
+
+}  // namespace
+
+void Watch(const QString& floater, Measure now) {
+    All().erase(floater);
+    Watched()[floater] = std::move(now);
+}
+
+QList<std::pair<QString, Placer::Placement>> ShownNow() {
+    QList<std::pair<QString, Placer::Placement>> shown;
+    for (const auto& [floater, placement] : Shown()) {
+        if (!Watched().contains(floater)) shown.append({floater, placement});
+    }
+    for (const auto& [floater, now] : Watched()) {
+        if (const std::optional<Placer::Placement> placement = now ? now() : std::nullopt)
+            shown.append({floater, *placement});
+    }
+    return shown;
+}
+
 }  // namespace Placements
 
 }  // namespace tessel

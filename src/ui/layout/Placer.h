@@ -254,6 +254,17 @@ void Record(const QString& floater, const Placer::Placement& placement, std::fun
 /// The floaters that show now, each with its place.
 QList<std::pair<QString, Placer::Placement>> Shown();
 
+/// What a floater covers where it is drawn at this moment, weighed against what it must leave in sight there, measured
+/// then; none while it does not show.
+using Measure = std::function<std::optional<Placer::Placement>()>;
+/// Has the floater read where it is drawn whenever it is asked for, rather than where it last found its place: one
+/// that moved since, or under which the screen moved, is seen there. It takes the place of what was recorded under
+/// that name, and lasts until another takes its name.
+void Watch(const QString& floater, Measure now);
+/// The floaters that show at this moment, each with what it covers: those watched where they are drawn now, the
+/// others as they last found their place.
+QList<std::pair<QString, Placer::Placement>> ShownNow();
+
 }  // namespace Placements
 
 }  // namespace tessel

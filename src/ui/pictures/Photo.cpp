@@ -5,6 +5,7 @@
 #include "net/ClientEvents.h"
 #include "net/SFSObserver.h"
 #include "net/UserParser.h"
+#include "platform/scene/Templates.h"
 #include "protocol/account/AccountViewModel.h"
 #include "protocol/buddies/TesselBuddy.h"
 #include "social/mini_profile/MiniProfileArgs.h"
@@ -14,6 +15,7 @@ namespace tessel {
 
 void Photo::OnCreated() {
     if (button) button->OnClick.AddListener(this, &Photo::OnPhotoClicked);
+    if (makesBadgeAtOnce) MakeBadge();
 }
 
 void Photo::OnDeactivated() {
@@ -29,7 +31,19 @@ void Photo::SetArgs(const QString& photoUrl, std::optional<int> ownerId, const Q
     SetHasOwner(dbId.has_value());
     SetBundleAssetName("avatar");
     SetAssetUrl(photoUrl);
+    ShowBadge(badgeUrl, badgeName);
+}
+
+void Photo::ShowBadge(const QString& badgeUrl, const QString& badgeName) {
+    if (!badgeUrl.isEmpty()) MakeBadge();
     if (badge) badge->SetIcon(badgeUrl, badgeName);
+}
+
+void Photo::MakeBadge() {
+    if (badge) return;
+    badge = Instantiate<AdaptiveIcon>("Prefabs/PhotoBadge", this, false);
+    // Beneath the tap area, where the template would have put it.
+    if (button) badge->stackBefore(button);
 }
 
 void Photo::SetArgs(const sfs::UserPtr& user) {

@@ -17,7 +17,9 @@ class User;
 class Photo : public GifImage {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_OPTIONAL(AdaptiveIcon, badge);
+    /// The badge is made the first time one is given, as most photos never show one; or at once, for a photo that
+    /// must make nothing later, as a pooled chat bubble's.
+    SCENE_VALUE(bool, makesBadgeAtOnce, false);
     SCENE_OPTIONAL(Button, button);
     /// Whether a tap would open a profile.
     SCENE_STATE(bool, hasOwner, SetHasOwner, false);
@@ -35,6 +37,7 @@ public:
     void OnPhotoClicked();
 
     const Sprite& CurrentSprite() const { return photoImage->ShownSprite(); }
+    /// Null until a badge was first given.
     AdaptiveIcon* Badge() const { return badge; }
     std::optional<int> DbId() const { return dbId; }
 
@@ -44,7 +47,10 @@ protected:
 
 private:
     void OnUserVariableUpdate(const UserVariableUpdateViewModel& update);
+    void ShowBadge(const QString& badgeUrl, const QString& badgeName);
+    void MakeBadge();
 
+    QPointer<AdaptiveIcon> badge;
     std::optional<int> dbId;
     Subscriptions listening;
 };

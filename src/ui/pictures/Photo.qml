@@ -17,7 +17,6 @@ Photo {
     implicitWidth: size
     implicitHeight: size
     photoImage: image
-    badge: badgeIcon
     button: tapArea
     photoDestroyTime: "ON_DESTROY"
     canCacheImage: true
@@ -28,12 +27,6 @@ Photo {
         anchors { fill: parent; margins: frame.ringWidth }
         crop: true
         cornerRadius: frame.picture.cornerRadius
-    }
-    AdaptiveIconPrefab {
-        id: badgeIcon
-        anchors { right: parent.right; bottom: parent.bottom; margins: -root.width * 0.05 }
-        visible: false
-        size: root.width * 0.42
     }
     Button {
         id: tapArea

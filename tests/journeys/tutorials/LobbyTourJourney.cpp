@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
+#include "lobby/game_buttons/MainMenuGamePlayBtn.h"
 #include "lobby/promotions/Highlights.h"
 #include "platform/scene/LayerLift.h"
 #include "platform/scene/Stage.h"
@@ -65,6 +66,37 @@ protected:
             EXPECT_FALSE(said.intersects(lifted)) << "a game's button over the words";
         }
     }
+    static QRectF InWindow(const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); }
+    static QRectF InCanvas(const QRectF& inWindow) {
+        const Stage& stage = Stage::Current();
+        return QRectF(stage.WindowToCanvas(inWindow.topLeft()).toPointF(),
+                      stage.WindowToCanvas(inWindow.bottomRight()).toPointF())
+            .normalized();
+    }
+    /// Where the texts in sight inside the item draw their letters.
+    static QList<QRectF> LettersIn(const QQuickItem* item) {
+        QList<QRectF> letters;
+        if (!item || !item->isVisible() || item->opacity() <= 0) return letters;
+        if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+            letters.append(InWindow(item));
+        for (const QQuickItem* child : item->childItems()) letters += LettersIn(child);
+        return letters;
+    }
+    /// The table buttons of the games that the list shows, but the one that the hand points at, or their words.
+    QList<QRectF> OtherTableButtons(const QQuickItem* pointed, bool isWordsOnly = false) const {
+        QList<QRectF> buttons;
+        const QRectF list = InWindow(Find("GameList"));
+        for (const QQuickItem* button : FindAll("CreateRoom") + FindAll("SelectTable")) {
+            if (button == pointed || !Scene::IsActiveInScene(button) || !list.contains(InWindow(button))) continue;
+            buttons += isWordsOnly ? LettersIn(button) : QList{InWindow(button)};
+        }
+        return buttons;
+    }
+    /// The glove of the hand that points leaves these in sight, where the picture shows it.
+    void ExpectTheGloveOff(const QList<QRectF>& things, const std::string& what) {
+        const QRectF glove = InWindow(WaitFor("TutorialHand"));
+        for (const QRectF& thing : things) EXPECT_FALSE(glove.intersects(thing)) << "the glove over " << what;
+    }
     QQuickItem* ShownSlider(const QString& path) const {
         for (QQuickItem* slider : FindAll(path)) {
             if (slider->isVisible()) return slider;
@@ -86,7 +118,21 @@ protected:
                           Text("ROOM_SELECTION.TEAM_CUP", {"0", Text("TEAM_EVENTS.CUP_NAME")}).toStdString())
                     << "step " << step;
             }
-            if (step == 1) ExpectTheWordsOffTheLiftedGames();
+            if (step == 1) {
+                ExpectTheWordsOffTheLiftedGames();
+                // The finger is on the favourite game's button, the glove off the other games' buttons.
+                const auto* pointing = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+                ASSERT_TRUE(pointing);
+                ExpectTheGloveOff(OtherTableButtons(pointing->Target()), "another game's table button");
+                // Nor over what the other games show inside their frames.
+                const QRectF glove = Scene::CanvasBounds(WaitFor("TutorialHand"));
+                const QRectF list = Scene::CanvasBounds(Find("GameList"));
+                for (const QQuickItem* game : All<lobby::MainMenuGamePlayBtn>()) {
+                    const QRectF card = Scene::CanvasBounds(game).adjusted(12, 12, -12, -12);
+                    if (game->isAncestorOf(pointing->Target()) || !list.intersects(card)) continue;
+                    EXPECT_FALSE(glove.intersects(card)) << "the glove over another game";
+                }
+            }
             // The page's tip on the cups, which shows by itself the first time, waits for the tour instead of peeking
             // out from under its words.
             for (const UITooltip* tip : All<UITooltip>()) {
@@ -334,6 +380,17 @@ TEST_F(LobbyTourJourney, TheFirstToursWordsLeaveTheLitGamesWholeInEveryShape) {
             }
         }
         EXPECT_GE(shownTables, 6) << "three games at least show their table buttons";
+        // Nor the lit games' titles, which say which game a play button plays.
+        for (QQuickItem* title : FindAll("GameTitle")) {
+            const QRectF name = Scene::CanvasBounds(title);
+            if (!title->isVisible() || !list.contains(name)) continue;
+            for (const QRectF& letters : LettersIn(title)) {
+                for (const auto& [part, bounds] : Said()) {
+                    EXPECT_FALSE(bounds.intersects(InCanvas(letters)))
+                        << part << " covers " << Texts(title).join(' ').toStdString();
+                }
+            }
+        }
     });
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::QUICK_PLAY);
 }
@@ -428,6 +485,8 @@ TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsOpensTheWheel) {
     const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
     ASSERT_TRUE(hand);
     EXPECT_EQ(hand->Target(), Find("FortuneWheelBtn_General"));
+    // The lobby tells every player of the talk of the house: the glove keeps off its words.
+    ExpectTheGloveOff(LettersIn(Find("GlobalChat")), "the talk of the house");
     TapAt(Scene::CanvasPosition(Find("StoreBtn")));
     Skip(0.5);
     EXPECT_EQ(Showing(), TUTORIAL_TYPES::FORTUNE_WHEEL) << "only the wheel's button counts";
@@ -439,6 +498,27 @@ TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsOpensTheWheel) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Get<int>("gameType"), int(TUTORIAL_TYPES::FORTUNE_WHEEL));
     EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
+}
+
+// The journeys' pictures read the hand where they show it, not where it last chose to rest: a hand that lies over what
+// the step names, in the picture's moment, is named with what it covers there.
+TEST_F(LobbyTourJourney, APictureNamesWhatTheHandCoversWhereItShowsIt) {
+    SignInAsNewcomer(R"({"variables": {"next_spin_time:long": 0, "tutorial_complete": "000000000000010001"}})");
+    WaitForTour(TUTORIAL_TYPES::FORTUNE_WHEEL);
+    Advance(0.5);
+    Screenshot("tour-fortune-wheel-resting");
+    ASSERT_TRUE(Problems().isEmpty()) << Problems().join('\n').toStdString();
+    // Put over the lobby's talk strip between two of its looks, as a hand that lost its place would lie.
+    auto* hand = const_cast<PointingHand*>(Hand());
+    ASSERT_TRUE(hand);
+    const QList<QRectF> talk = LettersIn(Find("GlobalChat"));
+    ASSERT_FALSE(talk.isEmpty());
+    hand->SetPosition(QVector2D(InCanvas(talk.first()).center()));
+    Screenshot("tour-fortune-wheel-moved");
+    const QStringList found = Problems().filter("tour-fortune-wheel-moved");
+    ASSERT_EQ(found.size(), 1) << Problems().join('\n').toStdString();
+    EXPECT_TRUE(found[0].contains("the hand") && found[0].contains("the talk of the house")) << found[0].toStdString();
+    ForgetLog();
 }
 
 TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
@@ -615,6 +695,7 @@ TEST_F(LobbyTourJourney, TheRecentPlayersTourEndsOnTheRecentlyPlayedTab) {
     Screenshot("tour-recent-played-tab");
     EXPECT_FALSE(IsShown("TutorialOverlay/Dialogue"));
     QQuickItem* toggle = WaitFor("RecentPlayedToggle");
+    ExpectTheGloveOff(LettersIn(toggle), "the tab's name");
     ASSERT_EQ(qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem())->Target(), toggle);
     TapAt(Scene::CanvasPosition(Find("BuddiesTab")));
     Skip(0.5);
@@ -878,6 +959,7 @@ TEST_F(LobbyTourJourney, TheSlotMachineTourGoesOnInsideTheMachine) {
             EXPECT_TRUE(Scene::CanvasBounds(Find(named[step])).contains(Scene::CanvasPosition(hand).toPointF()))
                 << "step " << step << " points beside " << named[step].toStdString();
         }
+        if (step == 1) ExpectTheGloveOff(OtherTableButtons(nullptr, true), "a game's table button's words");
         TapAt(step == 1 ? Scene::CanvasPosition(Find("SlotMachineBig")) : QVector2D(-440, 280));
         Skip(0.5);
     }
@@ -912,6 +994,7 @@ TEST_F(LobbyTourJourney, TheHorseRaceTourGoesOnAtTheRace) {
             EXPECT_FALSE(
                 Scene::CanvasBounds(Find("TutorialHand")).intersects(Scene::CanvasBounds(Find("HorseRace/Stake"))))
                 << "the hand keeps off the stake's buttons";
+            ExpectTheGloveOff(LettersIn(Find("HorseRace/Horses")), "a horse's number or odds");
         }
         TapAt(step == 1 ? Scene::CanvasPosition(Find("HorseRace/PlayBtn")) : QVector2D(-440, 280));
         Skip(0.5);

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -92,6 +96,44 @@ TEST_F(Storage, PreferencesThatCannotBeWrittenAreKeptPendingAndToldOnce) {
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 2);
     EXPECT_EQ(Preferences::GetInt("other"), 3);
+}
+
+// A disk that runs out of room mid-write leaves each file as it was: a write that did not reach the disk whole fails,
+// and the player is told that the settings are not kept, instead of finding them gone at the next start.
+TEST_F(Storage, AFullDiskLeavesWhatWasWrittenBeforeWhole) {
+    Preferences::SetString("name", "Işıl");
+    PassPlainFrames();
+    const QString path = Files::DataPath("preferences.json");
+    const QByteArray before = Files::Read(path).value();
+    int told = 0;
+    Preferences::OnNotKept().AddListener(&log, [&told] { ++told; });
+    {
+        // Files may grow no further than a few bytes past what is there; the signal for it is ignored.
+        const sighandler_t wasHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit was{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &was), 0);
+        rlimit full = was;
+        full.rlim_cur = rlim_t(before.size() + 16);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        EXPECT_THROW(Files::Write(path, QByteArray(4096, 'x')), Error);
+        Preferences::SetString("pad", QString(4096, 'y'));
+        PassPlainFrames();
+        setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, wasHandler);
+    }
+    EXPECT_EQ(Files::Read(path), before);
+    EXPECT_FALSE(Preferences::IsKept());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.json"})
+        << "nothing half-written is left beside it";
+    log.Take();
+
+    Preferences::SetInt("count", 2);
+    PassPlainFrames();
+    EXPECT_TRUE(Preferences::IsKept());
+    Restart();
+    EXPECT_EQ(Preferences::GetString("name"), "Işıl");
+    EXPECT_EQ(Preferences::GetString("pad").size(), 4096);
 }
 
 // A guest's account hangs on the device id: no damage to the other preferences may change it. A folder of an older

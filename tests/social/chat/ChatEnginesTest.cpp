@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QTextLayout>
 
 #include "app/GameManager.h"
@@ -333,6 +334,35 @@ TEST_F(BubbleListTest, OneSendersRunSharesABubbleWithinTheWindowAndTheLimit) {
     for (int index = 0; index < 45; ++index) Add(index % 2 ? 7 : 8, QString::number(index), 200 + index);
     EXPECT_EQ(list->Items().size(), 40);
     EXPECT_EQ(Texts().last(), "44");
+}
+
+TEST_F(BubbleListTest, ThePooledBubblesMakeNothingLaterAndNameTheirFlagOnlyToAListeningScreenReader) {
+    // The pool's bubbles are made with all they may show, badges included, so that a conversation makes nothing while
+    // it runs; the report flag takes its role and words only once a screen reader listens.
+    const int objects = list->findChildren<QObject*>().size();
+    for (int index = 0; index < 45; ++index) {
+        list->AddItem({.name = "Nur",
+                       .photo = "RESOURCE_avatars/3",
+                       .date = start.addSecs(index * 200),
+                       .message = QString::number(index),
+                       .dbId = 5 + index % 2,
+                       .badgeUrl = "RESOURCE_badges/vip",
+                       .chatBadgeUrl = "RESOURCE_badges/vip"});
+    }
+    DrawOnce();
+    EXPECT_EQ(list->findChildren<QObject*>().size(), objects);
+
+    QQuickItem* flag = list->Items().last()->findChild<QQuickItem*>("Report");
+    ASSERT_TRUE(flag && flag->isVisible());
+    const auto heard = [flag] {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(flag);
+        return reader ? std::pair(reader->role(), reader->text(QAccessible::Name))
+                      : std::pair(QAccessible::NoRole, QString());
+    };
+    EXPECT_NE(heard().first, QAccessible::Button);
+    QAccessible::setActive(true);
+    EXPECT_EQ(heard(), std::pair(QAccessible::Button, Text("GLOBAL_CHAT.REPORT_TITLE")));
+    QAccessible::setActive(false);
 }
 
 TEST_F(BubbleListTest, DatesGrowCoarserWithAge) {

@@ -2,6 +2,7 @@
 
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
+#include "platform/scene/widgets/Picture.h"
 #include "ui/widgets/WidgetTest.h"
 
 namespace tessel {
@@ -31,6 +32,63 @@ TEST_F(ButtonsTest, AKitButtonCarriesNoScreenReadersWordsOfItsOwn) {
         EXPECT_LT(weight, withWords - 1500)
             << qPrintable(button) << " weighs " << weight << " bytes, with its words " << withWords;
     }
+}
+
+TEST_F(ButtonsTest, AKitButtonWeighsLittleMoreThanWhatItShows) {
+    // A text button carried two plates for its face, a binding for each part of its caption's layout and an icon that
+    // most never name; a round button the same face. Each now weighs little more than a button, a plate and what it
+    // shows on it.
+    const QString place = "y: index % 20 * 30";
+    const struct {
+        QString button, parts;
+    } buttons[] = {
+        {"TextButton { " + place + "; width: 150; height: 60; text: 'Play' }",
+         "Button { " + place + "; width: 150; height: 60; Plate { anchors.fill: parent; color: 'red' } " +
+             "HeadingText { anchors.fill: parent; text: 'Play' } }"},
+        {"IconButton { " + place + "; icon: 'icons/close'; key: 'WIDGETS.OPEN_PROFILE' }",
+         "Button { " + place + "; width: 56; height: 56; Plate { anchors.fill: parent; color: 'red' } " +
+             "Icon { source: 'icons/close' } LocalizationText { key: 'WIDGETS.OPEN_PROFILE' } }"},
+    };
+    for (const auto& [button, parts] : buttons) {
+        const double weight = Weigh(button), shown = Weigh(parts);
+        EXPECT_LT(weight, shown + 14000) << qPrintable(button) << " weighs " << weight << " bytes, its parts " << shown;
+    }
+    // An icon named later is made then, beside the words.
+    auto* later = Load<Button>("TextButton { width: 200; height: 60; text: 'Play' }");
+    DrawOnce();
+    EXPECT_EQ(later->findChildren<Picture*>().size(), 1) << "the face alone";
+    later->setProperty("icon", "icons/play");
+    DrawOnce();
+    const QList<Picture*> pictures = later->findChildren<Picture*>();
+    const auto icon =
+        std::ranges::find_if(pictures, [](Picture* p) { return p->ShownSprite().Name() == "icons/play"; });
+    ASSERT_NE(icon, pictures.end());
+    EXPECT_LT((*icon)->mapToItem(later, {0, 0}).x() + (*icon)->width(),
+              later->property("label").value<QQuickItem*>()->mapToItem(later, {0, 0}).x())
+        << "the icon stands before the words";
+}
+
+TEST_F(ButtonsTest, AButtonsRaisedFaceIsOneDrawingOnWhichWhatItHoldsSinks) {
+    // Every button of the kit wears this face, and the screens keep a few hundred of them: its top and the base it
+    // stands on were two plates, each with its bindings and its drawing, and now are one.
+    const QString place = "y: index % 20 * 30; width: 150; height: 60";
+    const double plate = Weigh("Item { " + place + "; Plate { anchors.fill: parent; color: 'red'; shadowSize: 3 } }");
+    const double face = Weigh("Item { " + place + "; ButtonFace {} }");
+    EXPECT_LT(face, plate + 5000) << "a face weighs " << face << " bytes, a plate " << plate;
+
+    auto* button = Load<Button>(R"(Button { width: 150; height: 60
+        ButtonFace { pressed: parent.pressed; Item { objectName: "Held"; anchors.fill: parent } } })");
+    DrawOnce();
+    const auto heldTop = [this] { return Named("Held")->mapToScene({0, 0}).y(); };
+    const double unit = button->mapToScene({0, 1}).y() - button->mapToScene({0, 0}).y();
+    const double atRest = heldTop();
+    EXPECT_NEAR(atRest, button->mapToScene({0, 1}).y(), 0.01) << "what it holds lies on its top";
+    const std::optional<QVector2D> reach = ReachablePoint(button);
+    ASSERT_TRUE(reach);
+    Press(*reach);
+    EXPECT_NEAR(heldTop() - atRest, 3 * unit, 0.01) << "and sinks with it";
+    Release();
+    EXPECT_NEAR(heldTop(), atRest, 0.01);
 }
 
 TEST_F(ButtonsTest, AScreenReaderHearsAKitButtonsWordsOnlyOnceItListens) {

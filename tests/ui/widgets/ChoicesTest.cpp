@@ -75,6 +75,35 @@ TEST_F(ChoicesTest, AToggleGroupReportsIndexesAndDrivesItsCompanions) {
     EXPECT_THAT(changes, ElementsAre(1, 2));
 }
 
+TEST_F(ChoicesTest, AViewShowsItsShadesAndMarkOnlyWhereMoreLiesBeyondAndWeighsLittleWithout) {
+    // The screens keep many panes and lists that never hold more than they show, and each carried its two shades and
+    // its mark, about thirty kilobytes, whether they showed or not.
+    const QString rows = "Column { Item { width: 300; height: 200 } }";
+    const double view = Weigh("Flickable { width: 300; height: 300; clip: true; " + rows + " }");
+    const double pane = Weigh("ScrollPane { width: 300; height: 300; " + rows + " }");
+    EXPECT_LT(pane, view + 20000) << "a pane weighs " << pane << " bytes, its view " << view;
+
+    Load(R"(Item { anchors.fill: parent
+        ScrollPane { objectName: "Pane"; width: 300; height: 300; Column { Item { objectName: "Rows"; width: 300; height: 200 } } }
+    })");
+    DrawOnce();
+    const auto shows = [this] {
+        return std::tuple(IsShown("Pane/StartShade"), IsShown("Pane/EndShade"), IsShown("Pane/ScrollMark"));
+    };
+    EXPECT_EQ(shows(), std::tuple(false, false, false));
+    Named("Rows")->setHeight(900);
+    DrawOnce();
+    EXPECT_EQ(shows(), std::tuple(false, true, true)) << "more below";
+    Named<ScrollView>("Pane")->SetVerticalPosition(0);
+    DrawOnce();
+    EXPECT_EQ(shows(), std::tuple(true, false, true)) << "more above";
+    const int made = Named("Pane")->findChildren<QObject*>().size();
+    Named("Rows")->setHeight(250);
+    DrawOnce();
+    EXPECT_EQ(shows(), std::tuple(false, false, false)) << "all in sight again";
+    EXPECT_EQ(Named("Pane")->findChildren<QObject*>().size(), made) << "made once, and kept";
+}
+
 TEST_F(ChoicesTest, APagerTurnsByLongSwipesAndKeepsDotsTogglesAndPagesInStep) {
     Load(R"(Item { anchors.fill: parent
         ScrollPagingPrefab { id: pager; objectName: "Pager"; anchors.fill: parent

@@ -137,6 +137,43 @@ TEST_F(PicturesTest, AWidePlateDrawnFromItsEndsLooksAsIfDrawnWhole) {
     EXPECT_NE(shown.pixel(shown.width() / 2, shown.height() / 2), background);
 }
 
+TEST_F(PicturesTest, AWidePlateThatLiesOrEndsBetweenTwoPixelsShowsItsRowsAsDrawnWhole) {
+    // A plate's middle is one column stretched along the row. Shown from a whole pixel at the rows it was drawn with,
+    // it is copied rather than filtered, and looks as the plate drawn whole at that pixel, which is copied too.
+    struct Case {
+        const char* what;
+        double pixelsDown;
+        double height;
+    };
+    const Case cases[] = {
+        {"halfway into a pixel", 0.5, 92},
+        {"a third into a pixel", 1.0 / 3, 92},
+        {"a height that ends between two pixels", 0, 91.3},
+        {"both", 0.7, 87.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString look = QString(
+                                 "width: 620; height: %1; radius: 26; color: Theme.brass; bottomColor: Theme.coral; "
+                                 "edgeColor: Theme.ivory; edgeWidth: 3; sheen: true; shadowSize: 10; x: 42")
+                                 .arg(c.height);
+        auto* fromEnds = Load<Plate>("Plate { y: 40; " + look + " }");
+        auto* whole =
+            Load<Plate>(QString("Plate { y: 300; tileSize: Qt.size(640, %1); %2 }").arg(c.height + 20).arg(look));
+        for (Plate* plate : {fromEnds, whole}) {
+            const double unit = plate->mapToScene({1, 1}).x() - plate->mapToScene({0, 0}).x();
+            const QPointF corner = plate->mapToScene({-10, -6});
+            const QPointF past(corner.x() - std::floor(corner.x()), corner.y() - std::floor(corner.y()) - c.pixelsDown);
+            plate->setPosition(plate->position() - past / unit);
+        }
+        Draw();
+        const QImage shown = Shown(fromEnds, 16);
+        EXPECT_LE(Difference(shown, Shown(whole, 16).copy({QPoint(), shown.size()})), 2);
+        fromEnds->setVisible(false);
+        whole->setVisible(false);
+    }
+}
+
 TEST_F(PicturesTest, APlateWhoseEndMeetsItsMiddleHalfwayIntoAPixelLeavesNoColumnOfItUndrawn) {
     // A whole-pixel start and a width that ends halfway into a pixel, as the lobby's game chooser has at 4:3: its
     // right end then begins halfway into a pixel too. There a unit is a pixel, which draws an end without scaling it.
@@ -734,6 +771,30 @@ TEST_F(PicturesTest, OnlyTheAddressThatIsStillWantedArrives) {
     image->SetActive(true);
     EXPECT_TRUE(Outcome());
     EXPECT_TRUE(web.heads.last().startsWith("GET /waiting"));
+}
+
+TEST_F(PicturesTest, APhotoWeighsWhatItShowsAndMakesItsBadgeOnlyWhenGivenOne) {
+    // The screens keep a few hundred photos and most never show a badge, which each carried hidden. A photo's
+    // delegate has no index to place it by.
+    const QString place = "width: 72; height: 72";
+    const double parts = Weigh("Item { " + place +
+                               "; AvatarFrame { anchors.fill: parent } Picture { anchors.fill: parent; crop: true } "
+                               "Button { anchors.fill: parent; LocalizationText { key: 'WIDGETS.OPEN_PROFILE' } } }");
+    const double photo = Weigh("PhotoPrefab { " + place + " }");
+    EXPECT_LT(photo, parts + 10000) << "a photo weighs " << photo << " bytes, its parts " << parts;
+
+    auto* shown = Load<Photo>("PhotoPrefab { x: 100; y: 100 }");
+    DrawOnce();
+    EXPECT_FALSE(shown->Badge());
+    shown->SetArgs("RESOURCE_avatars/3", 7, "RESOURCE_badges/vip");
+    ASSERT_TRUE(shown->Badge());
+    EXPECT_TRUE(shown->Badge()->IsActiveSelf());
+    const QList<QQuickItem*> layers = shown->childItems();
+    EXPECT_LT(layers.indexOf(shown->Badge()), layers.indexOf(shown->findChild<Button*>()))
+        << "the badge lies beneath the tap area";
+    EXPECT_GT(shown->Badge()->mapToItem(shown, {0, 0}).x(), 72 / 2) << "in the photo's corner";
+    // A pooled bubble's photo makes nothing once it is in use.
+    EXPECT_TRUE(Load<Photo>("PhotoPrefab { makesBadgeAtOnce: true }")->Badge());
 }
 
 TEST_F(PicturesTest, APhotoCopiesAnotherWithoutABadgeThatWasTakenOff) {

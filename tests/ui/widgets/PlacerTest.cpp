@@ -389,6 +389,37 @@ TEST(PlacerTest, FindsStretchesOverWhatOnlyShouldStayInSightWhenAskedFor) {
     EXPECT_THAT(placer.FreeStretches(band, 400, std::nullopt, true), ElementsAre(Stretch{328, 960}, Stretch{0, 12}));
 }
 
+TEST(PlacerTest, AWatchedFloaterIsReadWhenAskedForAndTakesTheRecordedOnesName) {
+    const auto placed = [](const QRectF& body, const QRectF& title) {
+        Placer placer({0, 0, 960, 720});
+        placer.Keep("title", title);
+        placer.Try({.body = body});
+        return placer.Best();
+    };
+    Placements::Record("a watched tip", placed({0, 0, 10, 10}, {500, 500, 10, 10}), [] { return true; });
+    QRectF drawn(0, 0, 10, 10);
+    bool isShown = true;
+    Placements::Watch("a watched tip", [&]() -> std::optional<Placer::Placement> {
+        if (!isShown) return std::nullopt;
+        return placed(drawn, {100, 100, 50, 20});
+    });
+    const auto coversOf = [] {
+        QStringList covers;
+        for (const auto& [floater, placement] : Placements::ShownNow()) {
+            if (floater == "a watched tip")
+                covers += placement.coversMust.isEmpty() ? QStringList{"nothing"} : placement.coversMust;
+        }
+        return covers;
+    };
+    EXPECT_THAT(coversOf(), ElementsAre("nothing"));
+    // Moved onto the title after it found its place, it is seen there.
+    drawn.moveTo(110, 105);
+    EXPECT_THAT(coversOf(), ElementsAre("title"));
+    isShown = false;
+    EXPECT_TRUE(coversOf().isEmpty());
+    Placements::Watch("a watched tip", {});
+}
+
 class FloatersTest : public WidgetTest {};
 
 TEST_F(FloatersTest, ABalancesFlashHangsUnderItsPillUnlessThatCoversWhatThePageShows) {

@@ -21,6 +21,20 @@ TEST_F(TextsTest, AKitTextWeighsLittleMoreThanItsWordsAndLetters) {
     }
 }
 
+TEST_F(TextsTest, TheLettersDrawInTheThemesFontAndShade) {
+    // A kit text gives its letters the theme's font and the shade beneath raised letters itself, once, rather than
+    // through a binding of each in every text.
+    auto* text = Load<Label>("HeadingText { width: 200; height: 30; text: 'Play'; raised: true }");
+    DrawOnce();
+    const QQuickItem* letters = text->findChild<QQuickItem*>();
+    ASSERT_TRUE(letters);
+    const QObject* theme = QQmlExpression(qmlContext(text), nullptr, "Theme").evaluate().value<QObject*>();
+    ASSERT_TRUE(theme);
+    EXPECT_EQ(letters->property("font").value<QFont>().family(), theme->property("fontFamily").toString());
+    EXPECT_EQ(letters->property("styleColor").value<QColor>(), theme->property("dim").value<QColor>());
+    EXPECT_EQ(letters->property("font").value<QFont>().hintingPreference(), QFont::PreferNoHinting);
+}
+
 TEST_F(TextsTest, AScreenReaderHearsAKitTextsWordsOnlyOnceItListens) {
     // Thousands of texts each carried their role and words for a screen reader that is seldom there; they now take
     // them when one starts to listen, and keep them up to date while it does.

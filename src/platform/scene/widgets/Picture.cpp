@@ -338,8 +338,8 @@ void Picture::LayOutMovedIn(QQuickWindow* window, const QSet<Picture*>& moved) {
             continue;
         }
         const Joins& laid = *picture->joins;
-        const Joins now = picture->JoinsOnWholePixels(laid.wantedLeft, laid.wantedRight);
-        if (now.left != laid.left || now.right != laid.right) picture->update();
+        if (picture->JoinsOnWholePixels(laid.wantedLeft, laid.wantedRight, laid.wantedTop, laid.pixelRows) != laid)
+            picture->update();
     }
 }
 
@@ -617,13 +617,16 @@ QList<Picture::Patch> Picture::Patches(const QRectF& area, QSize pixels) {
         // Both caps at their own size, and the middle column stretched between them.
         const double capUnits = cap / Density();
         snap.reset();
-        joins = JoinsOnWholePixels(area.left() + capUnits, area.right() - capUnits);
+        joins = JoinsOnWholePixels(area.left() + capUnits, area.right() - capUnits, area.top(), pixels.height());
         PlacedPictures().insert(this);
-        const QRectF middle(QPointF(joins->left, area.top()), QPointF(joins->right, area.bottom()));
+        // Filtered, the plates' stretched middles were most of what a screen's frame painted. Their columns are alike,
+        // so where the rows show as drawn the middle is copied.
+        const auto [top, bottom] = joins->rows.value_or(std::pair(area.top(), area.bottom()));
+        const QRectF middle(QPointF(joins->left, top), QPointF(joins->right, bottom));
         const double height = pixels.height();
-        return {{{area.topLeft(), QPointF(middle.left(), area.bottom())}, {0, 0, double(cap), height}},
-                {middle, {cap + 1.0, 0, pixels.width() - 2 * cap - 2.0, height}},
-                {{QPointF(middle.right(), area.top()), area.bottomRight()},
+        return {{{QPointF(area.left(), top), QPointF(middle.left(), bottom)}, {0, 0, double(cap), height}},
+                {middle, {cap + 1.0, 0, pixels.width() - 2 * cap - 2.0, height}, joins->rows.has_value()},
+                {{QPointF(middle.right(), top), QPointF(area.right(), bottom)},
                  {pixels.width() - double(cap), 0, double(cap), height}}};
     }
     ForgetJoins();
@@ -678,7 +681,7 @@ void Picture::ForgetJoins() {
     PlacedPictures().remove(this);
 }
 
-Picture::Joins Picture::JoinsOnWholePixels(double left, double right) const {
+Picture::Joins Picture::JoinsOnWholePixels(double left, double right, double top, int pixelRows) const {
     // Where an end meets the middle halfway into a pixel, the software renderer rounds the stretched middle and the
     // unstretched end apart and leaves that column undrawn. So they meet where a pixel of the window begins.
     const double pixel = window() ? window()->effectiveDevicePixelRatio() : 1;
@@ -688,7 +691,16 @@ Picture::Joins Picture::JoinsOnWholePixels(double left, double right) const {
         const QPointF shown = toWindow.map(QPointF(x, 0));
         return fromWindow.map(QPointF(std::round(shown.x() * pixel) / pixel, shown.y())).x();
     };
-    return {onWholePixel(left), onWholePixel(right), left, right};
+    Joins joins{onWholePixel(left), onWholePixel(right), left, right, std::nullopt, top, pixelRows};
+    // Rows shown as drawn: unturned, and as many pixels of the window high as the drawing has, within a hundredth of a
+    // pixel over its height, so that each row of the window takes one row of the drawing whole.
+    const double rowsShown = toWindow.m22() * pixel * pixelRows / Density();
+    if (toWindow.type() <= QTransform::TxScale && std::abs(rowsShown - pixelRows) < 0.01) {
+        const double first = std::round(toWindow.map(QPointF(0, top)).y() * pixel);
+        const auto rowAt = [&](double row) { return fromWindow.map(QPointF(0, row / pixel)).y(); };
+        joins.rows = std::pair(rowAt(first), rowAt(first + pixelRows));
+    }
+    return joins;
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -754,6 +766,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         auto* image = static_cast<QSGImageNode*>(std::exchange(child, child->nextSibling()));
         image->setRect(patch.target);
         image->setSourceRect(patch.source);
+        image->setFiltering(patch.isCopied ? QSGTexture::Nearest : QSGTexture::Linear);
     }
     return node.release();
 }

@@ -86,12 +86,21 @@ private:
     struct Patch {
         QRectF target;
         QRectF source;
+        /// One column repeated along the row and shown unstretched up and down from a whole pixel: copied unfiltered,
+        /// it draws the same pixels as through the filter, for a fraction of the work.
+        bool isCopied = false;
     };
 
     /// Where its parts meet: the middle's ends as laid out, and where they would lie but for the window's pixels.
     struct Joins {
         double left, right;
         double wantedLeft, wantedRight;
+        /// Where its rows begin and end, from whole pixels of the window, where it shows at the density that it was
+        /// drawn for; none where it shows stretched up and down, as while a holder's scale moves.
+        std::optional<std::pair<double, double>> rows;
+        double wantedTop = 0;
+        int pixelRows = 0;
+        bool operator==(const Joins&) const = default;
     };
     /// Where a drawing made for its size begins: as laid out, and at the whole pixel of the window where it shows,
     /// none while the item shows turned.
@@ -141,8 +150,9 @@ private:
     /// Whether a radial fill's new share moves the drawn rim by a pixel or more, or reaches empty or full.
     bool RadialRimMoves() const;
     QList<Patch> Patches(const QRectF& area, QSize pixels);
-    /// The middle's ends nearest to those at which a pixel of the window begins, as the item lies now.
-    Joins JoinsOnWholePixels(double left, double right) const;
+    /// The middle's ends nearest to those at which a pixel of the window begins, as the item lies now, and the rows of
+    /// a drawing `pixelRows` high that begins nearest to `top`.
+    Joins JoinsOnWholePixels(double left, double right, double top, int pixelRows) const;
     /// The place in the item nearest to `place` at which a pixel of the window begins, as the item lies now; none
     /// where the item shows turned or slanted, whose pixels are filtered wherever they begin.
     std::optional<QPointF> OnWholePixel(QPointF place) const;
