@@ -8,6 +8,7 @@
 #include "platform/scene/widgets/Picture.h"
 #include "platform/scene/widgets/RecyclingList.h"
 #include "ui/layout/Placer.h"
+#include "ui/navigation/MenuManager.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -22,6 +23,8 @@ namespace tessel {
 namespace {
 
 constexpr float slideSeconds = 0.5f;
+/// How often the shown panel looks whether what lies under it has changed.
+constexpr float lookEvery = 0.25f;
 constexpr double clearGap = 8;
 /// How far the placer keeps the panel from what must stay in sight: a hair inside the gap, which the stretches already
 /// keep.
@@ -30,6 +33,9 @@ constexpr double longestLine = 700;
 /// A notice wraps into as many lines as this width gives it at the most, as two short lines do: narrower it is hard to
 /// read.
 constexpr double leastLine = 150;
+/// How near the panel may come to a round control on a popup's rim, as a result's close button on its corner: its face
+/// leaves the corners of its box bare.
+constexpr double rimGap = 2;
 /// How much more an area of a screen's tabs weighs than one of anything else that must stay in sight: they are how the
 /// player chooses what the screen shows, and a notice lies over any other part of it before it hides them.
 constexpr double tabsWeight = 8;
@@ -202,6 +208,8 @@ struct TopHolders {
     /// popup that has no header, the panel may rest between them.
     QList<QRectF> popupParts;
     QStringList popupNames;
+    /// The controls among them that stand on a popup's rim.
+    QList<QRectF> rimControls;
     /// A page's row of tools right under the tabs, with what it draws.
     std::optional<QRectF> toolRow;
     QList<QRectF> toolRowParts;
@@ -277,6 +285,19 @@ QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem*
     return parts;
 }
 
+/// The controls that stand on a popup's rim, rising above its panel, as a result's close button on its corner.
+void FindControlsOnTheRim(const QQuickItem* item, double top, QList<QRectF>& controls) {
+    for (const QQuickItem* part : item->childItems()) {
+        if (!part->isVisible()) continue;
+        // Canvas y runs upwards: a bound's bottom() is its upper edge.
+        const QRectF bounds = Scene::CanvasBounds(part);
+        if (qobject_cast<const Button*>(part) && bounds.bottom() > top)
+            controls.append(bounds);
+        else
+            FindControlsOnTheRim(part, top, controls);
+    }
+}
+
 /// The texts, buttons and pictures in the front title bar or drawn over it, which may be a popup's header; with a
 /// screen's title bar the tabs of its screen, without one a table's top and the tiles laid on it, and every popup with
 /// what rises above it; with a popup's header the rest of its popup, which hides what lies beneath.
@@ -342,6 +363,8 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         }
         if (kind == TopFixture::Popup) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), true);
         if (kind == TopFixture::Popup) holders.popupParts.append(WhatAPopupDraws(shown, item, &holders.popupNames));
+        if (kind == TopFixture::Popup)
+            FindControlsOnTheRim(item, Scene::CanvasBounds(item).bottom(), holders.rimControls);
         // Dimmed under a result, which takes the screen to itself, the table's top should stay in sight, but it no
         // longer must; under a question it must, dimmed as it is.
         if (isTable) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), hasResult);
@@ -519,19 +542,31 @@ struct InfoNotificationController::Sight {
 
 void InfoNotificationController::OnCreated() {
     HideImmediatelly();
+    MenuManager::OnMenuChangeEvent().AddListener(this, &InfoNotificationController::OnMenuChange);
 }
 
 void InfoNotificationController::Show(const Markup& text, float autoHideTime) {
     const bool wasHidden = !isVisible();
+    const QRectF was = Scene::CanvasBounds(this);
     SetActive(true);
     isResting = true;
     notificationText->SetMarkup(text.text);
     Tweens::KillAll(this);
+    SetAlpha(1);
     const QPointF resting = RestingPosition();
     // One that rests at the screen's foot comes up from under its lower edge, not down across the screen.
     restsAtTheFoot = IsAtTheFoot(resting);
-    if (wasHidden) SetPosition(QVector2D(OffScreen(resting.x())));
-    Tweens::Move(this, QVector2D(resting), slideSeconds);
+    const QPointF from = wasHidden ? OffScreen(resting.x()) : QPointF(Position().toPointF());
+    const QRectF body = BodyWhenAt(resting);
+    if (wasHidden) SetPosition(QVector2D(from));
+    // It slides in only where its way covers nothing that must stay in sight; else it shows at its place.
+    if (MaySlide(wasHidden ? body.translated(from - resting) : was, body)) {
+        Tweens::Move(this, QVector2D(resting), slideSeconds);
+    } else {
+        SetPosition(QVector2D(resting));
+        if (wasHidden) SetAlpha(0);
+        if (wasHidden) Tweens::Fade(this, 1, slideSeconds);
+    }
     following.Stop();
     following = StartCoroutine(FollowRestingPosition());
     if (autoHideTime <= 0) return;
@@ -553,8 +588,13 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
             holders.names[at], holders.parts[at],
             {.need = holders.isSpared[at] ? Placer::Need::Should : Placer::Need::Must, .weight = holders.weights[at]});
     }
-    for (qsizetype at = 0; at < holders.popupParts.size(); ++at)
-        placer.Keep(holders.popupNames[at], holders.popupParts[at]);
+    for (qsizetype at = 0; at < holders.popupParts.size(); ++at) {
+        const bool isOnTheRim = std::ranges::any_of(holders.rimControls, [&](const QRectF& control) {
+            return control.adjusted(-0.5, -0.5, 0.5, 0.5).contains(holders.popupParts[at]);
+        });
+        placer.Keep(holders.popupNames[at], holders.popupParts[at], Placer::Need::Must,
+                    isOnTheRim ? std::optional(rimGap) : std::nullopt);
+    }
     for (const QRectF& text : holders.tabRowTexts) placer.Keep("a text beside the tabs", text);
     for (const QRectF& tool : holders.toolRowParts) placer.Keep("a tool under the tabs", tool);
     const auto keepAll = [&placer](const QList<QRectF>& parts, const QStringList& names) {
@@ -815,18 +855,33 @@ bool InfoNotificationController::WrapInto(int lines) {
 }
 
 Routine InfoNotificationController::FollowRestingPosition() {
-    constexpr float lookEvery = 0.25f;
-    QPointF resting = RestingPosition();
+    lastResting = RestingPosition();
     // It looks again while it slides in too: a popup that opens with it pops up to its full size meanwhile.
     for (;;) {
         co_await WaitSeconds(lookEvery);
-        const QPointF now = RestingPosition();
-        if (std::abs(now.y() - resting.y()) < 1 && std::abs(now.x() - resting.x()) < 1) continue;
-        resting = now;
-        restsAtTheFoot = IsAtTheFoot(resting);
-        Tweens::KillAll(this);
-        Tweens::Move(this, QVector2D(resting), lookEvery);
+        LookAgain();
     }
+}
+
+void InfoNotificationController::LookAgain() {
+    const QRectF was = Scene::CanvasBounds(this);
+    const QPointF now = RestingPosition();
+    if (std::abs(now.y() - lastResting.y()) < 1 && std::abs(now.x() - lastResting.x()) < 1) return;
+    lastResting = now;
+    restsAtTheFoot = IsAtTheFoot(now);
+    Tweens::KillAll(this);
+    SetAlpha(1);
+    // It moves on only where its way covers nothing that must stay in sight, as a result that opens under it: else it
+    // shows at its new place at once.
+    if (MaySlide(was, BodyWhenAt(now))) {
+        Tweens::Move(this, QVector2D(now), lookEvery);
+    } else {
+        SetPosition(QVector2D(now));
+    }
+}
+
+void InfoNotificationController::OnMenuChange(const MenuChangeArgs&) {
+    if (isVisible() && isResting) LookAgain();
 }
 
 Routine InfoNotificationController::AutoHide(float seconds) {
@@ -838,11 +893,22 @@ void InfoNotificationController::Hide(Callback onHide) {
     following.Stop();
     isResting = false;
     Tweens::KillAll(this);
-    Tweens::Move(this, QVector2D(OffScreen(Position().x())), slideSeconds)
-        .OnComplete([this, onHide = std::move(onHide)] {
-            SetActive(false);
-            if (onHide) onHide();
+    SetAlpha(1);
+    const auto gone = [this, onHide = std::move(onHide)] {
+        SetActive(false);
+        SetAlpha(1);
+        if (onHide) onHide();
+    };
+    const QPointF away = OffScreen(Position().x());
+    // It slides out only where its way covers nothing that must stay in sight; else it fades where it is.
+    if (MaySlide(Scene::CanvasBounds(this), BodyWhenAt(away))) {
+        Tweens::Move(this, QVector2D(away), slideSeconds).OnComplete(gone);
+    } else {
+        Tweens::Fade(this, 0, slideSeconds).OnComplete([this, gone] {
+            SetPosition(QVector2D(hidePos));
+            gone();
         });
+    }
 }
 
 void InfoNotificationController::HideImmediatelly() {
@@ -850,8 +916,24 @@ void InfoNotificationController::HideImmediatelly() {
     isResting = false;
     Tweens::KillAll(this);
     SetActive(false);
+    SetAlpha(1);
     restsAtTheFoot = false;
     SetPosition(QVector2D(hidePos));
+}
+
+QRectF InfoNotificationController::BodyWhenAt(const QPointF& position) const {
+    return Scene::CanvasBounds(this).translated(position - Position().toPointF());
+}
+
+bool InfoNotificationController::MaySlide(const QRectF& from, const QRectF& to) const {
+    if (!window() || !parentItem()) return true;
+    const QRectF screen = Scene::CanvasBounds(parentItem());
+    Placer placer(screen);
+    KeepInSight(placer, screen);
+    const QRectF way = from.united(to);
+    return std::ranges::any_of(placer.FreeStretches(way, way.center().x(), 0.0, true), [&way](const auto& stretch) {
+        return stretch.first <= way.left() + 0.5 && stretch.second >= way.right() - 0.5;
+    });
 }
 
 bool InfoNotificationController::IsAtTheFoot(const QPointF& resting) const {
