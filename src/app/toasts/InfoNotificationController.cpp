@@ -39,6 +39,11 @@ constexpr double rimGap = 2;
 /// How much more an area of a screen's tabs weighs than one of anything else that must stay in sight: they are how the
 /// player chooses what the screen shows, and a notice lies over any other part of it before it hides them.
 constexpr double tabsWeight = 8;
+/// How much more an area of a popup's header weighs than one of the dimmed screen around the popup: its title and
+/// emblems say what has opened, and a notice lies over the bar beneath the popup before it hides them.
+constexpr double headerWeight = 8;
+/// How much an area of what a dimmed screen's bar still shows weighs against one of what the popup in front shows.
+constexpr double dimmedWeight = 0.25;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
 /// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
@@ -326,7 +331,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
                                 qobject_cast<const Picture*>(item)) &&
                                !IsFadedOut(item, bar);
-        if (isBarPart) holders.Hold(NameOf(item), DrawnBounds(item));
+        if (isBarPart) holders.Hold(NameOf(item), DrawnBounds(item), false, holders.isPopupHeader ? headerWeight : 1);
         if (holders.isPopupHeader) {
             if (item != bar->parentItem()) continue;
             // A notice as tall as the header may reach down to its lower edge.
@@ -438,10 +443,11 @@ QList<QRectF> WhatADimmedBarShows(const QList<QQuickItem*>& shown, const QQuickI
 }
 
 /// Keeps in sight what shows of `part` beside `popup`, which hides the rest of it: above, left and right of it.
-void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part, const QQuickItem* popup, double gap) {
+void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part, const QQuickItem* popup, double gap,
+                         double weight = 1) {
     const QRectF hidden = popup ? BoundsWithWhatHangsOut(popup) : QRectF();
     if (!part.intersects(hidden)) {
-        placer.Keep(name, part, Placer::Need::Must, gap);
+        placer.Keep(name, part, {.gap = gap, .weight = weight});
         return;
     }
     // Canvas y runs upwards: a bound's bottom() is its upper edge.
@@ -449,7 +455,7 @@ void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part
     for (const QRectF& shows : {QRectF(part.left(), above, part.width(), part.bottom() - above),
                                 QRectF(part.left(), part.top(), hidden.left() - part.left(), part.height()),
                                 QRectF(hidden.right(), part.top(), part.right() - hidden.right(), part.height())}) {
-        if (shows.width() > 0 && shows.height() > 0) placer.Keep(name, shows, Placer::Need::Must, gap);
+        if (shows.width() > 0 && shows.height() > 0) placer.Keep(name, shows, {.gap = gap, .weight = weight});
     }
 }
 
@@ -595,6 +601,16 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         placer.Keep(holders.popupNames[at], holders.popupParts[at], Placer::Need::Must,
                     isOnTheRim ? std::optional(rimGap) : std::nullopt);
     }
+    // A lesson's or a tour's words, its buttons and its guide, over whatever screen: the player reads them as the
+    // notice shows.
+    for (const QQuickItem* item : std::as_const(shown)) {
+        const QString name = item->objectName();
+        const bool isLesson = name == "DialogueText" || name == "TutorialNext" || name == "TutorialDialogueExit" ||
+                              name == "TutorialExit";
+        if (isLesson && !IsFadedOut(item, nullptr)) placer.Keep(NameOf(item), DrawnBounds(item));
+        if (name == "Guide" && !IsFadedOut(item, nullptr))
+            placer.Keep("the guide", Scene::CanvasBounds(item), Placer::Need::Should);
+    }
     for (const QRectF& text : holders.tabRowTexts) placer.Keep("a text beside the tabs", text);
     for (const QRectF& tool : holders.toolRowParts) placer.Keep("a tool under the tabs", tool);
     const auto keepAll = [&placer](const QList<QRectF>& parts, const QStringList& names) {
@@ -627,10 +643,12 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         }
     }
     if (bar && popup) {
-        // Dimmed, it stays in sight but the panel may come as near it as it likes.
+        // Dimmed, it stays in sight but the panel may come as near it as it likes, and lies over it before it lies over
+        // what the popup in front shows.
         QStringList names;
         const QList<QRectF> parts = WhatADimmedBarShows(shown, bar, &names);
-        for (qsizetype at = 0; at < parts.size(); ++at) KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0);
+        for (qsizetype at = 0; at < parts.size(); ++at)
+            KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0, dimmedWeight);
     }
     // A screen's popup leaves it the rows around itself; a table's result or question, those beside itself below the
     // table's top too, where the dimmed seats at its sides should stay in sight.
