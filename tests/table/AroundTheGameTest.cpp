@@ -282,13 +282,37 @@ protected:
     /// Seat 4 wins; the others, from seat 1 on, are left with the hands in turn.
     void Finish(GAME_TYPES type, const std::vector<int>& winningHand, const std::vector<std::vector<int>>& otherHands) {
         SitAndStart(type);
+        OpenResult(ResultOf(winningHand, otherHands));
+    }
+    static std::shared_ptr<okey::FinishGameViewModel> ResultOf(const std::vector<int>& winningHand,
+                                                               const std::vector<std::vector<int>>& otherHands) {
         PlayerScores lines;
         for (int seat = 1; seat <= 4; ++seat) {
             const std::vector<int>& hand = seat == 4 ? winningHand : otherHands[(seat - 1) % otherHands.size()];
             lines.push_back(std::make_shared<okey::OkeyPlayerScore>(
                 seat, false, -1, 5 - seat, RoundScore::FromPoints({40, 101 - 50 * seat}), hand));
         }
-        OpenResult(std::make_shared<okey::FinishGameViewModel>(17, -1, lines));
+        return std::make_shared<okey::FinishGameViewModel>(17, -1, lines);
+    }
+    /// A result as tall as Okey 101's gets: every seat but the winner is left with a hand.
+    static std::shared_ptr<okey::FinishGameViewModel> TallResult() {
+        return ResultOf({}, {{30, 2, 55, 14, 9, 70, 41, 100, 88, 61, 5, 6, 7, 20, 21, 33, 34, 47, 48, 49, 52},
+                             {0, 13, 26, 39, 3, 4, 5, 60, 61, 62, 90, 91, 77, 16},
+                             {11, 12, 24, 25, 37, 38, 50, 63, 76}});
+    }
+    /// The result's title, its close button beside it and its rows: what a notice leaves in sight over it.
+    QList<QRectF> WhatTheResultShows() {
+        QList<QRectF> parts{Scene::CanvasBounds(Find("ResultPanel/Ribbon")),
+                            Scene::CanvasBounds(Find("ResultPanel/Close"))};
+        for (const QQuickItem* row : FindAll("ResultRow")) parts.append(Scene::CanvasBounds(row));
+        return parts;
+    }
+    /// How many lines the notice's words take.
+    int NoticeLines() {
+        for (const QQuickItem* letters : Find("toastText")->childItems()) {
+            if (const QVariant lines = letters->property("lineCount"); lines.isValid()) return lines.toInt();
+        }
+        return 0;
     }
 };
 
@@ -310,11 +334,10 @@ TEST_F(OkeyResult, Of101ShowsWhatEachSeatWasLeftWith) {
 
 // An Okey 101 result is too tall to leave a notice room above its ribbon: the notice rests beside the ribbon, over the
 // bare top of the panel, and covers neither its title nor its lines, also at 3:2, where the stretch there is narrowest.
+// On a 20:9 screen the room beside the result holds its words in three lines.
 TEST_F(OkeyResult, AMissionsNoticeRestsBesideTheRibbonOfATallResult) {
-    Finish(GAME_TYPES::OKEY_101, {},
-           {{30, 2, 55, 14, 9, 70, 41, 100, 88, 61, 5, 6, 7, 20, 21, 33, 34, 47, 48, 49, 52},
-            {0, 13, 26, 39, 3, 4, 5, 60, 61, 62, 90, 91, 77, 16},
-            {11, 12, 24, 25, 37, 38, 50, 63, 76}});
+    SitAndStart(GAME_TYPES::OKEY_101);
+    OpenResult(TallResult());
     InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
     WaitFor("toast");
     // Once it has slid in: from then on it follows what lies under it.
@@ -326,14 +349,32 @@ TEST_F(OkeyResult, AMissionsNoticeRestsBesideTheRibbonOfATallResult) {
         Advance(0.6);
         Screenshot(QString("lobby-result-okey-101-notice-%1x%2").arg(shape.width()).arg(shape.height()));
         const QRectF toast = Scene::CanvasBounds(Find("toast"));
-        // The ribbon and the close button beside it.
-        QList<QRectF> parts{Scene::CanvasBounds(Find("ResultPanel/Ribbon")),
-                            Scene::CanvasBounds(Find("ResultPanel/Close"))};
-        for (const QQuickItem* row : FindAll("ResultRow")) parts.append(Scene::CanvasBounds(row));
-        for (const QRectF& part : parts) EXPECT_FALSE(toast.intersects(part));
+        for (const QRectF& part : WhatTheResultShows()) EXPECT_FALSE(toast.intersects(part));
+        if (shape.width() == 1600) {
+            EXPECT_LE(NoticeLines(), 3);
+        }
     }
     Screenshot("lobby-result-okey-101-notice");
     Resize(own);
+}
+
+// A notice that shows at the table as the result opens makes way for it at once, and never passes over the result's
+// title, its close button or its rows on its way, in any frame.
+TEST_F(OkeyResult, ANoticeMakesWayForAResultThatOpensUnderItWithoutCrossingIt) {
+    SitAndStart(GAME_TYPES::OKEY_101);
+    InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
+    WaitFor("toast");
+    Advance(0.6);
+    MenuManager::NavigateTo(Menus::GameResult, std::shared_ptr<BaseOfFinishViewModel>(TallResult()));
+    for (int frame = 0; frame < 60; ++frame) {
+        Advance(1.0 / 60);
+        if (!IsShown("ResultPanel")) continue;
+        const QRectF toast = Scene::CanvasBounds(Find("toast"));
+        for (const QRectF& part : WhatTheResultShows())
+            EXPECT_FALSE(toast.intersects(part))
+                << "frame " << frame << ": " << Spelt(toast) << " over " << Spelt(part);
+        if (frame % 10 == 0) Screenshot(QString("lobby-result-okey-101-opening-%1").arg(frame));
+    }
 }
 
 TEST_F(OkeyResult, OfClassicShowsTheWinningRack) {

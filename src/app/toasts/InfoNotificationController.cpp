@@ -8,6 +8,7 @@
 #include "platform/scene/widgets/Picture.h"
 #include "platform/scene/widgets/RecyclingList.h"
 #include "ui/layout/Placer.h"
+#include "ui/navigation/MenuManager.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -22,6 +23,8 @@ namespace tessel {
 namespace {
 
 constexpr float slideSeconds = 0.5f;
+/// How often the shown panel looks whether what lies under it has changed.
+constexpr float lookEvery = 0.25f;
 constexpr double clearGap = 8;
 /// How far the placer keeps the panel from what must stay in sight: a hair inside the gap, which the stretches already
 /// keep.
@@ -30,9 +33,17 @@ constexpr double longestLine = 700;
 /// A notice wraps into as many lines as this width gives it at the most, as two short lines do: narrower it is hard to
 /// read.
 constexpr double leastLine = 150;
+/// How near the panel may come to a round control on a popup's rim, as a result's close button on its corner: its face
+/// leaves the corners of its box bare.
+constexpr double rimGap = 2;
 /// How much more an area of a screen's tabs weighs than one of anything else that must stay in sight: they are how the
 /// player chooses what the screen shows, and a notice lies over any other part of it before it hides them.
 constexpr double tabsWeight = 8;
+/// How much more an area of a popup's header weighs than one of the dimmed screen around the popup: its title and
+/// emblems say what has opened, and a notice lies over the bar beneath the popup before it hides them.
+constexpr double headerWeight = 8;
+/// How much an area of what a dimmed screen's bar still shows weighs against one of what the popup in front shows.
+constexpr double dimmedWeight = 0.25;
 
 /// What holds the top of a screen and must stay readable under a notice: a title bar and the tab strip under it, or a
 /// table's far seat, top buttons and round banner. A screen with a title bar covers any table beneath it, and a popup
@@ -202,6 +213,8 @@ struct TopHolders {
     /// popup that has no header, the panel may rest between them.
     QList<QRectF> popupParts;
     QStringList popupNames;
+    /// The controls among them that stand on a popup's rim.
+    QList<QRectF> rimControls;
     /// A page's row of tools right under the tabs, with what it draws.
     std::optional<QRectF> toolRow;
     QList<QRectF> toolRowParts;
@@ -277,6 +290,19 @@ QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem*
     return parts;
 }
 
+/// The controls that stand on a popup's rim, rising above its panel, as a result's close button on its corner.
+void FindControlsOnTheRim(const QQuickItem* item, double top, QList<QRectF>& controls) {
+    for (const QQuickItem* part : item->childItems()) {
+        if (!part->isVisible()) continue;
+        // Canvas y runs upwards: a bound's bottom() is its upper edge.
+        const QRectF bounds = Scene::CanvasBounds(part);
+        if (qobject_cast<const Button*>(part) && bounds.bottom() > top)
+            controls.append(bounds);
+        else
+            FindControlsOnTheRim(part, top, controls);
+    }
+}
+
 /// The texts, buttons and pictures in the front title bar or drawn over it, which may be a popup's header; with a
 /// screen's title bar the tabs of its screen, without one a table's top and the tiles laid on it, and every popup with
 /// what rises above it; with a popup's header the rest of its popup, which hides what lies beneath.
@@ -305,7 +331,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
                                (qobject_cast<const Label*>(item) || qobject_cast<const Button*>(item) ||
                                 qobject_cast<const Picture*>(item)) &&
                                !IsFadedOut(item, bar);
-        if (isBarPart) holders.Hold(NameOf(item), DrawnBounds(item));
+        if (isBarPart) holders.Hold(NameOf(item), DrawnBounds(item), false, holders.isPopupHeader ? headerWeight : 1);
         if (holders.isPopupHeader) {
             if (item != bar->parentItem()) continue;
             // A notice as tall as the header may reach down to its lower edge.
@@ -342,6 +368,8 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         }
         if (kind == TopFixture::Popup) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), true);
         if (kind == TopFixture::Popup) holders.popupParts.append(WhatAPopupDraws(shown, item, &holders.popupNames));
+        if (kind == TopFixture::Popup)
+            FindControlsOnTheRim(item, Scene::CanvasBounds(item).bottom(), holders.rimControls);
         // Dimmed under a result, which takes the screen to itself, the table's top should stay in sight, but it no
         // longer must; under a question it must, dimmed as it is.
         if (isTable) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), hasResult);
@@ -415,10 +443,11 @@ QList<QRectF> WhatADimmedBarShows(const QList<QQuickItem*>& shown, const QQuickI
 }
 
 /// Keeps in sight what shows of `part` beside `popup`, which hides the rest of it: above, left and right of it.
-void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part, const QQuickItem* popup, double gap) {
+void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part, const QQuickItem* popup, double gap,
+                         double weight = 1) {
     const QRectF hidden = popup ? BoundsWithWhatHangsOut(popup) : QRectF();
     if (!part.intersects(hidden)) {
-        placer.Keep(name, part, Placer::Need::Must, gap);
+        placer.Keep(name, part, {.gap = gap, .weight = weight});
         return;
     }
     // Canvas y runs upwards: a bound's bottom() is its upper edge.
@@ -426,7 +455,7 @@ void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part
     for (const QRectF& shows : {QRectF(part.left(), above, part.width(), part.bottom() - above),
                                 QRectF(part.left(), part.top(), hidden.left() - part.left(), part.height()),
                                 QRectF(hidden.right(), part.top(), part.right() - hidden.right(), part.height())}) {
-        if (shows.width() > 0 && shows.height() > 0) placer.Keep(name, shows, Placer::Need::Must, gap);
+        if (shows.width() > 0 && shows.height() > 0) placer.Keep(name, shows, {.gap = gap, .weight = weight});
     }
 }
 
@@ -519,19 +548,31 @@ struct InfoNotificationController::Sight {
 
 void InfoNotificationController::OnCreated() {
     HideImmediatelly();
+    MenuManager::OnMenuChangeEvent().AddListener(this, &InfoNotificationController::OnMenuChange);
 }
 
 void InfoNotificationController::Show(const Markup& text, float autoHideTime) {
     const bool wasHidden = !isVisible();
+    const QRectF was = Scene::CanvasBounds(this);
     SetActive(true);
     isResting = true;
     notificationText->SetMarkup(text.text);
     Tweens::KillAll(this);
+    SetAlpha(1);
     const QPointF resting = RestingPosition();
     // One that rests at the screen's foot comes up from under its lower edge, not down across the screen.
     restsAtTheFoot = IsAtTheFoot(resting);
-    if (wasHidden) SetPosition(QVector2D(OffScreen(resting.x())));
-    Tweens::Move(this, QVector2D(resting), slideSeconds);
+    const QPointF from = wasHidden ? OffScreen(resting.x()) : QPointF(Position().toPointF());
+    const QRectF body = BodyWhenAt(resting);
+    if (wasHidden) SetPosition(QVector2D(from));
+    // It slides in only where its way covers nothing that must stay in sight; else it shows at its place.
+    if (MaySlide(wasHidden ? body.translated(from - resting) : was, body)) {
+        Tweens::Move(this, QVector2D(resting), slideSeconds);
+    } else {
+        SetPosition(QVector2D(resting));
+        if (wasHidden) SetAlpha(0);
+        if (wasHidden) Tweens::Fade(this, 1, slideSeconds);
+    }
     following.Stop();
     following = StartCoroutine(FollowRestingPosition());
     if (autoHideTime <= 0) return;
@@ -553,8 +594,23 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
             holders.names[at], holders.parts[at],
             {.need = holders.isSpared[at] ? Placer::Need::Should : Placer::Need::Must, .weight = holders.weights[at]});
     }
-    for (qsizetype at = 0; at < holders.popupParts.size(); ++at)
-        placer.Keep(holders.popupNames[at], holders.popupParts[at]);
+    for (qsizetype at = 0; at < holders.popupParts.size(); ++at) {
+        const bool isOnTheRim = std::ranges::any_of(holders.rimControls, [&](const QRectF& control) {
+            return control.adjusted(-0.5, -0.5, 0.5, 0.5).contains(holders.popupParts[at]);
+        });
+        placer.Keep(holders.popupNames[at], holders.popupParts[at], Placer::Need::Must,
+                    isOnTheRim ? std::optional(rimGap) : std::nullopt);
+    }
+    // A lesson's or a tour's words, its buttons and its guide, over whatever screen: the player reads them as the
+    // notice shows.
+    for (const QQuickItem* item : std::as_const(shown)) {
+        const QString name = item->objectName();
+        const bool isLesson = name == "DialogueText" || name == "TutorialNext" || name == "TutorialDialogueExit" ||
+                              name == "TutorialExit";
+        if (isLesson && !IsFadedOut(item, nullptr)) placer.Keep(NameOf(item), DrawnBounds(item));
+        if (name == "Guide" && !IsFadedOut(item, nullptr))
+            placer.Keep("the guide", Scene::CanvasBounds(item), Placer::Need::Should);
+    }
     for (const QRectF& text : holders.tabRowTexts) placer.Keep("a text beside the tabs", text);
     for (const QRectF& tool : holders.toolRowParts) placer.Keep("a tool under the tabs", tool);
     const auto keepAll = [&placer](const QList<QRectF>& parts, const QStringList& names) {
@@ -587,10 +643,12 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         }
     }
     if (bar && popup) {
-        // Dimmed, it stays in sight but the panel may come as near it as it likes.
+        // Dimmed, it stays in sight but the panel may come as near it as it likes, and lies over it before it lies over
+        // what the popup in front shows.
         QStringList names;
         const QList<QRectF> parts = WhatADimmedBarShows(shown, bar, &names);
-        for (qsizetype at = 0; at < parts.size(); ++at) KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0);
+        for (qsizetype at = 0; at < parts.size(); ++at)
+            KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0, dimmedWeight);
     }
     // A screen's popup leaves it the rows around itself; a table's result or question, those beside itself below the
     // table's top too, where the dimmed seats at its sides should stay in sight.
@@ -815,18 +873,33 @@ bool InfoNotificationController::WrapInto(int lines) {
 }
 
 Routine InfoNotificationController::FollowRestingPosition() {
-    constexpr float lookEvery = 0.25f;
-    QPointF resting = RestingPosition();
+    lastResting = RestingPosition();
     // It looks again while it slides in too: a popup that opens with it pops up to its full size meanwhile.
     for (;;) {
         co_await WaitSeconds(lookEvery);
-        const QPointF now = RestingPosition();
-        if (std::abs(now.y() - resting.y()) < 1 && std::abs(now.x() - resting.x()) < 1) continue;
-        resting = now;
-        restsAtTheFoot = IsAtTheFoot(resting);
-        Tweens::KillAll(this);
-        Tweens::Move(this, QVector2D(resting), lookEvery);
+        LookAgain();
     }
+}
+
+void InfoNotificationController::LookAgain() {
+    const QRectF was = Scene::CanvasBounds(this);
+    const QPointF now = RestingPosition();
+    if (std::abs(now.y() - lastResting.y()) < 1 && std::abs(now.x() - lastResting.x()) < 1) return;
+    lastResting = now;
+    restsAtTheFoot = IsAtTheFoot(now);
+    Tweens::KillAll(this);
+    SetAlpha(1);
+    // It moves on only where its way covers nothing that must stay in sight, as a result that opens under it: else it
+    // shows at its new place at once.
+    if (MaySlide(was, BodyWhenAt(now))) {
+        Tweens::Move(this, QVector2D(now), lookEvery);
+    } else {
+        SetPosition(QVector2D(now));
+    }
+}
+
+void InfoNotificationController::OnMenuChange(const MenuChangeArgs&) {
+    if (isVisible() && isResting) LookAgain();
 }
 
 Routine InfoNotificationController::AutoHide(float seconds) {
@@ -838,11 +911,22 @@ void InfoNotificationController::Hide(Callback onHide) {
     following.Stop();
     isResting = false;
     Tweens::KillAll(this);
-    Tweens::Move(this, QVector2D(OffScreen(Position().x())), slideSeconds)
-        .OnComplete([this, onHide = std::move(onHide)] {
-            SetActive(false);
-            if (onHide) onHide();
+    SetAlpha(1);
+    const auto gone = [this, onHide = std::move(onHide)] {
+        SetActive(false);
+        SetAlpha(1);
+        if (onHide) onHide();
+    };
+    const QPointF away = OffScreen(Position().x());
+    // It slides out only where its way covers nothing that must stay in sight; else it fades where it is.
+    if (MaySlide(Scene::CanvasBounds(this), BodyWhenAt(away))) {
+        Tweens::Move(this, QVector2D(away), slideSeconds).OnComplete(gone);
+    } else {
+        Tweens::Fade(this, 0, slideSeconds).OnComplete([this, gone] {
+            SetPosition(QVector2D(hidePos));
+            gone();
         });
+    }
 }
 
 void InfoNotificationController::HideImmediatelly() {
@@ -850,8 +934,24 @@ void InfoNotificationController::HideImmediatelly() {
     isResting = false;
     Tweens::KillAll(this);
     SetActive(false);
+    SetAlpha(1);
     restsAtTheFoot = false;
     SetPosition(QVector2D(hidePos));
+}
+
+QRectF InfoNotificationController::BodyWhenAt(const QPointF& position) const {
+    return Scene::CanvasBounds(this).translated(position - Position().toPointF());
+}
+
+bool InfoNotificationController::MaySlide(const QRectF& from, const QRectF& to) const {
+    if (!window() || !parentItem()) return true;
+    const QRectF screen = Scene::CanvasBounds(parentItem());
+    Placer placer(screen);
+    KeepInSight(placer, screen);
+    const QRectF way = from.united(to);
+    return std::ranges::any_of(placer.FreeStretches(way, way.center().x(), 0.0, true), [&way](const auto& stretch) {
+        return stretch.first <= way.left() + 0.5 && stretch.second >= way.right() - 0.5;
+    });
 }
 
 bool InfoNotificationController::IsAtTheFoot(const QPointF& resting) const {

@@ -8,6 +8,7 @@
 namespace tessel {
 
 class Placer;
+struct MenuChangeArgs;
 
 /// A text panel that slides in and out, for toasts and short notices.
 class InfoNotificationController : public SceneNode {
@@ -68,6 +69,11 @@ private:
     /// Wraps the text into no more than `lines` lines, as narrow as they keep it so; false where even the widest line
     /// takes more.
     bool WrapInto(int lines);
+    /// Where the panel's body lies, in its form now, with its position at `position`.
+    QRectF BodyWhenAt(const QPointF& position) const;
+    /// Whether the panel may slide from its body at `from` to its body at `to`: only where nothing that must stay in
+    /// sight lies in its way.
+    bool MaySlide(const QRectF& from, const QRectF& to) const;
     /// Whether a panel resting at `resting` lies in the screen's lower half.
     bool IsAtTheFoot(const QPointF& resting) const;
     /// Where the panel slides in from and out to at `x`: under the screen's lower edge while it rests at its foot,
@@ -75,10 +81,15 @@ private:
     QPointF OffScreen(double x) const;
     /// Moves the shown panel on when what lies under it changes, as when a popup opens.
     Routine FollowRestingPosition();
+    /// Moves the shown panel to where it rests now, where that has changed.
+    void LookAgain();
+    /// Looks again at once when a screen opens or closes under the panel, rather than at its next look.
+    void OnMenuChange(const MenuChangeArgs& change);
 
     RoutineHandle autoHide;
     RoutineHandle following;
     bool restsAtTheFoot = false;
+    QPointF lastResting;
     /// Whether it rests or slides in, rather than slides out.
     bool isResting = false;
     /// The forms of the text shown, for the screen's size then.

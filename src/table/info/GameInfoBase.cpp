@@ -277,8 +277,9 @@ void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
     const bool looksAgain = !isPlacedClear && shown.IsOn() && Clock::GameSeconds() >= placedAt + secondsBetweenLooks;
     if (keyFor() == placed && !looksAgain) return;
 
-    // Its home is under what it explains, its words as wide as they may run; narrower wordings are its other forms,
-    // tried only where the wider ones leave no place that keeps everything in sight.
+    // Its home is under what it explains, its words as wide as they may run; then along under the panel and beside it.
+    // Narrower wordings are its other forms, weighed only where the wider ones leave no place that keeps everything in
+    // sight: the placer takes the one that covers the least, of equals the widest.
     const QVector2D size = Stage::Current().CanvasSize();
     Placer placer(QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y()), screenMargin, keptGap);
     Gather(shown, placer);
@@ -299,16 +300,7 @@ void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
     for (int form = 1; form < int(wordings.size()); ++form) {
         placer.TryIfNeeded([&offer, form](Placer& more) { offer(more, form); });
     }
-    // Where every wording covers something, the wider words read better, unless they cover more of what must stay in
-    // sight.
-    const Placer::Placement best = placer.Best();
-    const Placer::Placement chosen = best.isClear || best.place.form == 0 ? best : [&] {
-        Placer widest(placer.Screen(), screenMargin, keptGap);
-        Gather(shown, widest);
-        offer(widest, 0);
-        const Placer::Placement wide = widest.Best();
-        return wide.coversMust.size() <= best.coversMust.size() ? wide : best;
-    }();
+    const Placer::Placement chosen = placer.Best();
     SetTipWording(wordings[chosen.place.form]);
     Scene::ForceLayout(shown.rect);
     placed = keyFor();

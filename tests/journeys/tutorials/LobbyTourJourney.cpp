@@ -1,4 +1,5 @@
 #include "app/GameManager.h"
+#include "app/toasts/InGameNotification.h"
 #include "devserver/features/TeamsFeature.h"
 #include "journeys/tutorials/TutorialTable.h"
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/animation/Tween.h"
+#include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/bonuses/LoyaltyBonusMenu.h"
@@ -1236,6 +1238,42 @@ INSTANTIATE_TEST_SUITE_P(
                        R"({"variables": {"level": 2, "coin:double": 500, "tutorial_complete": "0000000000000100011"}})",
                        "PlayNowBtn", "quickplay", true}),
     [](const testing::TestParamInfo<ShortTableTour>& info) { return EnumName(info.param.tour).toStdString(); });
+
+// A notice that comes with the loyalty screen and its tour, as the device's word that it cannot keep the settings,
+// leaves the screen's title whole in every shape: it lies over the dimmed bar beneath the screen before it lies over
+// the title.
+TEST_F(LobbyTourJourney, ANoticeOverTheLoyaltyScreenLeavesItsTitleInSight) {
+    SignInAsNewcomer(
+        R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
+    WaitForTour(TUTORIAL_TYPES::LOYALTY_BONUS);
+    InGameNotification::AddWithLocalizationUnique("DEVICE.CANNOT_KEEP_SETTINGS", 5);
+    WaitFor("toast");
+    const QSize own = Window().size();
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(shape.width());
+        Resize(shape);
+        Advance(0.6);
+        // The title's letters, in the middle of the header that its text fills.
+        const QList<Label*> titles = All<Label>(Find("PopupHeader"));
+        const auto named = std::ranges::find_if(titles, [](const Label* label) { return !label->Text().isEmpty(); });
+        ASSERT_NE(named, titles.end());
+        const QQuickItem* title = *named;
+        QRectF letters = Scene::CanvasBounds(title);
+        for (const QQuickItem* text : title->childItems()) {
+            const QVariant width = text->property("contentWidth");
+            if (!width.isValid()) continue;
+            const QSizeF drawn(width.toDouble(), text->property("contentHeight").toDouble());
+            const double scale = letters.width() / std::max(1.0, title->width());
+            letters = QRectF(letters.center().x() - drawn.width() * scale / 2,
+                             letters.center().y() - drawn.height() * scale / 2, drawn.width() * scale,
+                             drawn.height() * scale);
+        }
+        const QRectF notice = Scene::CanvasBounds(Find("toast"));
+        EXPECT_FALSE(notice.intersects(letters)) << "the title";
+        EXPECT_FALSE(notice.intersects(Scene::CanvasBounds(Find("DialogueText")))) << "the tour's words";
+    }
+    Resize(own);
+}
 
 }  // namespace
 }  // namespace tessel::tutorials
