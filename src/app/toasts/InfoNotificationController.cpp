@@ -42,6 +42,9 @@ constexpr double tabsWeight = 8;
 /// How much more an area of a popup's header weighs than one of the dimmed screen around the popup: its title and
 /// emblems say what has opened, and a notice lies over the bar beneath the popup before it hides them.
 constexpr double headerWeight = 8;
+/// How much more an area of a lesson's or a tour's words and buttons weighs than one of anything else that must stay in
+/// sight: the player is reading them as the notice comes, and a notice lies over a dimmed bar or a title first.
+constexpr double lessonWeight = 8;
 /// How much an area of what a dimmed screen's bar still shows weighs against one of what the popup in front shows.
 constexpr double dimmedWeight = 0.25;
 
@@ -607,7 +610,8 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         const QString name = item->objectName();
         const bool isLesson = name == "DialogueText" || name == "TutorialNext" || name == "TutorialDialogueExit" ||
                               name == "TutorialExit";
-        if (isLesson && !IsFadedOut(item, nullptr)) placer.Keep(NameOf(item), DrawnBounds(item));
+        if (isLesson && !IsFadedOut(item, nullptr))
+            placer.Keep(NameOf(item), DrawnBounds(item), {.need = Placer::Need::Must, .weight = lessonWeight});
         if (name == "Guide" && !IsFadedOut(item, nullptr))
             placer.Keep("the guide", Scene::CanvasBounds(item), Placer::Need::Should);
     }
