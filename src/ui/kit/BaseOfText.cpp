@@ -27,6 +27,9 @@ constexpr int fixedSize = 0, horizontalFit = 1, fit = 3;
 struct ThemeLetters {
     QString family;
     QColor shade;
+    /// Running text's, which a text has until its template says otherwise.
+    QColor color;
+    int size = 0;
 };
 
 std::optional<ThemeLetters> LettersOfTheTheme(QQmlContext* context) {
@@ -35,7 +38,8 @@ std::optional<ThemeLetters> LettersOfTheTheme(QQmlContext* context) {
         // The theme is a singleton of QML, which the kit's own templates name.
         QQmlExpression expression(context, nullptr, "Theme");
         if (const QObject* theme = expression.evaluate().value<QObject*>())
-            letters = {theme->property("fontFamily").toString(), theme->property("dim").value<QColor>()};
+            letters = {theme->property("fontFamily").toString(), theme->property("dim").value<QColor>(),
+                       theme->property("text").value<QColor>(), theme->property("bodySize").toInt()};
     }
     return letters;
 }
@@ -100,6 +104,15 @@ void BaseOfText::SetLineHeight(double height) {
     lineHeight = height;
     Style();
     Q_EMIT lineHeightChanged();
+}
+
+void BaseOfText::classBegin() {
+    LocalizationText::classBegin();
+    // Set before the template's own settings, which take their place.
+    if (const std::optional<ThemeLetters> theme = LettersOfTheTheme(qmlContext(this))) {
+        SetColor(theme->color);
+        SetFontSize(theme->size);
+    }
 }
 
 void BaseOfText::componentComplete() {

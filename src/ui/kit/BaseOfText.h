@@ -63,6 +63,7 @@ Q_SIGNALS:
     void lineHeightChanged();
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void OnLooksChanged() override { Style(); }

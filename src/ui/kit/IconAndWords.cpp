@@ -5,6 +5,15 @@
 #include "platform/scene/widgets/Picture.h"
 
 namespace tessel {
+namespace {
+
+/// The middle of a length as a centring anchor finds it: of a length with an odd number of whole units, half a unit
+/// further, so that what is centred starts on a whole unit as it did when anchored.
+double Middle(double length) {
+    return int(length) % 2 ? (length + 1) / 2 : length / 2;
+}
+
+}  // namespace
 
 IconAndWords::IconAndWords(QQuickItem* parent) : QQuickItem(parent) {}
 
@@ -48,7 +57,7 @@ void IconAndWords::Arrange() {
     words->setWidth(std::min(words->implicitWidth(), width() - iconRoom - 2 * padding));
     words->setHeight(height());
     words->setX((width() - words->width() + iconRoom) / 2);
-    if (sign) sign->setPosition({words->x() - iconRoom, (height() - IconSize()) / 2});
+    if (sign) sign->setPosition({words->x() - iconRoom, Middle(height()) - Middle(IconSize())});
 }
 
 void IconAndWords::Colour() {

@@ -53,8 +53,8 @@ TEST_F(ButtonsTest, AKitButtonWeighsLittleMoreThanWhatItShows) {
         const double weight = Weigh(button), shown = Weigh(parts);
         EXPECT_LT(weight, shown + 14000) << qPrintable(button) << " weighs " << weight << " bytes, its parts " << shown;
     }
-    // An icon named later is made then, beside the words.
-    auto* later = Load<Button>("TextButton { width: 200; height: 60; text: 'Play' }");
+    // An icon named later is made then, beside the words, on a whole unit as a centring anchor put it.
+    auto* later = Load<Button>("TextButton { width: 200; height: 61; text: 'Play' }");
     DrawOnce();
     EXPECT_EQ(later->findChildren<Picture*>().size(), 1) << "the face alone";
     later->setProperty("icon", "icons/play");
@@ -66,6 +66,7 @@ TEST_F(ButtonsTest, AKitButtonWeighsLittleMoreThanWhatItShows) {
     EXPECT_LT((*icon)->mapToItem(later, {0, 0}).x() + (*icon)->width(),
               later->property("label").value<QQuickItem*>()->mapToItem(later, {0, 0}).x())
         << "the icon stands before the words";
+    EXPECT_EQ((*icon)->y(), std::round((*icon)->y())) << "of a caption 55 high";
 }
 
 TEST_F(ButtonsTest, AButtonsRaisedFaceIsOneDrawingOnWhichWhatItHoldsSinks) {

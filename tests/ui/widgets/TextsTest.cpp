@@ -22,8 +22,8 @@ TEST_F(TextsTest, AKitTextWeighsLittleMoreThanItsWordsAndLetters) {
 }
 
 TEST_F(TextsTest, TheLettersDrawInTheThemesFontAndShade) {
-    // A kit text gives its letters the theme's font and the shade beneath raised letters itself, once, rather than
-    // through a binding of each in every text.
+    // A kit text gives itself the theme's colour and size of running text, and its letters the theme's font and the
+    // shade beneath raised letters, once, rather than through a binding of each in every text.
     auto* text = Load<Label>("HeadingText { width: 200; height: 30; text: 'Play'; raised: true }");
     DrawOnce();
     const QQuickItem* letters = text->findChild<QQuickItem*>();
@@ -33,6 +33,20 @@ TEST_F(TextsTest, TheLettersDrawInTheThemesFontAndShade) {
     EXPECT_EQ(letters->property("font").value<QFont>().family(), theme->property("fontFamily").toString());
     EXPECT_EQ(letters->property("styleColor").value<QColor>(), theme->property("dim").value<QColor>());
     EXPECT_EQ(letters->property("font").value<QFont>().hintingPreference(), QFont::PreferNoHinting);
+
+    // A text starts with running text's colour and size, and a kind of text or its template says otherwise.
+    const struct {
+        QString qml;
+        QString color, size;
+    } kinds[] = {{"BodyText {}", "text", "bodySize"},
+                 {"CaptionText {}", "textMuted", "captionSize"},
+                 {"BodyText { color: Theme.coral; fontSize: 30 }", "coral", ""}};
+    for (const auto& [qml, color, size] : kinds) {
+        auto* kind = Load<Label>(qml);
+        EXPECT_EQ(kind->colorValue(), theme->property(qPrintable(color)).value<QColor>()) << qPrintable(qml);
+        EXPECT_EQ(kind->fontSizeValue(), size.isEmpty() ? 30 : theme->property(qPrintable(size)).toInt())
+            << qPrintable(qml);
+    }
 }
 
 TEST_F(TextsTest, AScreenReaderHearsAKitTextsWordsOnlyOnceItListens) {
