@@ -551,6 +551,10 @@ struct InfoNotificationController::Sight {
 
 void InfoNotificationController::OnCreated() {
     HideImmediatelly();
+    // The journeys' pictures read the notice where they show it, on its way in too.
+    Placements::Watch("the notice", [panel = QPointer<const InfoNotificationController>(this)] {
+        return panel ? panel->PlacedNow() : std::nullopt;
+    });
     MenuManager::OnMenuChangeEvent().AddListener(this, &InfoNotificationController::OnMenuChange);
 }
 
@@ -851,9 +855,7 @@ QPointF InfoNotificationController::RestingPosition() {
     SetIsCompact(form.isCompact);
     SetLineRoom(form.lineRoom);
     Scene::ForceLayout(this);
-    Placements::Record("the notice", best, [panel = QPointer<InfoNotificationController>(this)] {
-        return panel && panel->isVisible() && panel->isResting;
-    });
+    restingKind = best.place.kind;
     return best.place.anchor;
 }
 
@@ -945,6 +947,20 @@ void InfoNotificationController::HideImmediatelly() {
 
 QRectF InfoNotificationController::BodyWhenAt(const QPointF& position) const {
     return Scene::CanvasBounds(this).translated(position - Position().toPointF());
+}
+
+std::optional<Placer::Placement> InfoNotificationController::PlacedNow() const {
+    if (!window() || !parentItem() || !isResting || !IsActiveInScene()) return std::nullopt;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0) return std::nullopt;
+    }
+    const QRectF screen = Scene::CanvasBounds(parentItem());
+    Placer placer(screen, 0, keptGap);
+    KeepInSight(placer, screen);
+    const QRectF body = Scene::CanvasBounds(this);
+    const bool isAtRest = (Position().toPointF() - lastResting).manhattanLength() < 1;
+    placer.Try({.body = body, .anchor = Position().toPointF(), .kind = isAtRest ? restingKind : "on its way"});
+    return placer.Best();
 }
 
 bool InfoNotificationController::MaySlide(const QRectF& from, const QRectF& to) const {

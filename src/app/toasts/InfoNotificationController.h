@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/scene/widgets/Label.h"
+#include "ui/layout/Placer.h"
 
 #include <functional>
 #include <optional>
 
 namespace tessel {
 
-class Placer;
 struct MenuChangeArgs;
 
 /// A text panel that slides in and out, for toasts and short notices.
@@ -71,6 +71,8 @@ private:
     bool WrapInto(int lines);
     /// Where the panel's body lies, in its form now, with its position at `position`.
     QRectF BodyWhenAt(const QPointF& position) const;
+    /// What the panel covers where it is drawn now, on its way in too; none while it is hidden or on its way out.
+    std::optional<Placer::Placement> PlacedNow() const;
     /// Whether the panel may slide from its body at `from` to its body at `to`: only where nothing that must stay in
     /// sight lies in its way.
     bool MaySlide(const QRectF& from, const QRectF& to) const;
@@ -92,6 +94,8 @@ private:
     QPointF lastResting;
     /// Whether it rests or slides in, rather than slides out.
     bool isResting = false;
+    /// What kind of place it took last, for the reports.
+    QString restingKind;
     /// The forms of the text shown, for the screen's size then.
     QList<Form> forms;
     QString formsText;

@@ -38,7 +38,7 @@ constexpr double shiftStep = 4;
 constexpr double screenMargin = 6;
 /// How far the bubble keeps from the seats, the top buttons and the words, where it can.
 constexpr double keptGap = 6;
-/// How often a tip that covers something looks for a better place: each look lays its words out in every wording.
+/// How often a tip that shows looks for a better place: each look lays its words out in every wording.
 constexpr double secondsBetweenLooks = 0.25;
 /// How far the bubble keeps from the choices that the table asks: as far as its pop as it shows takes it past its
 /// place, so that it never touches them.
@@ -272,9 +272,9 @@ void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
             &shown,  line,          shown.rect->size(), Stage::Current().CanvasSize(), Scene::CanvasBounds(this),
             opacity, OpenChoices(), TablePlaces()};
     };
-    // A tip that shows where it covers something looks again now and then, as what it gave way to, a banner that
-    // names the round, may be gone.
-    const bool looksAgain = !isPlacedClear && shown.IsOn() && Clock::GameSeconds() >= placedAt + secondsBetweenLooks;
+    // A tip that shows looks again now and then: what it gave way to, a banner that names the round, may be gone, or
+    // such a banner may have come up under it.
+    const bool looksAgain = shown.IsOn() && Clock::GameSeconds() >= placedAt + secondsBetweenLooks;
     if (keyFor() == placed && !looksAgain) return;
 
     // Its home is under what it explains, its words as wide as they may run; then along under the panel and beside it.
@@ -305,15 +305,31 @@ void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
     Scene::ForceLayout(shown.rect);
     placed = keyFor();
     placedAt = Clock::GameSeconds();
-    isPlacedClear = chosen.isClear;
     isPlacedClearOfMust = chosen.coversMust.isEmpty();
     lastPlace = chosen.place;
     restingBubble = chosen.place.body;
-    Placements::Record(shown.objectName(), chosen, [tip = QPointer<UITooltip>(&shown)] { return tip && tip->IsOn(); });
+    // The journeys' pictures read the tip where they show it, popping in or not.
+    Placements::Watch(shown.objectName(),
+                      [info = QPointer<const GameInfoBase>(this), tip = QPointer<const UITooltip>(&shown)] {
+                          return info && tip ? info->PlacedNow(*tip) : std::nullopt;
+                      });
 
     SetIsTipBelow(chosen.place.kind == "below");
     SetTipShift(float(chosen.place.detail));
     shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, chosen.place.anchor));
+}
+
+std::optional<Placer::Placement> GameInfoBase::PlacedNow(const UITooltip& shown) const {
+    if (!shown.IsOn() || !shown.rect || !lastPlace || placed.tip != &shown || !shown.IsActiveInScene())
+        return std::nullopt;
+    for (const QQuickItem* item = shown.rect; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0) return std::nullopt;
+    }
+    const QVector2D size = Stage::Current().CanvasSize();
+    Placer placer(QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y()), screenMargin, keptGap);
+    Gather(shown, placer);
+    placer.Try({.body = Scene::CanvasBounds(shown.rect), .anchor = lastPlace->anchor, .kind = lastPlace->kind});
+    return placer.Best();
 }
 
 void GameInfoBase::Gather(const UITooltip& shown, Placer& placer) const {

@@ -111,6 +111,8 @@ private:
     /// shows. And what it leaves in sight where that still leaves it a place: the cards and tiles and the wells and
     /// lists that hold them.
     void Gather(const UITooltip& shown, Placer& placer) const;
+    /// What the tip covers where it is drawn now; none while it does not show.
+    std::optional<Placer::Placement> PlacedNow(const UITooltip& shown) const;
     /// The wordings that the tips take, the widest first.
     QList<float> Wordings() const;
 
@@ -119,9 +121,8 @@ private:
     QList<QPointer<QQuickItem>> choicePanels;
     int shownLine = REWARD_TIP;
     Placed placed;
-    /// Where the tip's bubble rests, on the canvas, and whether it covers nothing there.
+    /// Where the tip's bubble rests, on the canvas.
     QRectF restingBubble;
-    bool isPlacedClear = false;
     /// When it was placed last, in game seconds.
     double placedAt = 0;
     bool isPlacedClearOfMust = false;

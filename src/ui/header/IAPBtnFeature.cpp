@@ -89,24 +89,49 @@ void IAPBtnFeature::UpdateUserAmount(qint64 newBalance, bool playAnim) {
     PlaceFlash();
 }
 
-void IAPBtnFeature::PlaceFlash() {
-    QQuickWindow* shownIn = window();
-    if (!shownIn || chipUpdateText->parentItem() != this) return;
-    Scene::ForceLayout(chipUpdateText);
+QRectF IAPBtnFeature::PlateAt(QPointF at) const {
     // Its plate reaches past its figures, and it drifts a little while it shows.
-    const double plateReach = 12;
-    const double gap = 8;
     const double from = chipUpdateText->property("driftFrom").toDouble();
     const double to = chipUpdateText->property("driftTo").toDouble();
     const double topInset = chipUpdateText->property("plateTopInset").toDouble();
     const double bottomInset = chipUpdateText->property("plateBottomInset").toDouble();
+    const QRectF local(at.x() - plateReach, at.y() + std::min(from, to) + topInset,
+                       chipUpdateText->width() + 2 * plateReach,
+                       chipUpdateText->height() - topInset - bottomInset + std::abs(to - from));
+    return mapRectToScene(local);
+}
+
+void IAPBtnFeature::KeepInSight(Placer& placer) const {
+    // What the screen of its header shows, or the drawing layer that holds it outside a screen; a screen beneath it
+    // lies hidden.
+    const QQuickItem* screen = this;
+    const QQuickItem* canvas = Stage::Current().Canvas();
+    while (screen->parentItem() && screen->parentItem() != canvas && !qobject_cast<const BaseOfMenu*>(screen))
+        screen = screen->parentItem();
+    const double screenArea = placer.Screen().width() * placer.Screen().height();
+    for (const QQuickItem* item : ShownParts(screen)) {
+        if (item == this || isAncestorOf(item)) continue;
+        const QRectF bounds = item->mapRectToScene(item->boundingRect());
+        if (const auto* label = qobject_cast<const Label*>(item)) {
+            if (!label->Text().trimmed().isEmpty()) placer.Keep(label->Text(), bounds);
+        } else if (qobject_cast<const Button*>(item)) {
+            // A button over the whole screen is the backdrop that an open list closes on, with nothing to read.
+            if (!bounds.contains(placer.Screen())) placer.Keep(NameOf(item), bounds);
+        } else if (qobject_cast<const Picture*>(item) && bounds.width() * bounds.height() < screenArea / 4) {
+            placer.Keep(NameOf(item), bounds);
+        }
+    }
+}
+
+void IAPBtnFeature::PlaceFlash() {
+    QQuickWindow* shownIn = window();
+    if (!shownIn || chipUpdateText->parentItem() != this) return;
+    Scene::ForceLayout(chipUpdateText);
+    const double gap = 8;
     const double flashWidth = chipUpdateText->width();
     const double flashHeight = chipUpdateText->height();
-    const auto plateAt = [&](QPointF at) {
-        const QRectF local(at.x() - plateReach, at.y() + std::min(from, to) + topInset, flashWidth + 2 * plateReach,
-                           flashHeight - topInset - bottomInset + std::abs(to - from));
-        return mapRectToScene(local);
-    };
+    const double from = chipUpdateText->property("driftFrom").toDouble();
+    const double to = chipUpdateText->property("driftTo").toDouble();
     const double level = (height() - flashHeight) / 2 - (from + to) / 2;
     const QList<std::pair<QString, QPointF>> places{
         {"under the pill", {(width() - flashWidth) / 2, height()}},
@@ -114,29 +139,30 @@ void IAPBtnFeature::PlaceFlash() {
         {"right of the pill", {width() + plateReach + gap, level}},
     };
     Placer placer({0, 0, double(shownIn->width()), double(shownIn->height())}, 2);
-    for (const auto& [kind, at] : places) placer.Try({.body = plateAt(at), .anchor = at, .kind = kind});
-    // What the screen of its header shows, or the drawing layer that holds it outside a screen; a screen beneath it
-    // lies hidden.
-    const QQuickItem* screen = this;
-    const QQuickItem* canvas = Stage::Current().Canvas();
-    while (screen->parentItem() && screen->parentItem() != canvas && !qobject_cast<const BaseOfMenu*>(screen))
-        screen = screen->parentItem();
-    const double screenArea = double(shownIn->width()) * shownIn->height();
-    for (const QQuickItem* item : ShownParts(screen)) {
-        if (item == this || isAncestorOf(item)) continue;
-        const QRectF bounds = item->mapRectToScene(item->boundingRect());
-        if (const auto* label = qobject_cast<const Label*>(item)) {
-            if (!label->Text().trimmed().isEmpty()) placer.Keep(label->Text(), bounds);
-        } else if (qobject_cast<const Button*>(item)) {
-            placer.Keep(NameOf(item), bounds);
-        } else if (qobject_cast<const Picture*>(item) && bounds.width() * bounds.height() < screenArea / 4) {
-            placer.Keep(NameOf(item), bounds);
-        }
-    }
+    for (const auto& [kind, at] : places) placer.Try({.body = PlateAt(at), .anchor = at, .kind = kind});
+    KeepInSight(placer);
     const Placer::Placement placement = placer.Best();
     chipUpdateText->setPosition(placement.place.anchor);
-    Placements::Record(objectName() + "/BalanceFlash", placement,
-                       [flash = QPointer<Label>(chipUpdateText)] { return flash && flash->opacity() > 0; });
+    placedKind = placement.place.kind;
+    // The journeys' pictures read the flash where they show it: the header, or the screen under it, may move on.
+    Placements::Watch(objectName() + "/BalanceFlash", [feature = QPointer<const IAPBtnFeature>(this)] {
+        return feature ? feature->FlashPlacedNow() : std::nullopt;
+    });
+}
+
+std::optional<Placer::Placement> IAPBtnFeature::FlashPlacedNow() const {
+    QQuickWindow* shownIn = window();
+    if (!shownIn || !chipUpdateText || chipUpdateText->parentItem() != this || !chipUpdateText->isVisible() ||
+        chipUpdateText->opacity() <= 0)
+        return std::nullopt;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0) return std::nullopt;
+    }
+    Placer placer({0, 0, double(shownIn->width()), double(shownIn->height())}, 2);
+    const QPointF at = chipUpdateText->position();
+    placer.Try({.body = PlateAt(at), .anchor = at, .kind = placedKind});
+    KeepInSight(placer);
+    return placer.Best();
 }
 
 QString IAPBtnFeature::ToShortString(qint64 value) const {

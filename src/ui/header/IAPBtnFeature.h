@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/scene/widgets/Label.h"
+#include "ui/layout/Placer.h"
+
+#include <optional>
 
 namespace tessel {
 
@@ -48,10 +51,21 @@ private:
     /// Puts the flash where it covers nothing of the screen: hanging under the pill, its home, else beside it in the
     /// bar.
     void PlaceFlash();
+    /// The flash's plate with its figures at `at`, in window points, over all of its drift.
+    QRectF PlateAt(QPointF at) const;
+    /// What the flash leaves in sight: every word, button and small picture of the screen that holds its header.
+    void KeepInSight(Placer& placer) const;
+    /// What the flash covers where it is drawn now; none while it does not show.
+    std::optional<Placer::Placement> FlashPlacedNow() const;
+
+    /// How far its plate reaches past its figures.
+    static constexpr double plateReach = 12;
 
     Subscriptions listening;
     RoutineHandle counting;
     qint64 currentBalance = 0;
+    /// Where the flash was put last, for the reports.
+    QString placedKind;
 };
 
 }  // namespace tessel

@@ -443,5 +443,34 @@ TEST_F(FloatersTest, ABalancesFlashHangsUnderItsPillUnlessThatCoversWhatThePageS
     EXPECT_LT(chips->y(), chips->parentItem()->height());
 }
 
+TEST_F(FloatersTest, ABalancesFlashIsReadWhereItIsDrawnOverWhatThePageShowsNow) {
+    // An open list's backdrop lies over the whole page, and the page's words lie well below the bar.
+    Load(R"(SceneNode { anchors.fill: parent
+        Dimmer { color: "transparent" }
+        IAPBtnFeaturePrefab { objectName: "Money"; x: 760; y: 10 }
+        BodyText { objectName: "Words"; x: 420; y: 400; width: 320; height: 30; text: "Words well below the bar" }
+    })");
+    auto* feature = Named<IAPBtnFeature>("Money");
+    feature->UpdateUserAmount(feature->CurrentBalance() + 250000, true);
+    Advance(0.2);
+    const auto coversOf = [] {
+        QStringList covers;
+        for (const auto& [floater, placement] : Placements::ShownNow()) {
+            if (floater == "Money/BalanceFlash")
+                covers += placement.coversMust.isEmpty() ? QStringList{"nothing"} : placement.coversMust;
+        }
+        return covers;
+    };
+    EXPECT_THAT(coversOf(), ElementsAre("nothing"));
+    // Words that come up under it after it found its place are named as it shows over them.
+    const QQuickItem* flash = Scene::FindByName(feature, "BalanceFlash");
+    QQuickItem* words = Named<QQuickItem>("Words");
+    words->setPosition(words->parentItem()->mapFromItem(flash, QPointF(0, 0)));
+    EXPECT_THAT(coversOf(), ElementsAre("Words well below the bar"));
+    // Once it has faded, it covers nothing.
+    Advance(3);
+    EXPECT_TRUE(coversOf().isEmpty());
+}
+
 }  // namespace
 }  // namespace tessel

@@ -47,6 +47,29 @@ void FakeOkeyReminderPopover::Show(std::optional<float>, bool, bool) {
     Preferences::SetInt(shownCountKey, shownCount + 1);
 }
 
+void FakeOkeyReminderPopover::KeepInSight(Placer& placer) const {
+    // What it leaves in sight: the wells, which the tile is about to be discarded into, the rack's buttons and scores
+    // and the seats; and where it can, the other tiles.
+    const auto keep = [&placer](const QQuickItem* item, Placer::Need need) {
+        if (item && item->isVisible() && item->opacity() > 0)
+            placer.Keep(item->objectName(), Scene::CanvasBounds(item), need);
+    };
+    for (const QQuickItem* item : keptClear) keep(item, Placer::Need::Must);
+    if (table) {
+        for (const QQuickItem* seat : table->allPlayers) keep(seat, Placer::Need::Must);
+        if (table->cardsDefaultParent) {
+            for (const QQuickItem* other : table->cardsDefaultParent->childItems()) {
+                if (other != tile) keep(other, Placer::Need::Should);
+            }
+        }
+        // And the tiles that lie open on the table, which a player reads while he decides.
+        for (const QQuickItem* laid : Scene::Subtree(table)) {
+            if (laid != tile && laid->inherits("tessel::CardActor") && laid->parentItem() != table->cardsDefaultParent)
+                keep(laid, Placer::Need::Should);
+        }
+    }
+}
+
 void FakeOkeyReminderPopover::OnLateFrame() {
     if (!IsOn() || !tile || !rect) return;
     const QRectF bounds = Scene::CanvasBounds(tile);
@@ -79,26 +102,7 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     placer.Try(at("left", {bounds.left(), besideTop - besideTail},
                   {bounds.left() - tail - width, besideTop - height, width, height}, 0));
 
-    // What it leaves in sight: the wells, which the tile is about to be discarded into, the rack's buttons and scores
-    // and the seats; and where it can, the other tiles.
-    const auto keep = [&placer](const QQuickItem* item, Placer::Need need) {
-        if (item && item->isVisible() && item->opacity() > 0)
-            placer.Keep(item->objectName(), Scene::CanvasBounds(item), need);
-    };
-    for (const QQuickItem* item : keptClear) keep(item, Placer::Need::Must);
-    if (table) {
-        for (const QQuickItem* seat : table->allPlayers) keep(seat, Placer::Need::Must);
-        if (table->cardsDefaultParent) {
-            for (const QQuickItem* other : table->cardsDefaultParent->childItems()) {
-                if (other != tile) keep(other, Placer::Need::Should);
-            }
-        }
-        // And the tiles that lie open on the table, which a player reads while he decides.
-        for (const QQuickItem* laid : Scene::Subtree(table)) {
-            if (laid != tile && laid->inherits("tessel::CardActor") && laid->parentItem() != table->cardsDefaultParent)
-                keep(laid, Placer::Need::Should);
-        }
-    }
+    KeepInSight(placer);
 
     // Where each of those would hide something: higher above it, over the rack's rows and scores, on a stalk that
     // rises at `rise` from `tailY`, the bubble as near its middle there as the screen and what it would hide let it.
@@ -151,8 +155,8 @@ void FakeOkeyReminderPopover::OnLateFrame() {
         }
     });
     const Placer::Placement placement = placer.Best();
-    Placements::Record("FakeOkeyReminder", placement, [self = QPointer(this)] { return self && self->IsOn(); });
     const Placer::Place& place = placement.place;
+    placed = place;
     SetShift(float(place.detail));
     SetElbow(float((x - place.anchor.x()) * unitsPerCanvasUnit));
     SetIsBelow(place.kind == "below");
@@ -162,6 +166,26 @@ void FakeOkeyReminderPopover::OnLateFrame() {
     const double lifted = place.kind == "raised" ? place.body.top() - tail - place.anchor.y() : 0;
     SetReach(float(lifted * unitsPerCanvasUnit));
     Scene::SetCanvasPosition(this, QVector2D(place.anchor));
+    // The journeys' pictures read the bubble where they show it, popping in or not.
+    Placements::Watch("FakeOkeyReminder", [self = QPointer<const FakeOkeyReminderPopover>(this)] {
+        return self ? self->PlacedNow() : std::nullopt;
+    });
+}
+
+std::optional<Placer::Placement> FakeOkeyReminderPopover::PlacedNow() const {
+    if (!IsOn() || !rect || !placed || !parentItem() || !IsActiveInScene()) return std::nullopt;
+    for (const QQuickItem* item = rect; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0) return std::nullopt;
+    }
+    // The bubble as drawn now, and its stalk where it runs from the popover's point now.
+    const QPointF moved = Scene::CanvasPosition(this).toPointF() - placed->anchor;
+    QList<QRectF> parts;
+    for (const QRectF& part : placed->parts) parts.append(part.translated(moved));
+    Placer placer(Scene::CanvasBounds(parentItem()), screenMargin);
+    placer.Try(
+        {.body = Scene::CanvasBounds(rect), .parts = parts, .anchor = placed->anchor + moved, .kind = placed->kind});
+    KeepInSight(placer);
+    return placer.Best();
 }
 
 }  // namespace tessel::okey

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "table/layouts/GameInspectorElements.h"
+#include "ui/layout/Placer.h"
 #include "ui/tooltip/UITooltip.h"
+
+#include <optional>
 
 namespace tessel::okey {
 
@@ -36,7 +39,15 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// What it leaves in sight: the wells, the rack's buttons and scores and the seats; and where it can, the other
+    /// tiles, in its hand and open on the table.
+    void KeepInSight(Placer& placer) const;
+    /// What it covers where it is drawn now; none while it does not show.
+    std::optional<Placer::Placement> PlacedNow() const;
+
     QPointer<QQuickItem> tile;
+    /// Where it was put last.
+    std::optional<Placer::Place> placed;
 };
 
 }  // namespace tessel::okey
