@@ -552,9 +552,14 @@ struct InfoNotificationController::Sight {
 void InfoNotificationController::OnCreated() {
     HideImmediatelly();
     // The journeys' pictures read the notice where they show it, on its way in too.
-    Placements::Watch("the notice", [panel = QPointer<const InfoNotificationController>(this)] {
-        return panel ? panel->PlacedNow() : std::nullopt;
-    });
+    Placements::Watch("the notice",
+                      [panel = QPointer<const InfoNotificationController>(this)]() -> std::optional<Placer::Placement> {
+                          const std::optional<QRectF> screen = panel ? panel->ShownOver() : std::nullopt;
+                          if (!screen) return std::nullopt;
+                          Placer placer(*screen, 0, keptGap);
+                          panel->OfferAsDrawn(placer, *screen);
+                          return placer.Best();
+                      });
     MenuManager::OnMenuChangeEvent().AddListener(this, &InfoNotificationController::OnMenuChange);
 }
 
@@ -949,18 +954,19 @@ QRectF InfoNotificationController::BodyWhenAt(const QPointF& position) const {
     return Scene::CanvasBounds(this).translated(position - Position().toPointF());
 }
 
-std::optional<Placer::Placement> InfoNotificationController::PlacedNow() const {
+std::optional<QRectF> InfoNotificationController::ShownOver() const {
     if (!window() || !parentItem() || !isResting || !IsActiveInScene()) return std::nullopt;
     for (const QQuickItem* item = this; item; item = item->parentItem()) {
         if (!item->isVisible() || item->opacity() <= 0) return std::nullopt;
     }
-    const QRectF screen = Scene::CanvasBounds(parentItem());
-    Placer placer(screen, 0, keptGap);
+    return Scene::CanvasBounds(parentItem());
+}
+
+void InfoNotificationController::OfferAsDrawn(Placer& placer, const QRectF& screen) const {
     KeepInSight(placer, screen);
     const QRectF body = Scene::CanvasBounds(this);
     const bool isAtRest = (Position().toPointF() - lastResting).manhattanLength() < 1;
     placer.Try({.body = body, .anchor = Position().toPointF(), .kind = isAtRest ? restingKind : "on its way"});
-    return placer.Best();
 }
 
 bool InfoNotificationController::MaySlide(const QRectF& from, const QRectF& to) const {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/scene/widgets/Label.h"
-#include "ui/layout/Placer.h"
 
 #include <functional>
 #include <optional>
 
 namespace tessel {
 
+class Placer;
 struct MenuChangeArgs;
 
 /// A text panel that slides in and out, for toasts and short notices.
@@ -71,8 +71,10 @@ private:
     bool WrapInto(int lines);
     /// Where the panel's body lies, in its form now, with its position at `position`.
     QRectF BodyWhenAt(const QPointF& position) const;
-    /// What the panel covers where it is drawn now, on its way in too; none while it is hidden or on its way out.
-    std::optional<Placer::Placement> PlacedNow() const;
+    /// The screen that the panel shows over while it rests or slides in; none while it is hidden or on its way out.
+    std::optional<QRectF> ShownOver() const;
+    /// Offers `placer`, made for that screen, the panel where it is drawn now, with what it must leave in sight there.
+    void OfferAsDrawn(Placer& placer, const QRectF& screen) const;
     /// Whether the panel may slide from its body at `from` to its body at `to`: only where nothing that must stay in
     /// sight lies in its way.
     bool MaySlide(const QRectF& from, const QRectF& to) const;
