@@ -34,7 +34,7 @@ MainMenuKnockoutBtn {
         Icon { y: 2; size: 22; source: "icons/clock"; color: Theme.textMuted }
         CaptionText { id: timeLeft; height: 26; color: Theme.text }
     }
-    PlayFace { id: join; key: "LOBBY.KNOCKOUT.JOIN"; tone: "brass"; pressed: root.pressed }
-    PlayFace { id: closed; key: "LOBBY.KNOCKOUT.SOON"; tone: "disabled"; visible: false }
+    PlayFace { id: join; objectName: "KnockoutJoin"; key: "LOBBY.KNOCKOUT.JOIN"; tone: "brass"; pressed: root.pressed }
+    PlayFace { id: closed; objectName: "KnockoutSoon"; key: "LOBBY.KNOCKOUT.SOON"; tone: "disabled"; visible: false }
     LockedFeaturePrefab { id: lock }
 }

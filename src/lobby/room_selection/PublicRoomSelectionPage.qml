@@ -49,7 +49,7 @@ PublicRoomSelectionPage {
             HeadingText { id: target; objectName: "Target"; x: 8; y: 44; width: parent.width - 16; height: 56; fontSize: 36; align: Text.AlignHCenter; raised: true }
             Icon { y: 112; anchors.horizontalCenter: parent.horizontalCenter; size: 44; source: "icons/flag"; color: Theme.textGold }
         }
-        TableTalk { id: talk; y: stake.height + 12; width: parent.width }
+        TableTalk { id: talk; objectName: "TableTalk"; y: stake.height + 12; width: parent.width }
         // Right under the switches, so that the tip on the cups, which pops up once above them, leaves the note in
         // sight.
         Item {

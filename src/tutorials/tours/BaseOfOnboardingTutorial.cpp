@@ -102,6 +102,28 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::TitlesOf(cons
     return titles;
 }
 
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::GamesButtons() const {
+    if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
+    QList<InSight> buttons;
+    // The buttons that open a game's tables and the knockout's, whatever the step speaks of, and where the lobby has
+    // room its play buttons, which the hand that points at a table button may touch.
+    const QRectF list = Named("GameList") ? Scene::CanvasBounds(Named("GameList")) : QRectF();
+    QList<QQuickItem*> games;
+    QList<QPointer<QQuickItem>> plays;
+    for (auto* game : lobbyScreen->findChildren<lobby::MainMenuGamePlayBtn*>()) {
+        games.append(game);
+        QQuickItem* play = game->findChild<QQuickItem*>("QuickPlay");
+        if (play && (list.isEmpty() || list.contains(Scene::CanvasBounds(play)))) plays.append(play);
+    }
+    for (InSight& play : InSightAs("a game's play button", plays, Placer::Need::Should)) {
+        play.weight = 4;
+        buttons.append(play);
+    }
+    buttons += TableButtonsOf(games, Named("GameList"));
+    buttons += InSightAs("the knockout's button", {Named("KnockoutJoin"), Named("KnockoutSoon")});
+    return buttons;
+}
+
 QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
     if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
     QList<InSight> inSight;
@@ -117,6 +139,7 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight(
                             .rect = QRectF(strip.left(), strip.top(), read.right() - strip.left(), strip.height())});
     }
     inSight += InSightAs("the players online", {Named("OnlineCount")});
+    inSight += GamesButtons();
     // The leaders and the buddies beside the games, where the lobby leaves the words room elsewhere.
     inSight += InSightAs("the lobby's side", {Named("Leaders"), Named("Buddies")}, Placer::Need::Should);
     // The lobby's bar and the shelf's tabs above the games, where the lobby leaves the words room below them.
@@ -265,10 +288,33 @@ void BaseTableTutorial::PointAtFavoriteGame() {
 }
 
 std::function<QList<BaseOfOnboardingTutorial::InSight>()> BaseTableTutorial::RoomPageInSight() const {
-    const QQuickItem* page = MenuManager::GetMenu(Menus::RoomSelection);
-    const QList<QPointer<QQuickItem>> choices{page ? page->findChild<QQuickItem*>("BuddiesPanel") : nullptr,
-                                              page ? page->findChild<QQuickItem*>("HowToPlay") : nullptr};
-    return [choices] { return InSightAs("the table choice's other choices", choices, Placer::Need::Should); };
+    const QPointer<QQuickItem> page = MenuManager::GetMenu(Menus::RoomSelection);
+    return [page] {
+        if (!page) return QList<InSight>();
+        const auto named = [&page](const QString& name) {
+            QList<QPointer<QQuickItem>> items;
+            for (QQuickItem* item : page->findChildren<QQuickItem*>(name)) items.append(item);
+            return items;
+        };
+        QList<InSight> inSight = InSightAs("the table choice's other choices",
+                                           named("BuddiesPanel") + named("HowToPlay"), Placer::Need::Should);
+        // The bar names the game and leads back, the tabs name the kind of table, the panels show the stake and the
+        // target and the switches how the table talks: the player reads them on every step. The button that sets the
+        // table up and the line of its cups should stay in sight as well, the button most.
+        for (const QPointer<QQuickItem>& back : named("Back")) {
+            if (back) inSight += InSightAs("the screen's bar", {back->parentItem()});
+        }
+        inSight += InSightAs("the table choice's tabs", named("PublicTab") + named("PrivateTab"));
+        inSight += InSightAs("the stake and the target", named("Stake") + named("Target"));
+        inSight += InSightAs("the ways to talk at the table", named("TableTalk"));
+        for (InSight& button : InSightAs("the button that sets the table up",
+                                         named("PlayNowBtn") + named("PrivateCreate"), Placer::Need::Should)) {
+            button.weight = 4;
+            inSight.append(button);
+        }
+        inSight += InSightAs("the table's cups", named("TeamCups"), Placer::Need::Should);
+        return inSight;
+    };
 }
 
 QQuickItem* BaseTableTutorial::FavoriteGameRect() const {

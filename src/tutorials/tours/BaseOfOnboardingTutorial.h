@@ -82,6 +82,8 @@ private:
     /// What the lobby tells every player while it is in front: the strip that joins the talk of the house, and how
     /// many players are online.
     QList<InSight> LobbyInSight() const;
+    /// The games' buttons that the lobby shows, and the knockout's, while the lobby is in front.
+    QList<InSight> GamesButtons() const;
     /// What the words and the hand of the step shown leave in sight: what it lifts, what the lobby tells and what the
     /// step names.
     QList<InSight> StepInSight() const;

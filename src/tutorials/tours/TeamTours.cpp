@@ -22,6 +22,13 @@ void BaseOfOnboardingTutorial::AddBubbleStep(const QString& buttonName, const QS
                                    .enableBackground = true,
                                    .isBackgroundVisible = false,
                                    .deactivateGirl = true});
+            // The bubble stands over its button, off the games' buttons above it.
+            Overlay().KeepDialogueClear([this] {
+                QList<InSight> inSight = GamesButtons();
+                for (const QRectF& lifted : LiftedBounds())
+                    inSight.append({.name = "what the step lifts", .rect = lifted});
+                return inSight;
+            });
         },
         {.expectedCheck = [buttonName](QQuickItem* touched) { return IsNamed(touched, buttonName); },
          .actionIfExpectedCheckFails = Guarded(this, [this] { FinishTutorial(true); })});

@@ -99,6 +99,45 @@ protected:
         const QRectF glove = InWindow(WaitFor("TutorialHand"));
         for (const QRectF& thing : things) EXPECT_FALSE(glove.intersects(thing)) << "the glove over " << what;
     }
+    /// The words and their close button, where the picture shows them, leave these in sight.
+    void ExpectTheWordsOff(const QList<QRectF>& things, const std::string& what) {
+        QRectF said = InWindow(WaitFor("TutorialOverlay/Dialogue"));
+        if (const QQuickItem* close = Find("TutorialDialogueExit"); close && close->isVisible())
+            said |= InWindow(close);
+        for (const QRectF& thing : things) EXPECT_FALSE(said.intersects(thing)) << "the words over " << what;
+    }
+    /// The letters of the shown items of that name.
+    QList<QRectF> ShownLetters(const QString& path) const {
+        QList<QRectF> letters;
+        for (const QQuickItem* item : FindAll(path)) {
+            if (Scene::IsActiveInScene(item)) letters += LettersIn(item);
+        }
+        return letters;
+    }
+    /// What the table choice shows on every step of its tours: the tabs' names, the stake and the target and the
+    /// switches of the table's talk.
+    void ExpectTheWordsOffTheTableChoice(int step) {
+        if (!MenuManager::IsMenuShowing(Menus::RoomSelection) || !IsShown("TutorialOverlay/Dialogue")) return;
+        SCOPED_TRACE("step " + std::to_string(step));
+        ExpectTheWordsOff(ShownLetters("PublicTab") + ShownLetters("PrivateTab"), "a tab's name");
+        ExpectTheWordsOff(ShownBounds("Stake") + ShownBounds("Target"), "the stake or the target");
+        ExpectTheWordsOff(ShownLetters("TableTalk"), "the table's talk");
+        const QQuickItem* back = Find("RoomSelection/Back");
+        ExpectTheWordsOff(ShownBounds("RoomSelection/Back") + LettersIn(back ? back->parentItem() : nullptr),
+                          "the screen's bar");
+    }
+    /// Where the shown items of that name are.
+    QList<QRectF> ShownBounds(const QString& path) const {
+        QList<QRectF> bounds;
+        for (const QQuickItem* item : FindAll(path)) {
+            if (Scene::IsActiveInScene(item)) bounds.append(InWindow(item));
+        }
+        return bounds;
+    }
+    /// The buttons of the lobby's games and the knockout's, which the lobby's tours leave in sight.
+    QList<QRectF> GamesButtons() const {
+        return OtherTableButtons(nullptr) + ShownLetters("KnockoutJoin") + ShownLetters("KnockoutSoon");
+    }
     QQuickItem* ShownSlider(const QString& path) const {
         for (QQuickItem* slider : FindAll(path)) {
             if (slider->isVisible()) return slider;
@@ -114,6 +153,7 @@ protected:
             if (Showing() != type) break;
             const int step = WaitingStep();
             Screenshot(shots + "-step" + QString::number(step));
+            ExpectTheWordsOffTheTableChoice(step);
             // A win brings at least one cup wherever the line shows, partners' halves included.
             if (IsShown("TeamCups")) {
                 EXPECT_NE(TextOf("TeamCups"),
@@ -528,6 +568,7 @@ TEST_F(LobbyTourJourney, ATapBesideTheMissionsBubbleDismissesIt) {
     SignInAsNewcomer(R"({"variables": {"level": 2, "tutorial_complete": "0000000000000100111"}})");
     WaitForTour(TUTORIAL_TYPES::MISSIONS);
     Screenshot("tour-missions");
+    ExpectTheWordsOff(GamesButtons(), "a game's button");
     EXPECT_FALSE(IsShown("TutorialHand"));
     EXPECT_FALSE(IsShown("TutorialOverlay/TutorialExit"));
     EXPECT_FALSE(IsShown("TutorialOverlay/Guide"));
@@ -575,6 +616,7 @@ protected:
         WaitForTour(type);
         Advance(0.6);
         Screenshot("tour-" + button);
+        ExpectTheWordsOff(GamesButtons(), "a game's button");
         EXPECT_FALSE(IsShown("TutorialHand"));
         EXPECT_FALSE(IsShown("TutorialOverlay/Guide"));
         EXPECT_FALSE(IsShown("TutorialOverlay/TutorialExit"));
@@ -749,6 +791,7 @@ protected:
             if (Showing() != TUTORIAL_TYPES::BUDDIES || WaitingStep() < 0) continue;
             steps.push_back(WaitingStep());
             Screenshot(shots + "-step" + QString::number(steps.back()));
+            if (steps.back() == 0) ExpectTheWordsOff(GamesButtons(), "a game's button");
             // Inside the list the guide and his words leave the friends they talk of in sight.
             if (steps.back() > 0) {
                 const QRectF said =
@@ -1119,6 +1162,7 @@ TEST_F(LobbyTourJourney, APrivateStakeWithNoTargetEndsTheTourAtTheCreateButtonsR
     Release();
     WaitFor([this] { return WaitingStep() == 4; }, "the tour's tap on the create button");
     Screenshot("tour-loge-no-target-step4");
+    ExpectTheWordsOffTheTableChoice(4);
     TapAt(Scene::CanvasPosition(WaitFor("PrivateCreate")));
     WaitFor([] { return !Showing(); }, "the tour to give way");
     EXPECT_FALSE(IsShown("TutorialOverlay"));
