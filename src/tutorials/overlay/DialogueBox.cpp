@@ -324,21 +324,17 @@ QList<DialogueBox::Form> DialogueBox::Forms(const Dialogue& dialogue) {
                                                    : 2 * screenMargin + 2 * tailRoom + 40 +
                                                          Scene::CanvasBounds(tutorialGirl).width() /
                                                              std::max(0.01f, std::abs(Scene::Scale(lumoRect).x()));
-    const double widest = std::max(leastBoxWidth, screenWidth - besides);
-    std::vector<double> widths{std::min<double>(scripted.x(), widest)};
+    const double room = std::max(leastBoxWidth, screenWidth - besides);
+    // The step gives the bubble its width: a narrow screen may narrow it, a wide one never widens it.
+    std::vector<double> widths{std::min<double>(scripted.x(), room)};
     for (const double narrower : {screenWidth - besides - 2 * (sideSeatRoom - screenMargin), leastBoxWidth}) {
         const double width = std::max(leastBoxWidth, narrower);
         if (width < widths.back() - 20) widths.push_back(width);
     }
-    // Wider, for fewer lines, where it speaks from a low strip such as the lower half of my cards.
-    if (widest > widths.front() + 60) widths.insert(widths.begin() + std::min<qsizetype>(2, widths.size()), widest);
     // Last, no taller than its words need, to speak from the lower half of my cards below their corners.
     std::vector<std::pair<double, double>> sizes;
     for (const double width : widths) sizes.emplace_back(width, scripted.y());
-    for (const double width : {widths.front(), widest}) {
-        if (std::ranges::none_of(sizes, [width](const auto& size) { return size.first == width && size.second == 0; }))
-            sizes.emplace_back(width, 0);
-    }
+    if (scripted.y() > 0) sizes.emplace_back(widths.front(), 0);
     QList<Form> measured;
     for (const auto& [width, height] : sizes) {
         SizeBox({float(width), float(height)});

@@ -920,8 +920,10 @@ TEST_F(LobbyTourJourney, TheLoyaltyTourOpensItsScreenAndExplainsIt) {
 }
 
 // Every lesson of the loyalty screen speaks of today's bonus: in every shape the words leave today's tile and the total
-// in sight, the control that the lesson lights and the screen's title too, and at 20:9 the days to come.
+// in sight, the control that the lesson lights and the screen's title too, and at 20:9 the days to come; and they read
+// in a few lines of the lessons' own width, however wide the screen.
 TEST_F(LobbyTourJourney, TheLoyaltyToursWordsLeaveTodayAndWhatTheyLightInSightInEveryShape) {
+    constexpr double loyaltyBoxWidth = 300;
     SignInAsNewcomer(
         R"({"variables": {"tutorial_complete": "00000000000001", "rewards": {"daily_reward": {"isClaimable": true}}}})");
     WaitForTour(TUTORIAL_TYPES::LOYALTY_BONUS);
@@ -957,6 +959,9 @@ TEST_F(LobbyTourJourney, TheLoyaltyToursWordsLeaveTodayAndWhatTheyLightInSightIn
                 for (const auto& [name, thing] : inSight)
                     EXPECT_FALSE(bounds.intersects(thing)) << part << " covers " << name;
             }
+            // The words keep the lesson's width on a wide screen, where a line across the screen reads badly.
+            const double width = Scene::CanvasBounds(Find("TutorialOverlay/Dialogue")).width();
+            EXPECT_LE(width, loyaltyBoxWidth * Dialogue::canvasUnitsPerScriptUnit + 1) << "the words stretch out";
         });
         TapAt({-440, 280});
         Skip(0.5);
