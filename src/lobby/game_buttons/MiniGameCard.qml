@@ -29,5 +29,5 @@ MainMenuMiniGameBtn {
         color: Theme.text
         visible: !root.lock || !root.lock.visible
     }
-    PlayFace { id: play; pressed: root.held }
+    PlayFace { id: play; objectName: "MiniPlay"; pressed: root.held }
 }

@@ -14,6 +14,6 @@ Panel {
     anchors.fill: parent
     shadowed: false
 
-    HeadingText { id: title; x: 10; y: 6; width: root.width - 20; height: 34; fontSize: 23; align: Text.AlignHCenter; raised: true }
+    HeadingText { id: title; objectName: "GameTitle"; x: 10; y: 6; width: root.width - 20; height: 34; fontSize: 23; align: Text.AlignHCenter; raised: true }
     Picture { id: picture; anchors { fill: parent; margins: 8; topMargin: 40 } scale: root.pressed ? 0.93 : 1 }
 }

@@ -12,6 +12,8 @@ namespace {
 
 /// How far inside a game's card in the lobby what it shows begins, in canvas units.
 constexpr double cardFrame = 12;
+/// A sliver of a title or a button at the edge of the lobby's list, narrower than this, reads as nothing.
+constexpr double leastReadWidth = 24;
 
 /// Where a label draws its letters: one stretched across a strip fills only its start.
 QRectF LettersOf(const Label& label) {
@@ -124,6 +126,40 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::GamesButtons(
     return buttons;
 }
 
+QList<QRectF> BaseOfOnboardingTutorial::DockDoors() const {
+    const QQuickItem* store = Named("StoreBtn");
+    const QQuickItem* doors = store ? store->parentItem() : nullptr;
+    if (!doors || !Scene::IsActiveInScene(doors)) return {};
+    QList<QPointer<QQuickItem>> shown;
+    for (QQuickItem* door : doors->childItems()) shown.append(door);
+    return ShownBounds(shown);
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyReadBeneath() const {
+    if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
+    // A player reads which game a card holds, its button to play it, the tabs above the games and the doors below
+    // them, also where the dark layer dims them: the words leave them readable where the lobby leaves room elsewhere.
+    // What the list's view shows of them: a card at its edge shows a part, which the player reads as far as it goes.
+    const QRectF list = Named("GameList") ? Scene::CanvasBounds(Named("GameList")) : QRectF();
+    QList<InSight> read;
+    const auto readAs = [&read, &list](const QString& name, const QRectF& bounds) {
+        const QRectF shown = list.isEmpty() ? bounds : bounds & list;
+        if (shown.width() >= leastReadWidth) read.append({.name = name, .rect = shown});
+    };
+    // Every card of the list names itself at its top, the knockout's and the mini games' too.
+    for (const Label* title : lobbyScreen->findChildren<Label*>("GameTitle")) {
+        if (Scene::IsActiveInScene(title)) readAs("a game's title", LettersOf(*title));
+    }
+    for (QQuickItem* play : lobbyScreen->findChildren<QQuickItem*>(QRegularExpression("^(QuickPlay|MiniPlay)$"))) {
+        if (Scene::IsActiveInScene(play)) readAs("a game's play button", Scene::CanvasBounds(play));
+    }
+    QList<QPointer<QQuickItem>> tabs;
+    for (const char* tab : {"AllTab", "BatakTab", "OkeyTab", "PistiTab", "MiniTab"}) tabs.append(Named(tab));
+    read += InSightAs("a tab of the games", tabs);
+    for (const QRectF& door : DockDoors()) read.append({.name = "a door of the lobby's dock", .rect = door});
+    return read;
+}
+
 QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
     if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
     QList<InSight> inSight;
@@ -183,7 +219,7 @@ void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
          .lumoPos = says.corner,
          .lumoClosenessVec = says.closeness.value_or(isTopLeft ? lumoTopLeftCloseness : lumoCloseness)});
     stepAbout = says.inSight;
-    Overlay().KeepDialogueClear([this] { return StepInSight(); });
+    Overlay().KeepDialogueClear([this] { return WordsInSight(); });
 }
 
 QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::StepInSight() const {
@@ -192,6 +228,10 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::StepInSight()
     inSight += LobbyInSight();
     if (stepAbout) inSight += stepAbout();
     return inSight;
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::WordsInSight() const {
+    return StepInSight() + LobbyReadBeneath();
 }
 
 QQuickItem* BaseOfOnboardingTutorial::SetObject(int set) const {

@@ -54,6 +54,7 @@ protected:
     static QList<InSight> TableButtonsOf(const QList<QQuickItem*>& games, const QQuickItem* list);
     /// The titles' words of the games that `list` shows.
     static QList<InSight> TitlesOf(const QList<QQuickItem*>& games, const QQuickItem* list);
+
     /// The dialogue rests at the layout row's place where it leaves in sight the controls that the step lifts, which
     /// are drawn above it, the lobby's talk strip and the count of players online while the lobby is in front, the
     /// hand's words and what `says` names; the placer finds the nearest place that does.
@@ -84,9 +85,16 @@ private:
     QList<InSight> LobbyInSight() const;
     /// The games' buttons that the lobby shows, and the knockout's, while the lobby is in front.
     QList<InSight> GamesButtons() const;
+    /// What the lobby shows that a player reads beneath the dark layer, which the words leave readable besides: the
+    /// games' titles, play buttons and tabs and the doors of its dock, while the lobby is in front.
+    QList<InSight> LobbyReadBeneath() const;
+    /// The doors of the lobby's dock, each as the lobby shows it.
+    QList<QRectF> DockDoors() const;
     /// What the words and the hand of the step shown leave in sight: what it lifts, what the lobby tells and what the
     /// step names.
     QList<InSight> StepInSight() const;
+    /// What the words of the step shown leave in sight: the same, and what the lobby shows beneath the dark layer.
+    QList<InSight> WordsInSight() const;
 
     QVector2D lumoTopLeftCloseness{110, -255};
     /// What the words of the step shown last speak of.

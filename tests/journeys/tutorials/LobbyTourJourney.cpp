@@ -162,6 +162,7 @@ protected:
             }
             if (step == 1) {
                 ExpectTheWordsOffTheLiftedGames();
+                ExpectTheWordsOffTheLobbysGamesAndDock("step 1");
                 // The finger is on the favourite game's button, the glove off the other games' buttons.
                 const auto* pointing = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
                 ASSERT_TRUE(pointing);
@@ -270,6 +271,31 @@ protected:
             if (IsShown(part)) said.emplace_back(part, Scene::CanvasBounds(Find(part)));
         }
         return said;
+    }
+    /// What a player reads on the lobby beneath the dark layer: the titles and play buttons of the games that the list
+    /// shows, and the doors of the dock; the words, their guide and their exit leave them readable.
+    void ExpectTheWordsOffTheLobbysGamesAndDock(const std::string& step) {
+        if (MenuManager::CurrentMenu() != Menus::MainLobby || !IsShown("TutorialOverlay/Dialogue")) return;
+        SCOPED_TRACE(step);
+        const QRectF list = Scene::CanvasBounds(Find("GameList"));
+        std::vector<std::pair<std::string, QRectF>> read;
+        for (const QQuickItem* title : FindAll("GameTitle")) {
+            for (const QRectF& letters : LettersIn(title)) {
+                if (list.contains(InCanvas(letters)))
+                    read.emplace_back(Texts(const_cast<QQuickItem*>(title)).join(' ').toStdString(), InCanvas(letters));
+            }
+        }
+        for (QQuickItem* play : FindAll("QuickPlay")) {
+            if (Scene::IsActiveInScene(play) && list.contains(Scene::CanvasBounds(play)))
+                read.emplace_back(Texts(play).join(' ').toStdString(), Scene::CanvasBounds(play));
+        }
+        for (QQuickItem* door : WaitFor("StoreBtn")->parentItem()->childItems()) {
+            if (Scene::IsActiveInScene(door))
+                read.emplace_back(Texts(door).join(' ').toStdString(), Scene::CanvasBounds(door));
+        }
+        for (const auto& [part, bounds] : Said()) {
+            for (const auto& [name, thing] : read) EXPECT_FALSE(bounds.intersects(thing)) << part << " covers " << name;
+        }
     }
     int WaitingStep() const {
         TutorialBase* tour = TutorialController::ShowingTutorial();
@@ -524,6 +550,7 @@ TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsOpensTheWheel) {
     SignInAsNewcomer(R"({"variables": {"next_spin_time:long": 0, "tutorial_complete": "000000000000010001"}})");
     WaitForTour(TUTORIAL_TYPES::FORTUNE_WHEEL);
     Screenshot("tour-fortune-wheel");
+    ExpectTheWordsOffTheLobbysGamesAndDock("the wheel's step");
     const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
     ASSERT_TRUE(hand);
     EXPECT_EQ(hand->Target(), Find("FortuneWheelBtn_General"));
@@ -701,6 +728,7 @@ TEST_F(LobbyTourJourney, AFeatureCardComesFirstThenTheFeaturesButton) {
     WaitFor([this] { return WaitingStep() == 1; }, "the button's step");
     EXPECT_FALSE(IsShown("WhoViewFeatureCard"));
     Screenshot("tour-who-view-button");
+    ExpectTheWordsOffTheLobbysGamesAndDock("the button's step");
     const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
     ASSERT_TRUE(hand);
     EXPECT_EQ(hand->Target(), Find("WhoViewBtn"));
@@ -724,6 +752,7 @@ TEST_F(LobbyTourJourney, TheRecentPlayersTourEndsOnTheRecentlyPlayedTab) {
     WaitFor([this] { return WaitingStep() == 1; }, "the buddies button's step");
     EXPECT_FALSE(IsShown("RecentPlayedFeatureCard"));
     Screenshot("tour-recent-played-button");
+    ExpectTheWordsOffTheLobbysGamesAndDock("the button's step");
     const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
     ASSERT_TRUE(hand);
     EXPECT_EQ(hand->Target(), Find("BuddiesBtn"));
@@ -761,6 +790,7 @@ TEST_F(LobbyTourJourney, WithoutBuddiesTheBuddiesTourIsOneTap) {
     SignInAsNewcomer(R"({"variables": {"level": 3, "tutorial_complete": "000000000000010011100000000000001"}})");
     WaitForTour(TUTORIAL_TYPES::BUDDIES);
     Screenshot("tour-buddies");
+    ExpectTheWordsOffTheLobbysGamesAndDock("the button's step");
     TapAt(Scene::CanvasPosition(Find("BuddiesBtn")));
     WaitForMenu(Menus::Socilazing);
     WaitFor([] { return !Showing(); }, "the tour to end");
@@ -791,6 +821,7 @@ protected:
             if (Showing() != TUTORIAL_TYPES::BUDDIES || WaitingStep() < 0) continue;
             steps.push_back(WaitingStep());
             Screenshot(shots + "-step" + QString::number(steps.back()));
+            ExpectTheWordsOffTheLobbysGamesAndDock("a step");
             if (steps.back() == 0) ExpectTheWordsOff(GamesButtons(), "a game's button");
             // Inside the list the guide and his words leave the friends they talk of in sight.
             if (steps.back() > 0) {
@@ -851,6 +882,7 @@ TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
         steps.push_back(step);
         Screenshot("tour-global-chat-step" + QString::number(step));
         ExpectTheArrowAtTheGuide();
+        ExpectTheWordsOffTheLobbysGamesAndDock("step " + std::to_string(step));
         // The words about the message leave its send button and the pop-up's title in sight, in every shape.
         if (step == 4) {
             const QRectF send = Scene::CanvasBounds(Find("MegaphoneMessage/Send"));
@@ -1000,6 +1032,7 @@ TEST_F(LobbyTourJourney, TheSlotMachineTourGoesOnInsideTheMachine) {
         if (Showing() != TUTORIAL_TYPES::SLOT_MACHINE) break;
         const int step = WaitingStep();
         Screenshot("tour-slot-machine-step" + QString::number(step));
+        ExpectTheWordsOffTheLobbysGamesAndDock("a step");
         ExpectTheArrowAtTheGuide();
         // Inside the machine the finger rests on what the words name: the bet, its buttons, the spin button.
         static const QMap<int, QString> named{{2, "BetAmount"}, {3, "IncreaseBet"}, {4, "SpinFace"}, {5, "SpinFace"}};
@@ -1026,6 +1059,7 @@ TEST_F(LobbyTourJourney, TheHorseRaceTourGoesOnAtTheRace) {
         if (Showing() != TUTORIAL_TYPES::HORSE_RACE) break;
         const int step = WaitingStep();
         Screenshot("tour-horse-race-step" + QString::number(step));
+        ExpectTheWordsOffTheLobbysGamesAndDock("a step");
         // The words about raising the stake have the finger on the button that raises it.
         if (step == 3) {
             const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
