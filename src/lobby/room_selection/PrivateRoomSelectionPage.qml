@@ -39,7 +39,7 @@ PrivateRoomSelectionPage {
         ChoicePanel { id: target; objectName: "Target"; anchors.right: parent.right; width: stake.width; icon: "icons/flag"; noteKey: "ROOM_SELECTION.NO_TARGET"; isNoting: !root.hasTargets }
         TableTalk { id: talk; objectName: "TableTalk"; y: stake.height + 12; width: parent.width }
         // Where the public page has its note, clear of the cups' tip.
-        CaptionText { anchors { top: talk.bottom; topMargin: Theme.gap; bottom: create.top } width: parent.width; key: "ROOM_SELECTION.PRIVATE_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
+        CaptionText { objectName: "PageNote"; anchors { top: talk.bottom; topMargin: Theme.gap; bottom: create.top } width: parent.width; key: "ROOM_SELECTION.PRIVATE_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
         TeamCupLine { id: cups; anchors { left: parent.left; right: create.left; rightMargin: Theme.gapSmall; verticalCenter: create.verticalCenter } }
         TextButton {
             id: create

@@ -56,8 +56,8 @@ PublicRoomSelectionPage {
             anchors { top: talk.bottom; topMargin: Theme.gap; bottom: play.top }
             width: parent.width
 
-            CaptionText { id: anyone; anchors.fill: parent; key: "ROOM_SELECTION.PUBLIC_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
-            CaptionText { id: strangers; anchors.fill: parent; visible: false; key: "ROOM_SELECTION.NO_BUDDIES_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
+            CaptionText { id: anyone; objectName: "PageNote"; anchors.fill: parent; key: "ROOM_SELECTION.PUBLIC_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
+            CaptionText { id: strangers; objectName: "PageNote"; anchors.fill: parent; visible: false; key: "ROOM_SELECTION.NO_BUDDIES_NOTE"; wrap: true; align: Text.AlignHCenter; verticalAlign: Text.AlignTop }
         }
         TeamCupLine { id: cups; anchors { left: parent.left; right: play.left; rightMargin: Theme.gapSmall; verticalCenter: play.verticalCenter } }
         TextButton {

@@ -347,6 +347,10 @@ std::function<QList<BaseOfOnboardingTutorial::InSight>()> BaseTableTutorial::Roo
         inSight += InSightAs("the table choice's tabs", named("PublicTab") + named("PrivateTab"));
         inSight += InSightAs("the stake and the target", named("Stake") + named("Target"));
         inSight += InSightAs("the ways to talk at the table", named("TableTalk"));
+        // The note under the switches says what kind of table this is.
+        for (const Label* note : page->findChildren<Label*>("PageNote")) {
+            if (Scene::IsActiveInScene(note)) inSight.append({.name = "the page's note", .rect = LettersOf(*note)});
+        }
         for (InSight& button : InSightAs("the button that sets the table up",
                                          named("PlayNowBtn") + named("PrivateCreate"), Placer::Need::Should)) {
             button.weight = 4;

@@ -122,6 +122,11 @@ protected:
         ExpectTheWordsOff(ShownLetters("PublicTab") + ShownLetters("PrivateTab"), "a tab's name");
         ExpectTheWordsOff(ShownBounds("Stake") + ShownBounds("Target"), "the stake or the target");
         ExpectTheWordsOff(ShownLetters("TableTalk"), "the table's talk");
+        // The note under the switches says what kind of table this is: the guide leaves it readable too.
+        for (const QRectF& note : ShownLetters("PageNote")) {
+            for (const auto& [part, bounds] : Said())
+                EXPECT_FALSE(bounds.intersects(InCanvas(note))) << part << " covers the page's note";
+        }
         const QQuickItem* back = Find("RoomSelection/Back");
         ExpectTheWordsOff(ShownBounds("RoomSelection/Back") + LettersIn(back ? back->parentItem() : nullptr),
                           "the screen's bar");
