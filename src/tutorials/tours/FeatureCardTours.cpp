@@ -98,23 +98,34 @@ void GlobalChatTutorial::SetSequences() {
             Overlay().CloseDialogue(false);
             AppendSetsOf(Menus::MegaphoneMessage);
             Overlay().SetTutorialGirlPose(HAND_UP);
-            // The words leave the send button in sight, which the player takes next, and the pop-up's title too.
             Says says = Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE_MSG", {-45, -135}, {350, 90}, {230, 110});
-            const QQuickItem* megaphone = MenuManager::GetMenu(Menus::MegaphoneMessage);
-            const QPointer<QQuickItem> send = megaphone->findChild<QQuickItem*>("Send");
-            const QPointer<QQuickItem> title = megaphone->findChild<QQuickItem*>("PopupHeader");
-            says.inSight = [send, title] {
-                return InSightAs("the send button", {send}) + InSightAs("the title", {title});
-            };
+            says.inSight = MegaphoneInSight();
             SetDialogue(says);
             SetHand(SetObject(4), {3.15f, 0.26f});
         },
         {.waitTillTrue = Exists(Menus::MegaphoneMessage)});
     AddAction([this] {
         Overlay().CloseDialogue(false);
-        SetDialogue(Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE_COUNT", {35, -90}, {260, 65}, {230, 110}));
+        Says says = Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE_COUNT", {35, -90}, {260, 65}, {230, 110});
+        says.inSight = MegaphoneInSight();
+        SetDialogue(says);
         SetHand(SetObject(5), {-0.54f, -0.33f});
     });
+}
+
+std::function<QList<BaseOfOnboardingTutorial::InSight>()> GlobalChatTutorial::MegaphoneInSight() {
+    // The words leave the message, its count and its send button in sight, which the player takes once the tour ends,
+    // and the pop-up's title too.
+    const QQuickItem* megaphone = Require(MenuManager::GetMenu(Menus::MegaphoneMessage), "The megaphone");
+    const auto part = [megaphone](const char* name) {
+        return QPointer<QQuickItem>(megaphone->findChild<QQuickItem*>(name));
+    };
+    const QPointer<QQuickItem> send = part("Send"), title = part("PopupHeader");
+    const QList<QPointer<QQuickItem>> message{part("Input"), part("Remaining")};
+    return [send, title, message] {
+        return InSightAs("the send button", {send}) + InSightAs("the title", {title}) +
+               InSightAs("the message", message);
+    };
 }
 
 void HorseRaceTutorial::SetSequences() {

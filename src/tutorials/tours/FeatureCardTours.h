@@ -35,6 +35,10 @@ public:
 
 protected:
     void SetSequences() override;
+
+private:
+    /// What the words about the megaphone leave in sight on its pop-up: the message, its send button and its title.
+    static std::function<QList<InSight>()> MegaphoneInSight();
 };
 
 class HorseRaceTutorial : public FeatureCardTutorial {

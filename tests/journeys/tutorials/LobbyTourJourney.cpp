@@ -888,11 +888,14 @@ TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
         Screenshot("tour-global-chat-step" + QString::number(step));
         ExpectTheArrowAtTheGuide();
         ExpectTheWordsOffTheLobbysGamesAndDock("step " + std::to_string(step));
-        // The words about the message leave its send button and the pop-up's title in sight, in every shape.
-        if (step == 4) {
-            const QRectF send = Scene::CanvasBounds(Find("MegaphoneMessage/Send"));
-            for (const char* part : {"TutorialOverlay/Dialogue", "Dialogue/Guide", "TutorialDialogueExit"})
-                EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(send)) << part << " covers the send button";
+        // The words about the message and the megaphones left leave the message, its send button and the pop-up's
+        // title in sight.
+        if (step == 4 || step == 5) {
+            for (const char* control : {"Send", "Input"}) {
+                const QRectF shown = Scene::CanvasBounds(Find(QString("MegaphoneMessage/") + control));
+                for (const char* part : {"TutorialOverlay/Dialogue", "Dialogue/Guide", "TutorialDialogueExit"})
+                    EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(shown)) << part << " covers " << control;
+            }
             EXPECT_FALSE(Scene::CanvasBounds(Find("TutorialOverlay/Dialogue"))
                              .intersects(Scene::CanvasBounds(Find("MegaphoneMessage/PopupHeader"))))
                 << "the words cover the title";
