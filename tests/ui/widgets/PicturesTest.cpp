@@ -409,6 +409,40 @@ TEST_F(PicturesTest, APopupThatPopsInAgainAndAgainKeepsNoNewDrawingForAnyOpening
     }
 }
 
+TEST_F(PicturesTest, APopupComesInWithItsPlatesAsDrawnInEveryFrame) {
+    // The frame that a player waits for is a popup's first. Grown in from 0.9, the panel's plates met no whole pixel of
+    // the window and were filtered in every frame of the way, at the cost of most of that frame's painting. Risen into
+    // place, each frame shows a row as the same row drawn at rest in the same panel lying where it lies then.
+    const QString row =
+        "Panel { objectName: 'Row'; x: 30; y: 60; width: 160; height: 92; radius: 26; variant: 'coral' }";
+    auto* popup = Load("PopupFrame { visible: false; panelWidth: 300; panelHeight: 300; " + row + " }");
+    auto* shownRow = popup->findChild<Plate*>("Row");
+    auto* panel = qvariant_cast<QQuickItem*>(popup->property("panel"));
+    auto* atRest = Load("Panel { width: 300; height: 300; radius: 22; " + row + " }");
+    auto* restingRow = atRest->findChild<Plate*>("Row");
+    restingRow->setPosition(shownRow->mapToItem(panel, {0, 0}));
+    popup->setVisible(true);
+    QList<double> heights;
+    for (int frame = 0; frame < 14; ++frame) {
+        SCOPED_TRACE(frame);
+        Draw();
+        // The panel at rest lies as far into a pixel as the popup's panel lies now, whole pixels to its left.
+        const QPointF corner = panel->mapToScene({0, 0});
+        const double aside = std::ceil(panel->mapToScene({panel->width(), 0}).x() - corner.x()) + 16;
+        atRest->setPosition(atRest->parentItem()->mapFromScene(corner - QPointF(aside, 0)));
+        Draw();
+        const QImage shown = Shown(shownRow, 8);
+        const QImage drawnAtRest = Shown(restingRow, 8);
+        ASSERT_EQ(shown.size(), drawnAtRest.size());
+        EXPECT_LE(Difference(shown, drawnAtRest), 2);
+        heights.append(corner.y());
+        Step(1.0 / 60);
+    }
+    // It does come in: from below, to where it rests.
+    EXPECT_GT(heights.first(), heights.last() + 8);
+    EXPECT_EQ(heights[heights.size() - 2], heights.last());
+}
+
 TEST_F(PicturesTest, AHiddenPictureKeepsItsPixelsAndShowsThemAgainWithoutDrawing) {
     // The cropped backdrop shows the middle of its drawing, as a cut-out with the slightest rounding does, but for
     // the cut-out's rounding to whole pixels.
