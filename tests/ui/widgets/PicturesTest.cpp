@@ -84,16 +84,23 @@ protected:
         return Stage::Current().Canvas()->mapToScene({1, 0}).x() - Stage::Current().Canvas()->mapToScene({0, 0}).x();
     }
 
+    /// The heap's blocks in use, those with pages of their own included.
+    static qint64 InUse() {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    }
+
     /// Places the item near `place`, with its corner on a whole pixel of the window.
     static void OnWholePixel(QQuickItem* item, QPointF place) {
         const QPointF corner = item->parentItem()->mapToScene(place);
         item->setPosition(place - (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / Unit());
     }
 
-    /// Draws four drawings of 10 MB each, which push out everything that the 24 MB of the sprites' cache held before
-    /// and leave it 2.2 MB free. Widths from `width` on keep their keys apart from those of any call before.
+    /// Draws four large drawings of over 2 MB each, which push out everything that the 8 MB of the large sprites'
+    /// cache held before and leave it more than a megabyte free. Widths from `width` on keep their keys apart from
+    /// those of any call before.
     static void PushOutEverySprite(int width) {
-        for (int wider = 0; wider < 4; ++wider) Sprite("room/backdrop_night").Render(QSize(width + wider, 1600));
+        for (int wider = 0; wider < 4; ++wider) Sprite("room/backdrop_night").Render(QSize(width + wider, 340));
     }
 
     TinyWebServer web;
@@ -582,11 +589,6 @@ TEST_F(PicturesTest, LargeArtThatNoCacheHoldsIsDrawnOnAWorkerAndFillsInWithoutAF
 }
 
 TEST_F(PicturesTest, AnOpaqueDrawingIsHeldOnceBetweenTheCacheAndThePictureThatShowsIt) {
-    // The heap's blocks in use, those with pages of their own included.
-    const auto inUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return qint64(heap.uordblks + heap.hblkhd);
-    };
     // A size that no other test draws at, so that it is drawn here; a backdrop has no see-through pixel.
     const QString settings = "width: 517; height: 389; source: 'room/backdrop_walnut'; preserveAspect: false";
     // What the first drawing of any test makes once (the art's parsed document, the drawing worker, the renderer's
@@ -595,7 +597,7 @@ TEST_F(PicturesTest, AnOpaqueDrawingIsHeldOnceBetweenTheCacheAndThePictureThatSh
     DrawOnce();
     Step();
     DrawOnce();
-    const qint64 before = inUse();
+    const qint64 before = InUse();
     auto* backdrop = Load<Picture>("Picture { " + settings + " }");
     DrawOnce();
     Step();
@@ -604,7 +606,7 @@ TEST_F(PicturesTest, AnOpaqueDrawingIsHeldOnceBetweenTheCacheAndThePictureThatSh
     const qint64 drawing = backdrop->HeldTextureBytes();
     ASSERT_GT(drawing, 512 << 10);
     // Its pixels lie once in memory, shared by the sprites' cache and the window's texture, not copied for the texture.
-    EXPECT_LT(inUse() - before, drawing * 3 / 2);
+    EXPECT_LT(InUse() - before, drawing * 3 / 2);
 
     // Tinted see-through from that opaque drawing, it is see-through.
     const QSize pixels(backdrop->width(), backdrop->height());
@@ -636,6 +638,27 @@ TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {
     Draw();
     EXPECT_EQ(Heap::WeightOf("cuts").entries, cuts);
     EXPECT_EQ(Difference(before, Shown(rounded)), 0);
+}
+
+TEST_F(PicturesTest, WhatWouldCostTheMainThreadToDrawAgainIsFoundAfterLargeArtPassedThroughTheCache) {
+    // Large art that nothing shows comes and goes through the sprites' cache. A small drawing is drawn again on the
+    // main thread, at the cost of parsing its art, and a drawing that a picture still shows would be drawn twice and
+    // held twice: after more than 24 MB of large art, each is still found.
+    const QSize iconPixels(53, 53);
+    Sprite("icons/bell").Render(iconPixels);
+    const QString settings = "width: 377; height: 281; source: 'room/backdrop_wine'; preserveAspect: false";
+    auto* shown = Load<Picture>("Picture { " + settings + " }");
+    Draw();
+    ASSERT_FALSE(shown->IsAwaitingArt());
+    for (const int width : {1900, 1910, 1920}) PushOutEverySprite(width);
+
+    EXPECT_TRUE(Sprite("icons/bell").IsRendered(iconPixels)) << "a small drawing is kept apart from large art";
+    const qint64 before = InUse();
+    auto* twin = Load<Picture>("Picture { y: 290; " + settings + " }");
+    DrawOnce();
+    EXPECT_FALSE(twin->IsAwaitingArt()) << "the drawing that a picture shows is found";
+    EXPECT_EQ(twin->HeldTextureBytes(), shown->HeldTextureBytes());
+    EXPECT_LT(InUse() - before, shown->HeldTextureBytes() / 2) << "and shared, not drawn again";
 }
 
 TEST_F(PicturesTest, ARadialFillDrawsAFrameOnlyWhenItsRimMovesByAPixel) {
