@@ -41,36 +41,10 @@ QSvgRenderer& DrawingOf(const QString& name) {
 }
 
 /// What was drawn at that size, by RenderKey. The main thread's alone.
-Heap::Cache<QString, QImage>& Rendered(QSize size) {
-    static Heap::Cache<QString, QImage> images("sprites", cachedImageBytes);
-    static Heap::Cache<QString, QImage> small("small_sprites", cachedSmallImageBytes);
+Heap::SharedCache<QString, QImage>& Rendered(QSize size) {
+    static Heap::SharedCache<QString, QImage> images("sprites", cachedImageBytes);
+    static Heap::SharedCache<QString, QImage> small("small_sprites", cachedSmallImageBytes);
     return qint64(size.width()) * size.height() <= mostSmallPixels ? small : images;
-}
-
-/// Every drawing made, by RenderKey, for as long as something besides this list holds its pixels. The main
-/// thread's alone.
-QHash<QString, QImage>& Held() {
-    static QHash<QString, QImage> held;
-    return held;
-}
-
-/// What was drawn for that key: cached, or still held by a picture.
-const QImage* Found(const QString& key, QSize size) {
-    if (const QImage* cached = Rendered(size).object(key)) return cached;
-    const auto held = Held().find(key);
-    if (held == Held().end()) return nullptr;
-    if (!held->isDetached()) return &*held;
-    Held().erase(held);
-    return nullptr;
-}
-
-void Keep(const QString& key, const QImage& image) {
-    // What nothing else holds any longer is let go first.
-    QHash<QString, QImage>& held = Held();
-    for (auto drawing = held.begin(); drawing != held.end();)
-        drawing = drawing->isDetached() ? held.erase(drawing) : ++drawing;
-    if (!image.isNull()) held.insert(key, image);
-    Rendered(image.size()).insert(key, new QImage(image), image.sizeInBytes());
 }
 
 /// What the workers have drawn, by RenderKey, for the main thread to hand over.
@@ -154,7 +128,7 @@ QString Sprite::RenderKey(QSize size, QColor tint) const {
 }
 
 bool Sprite::IsRendered(QSize size, QColor tint) const {
-    return Found(RenderKey(size, tint), size) != nullptr;
+    return Rendered(size).object(RenderKey(size, tint)) != nullptr;
 }
 
 void Sprite::RenderOffThread(QSize size, QColor tint, Lifeline owner, std::function<void(const QImage&)> done) const {
@@ -183,7 +157,7 @@ void Sprite::HandOverDrawn() {
         arrived.swap(drawn);
     }
     for (const auto& [key, image] : arrived) {
-        Keep(key, image);
+        Rendered(image.size()).insert(key, image, image.sizeInBytes());
         for (const auto& callback : Awaited().take(key)) callback(image);
     }
 }
@@ -199,7 +173,7 @@ void Sprite::WaitForDrawingsOffThread() {
 QImage Sprite::Render(QSize size, QColor tint) const {
     if (IsNull() || size.isEmpty()) return {};
     const QString key = RenderKey(size, tint);
-    if (const QImage* found = Found(key, size)) return *found;
+    if (const QImage* found = Rendered(size).object(key)) return *found;
 
     // A tinted picture starts from the plain one where that is kept, but does not keep it: most are only ever shown
     // tinted, and the plain copy of a large glow would push out a picture that shows.
@@ -207,12 +181,12 @@ QImage Sprite::Render(QSize size, QColor tint) const {
     if (tint == Qt::white) {
         image = Draw(size);
     } else {
-        const QImage* plain = Found(RenderKey(size), size);
+        const QImage* plain = Rendered(size).object(RenderKey(size));
         image = plain ? *plain : Draw(size);
         Multiply(image, tint);
     }
     image = AsOpaqueWherePossible(std::move(image));
-    Keep(key, image);
+    Rendered(size).insert(key, image, image.sizeInBytes());
     return image;
 }
 
