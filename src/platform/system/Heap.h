@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHash>
 #include <QtGlobal>
 #include <functional>
 
@@ -34,6 +35,37 @@ public:
     Cache(const char* name, qsizetype maxBytes) : QCache<Key, T>(maxBytes) {
         NameCache(name, [this] { return CacheWeight{this->totalCost(), int(this->count())}; });
     }
+};
+
+/// A Cache of drawings that also finds one it let go for as long as anything else holds its pixels, as a picture that
+/// shows it does: such a drawing costs nothing more than what shows it, since they share the pixels, so the budget
+/// pays only for what nothing holds. `T` is a shared image type, such as QImage.
+template <class Key, class T>
+class SharedCache {
+public:
+    SharedCache(const char* name, qsizetype maxBytes) : kept(name, maxBytes) {}
+
+    /// The drawing kept or still held under that key, or null; valid until the next insert.
+    const T* object(const Key& key) {
+        if (const T* found = kept.object(key)) return found;
+        const auto found = held.find(key);
+        if (found == held.end()) return nullptr;
+        if (!found->isDetached()) return &*found;
+        held.erase(found);
+        return nullptr;
+    }
+
+    void insert(const Key& key, const T& drawing, qsizetype bytes) {
+        // What nothing else holds any longer is let go first.
+        for (auto each = held.begin(); each != held.end();) each = each->isDetached() ? held.erase(each) : ++each;
+        if (!drawing.isNull()) held.insert(key, drawing);
+        kept.insert(key, new T(drawing), bytes);
+    }
+
+private:
+    Cache<Key, T> kept;
+    /// Every drawing inserted, while something besides this list holds its pixels.
+    QHash<Key, T> held;
 };
 
 /// What the cache of that name holds now; nothing for a name that no cache has.

@@ -2,7 +2,7 @@ import QtQuick
 import Tessel.Scene
 import Tessel.Ui
 
-// A titled panel over a dimmer, which pops in when shown. Children go inside the panel, below the title.
+// A titled panel over a dimmer, which rises into place when shown. Children go inside the panel, below the title.
 SceneNode {
     id: root
 
@@ -32,7 +32,11 @@ SceneNode {
         radius: 22
         touchable: true
 
-        NumberAnimation on scale { running: root.visible; from: 0.9; to: 1; duration: 180; easing.type: Easing.OutBack }
+        // It rises into place rather than growing: unscaled, its plates show as drawn in every frame of the way, copied
+        // rather than filtered, so the first frame over the screen beneath costs no more than the popup at rest.
+        NumberAnimation on anchors.verticalCenterOffset {
+            running: root.visible; from: 18; to: 0; duration: 180; easing.type: Easing.OutBack
+        }
 
         Panel {
             id: header

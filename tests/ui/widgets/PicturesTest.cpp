@@ -84,16 +84,23 @@ protected:
         return Stage::Current().Canvas()->mapToScene({1, 0}).x() - Stage::Current().Canvas()->mapToScene({0, 0}).x();
     }
 
+    /// The heap's blocks in use, those with pages of their own included.
+    static qint64 InUse() {
+        const struct mallinfo2 heap = mallinfo2();
+        return qint64(heap.uordblks + heap.hblkhd);
+    }
+
     /// Places the item near `place`, with its corner on a whole pixel of the window.
     static void OnWholePixel(QQuickItem* item, QPointF place) {
         const QPointF corner = item->parentItem()->mapToScene(place);
         item->setPosition(place - (corner - QPointF(std::floor(corner.x()), std::floor(corner.y()))) / Unit());
     }
 
-    /// Draws four drawings of 10 MB each, which push out everything that the 24 MB of the sprites' cache held before
-    /// and leave it 2.2 MB free. Widths from `width` on keep their keys apart from those of any call before.
+    /// Draws four large drawings of over 2 MB each, which push out everything that the 8 MB of the large sprites'
+    /// cache held before and leave it more than a megabyte free. Widths from `width` on keep their keys apart from
+    /// those of any call before.
     static void PushOutEverySprite(int width) {
-        for (int wider = 0; wider < 4; ++wider) Sprite("room/backdrop_night").Render(QSize(width + wider, 1600));
+        for (int wider = 0; wider < 4; ++wider) Sprite("room/backdrop_night").Render(QSize(width + wider, 340));
     }
 
     TinyWebServer web;
@@ -409,6 +416,40 @@ TEST_F(PicturesTest, APopupThatPopsInAgainAndAgainKeepsNoNewDrawingForAnyOpening
     }
 }
 
+TEST_F(PicturesTest, APopupComesInWithItsPlatesAsDrawnInEveryFrame) {
+    // The frame that a player waits for is a popup's first. Grown in from 0.9, the panel's plates met no whole pixel of
+    // the window and were filtered in every frame of the way, at the cost of most of that frame's painting. Risen into
+    // place, each frame shows a row as the same row drawn at rest in the same panel lying where it lies then.
+    const QString row =
+        "Panel { objectName: 'Row'; x: 30; y: 60; width: 160; height: 92; radius: 26; variant: 'coral' }";
+    auto* popup = Load("PopupFrame { visible: false; panelWidth: 300; panelHeight: 300; " + row + " }");
+    auto* shownRow = popup->findChild<Plate*>("Row");
+    auto* panel = qvariant_cast<QQuickItem*>(popup->property("panel"));
+    auto* atRest = Load("Panel { width: 300; height: 300; radius: 22; " + row + " }");
+    auto* restingRow = atRest->findChild<Plate*>("Row");
+    restingRow->setPosition(shownRow->mapToItem(panel, {0, 0}));
+    popup->setVisible(true);
+    QList<double> heights;
+    for (int frame = 0; frame < 14; ++frame) {
+        SCOPED_TRACE(frame);
+        Draw();
+        // The panel at rest lies as far into a pixel as the popup's panel lies now, whole pixels to its left.
+        const QPointF corner = panel->mapToScene({0, 0});
+        const double aside = std::ceil(panel->mapToScene({panel->width(), 0}).x() - corner.x()) + 16;
+        atRest->setPosition(atRest->parentItem()->mapFromScene(corner - QPointF(aside, 0)));
+        Draw();
+        const QImage shown = Shown(shownRow, 8);
+        const QImage drawnAtRest = Shown(restingRow, 8);
+        ASSERT_EQ(shown.size(), drawnAtRest.size());
+        EXPECT_LE(Difference(shown, drawnAtRest), 2);
+        heights.append(corner.y());
+        Step(1.0 / 60);
+    }
+    // It does come in: from below, to where it rests.
+    EXPECT_GT(heights.first(), heights.last() + 8);
+    EXPECT_EQ(heights[heights.size() - 2], heights.last());
+}
+
 TEST_F(PicturesTest, AHiddenPictureKeepsItsPixelsAndShowsThemAgainWithoutDrawing) {
     // The cropped backdrop shows the middle of its drawing, as a cut-out with the slightest rounding does, but for
     // the cut-out's rounding to whole pixels.
@@ -548,11 +589,6 @@ TEST_F(PicturesTest, LargeArtThatNoCacheHoldsIsDrawnOnAWorkerAndFillsInWithoutAF
 }
 
 TEST_F(PicturesTest, AnOpaqueDrawingIsHeldOnceBetweenTheCacheAndThePictureThatShowsIt) {
-    // The heap's blocks in use, those with pages of their own included.
-    const auto inUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return qint64(heap.uordblks + heap.hblkhd);
-    };
     // A size that no other test draws at, so that it is drawn here; a backdrop has no see-through pixel.
     const QString settings = "width: 517; height: 389; source: 'room/backdrop_walnut'; preserveAspect: false";
     // What the first drawing of any test makes once (the art's parsed document, the drawing worker, the renderer's
@@ -561,7 +597,7 @@ TEST_F(PicturesTest, AnOpaqueDrawingIsHeldOnceBetweenTheCacheAndThePictureThatSh
     DrawOnce();
     Step();
     DrawOnce();
-    const qint64 before = inUse();
+    const qint64 before = InUse();
     auto* backdrop = Load<Picture>("Picture { " + settings + " }");
     DrawOnce();
     Step();
@@ -570,7 +606,7 @@ TEST_F(PicturesTest, AnOpaqueDrawingIsHeldOnceBetweenTheCacheAndThePictureThatSh
     const qint64 drawing = backdrop->HeldTextureBytes();
     ASSERT_GT(drawing, 512 << 10);
     // Its pixels lie once in memory, shared by the sprites' cache and the window's texture, not copied for the texture.
-    EXPECT_LT(inUse() - before, drawing * 3 / 2);
+    EXPECT_LT(InUse() - before, drawing * 3 / 2);
 
     // Tinted see-through from that opaque drawing, it is see-through.
     const QSize pixels(backdrop->width(), backdrop->height());
@@ -602,6 +638,27 @@ TEST_F(PicturesTest, TheCachesOfDrawingsKeepOnlyWhatCanShowAgain) {
     Draw();
     EXPECT_EQ(Heap::WeightOf("cuts").entries, cuts);
     EXPECT_EQ(Difference(before, Shown(rounded)), 0);
+}
+
+TEST_F(PicturesTest, WhatWouldCostTheMainThreadToDrawAgainIsFoundAfterLargeArtPassedThroughTheCache) {
+    // Large art that nothing shows comes and goes through the sprites' cache. A small drawing is drawn again on the
+    // main thread, at the cost of parsing its art, and a drawing that a picture still shows would be drawn twice and
+    // held twice: after more than 24 MB of large art, each is still found.
+    const QSize iconPixels(53, 53);
+    Sprite("icons/bell").Render(iconPixels);
+    const QString settings = "width: 377; height: 281; source: 'room/backdrop_wine'; preserveAspect: false";
+    auto* shown = Load<Picture>("Picture { " + settings + " }");
+    Draw();
+    ASSERT_FALSE(shown->IsAwaitingArt());
+    for (const int width : {1900, 1910, 1920}) PushOutEverySprite(width);
+
+    EXPECT_TRUE(Sprite("icons/bell").IsRendered(iconPixels)) << "a small drawing is kept apart from large art";
+    const qint64 before = InUse();
+    auto* twin = Load<Picture>("Picture { y: 290; " + settings + " }");
+    DrawOnce();
+    EXPECT_FALSE(twin->IsAwaitingArt()) << "the drawing that a picture shows is found";
+    EXPECT_EQ(twin->HeldTextureBytes(), shown->HeldTextureBytes());
+    EXPECT_LT(InUse() - before, shown->HeldTextureBytes() / 2) << "and shared, not drawn again";
 }
 
 TEST_F(PicturesTest, ARadialFillDrawsAFrameOnlyWhenItsRimMovesByAPixel) {

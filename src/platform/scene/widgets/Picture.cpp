@@ -582,10 +582,11 @@ QImage Picture::ArtAt(const Sprite& shown, QSize pixels) const {
         });
     }
     if (!wantsStandIn) return {};
-    // An eighth as wide and as high costs a few per cent of the whole and shows the art's colours where it will lie,
-    // so that the picture sharpens where it stands instead of appearing over what lay beneath it.
+    // An eighth as wide and as high shows the art's colours where it will lie, so that the picture sharpens where it
+    // stands instead of appearing over what lay beneath it. It is cached with the small drawings: parsing the art is
+    // most of what it costs, about as much as a small icon's.
     constexpr int standInShare = 8;
-    return shown.RenderUncached((pixels + QSize(standInShare - 1, standInShare - 1)) / standInShare, color);
+    return shown.Render((pixels + QSize(standInShare - 1, standInShare - 1)) / standInShare, color);
 }
 
 QImage Picture::CutToShape(const QImage& image, QSize size) const {

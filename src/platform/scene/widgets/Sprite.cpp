@@ -16,10 +16,16 @@
 namespace tessel {
 namespace {
 
-/// A drawing that a shown or hidden picture holds costs the cache nothing, since they share its pixels: what the
-/// budget pays for is art that nothing shows now. After every screen, 32 MB kept 18 MB of such art, 10 MB more than
-/// 24 MB kept, and opened nothing faster; 16 MB saved 2 MB more and reopened screens 2-3 ms slower.
-constexpr int cachedImageBytes = 24 << 20;
+/// What the budgets pay for is art that nothing shows now: a drawing that a shown or hidden picture holds is found
+/// while it does, whatever the budgets, and costs nothing more, since they share its pixels. Large art that nothing
+/// shows is drawn again on a worker behind its stand-in: after every screen, 8 MB held 6 MB less than 12 MB and
+/// reopened screens and went back to the lobby as fast. Small drawings and the stand-ins are kept apart, so that large
+/// art does not push them out: drawing one again costs the main thread about as much as a large drawing's stand-in,
+/// since parsing the art is most of it, for a hundredth of the bytes. 8 MB of them held 3 MB more than 4 MB and
+/// reopened nothing faster.
+constexpr int cachedImageBytes = 8 << 20;
+constexpr int cachedSmallImageBytes = 4 << 20;
+constexpr qint64 mostSmallPixels = 192 * 192;
 constexpr int cachedDrawings = 24;
 
 QString FileOf(const QString& name) {
@@ -34,10 +40,11 @@ QSvgRenderer& DrawingOf(const QString& name) {
     return *drawings[name];
 }
 
-/// What was drawn, by RenderKey. The main thread's alone.
-Heap::Cache<QString, QImage>& Rendered() {
-    static Heap::Cache<QString, QImage> images("sprites", cachedImageBytes);
-    return images;
+/// What was drawn at that size, by RenderKey. The main thread's alone.
+Heap::SharedCache<QString, QImage>& Rendered(QSize size) {
+    static Heap::SharedCache<QString, QImage> images("sprites", cachedImageBytes);
+    static Heap::SharedCache<QString, QImage> small("small_sprites", cachedSmallImageBytes);
+    return qint64(size.width()) * size.height() <= mostSmallPixels ? small : images;
 }
 
 /// What the workers have drawn, by RenderKey, for the main thread to hand over.
@@ -121,7 +128,7 @@ QString Sprite::RenderKey(QSize size, QColor tint) const {
 }
 
 bool Sprite::IsRendered(QSize size, QColor tint) const {
-    return Rendered().contains(RenderKey(size, tint));
+    return Rendered(size).object(RenderKey(size, tint)) != nullptr;
 }
 
 void Sprite::RenderOffThread(QSize size, QColor tint, Lifeline owner, std::function<void(const QImage&)> done) const {
@@ -150,7 +157,7 @@ void Sprite::HandOverDrawn() {
         arrived.swap(drawn);
     }
     for (const auto& [key, image] : arrived) {
-        Rendered().insert(key, new QImage(image), image.sizeInBytes());
+        Rendered(image.size()).insert(key, image, image.sizeInBytes());
         for (const auto& callback : Awaited().take(key)) callback(image);
     }
 }
@@ -165,9 +172,8 @@ void Sprite::WaitForDrawingsOffThread() {
 
 QImage Sprite::Render(QSize size, QColor tint) const {
     if (IsNull() || size.isEmpty()) return {};
-    Heap::Cache<QString, QImage>& images = Rendered();
     const QString key = RenderKey(size, tint);
-    if (const QImage* cached = images.object(key)) return *cached;
+    if (const QImage* found = Rendered(size).object(key)) return *found;
 
     // A tinted picture starts from the plain one where that is kept, but does not keep it: most are only ever shown
     // tinted, and the plain copy of a large glow would push out a picture that shows.
@@ -175,12 +181,12 @@ QImage Sprite::Render(QSize size, QColor tint) const {
     if (tint == Qt::white) {
         image = Draw(size);
     } else {
-        const QImage* plain = images.object(RenderKey(size));
+        const QImage* plain = Rendered(size).object(RenderKey(size));
         image = plain ? *plain : Draw(size);
         Multiply(image, tint);
     }
     image = AsOpaqueWherePossible(std::move(image));
-    images.insert(key, new QImage(image), image.sizeInBytes());
+    Rendered(size).insert(key, image, image.sizeInBytes());
     return image;
 }
 

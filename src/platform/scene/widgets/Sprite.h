@@ -33,7 +33,7 @@ public:
     QImage Render(QSize size, QColor tint = Qt::white) const;
     /// What Render draws for these, the same for every drawing of them: a key for what is made from it.
     QString RenderKey(QSize size, QColor tint = Qt::white) const;
-    /// Drawn as Render would, on any thread, without the cache: for what shows only a moment, as a stand-in.
+    /// Drawn as Render would, on any thread, without the cache.
     QImage RenderUncached(QSize size, QColor tint = Qt::white) const;
     /// Whether Render would find that drawing cached, without drawing it.
     bool IsRendered(QSize size, QColor tint = Qt::white) const;
