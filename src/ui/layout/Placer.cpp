@@ -399,6 +399,15 @@ QString InForm(qsizetype form) {
 
 }  // namespace
 
+bool Placer::Floater::Form::Leeway::Holds(QPointF move) const {
+    return Clamped(move) == move;
+}
+
+QPointF Placer::Floater::Form::Leeway::Clamped(QPointF move) const {
+    return {std::clamp(move.x(), std::min(leastAcross, 0.0), std::max(mostAcross, 0.0)),
+            std::clamp(move.y(), std::min(leastUpOrDown, 0.0), std::max(mostUpOrDown, 0.0))};
+}
+
 void Placer::Offer(const Floater& floater) {
     const auto shared = std::make_shared<const Floater>(floater);
     offered.push_back(shared);
@@ -475,6 +484,15 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
     }
     std::erase_if(across, [this](double x) { return std::abs(x) > screen.width(); });
     std::erase_if(upOrDown, [this](double y) { return std::abs(y) > screen.height(); });
+    // A move past its leeway stops at its bound, which is the farthest place that way.
+    const Floater::Form::Leeway& leeway = shape.leeway;
+    const auto held = [](const std::set<double>& moves, double least, double most) {
+        std::set<double> within;
+        for (const double move : moves) within.insert(std::clamp(move, std::min(least, 0.0), std::max(most, 0.0)));
+        return within;
+    };
+    across = held(across, leeway.leastAcross, leeway.mostAcross);
+    upOrDown = held(upOrDown, leeway.leastUpOrDown, leeway.mostUpOrDown);
     std::vector<QPointF> straight;
     for (const double y : NearestFirst(upOrDown, floater->mostMovesAlong)) straight.emplace_back(0, y);
     for (const double x : NearestFirst(across, floater->mostMovesAlong)) {
@@ -488,8 +506,9 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
         const QRectF inside = more.screen.adjusted(more.margin, more.margin, -more.margin, -more.margin);
         // Beside what it points at, on each of its sides, level with its middle.
         std::vector<QPointF> beside;
-        for (const QRectF& target : floater->targets) {
-            const QRectF aim = target.normalized().adjusted(-more.gap, -more.gap, more.gap, more.gap);
+        const double besideGap = floater->besideGap.value_or(more.gap);
+        for (const QRectF& target : shape.isBesideTargets ? floater->targets : QList<QRectF>{}) {
+            const QRectF aim = target.normalized().adjusted(-besideGap, -besideGap, besideGap, besideGap);
             const QPointF middle = aim.center() - home.center();
             beside.emplace_back(aim.left() - home.right(), middle.y());
             beside.emplace_back(aim.right() - home.left(), middle.y());
@@ -501,7 +520,7 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
         // Anywhere on the screen, nearest first.
         std::vector<QPointF> anywhere;
         const double step = std::max(1.0, floater->gridStep);
-        for (double x = inside.left(); x + home.width() <= inside.right(); x += step) {
+        for (double x = inside.left(); shape.isOnGrid && x + home.width() <= inside.right(); x += step) {
             for (double y = inside.top(); y + home.height() <= inside.bottom(); y += step)
                 anywhere.push_back(QPointF(x, y) - home.topLeft());
             std::optional<double> line;
@@ -511,6 +530,7 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
             }
             if (line) anywhere.push_back(QPointF(x, *line - floater->ledgeGap - home.height()) - home.topLeft());
         }
+        std::erase_if(anywhere, [&shape](QPointF move) { return !shape.leeway.Holds(move); });
         NearestFirst(anywhere);
         more.OfferMoves(floater, form, anywhere, "anywhere" + InForm(form));
         more.TryIfNeeded([floater](Placer& after) { after.OfferNudges(floater, floater->mostNudges); });
@@ -552,6 +572,7 @@ void Placer::OfferNudges(const std::shared_ptr<const Floater>& floater, int time
     for (const double x : nearAcross) {
         for (const double y : nearUpOrDown) moves.push_back(leader->anchor + QPointF(x, y));
     }
+    std::erase_if(moves, [&](QPointF move) { return !floater->forms[*form].leeway.Holds(move); });
     NearestFirst(moves, leader->anchor);
     OfferMoves(floater, *form, moves, "nudged" + InForm(*form));
     TryIfNeeded([floater, times](Placer& after) { after.OfferNudges(floater, times - 1); });

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -122,12 +123,43 @@ public:
             /// the screen's edge turns inwards: it gets the part as moved and answers what is drawn there.
             QList<qsizetype> fitted = {};
             std::function<QRectF(const QRectF& moved)> fit = {};
+            /// How far from its home its places may go, across and up or down, as a tip whose tail must stay under
+            /// what it explains moves across only and no farther than its tail reaches. Its moves along the edges stop
+            /// at these bounds, and no place of its grid or nudges lies past them; beside its targets it goes wherever
+            /// they are.
+            struct Leeway {
+                double leastAcross = -std::numeric_limits<double>::infinity();
+                double mostAcross = std::numeric_limits<double>::infinity();
+                double leastUpOrDown = -std::numeric_limits<double>::infinity();
+                double mostUpOrDown = std::numeric_limits<double>::infinity();
+
+                static Leeway Across(double least = -std::numeric_limits<double>::infinity(),
+                                     double most = std::numeric_limits<double>::infinity()) {
+                    return {least, most, 0, 0};
+                }
+                static Leeway UpOrDown(double least = -std::numeric_limits<double>::infinity(),
+                                       double most = std::numeric_limits<double>::infinity()) {
+                    return {0, 0, least, most};
+                }
+                /// Home, and beside its targets, only.
+                static Leeway None() { return {0, 0, 0, 0}; }
+                bool Holds(QPointF move) const;
+                QPointF Clamped(QPointF move) const;
+            };
+            Leeway leeway = {};
+            /// Whether it is offered beside its targets, and anywhere on the grid, where nothing nearer home keeps
+            /// everything in sight: a tip that hangs from what it explains has no place beside it.
+            bool isBesideTargets = true;
+            bool isOnGrid = true;
         };
         /// Its forms, its home's first: a later one, as a narrower wrap, is weighed only where no place of the
         /// earlier ones keeps everything in sight.
         QList<Form> forms;
         /// What it points at or speaks of: beside it is where it goes next after the moves along the edges.
         QList<QRectF> targets = {};
+        /// How far beside its targets it stands, as the length of a tail that points at one; the placer's gap where
+        /// none is given.
+        std::optional<double> besideGap = std::nullopt;
         /// Where it may also rest just off the edge of something in each column of the grid, as below the corners of
         /// a hand of cards: the body's greater-y edge `ledgeGap` short of their least y, where it lies across them.
         QList<QRectF> ledges = {};
@@ -155,7 +187,8 @@ public:
     /// what made it: for its first form, home and the moves along the edges of the screen and of what it leaves in
     /// sight, up or down first, then across, nearest first, each stance at each; where none keeps everything in sight,
     /// beside what it points at, then anywhere on a grid, nearest first, then off what the leading place still covers
-    /// by as little as it takes. Then the same for each narrower form, where still needed.
+    /// by as little as it takes, each within the form's leeway and without the rounds that it leaves out. Then the same
+    /// for each narrower form, where still needed.
     void Offer(const Floater& floater);
 
 private:

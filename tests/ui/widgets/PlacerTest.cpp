@@ -272,7 +272,16 @@ struct OfferCase {
     QList<QRectF> targets = {};
     std::optional<QPointF> last = std::nullopt;
     int form = 0;
+    /// What the floater's forms allow: how far from home, and which rounds.
+    Placer::Floater::Form::Leeway leeway = {};
+    bool isBesideTargets = true;
+    bool isOnGrid = true;
+    std::optional<double> besideGap = std::nullopt;
 };
+
+using Leeway = Placer::Floater::Form::Leeway;
+/// A seat over home's right end and a label just left of it: off the seat to the left still covers the label.
+const QList<KeptFixture> seatAndLabel = {{"seat", {560, 280, 100, 100}}, {"label", {330, 300, 40, 50}}};
 
 const OfferCase offerCases[] = {
     {.what = "nothing in the way: home", .kept = {}, .kind = "home", .body = {400, 300, 200, 50}},
@@ -299,6 +308,43 @@ const OfferCase offerCases[] = {
      .kind = "narrower",
      .body = {420, 300, 160, 80},
      .form = 1},
+    {.what = "any way: up off the seat and the label",
+     .kept = seatAndLabel,
+     .kind = "moved",
+     .body = {400, 230, 200, 50}},
+    {.what = "across only: off the seat to the right, the nearer move that leaves the label too",
+     .kept = seatAndLabel,
+     .kind = "moved",
+     .body = {660, 300, 200, 50},
+     .leeway = Leeway::Across()},
+    {.what = "across only and no farther right than 100: past the label on the left",
+     .kept = seatAndLabel,
+     .kind = "moved",
+     .body = {130, 300, 200, 50},
+     .leeway = Leeway::Across(-300, 100)},
+    {.what = "up or down only: off the seat's top rather than across",
+     .kept = {{"seat", {350, 280, 100, 100}}},
+     .kind = "moved",
+     .body = {400, 230, 200, 50},
+     .leeway = Leeway::UpOrDown()},
+    {.what = "held at home, still beside what it speaks of, its own gap away",
+     .kept = {{"seat", {350, 280, 100, 100}}},
+     .kind = "beside",
+     .body = {270, 425, 200, 50},
+     .targets = {{490, 400, 100, 100}},
+     .leeway = Leeway::None(),
+     .besideGap = 20},
+    {.what = "no place beside what it speaks of: the grid",
+     .kept = {{"band", {0, 250, 960, 150}}, {"column", {380, 0, 240, 720}}},
+     .kind = "anywhere",
+     .body = {175, 200, 200, 50},
+     .targets = {{700, 500, 100, 100}},
+     .isBesideTargets = false},
+    {.what = "without the grid: off what the nearest place still covers",
+     .kept = {{"band", {0, 250, 960, 150}}, {"column", {380, 0, 240, 720}}},
+     .kind = "nudged",
+     .body = {179.5, 200, 200, 50},
+     .isOnGrid = false},
 };
 
 class PlacerOffers : public testing::TestWithParam<OfferCase> {};
@@ -316,10 +362,17 @@ TEST_P(PlacerOffers, MakesHomeTheEdgesBesideTheTargetAGridAndNarrowerFormsInThat
     };
     const QRectF screen(0, 0, 960, 720);
     const auto cut = [screen](const QRectF& glove) { return glove.intersected(screen); };
-    Placer::Floater floater{
-        .forms = {{.stances = {stance({400, 300, 200, 50}, 0, "home")}, .fitted = {0}, .fit = cut},
-                  {.stances = {stance({420, 300, 160, 80}, 1, "narrower")}, .fitted = {0}, .fit = cut}},
-        .targets = row.targets};
+    const auto form = [&](const QRectF& body, int number, const QString& kind) {
+        return Placer::Floater::Form{.stances = {stance(body, number, kind)},
+                                     .fitted = {0},
+                                     .fit = cut,
+                                     .leeway = row.leeway,
+                                     .isBesideTargets = row.isBesideTargets,
+                                     .isOnGrid = row.isOnGrid};
+    };
+    Placer::Floater floater{.forms = {form({400, 300, 200, 50}, 0, "home"), form({420, 300, 160, 80}, 1, "narrower")},
+                            .targets = row.targets,
+                            .besideGap = row.besideGap};
     if (row.last) {
         Placer::Place last = stance(QRectF(400, 300, 200, 50).translated(*row.last), 0, "moved");
         last.anchor = *row.last;
