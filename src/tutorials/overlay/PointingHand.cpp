@@ -149,6 +149,7 @@ void PointingHand::OnCreated() {
 void PointingHand::PointAt(QQuickItem* target, QVector2D offset, float delaySeconds) {
     Hide();
     chosen.reset();
+    taken.reset();
     weighedAreas = {};
     wordsGivingWay = nullptr;
     handLockRect = target;
@@ -170,122 +171,170 @@ void PointingHand::FollowTarget() {
     const bool hasTarget = handLockRect && Scene::IsActiveInScene(handLockRect);
     SetAlpha(hasTarget ? 1 : 0);
     if (!hasTarget) return;
-    // The hand touches the rim of what it points at, from where it leaves every word in sight readable: the button's
-    // own and the scores and facts around it, and the corners of the cards.
-    if (ChoosesItsPlace() && (TouchRimAsBefore() || TouchRim())) return;
-    // A target at the screen's edge may leave no room for the glove on the side asked for: the hand then comes from
-    // the first side that keeps it whole.
-    for (const HandPosition turn : SidesFrom(side)) {
-        Turn(turn);
-        if (PlaceFingertip()) return;
+    // The way weighed with the words that speak of the target is the way drawn.
+    if (taken) {
+        const std::optional<Placing> now = PlacingNow();
+        const double at = Clock::GameSeconds();
+        const bool isWhereTaken = now && taken->placing && IsStill(*taken->placing, *now);
+        // Still since a frame before, at another place, as a card that a first touch raised.
+        const bool hasComeToRest =
+            !isWhereTaken && now && taken->before && at > taken->beforeAt && IsStill(*taken->before, *now);
+        taken->before = now;
+        taken->beforeAt = at;
+        if (isWhereTaken || hasComeToRest) {
+            PointAlong(taken->rim, taken->turn);
+            if (!hasComeToRest) return;
+            // It is weighed with the words once more where it rests now.
+            taken->placing = now;
+            if (targetMoved) targetMoved();
+            return;
+        }
+        // While it glides under the hand, as a card of a hand that opens, the hand keeps to its rim by itself.
     }
-    Turn(side);
-    PlaceFingertip();
+    // Else the hand touches the rim of what it points at, from where it leaves every word in sight readable: the
+    // button's own and the scores and facts around it, and the corners of the cards.
+    if (!TouchRimAsBefore()) TouchRim();
 }
 
-bool PointingHand::TouchRim() {
-    if (!window() || handLockRect->size().isEmpty()) return false;
-    const std::optional<Choice> choice = Choose(handLockRect, side);
+void PointingHand::PointAlong(QPointF rim, HandPosition turn) {
+    Turn(turn);
+    SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(rim)));
+}
+
+void PointingHand::TouchRim() {
+    if (!window()) return;
+    const QList<Placer::Place> ways = Ways();
+    if (ways.isEmpty()) return;
+    QRectF reach;
+    for (const Placer::Place& way : ways) {
+        reach |= way.body;
+        for (const QRectF& part : way.parts) reach |= part;
+    }
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()));
+    // A hand that does not choose its own place points where it was told, from the first side that keeps it whole.
+    if (ChoosesItsPlace()) KeepAround(placer, reach);
     ++wordLooks;
+    // Alone, the hand goes with nothing else: it is the companion of a place that draws nothing, and takes the way
+    // that costs the least of those it likes, the first of equals; where every way hides something, as in a grid of
+    // buttons, the one that hides the least of the words, and then the least of the rest.
+    placer.Offer({.forms = {{.stances = {Placer::Place{}}}},
+                  .gridStep = 2 * (half.x() + half.y()),
+                  .mostMovesAlong = 1,
+                  .mostNudges = 0,
+                  .companion = Placer::Floater::Companion{.ways = ways}});
     chosen.reset();
-    if (!choice) return false;
+    const std::optional<qsizetype> way = WayIn(placer.Best().place, ways);
+    if (!way) return;
     // Only the place chosen moves the hand: trying the others on it would draw frames while it rests.
-    Turn(choice->turn);
-    SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(choice->rim)));
-    if (const std::optional<Placing> placing = PlacingNow())
-        chosen = Chosen{*placing, choice->rim, choice->turn, Clock::GameSeconds()};
-    return true;
+    const QPointF rim = ways[*way].anchor;
+    const HandPosition turn = HandPosition(ways[*way].form);
+    PointAlong(rim, turn);
+    if (const std::optional<Placing> placing = PlacingNow()) chosen = Chosen{*placing, rim, turn, Clock::GameSeconds()};
 }
 
 bool PointingHand::ChoosesItsPlace() const {
     return handOffset.isNull() || weighedAreas || (keptInSight && handLockRect && !keptInSight(handLockRect).IsEmpty());
 }
 
-std::optional<PointingHand::Choice> PointingHand::Choose(const QQuickItem* target, HandPosition asked) const {
-    const QQuickWindow* shown = window();
-    if (!shown || !target || target->size().isEmpty()) return std::nullopt;
-    const QRectF screen(QPointF(), shown->size());
-    // Every place on the rim facing each side, in the order tried, with the glove whole on the screen.
-    Placer placer(screen);
-    QRectF reach;
+QList<Placer::Place> PointingHand::Ways() const {
+    QList<Placer::Place> ways;
+    const QQuickItem* target = handLockRect;
+    if (!window() || !target) return ways;
     const auto offer = [&](const QPointF& tip, HandPosition turn, const char* kind) {
-        const QRectF glove = TapBoundsInWindow(tip, turn);
         const QRectF fingertip(tip - QPointF(tipReach, tipReach), QSizeF(2 * tipReach, 2 * tipReach));
-        if (!screen.contains(glove) || !screen.contains(fingertip)) return;
-        placer.Try({.body = glove,
-                    .parts = {fingertip},
-                    .anchor = target->mapFromScene(tip),
-                    .form = int(turn),
-                    .kind = kind,
-                    .roles = {"glove", "tip"}});
-        reach |= glove;
+        ways.append({.body = CanvasRectOf(TapBoundsInWindow(tip, turn)),
+                     .parts = {CanvasRectOf(fingertip)},
+                     .anchor = target->mapFromScene(tip),
+                     .form = int(turn),
+                     .kind = kind,
+                     .roles = {gloveRole, tipRole}});
     };
-    // A step that names what the glove leaves in sight has the finger where its offset puts it first, from the side
-    // asked first, and then on the rim nearest to there.
-    const std::optional<QPointF> home = weighedAreas ? std::optional(Stage::Current().CanvasToWindow(NearestPointOn(
-                                                           target, Scene::CanvasPosition(target) + handOffset)))
-                                                     : std::nullopt;
+    // A step that names what the glove leaves in sight, or a hand that does not choose its own place, has the finger
+    // where its offset puts it first, from the side asked first, and then on the rim nearest to there.
+    const bool choosesItsPlace = ChoosesItsPlace();
+    const std::optional<QPointF> home = weighedAreas || !choosesItsPlace
+                                            ? std::optional(Stage::Current().CanvasToWindow(
+                                                  NearestPointOn(target, Scene::CanvasPosition(target) + handOffset)))
+                                            : std::nullopt;
+    QList<HandPosition> turns;
+    for (const HandPosition turn : SidesFrom(side)) {
+        if (!turns.contains(turn)) turns.append(turn);
+    }
     QList<std::pair<QPointF, HandPosition>> rim;
-    for (const HandPosition turn : SidesFrom(asked)) {
+    for (const HandPosition turn : turns) {
         if (home) offer(*home, turn, "home");
+        if (!choosesItsPlace) continue;
         for (const QPointF& point : RimFacing(target, turn)) rim.append({target->mapToScene(point), turn});
     }
     if (home) {
         std::ranges::stable_sort(rim, {}, [&](const auto& place) { return QLineF(place.first, *home).length(); });
     }
     for (const auto& [tip, turn] : rim) offer(tip, turn, "rim");
-    if (reach.isNull()) return std::nullopt;
-    KeepAround(placer, target, reach);
-    // Where every place hides something, as in a grid of buttons, the one that hides the least of the words, and then
-    // the least of the rest.
-    const Placer::Placement best = placer.Best();
-    return Choice{best.KeepsAllInSight(), HandPosition(best.place.form), best.place.anchor, best.place.body};
+    return ways;
 }
 
-void PointingHand::KeepAround(Placer& placer, const QQuickItem* target, const QRectF& reach,
-                              Placer::Need othersWords) const {
+std::optional<qsizetype> PointingHand::WayIn(const Placer::Place& place, const QList<Placer::Place>& ways) {
+    for (qsizetype way = 0; way < ways.size(); ++way) {
+        const qsizetype at = place.parts.indexOf(ways[way].body);
+        if (at >= 0 && place.parts.mid(at + 1, ways[way].parts.size()) == ways[way].parts) return way;
+    }
+    return std::nullopt;
+}
+
+void PointingHand::Take(const Placer::Place& way) {
+    taken = Taken{way.anchor, HandPosition(way.form), PlacingNow(), PlacingNow(), Clock::GameSeconds()};
+    chosen.reset();
+}
+
+void PointingHand::KeepAround(Placer& placer, const QRectF& reach, Placer::Need othersWords, const QString& named,
+                              const QQuickItem* placedWith) const {
+    const QQuickItem* target = handLockRect;
+    if (!target || !window()) return;
     // A popup in front dims the screen behind it: the words there are not read now, but the overlay's own are.
     const BaseOfMenu* front = MenuManager::GetMenu(MenuManager::CurrentMenu());
     const QQuickItem* popup =
         front && front->property("isPopup").toBool() && front->isAncestorOf(target) ? front : nullptr;
-    for (const Word& word : WordsInSight(window()->contentItem(), this, target, reach, wordsGivingWay)) {
-        if (word.isGivingWay || (popup && !word.isInside(popup) && !word.isInside(parentItem()))) continue;
+    const Stage& stage = Stage::Current();
+    const QRectF inWindow =
+        QRectF(stage.CanvasToWindow(QVector2D(reach.topLeft())), stage.CanvasToWindow(QVector2D(reach.bottomRight())))
+            .normalized();
+    for (const Word& word : WordsInSight(window()->contentItem(), this, target, inWindow, wordsGivingWay)) {
+        if (word.isGivingWay || word.isInside(placedWith) ||
+            (popup && !word.isInside(popup) && !word.isInside(parentItem())))
+            continue;
+        const QRectF letters = CanvasRectOf(word.letters);
         if (word.isTargets) {
-            placer.Keep(QString("its own words \"%1\"").arg(word.text), word.letters,
-                        {.gap = 0, .by = {"glove"}, .weight = ownWordWeight});
+            placer.Keep(named + QString("its own words \"%1\"").arg(word.text), letters,
+                        {.gap = 0, .by = {gloveRole}, .weight = ownWordWeight});
         } else {
-            placer.Keep(QString("\"%1\"").arg(word.text), word.letters,
-                        {.need = othersWords, .gap = 0, .by = {"glove"}, .weight = wordWeight});
+            placer.Keep(named + QString("\"%1\"").arg(word.text), letters,
+                        {.need = othersWords, .gap = 0, .by = {gloveRole}, .weight = wordWeight});
         }
     }
-    const Stage& stage = Stage::Current();
-    const auto inWindow = [&stage](const QRectF& thing) {
-        return QRectF(stage.CanvasToWindow(QVector2D(thing.topLeft())),
-                      stage.CanvasToWindow(QVector2D(thing.bottomRight())))
-            .normalized();
-    };
     if (weighedAreas) {
         // The finger must touch its target, whatever lies over it.
-        const QRectF own = target->mapRectToScene(target->boundingRect());
+        const QRectF own = Scene::CanvasBounds(target);
         for (const Area& area : weighedAreas()) {
-            const QRectF rect = inWindow(area.rect);
-            if (rect.intersects(own)) continue;
+            if (area.rect.intersects(own)) continue;
             // What the step needs a player to see weighs as much as a word.
             const double weight = area.weight * (area.need == Placer::Need::Must ? wordWeight : 1);
-            placer.Keep(area.name, rect, {.need = area.need, .gap = 0, .by = {"glove"}, .weight = weight});
+            placer.Keep(named + area.name, area.rect,
+                        {.need = area.need, .gap = 0, .by = {gloveRole}, .weight = weight});
         }
     }
     if (!keptInSight) return;
     const Keeps keeps = keptInSight(target);
-    for (const QRectF& thing : keeps.byGlove) placer.Keep("in sight", inWindow(thing), {.gap = 0, .by = {"glove"}});
+    for (const QRectF& thing : keeps.byGlove) placer.Keep(named + "in sight", thing, {.gap = 0, .by = {gloveRole}});
     for (const QRectF& thing : keeps.byTip)
-        placer.Keep("over its target", inWindow(thing), {.gap = 0, .by = {"tip"}, .weight = wordWeight});
+        placer.Keep(named + "over its target", thing, {.gap = 0, .by = {tipRole}, .weight = wordWeight});
 }
 
 void PointingHand::WeighAmong(Areas areas, const QQuickItem* givingWay) {
     weighedAreas = std::move(areas);
     wordsGivingWay = givingWay;
     chosen.reset();
+    taken.reset();
 }
 
 std::optional<Placer::Placement> PointingHand::PlacedNow() const {
@@ -293,13 +342,14 @@ std::optional<Placer::Placement> PointingHand::PlacedNow() const {
         opacity() <= 0)
         return std::nullopt;
     // Where the picture shows it: the glove as its tap has it now, and the fingertip.
-    const QRectF glove = handImg->mapRectToScene(handImg->boundingRect());
-    const QPointF tip = mapToScene(QPointF());
-    const QRectF fingertip(tip - QPointF(tipReach, tipReach), QSizeF(2 * tipReach, 2 * tipReach));
-    Placer placer(QRectF(QPointF(), window()->size()));
-    placer.Try({.body = glove, .parts = {fingertip}, .kind = "drawn", .roles = {"glove", "tip"}});
+    const QRectF glove = Scene::CanvasBounds(handImg);
+    const QRectF fingertip =
+        CanvasRectOf(QRectF(mapToScene(QPointF()) - QPointF(tipReach, tipReach), QSizeF(2 * tipReach, 2 * tipReach)));
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()));
+    placer.Try({.body = glove, .parts = {fingertip}, .kind = "drawn", .roles = {gloveRole, tipRole}});
     // Where every place hides some words, as in a grid of buttons, it may rest on those of others.
-    KeepAround(placer, handLockRect, glove | fingertip, Placer::Need::Should);
+    KeepAround(placer, glove | fingertip, Placer::Need::Should);
     return placer.Best();
 }
 
@@ -324,12 +374,6 @@ QList<QPointF> PointingHand::RimFacing(const QQuickItem* target, HandPosition tu
     return facingRim;
 }
 
-std::optional<PointingHand::Rest> PointingHand::RestOn(const QQuickItem* target, HandPosition asked) const {
-    const std::optional<Choice> choice = Choose(target, asked);
-    if (!choice) return std::nullopt;
-    return Rest{CanvasRectOf(choice->glove), choice->isClear};
-}
-
 QRectF PointingHand::GloveFrom(const QQuickItem* target, HandPosition turn) const {
     const QList<QPointF> rim = target && !target->size().isEmpty() ? RimFacing(target, turn) : QList<QPointF>();
     return rim.isEmpty() ? QRectF() : CanvasRectOf(TapBoundsInWindow(target->mapToScene(rim.first()), turn));
@@ -347,23 +391,23 @@ std::optional<PointingHand::Placing> PointingHand::PlacingNow() const {
                    side};
 }
 
+bool PointingHand::IsStill(const Placing& then, const Placing& now) {
+    // A target that scales about its middle keeps it in place, up to the rounding of its scale.
+    constexpr double still = 1e-3;
+    if (QLineF(then.middle, now.middle).length() > still) return false;
+    Placing moved = then;
+    moved.middle = now.middle;
+    return moved == now;
+}
+
 bool PointingHand::TouchRimAsBefore() {
     if (!chosen) return false;
     const double now = Clock::GameSeconds();
     // A test that starts its own clock sends it back.
     const bool isDue = now - chosen->at >= wordsLookSeconds || now < chosen->at;
     const std::optional<Placing> placing = PlacingNow();
-    // A target that scales about its middle keeps it in place, up to the rounding of its scale.
-    constexpr double still = 1e-3;
-    const auto isStill = [&](const Placing& lying) {
-        Placing then = chosen->placing;
-        if (QLineF(then.middle, lying.middle).length() > still) return false;
-        then.middle = lying.middle;
-        return then == lying;
-    };
-    if (isDue || !placing || !isStill(*placing)) return false;
-    Turn(chosen->turn);
-    SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(chosen->rim)));
+    if (isDue || !placing || !IsStill(chosen->placing, *placing)) return false;
+    PointAlong(chosen->rim, chosen->turn);
     return true;
 }
 
@@ -384,21 +428,6 @@ QRectF PointingHand::TapBoundsInWindow(QPointF tip, HandPosition turn) const {
     for (const QPointF& corner : {local.topLeft(), local.topRight(), local.bottomRight(), local.bottomLeft()})
         corners.append(mapToScene(corner));
     return placed.map(corners).boundingRect();
-}
-
-bool PointingHand::PlaceFingertip() {
-    const QVector2D tip = NearestPointOn(handLockRect, Scene::CanvasPosition(handLockRect) + handOffset);
-    SetPosition(tip);
-    // A target at the screen's edge takes the finger further in, as far as it reaches, so that the glove stays whole.
-    const QVector2D half = Stage::Current().CanvasSize() / 2;
-    const auto outside = [&half](const QRectF& glove) {
-        return QVector2D(float(std::max(0.0, -half.x() - glove.left()) - std::max(0.0, glove.right() - half.x())),
-                         float(std::max(0.0, -half.y() - glove.top()) - std::max(0.0, glove.bottom() - half.y())));
-    };
-    const QVector2D inward = outside(TapBounds());
-    if (inward.isNull()) return true;
-    SetPosition(NearestPointOn(handLockRect, tip + inward));
-    return outside(TapBounds()).isNull();
 }
 
 QRectF PointingHand::TapBounds() const {

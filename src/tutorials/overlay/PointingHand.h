@@ -59,16 +59,37 @@ public:
     using Areas = std::function<QList<Area>()>;
     /// `givingWay` moves off the glove by itself, as the words of a tour's step do: the hand leaves its words aside.
     void WeighAmong(Areas areas, const QQuickItem* givingWay = nullptr);
+    /// Whether the step names what the glove leaves in sight.
+    bool WeighsAmongAreas() const { return bool(weighedAreas); }
+    /// Whether the hand chooses its own place on the target's rim, weighing what it leaves in sight: else it points
+    /// where its offset puts it, from the first side that keeps the glove whole on the screen.
+    bool ChoosesItsPlace() const;
     /// Where the glove and the fingertip are drawn at this moment, weighed against what the hand leaves in sight,
-    /// measured now, in window points; none while it points at nothing or does not show.
+    /// measured now, in canvas units; none while it points at nothing or does not show.
     std::optional<Placer::Placement> PlacedNow() const;
-    /// Where the glove will rest over its whole tap on `target`, pointing from `asked` or from the side that it turns
-    /// to for the words and what it keeps in sight, in canvas units, and whether it hides none of them there.
-    struct Rest {
-        QRectF glove;
-        bool isClear = false;
-    };
-    std::optional<Rest> RestOn(const QQuickItem* target, HandPosition asked) const;
+
+    /// The roles of the glove, over the whole of its tap, and of its fingertip in the ways that the hand may take.
+    static inline const QString gloveRole = "pointing hand", tipRole = "fingertip";
+    /// The ways that the hand may point at its target from, in the order that it likes them, in canvas units: each its
+    /// glove over the whole tap as the body and its fingertip as the one part, with `anchor` the fingertip's place in
+    /// the target's own units and `form` the side that it comes from. The one that its offset gives comes first, from
+    /// the side asked first, where the step names what it leaves in sight or the hand does not choose its own place;
+    /// then the places on the target's rim, nearest to there first. None while it points at nothing.
+    QList<Placer::Place> Ways() const;
+    /// Keeps in sight, for the glove and the fingertip within `reach`, in canvas units, what they leave in sight on the
+    /// ways to the target: the words there, its own and those of others, which only should stay in sight where
+    /// `othersWords` says so, what the step names and what `KeepInSight` gives. Each is named after `named`. The words
+    /// of `placedWith`, which are weighed where they go with the hand, are left out.
+    void KeepAround(Placer& placer, const QRectF& reach, Placer::Need othersWords = Placer::Need::Must,
+                    const QString& named = {}, const QQuickItem* placedWith = nullptr) const;
+    /// The one of `ways` that `place` has drawn with it, as a companion's way taken; none where it has none of them.
+    static std::optional<qsizetype> WayIn(const Placer::Place& place, const QList<Placer::Place>& ways);
+    /// Takes the way that it was weighed with, with the words that speak of its target: it points so while it points
+    /// at that target, and weighs no place of its own.
+    void Take(const Placer::Place& way);
+    /// What is called once the target that it points at along a way taken has come to rest at another place, as a
+    /// card that a first touch raised: the words that it was weighed with are weighed with it there once more.
+    void WhenTargetMoves(std::function<void()> moved) { targetMoved = std::move(moved); }
     /// Where the glove goes over its tap with the fingertip on the middle of the edge of `target` that faces it from
     /// that side, in canvas units.
     QRectF GloveFrom(const QQuickItem* target, HandPosition turn) const;
@@ -90,31 +111,16 @@ private:
     void FollowTarget();
     /// Puts the fingertip on the target's rim, on the edge or the corner that faces the glove, where the glove stays
     /// whole on the screen and hides the fewest words in sight, never the target's own, and then the least of what it
-    /// keeps in sight, and tells whether there is such a place.
-    bool TouchRim();
-    struct Choice {
-        bool isClear = false;
-        HandPosition turn = HandPosition::BOTTOM;
-        QPointF rim;   // in the target's units
-        QRectF glove;  // in window points
-    };
-    /// The place of `TouchRim` on `target`, worked out without moving the hand.
-    std::optional<Choice> Choose(const QQuickItem* target, HandPosition asked) const;
-    /// Keeps in sight, for the glove and the fingertip at `reach` in window points, the words there, its target's
-    /// and those of others by `othersWords`, what the step names and what `KeepInSight` gives for `target`.
-    void KeepAround(Placer& placer, const QQuickItem* target, const QRectF& reach,
-                    Placer::Need othersWords = Placer::Need::Must) const;
-    /// Whether the hand chooses its own place on the target's rim.
-    bool ChoosesItsPlace() const;
+    /// keeps in sight: the cheapest of its ways, which the placer weighs.
+    void TouchRim();
     /// The places on the target's rim that face the glove from that side, in the target's units: the edge's middle
     /// first.
     QList<QPointF> RimFacing(const QQuickItem* target, HandPosition turn) const;
     /// Puts the fingertip back on the place on the rim last chosen, if the target still lies as it did then, and tells
     /// whether it did.
     bool TouchRimAsBefore();
-    /// Puts the fingertip on the target, as far in from the screen's edges as the target reaches, and tells whether
-    /// the glove then stays whole on the screen all through its tap.
-    bool PlaceFingertip();
+    /// Puts the fingertip where `way` has it on the target, turned to its side.
+    void PointAlong(QPointF rim, HandPosition turn);
     void Turn(HandPosition handPosition);
     /// How far, in Qt's degrees, the hand turns from where it points now to point from that side.
     double TurnFrom(HandPosition turn) const;
@@ -153,6 +159,19 @@ private:
     };
     std::optional<Placing> PlacingNow() const;
     std::optional<Chosen> chosen;
+    /// The way taken with the words, where they were weighed with it: the place on the rim, the side, where the
+    /// target lay then, and where it lay when last looked at, and when.
+    struct Taken {
+        QPointF rim;
+        HandPosition turn = HandPosition::BOTTOM;
+        std::optional<Placing> placing;
+        std::optional<Placing> before;
+        double beforeAt = 0;
+    };
+    std::optional<Taken> taken;
+    std::function<void()> targetMoved;
+    /// Whether the target lies as it did then, up to the rounding of a scale about its middle.
+    static bool IsStill(const Placing& then, const Placing& now);
     int wordLooks = 0;
 };
 
