@@ -9,6 +9,10 @@ Toggle {
     property alias key: caption.key
     property alias text: caption.text
     readonly property alias label: caption
+    property bool flipped: false
+
+    onPressedChanged: if (pressed) flipped = true
+    onVisibleChanged: flipped = false
 
     implicitWidth: groove.width + (caption.text === "" ? 0 : caption.implicitWidth + Theme.gap)
     implicitHeight: Theme.touchSize
@@ -34,7 +38,8 @@ Toggle {
             x: root.isOn ? 41 : 3
             y: 3
 
-            Behavior on x { NumberAnimation { duration: Theme.quickMs } }
+            // It slides when the player flips it; a switch that a screen sets as it opens is drawn at rest at once.
+            Behavior on x { enabled: root.flipped; NumberAnimation { duration: Theme.quickMs } }
         }
     }
 }

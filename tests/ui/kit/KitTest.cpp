@@ -109,6 +109,29 @@ TEST_F(Kit, ControlsTakeTouches) {
     Photograph("kit-controls-narrow");
 }
 
+// A switch that a screen sets as it opens is drawn at rest in its first frame; one that the player flips slides.
+TEST_F(Kit, ASwitchSlidesOnlyWhenThePlayerFlipsIt) {
+    Show("ControlSheet");
+    auto* toggle = Require(sheet->findChild<Toggle*>("Switch"), "Switch");
+    QQuickItem* knob = nullptr;
+    for (QQuickItem* item : toggle->findChildren<QQuickItem*>()) {
+        if (QString(item->metaObject()->className()).startsWith("Knob")) knob = item;
+    }
+    ASSERT_NE(knob, nullptr);
+    const qreal on = knob->x();
+    toggle->SetIsOnWithoutNotify(false);
+    const qreal off = knob->x();
+    EXPECT_LT(off, on - 30);
+
+    EXPECT_TRUE(Tap<Toggle>("Switch")->IsOn());
+    QCoreApplication::processEvents();
+    stage.Frames().Step(0.03);
+    EXPECT_GT(knob->x(), off + 1);
+    EXPECT_LT(knob->x(), on - 1);
+    Settle();
+    EXPECT_DOUBLE_EQ(knob->x(), on);
+}
+
 TEST_F(Kit, APopupCoversTheScreenAndWrapsItsText) {
     Show("PopupSheet");
     Photograph("kit-popup");
