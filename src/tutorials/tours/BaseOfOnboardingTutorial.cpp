@@ -15,17 +15,23 @@ constexpr double cardFrame = 12;
 /// A sliver of a title or a button at the edge of the lobby's list, narrower than this, reads as nothing.
 constexpr double leastReadWidth = 24;
 
-/// Where a label draws its letters: one stretched across a strip fills only its start.
+/// Where a label draws its letters: one stretched across a strip fills only its start, and one that fills a taller
+/// space only its top.
 QRectF LettersOf(const Label& label) {
     const QRectF bounds = Scene::CanvasBounds(&label);
-    if (label.width() <= 0) return bounds;
+    if (label.width() <= 0 || label.height() <= 0) return bounds;
     for (const QQuickItem* letters : label.childItems()) {
-        const QVariant drawn = letters->property("contentWidth");
-        if (!drawn.isValid()) continue;
-        const double width = std::min(bounds.width(), drawn.toDouble() * bounds.width() / label.width());
-        const int align = letters->property("effectiveHorizontalAlignment").toInt();
-        const double share = (align & Qt::AlignRight) ? 1 : (align & Qt::AlignHCenter) ? 0.5 : 0;
-        return {bounds.left() + (bounds.width() - width) * share, bounds.top(), width, bounds.height()};
+        const QVariant wide = letters->property("contentWidth"), high = letters->property("contentHeight");
+        if (!wide.isValid() || !high.isValid()) continue;
+        const double width = std::min(bounds.width(), wide.toDouble() * bounds.width() / label.width());
+        const double height = std::min(bounds.height(), high.toDouble() * bounds.height() / label.height());
+        const int across = letters->property("effectiveHorizontalAlignment").toInt();
+        const int upright = letters->property("verticalAlignment").toInt();
+        const double left = (across & Qt::AlignRight) ? 1 : (across & Qt::AlignHCenter) ? 0.5 : 0;
+        // The canvas counts upwards: letters at the label's top lie at the upper end of its bounds.
+        const double below = (upright & Qt::AlignTop) ? 1 : (upright & Qt::AlignVCenter) ? 0.5 : 0;
+        return {bounds.left() + (bounds.width() - width) * left, bounds.top() + (bounds.height() - height) * below,
+                width, height};
     }
     return bounds;
 }
