@@ -32,8 +32,6 @@ constexpr double besideTailDrop = 24;
 constexpr double tailInset = 24;
 /// How far in from the ends of what a tip explains its tail stays.
 constexpr double explainedInset = 12;
-/// How far at a time the bubble is moved sideways, to find where it hides nothing.
-constexpr double shiftStep = 4;
 /// How far inside the screen's edges the bubble keeps.
 constexpr double screenMargin = 6;
 /// How far the bubble keeps from the seats, the top buttons and the words, where it can.
@@ -211,54 +209,73 @@ void GameInfoBase::OnLateFrame() {
     PlaceTooltip(*shown, shown == cupsTooltip ? CUP_TIP : shownLine);
 }
 
-QList<GameInfoBase::Place> GameInfoBase::Places(const UITooltip& shown, int line) const {
+GameInfoBase::Frame GameInfoBase::FrameOf(const UITooltip& shown, int line) const {
     // Canvas y runs upwards: a bound's bottom() is its upper edge.
-    const QRectF bounds = Scene::CanvasBounds(this);
-    const double unitsPerCanvasUnit = width() / std::max(1.0, bounds.width());
+    Frame frame{.bounds = Scene::CanvasBounds(this)};
+    frame.unitsPerCanvasUnit = width() / std::max(1.0, frame.bounds.width());
     const auto onCanvas = [&](QPointF point) {
-        return QPointF(bounds.left() + point.x() / unitsPerCanvasUnit,
-                       bounds.bottom() - point.y() / unitsPerCanvasUnit);
+        return QPointF(frame.bounds.left() + point.x() / frame.unitsPerCanvasUnit,
+                       frame.bounds.bottom() - point.y() / frame.unitsPerCanvasUnit);
     };
     // At its full size, even while it pops in.
-    const double width = shown.rect->width() / unitsPerCanvasUnit;
-    const double height = shown.rect->height() / unitsPerCanvasUnit;
-    const double tail = tailLength / unitsPerCanvasUnit;
-    const double inset = tailInset / unitsPerCanvasUnit;
-    const QVector2D screen = Stage::Current().CanvasSize();
-
-    // Below what it explains, its tail anywhere under it, the bubble as near to either side of the tail's middle as
-    // what it would hide lets it.
-    QList<Place> places;
+    const QSizeF size = QSizeF(shown.rect->width(), shown.rect->height()) / frame.unitsPerCanvasUnit;
+    const double tail = tailLength / frame.unitsPerCanvasUnit;
     if (const QQuickItem* explained = Explained(line)) {
-        const double y =
-            line == CUP_TIP ? explained->mapToItem(this, QPointF(0, explained->height())).y() : belowTooltipY;
+        // Its home hangs under the middle of what it explains; its tail stays under that, in from its ends, and in
+        // from the bubble's.
+        frame.tailY = line == CUP_TIP ? explained->mapToItem(this, QPointF(0, explained->height())).y() : belowTooltipY;
         const double start = onCanvas(explained->mapToItem(this, QPointF(0, 0))).x();
         const double end = onCanvas(explained->mapToItem(this, QPointF(explained->width(), 0))).x();
-        const double middle = (start + end) / 2;
-        const double under = std::max(0.0, (end - start) / 2 - explainedInset / unitsPerCanvasUnit);
-        const double top = onCanvas(QPointF(0, y)).y() - tail;
-        for (double shift = 0; shift < screen.x(); shift += shiftStep / unitsPerCanvasUnit) {
-            for (const double side : {1.0, -1.0}) {
-                const double bubbleMiddle = middle + side * shift;
-                const double low = std::max(middle - under, bubbleMiddle - width / 2 + inset);
-                const double high = std::min(middle + under, bubbleMiddle + width / 2 - inset);
-                if (low > high) continue;
-                const double tailX = std::clamp(middle, low, high);
-                places.push_back({.isBelow = true,
-                                  .shift = (bubbleMiddle - tailX) * unitsPerCanvasUnit,
-                                  .tail = {(tailX - bounds.left()) * unitsPerCanvasUnit, y},
-                                  .bubble = {bubbleMiddle - width / 2, top - height, width, height}});
-                if (shift == 0) break;
-            }
-        }
+        frame.middle = (start + end) / 2;
+        frame.under = std::max(0.0, (end - start) / 2 - explainedInset / frame.unitsPerCanvasUnit);
+        frame.inset = tailInset / frame.unitsPerCanvasUnit;
+        const double top = onCanvas(QPointF(0, frame.tailY)).y() - tail;
+        frame.below = QRectF(QPointF(frame.middle - size.width() / 2, top - size.height()), size);
+        frame.reach = std::max(0.0, frame.under + size.width() / 2 - frame.inset);
     }
     // Beside the pot, by its end.
-    if (!mayTipStandBeside) return places;
-    const QPointF besideTail = line == REWARD_TIP ? rewardTooltipPos : potTooltipPos;
-    const QPointF besideOnCanvas = onCanvas(besideTail);
-    const double besideTop = besideOnCanvas.y() + std::min(height / 2, besideTailDrop / unitsPerCanvasUnit);
-    places.push_back({.tail = besideTail, .bubble = {besideOnCanvas.x() + tail, besideTop - height, width, height}});
-    return places;
+    if (mayTipStandBeside) {
+        frame.besideTail = line == REWARD_TIP ? rewardTooltipPos : potTooltipPos;
+        const QPointF besideOnCanvas = onCanvas(*frame.besideTail);
+        const double besideTop =
+            besideOnCanvas.y() + std::min(size.height() / 2, besideTailDrop / frame.unitsPerCanvasUnit);
+        frame.beside = QRectF(QPointF(besideOnCanvas.x() + tail, besideTop - size.height()), size);
+    }
+    return frame;
+}
+
+void GameInfoBase::OfferTip(Placer& placer, const UITooltip& shown, int line, int wording) const {
+    // Each wording is two forms, hanging below and standing beside; neither goes beside what it explains nor anywhere
+    // on the screen, where its tail would leave that.
+    using Leeway = Placer::Floater::Form::Leeway;
+    const Frame frame = FrameOf(shown, line);
+    Placer::Floater tip{.mostNudges = 0};
+    if (frame.below) {
+        tip.forms.append({.stances = {{.body = *frame.below, .form = 2 * wording, .kind = "below"}},
+                          .leeway = Leeway::Across(-frame.reach, frame.reach),
+                          .isBesideTargets = false,
+                          .isOnGrid = false});
+    }
+    if (frame.beside) {
+        tip.forms.append({.stances = {{.body = *frame.beside, .form = 2 * wording + 1, .kind = "beside"}},
+                          .leeway = Leeway::None(),
+                          .isBesideTargets = false,
+                          .isOnGrid = false});
+    }
+    placer.Offer(tip);
+}
+
+GameInfoBase::Hanging GameInfoBase::HangingOf(const Frame& frame, const Placer::Place& place) {
+    if (place.form % 2 == 1 || !frame.below) return {.isBelow = false, .tail = frame.besideTail.value_or(QPointF())};
+    // The tail as near the middle of what it explains as the bubble, moved across, lets it.
+    const double bubbleMiddle = frame.middle + place.anchor.x();
+    const double halfWidth = frame.below->width() / 2;
+    const double low = std::max(frame.middle - frame.under, bubbleMiddle - halfWidth + frame.inset);
+    const double high = std::min(frame.middle + frame.under, bubbleMiddle + halfWidth - frame.inset);
+    const double tailX = std::clamp(frame.middle, low, std::max(low, high));
+    return {.isBelow = true,
+            .shift = (bubbleMiddle - tailX) * frame.unitsPerCanvasUnit,
+            .tail = {(tailX - frame.bounds.left()) * frame.unitsPerCanvasUnit, frame.tailY}};
 }
 
 void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
@@ -285,24 +302,19 @@ void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
     Gather(shown, placer);
     if (lastPlace && placed.tip == &shown && placed.line == line) placer.Prefer(*lastPlace);
     const QList<float> wordings = Wordings();
-    const auto offer = [this, &shown, line, &wordings](Placer& into, int form) {
-        SetTipWording(wordings[form]);
+    const auto offer = [this, &shown, line, &wordings](Placer& into, int wording) {
+        SetTipWording(wordings[wording]);
         Scene::ForceLayout(shown.rect);
-        for (const Place& place : Places(shown, line)) {
-            into.Try({.body = place.bubble,
-                      .anchor = place.tail,
-                      .detail = place.shift,
-                      .form = form,
-                      .kind = place.isBelow ? "below" : "beside"});
-        }
+        OfferTip(into, shown, line, wording);
     };
     offer(placer, 0);
-    for (int form = 1; form < int(wordings.size()); ++form) {
-        placer.TryIfNeeded([&offer, form](Placer& more) { offer(more, form); });
+    for (int wording = 1; wording < int(wordings.size()); ++wording) {
+        placer.TryIfNeeded([&offer, wording](Placer& more) { offer(more, wording); });
     }
     const Placer::Placement chosen = placer.Best();
-    SetTipWording(wordings[chosen.place.form]);
+    SetTipWording(wordings[chosen.place.form / 2]);
     Scene::ForceLayout(shown.rect);
+    const Hanging hanging = HangingOf(FrameOf(shown, line), chosen.place);
     placed = keyFor();
     placedAt = Clock::GameSeconds();
     isPlacedClearOfMust = chosen.coversMust.isEmpty();
@@ -314,9 +326,9 @@ void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
                           return info && tip ? info->PlacedNow(*tip) : std::nullopt;
                       });
 
-    SetIsTipBelow(chosen.place.kind == "below");
-    SetTipShift(float(chosen.place.detail));
-    shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, chosen.place.anchor));
+    SetIsTipBelow(hanging.isBelow);
+    SetTipShift(float(hanging.shift));
+    shown.QQuickItem::setPosition(shown.parentItem()->mapFromItem(this, hanging.tail));
 }
 
 std::optional<Placer::Placement> GameInfoBase::PlacedNow(const UITooltip& shown) const {
@@ -348,6 +360,8 @@ void GameInfoBase::Gather(const UITooltip& shown, Placer& placer) const {
         if (const auto* label = dynamic_cast<const Label*>(item); label && !label->Text().isEmpty())
             keep(label->Text(), item, Placer::Need::Must);
         if (dynamic_cast<const CardActor*>(item)) keep("a tile", item, Placer::Need::Should);
+        // And the pages that the opened groups lie on, padding and all.
+        if (item->objectName() == "Page") keep("an opened group", item, Placer::Need::Should);
     }
     if (table) {
         // A seat with the button that offers it a gift, beside its photo.

@@ -69,13 +69,24 @@ protected:
     Subscriptions listening;
 
 private:
-    struct Place {
+    /// Where a tip of one wording may rest: hanging under what it explains, on the canvas, as far across as its tail
+    /// still reaches that; and beside the panel, by its end.
+    struct Frame {
+        QRectF bounds;
+        double unitsPerCanvasUnit = 1;
+        std::optional<QRectF> below;
+        double middle = 0, under = 0, inset = 0, reach = 0;
+        /// In this panel's units.
+        double tailY = 0;
+        std::optional<QRectF> beside;
+        std::optional<QPointF> besideTail;
+    };
+    /// How the tip is drawn at a place: below or beside, how far its bubble moves off its tail, and where its tail
+    /// points, in this panel's units.
+    struct Hanging {
         bool isBelow = false;
-        // In this panel's units.
         double shift = 0;
         QPointF tail;
-        // On the canvas.
-        QRectF bubble;
     };
     /// What it was last placed for.
     struct Placed {
@@ -105,8 +116,10 @@ private:
     /// Asks the placer where the tip rests: its home under what it explains, its words as wide as they may run, else
     /// along under the panel, beside it where the panel offers that, or in a narrower wording.
     void PlaceTooltip(UITooltip& shown, int line);
-    /// Where the tip may stand, in the order of choice.
-    QList<Place> Places(const UITooltip& shown, int line) const;
+    Frame FrameOf(const UITooltip& shown, int line) const;
+    /// Names the tip's home and forms in its wording as laid out now.
+    void OfferTip(Placer& placer, const UITooltip& shown, int line, int wording) const;
+    static Hanging HangingOf(const Frame& frame, const Placer::Place& place);
     /// What a tip leaves in sight wherever it can: the seats, the top buttons, the open choices and every word that
     /// shows. And what it leaves in sight where that still leaves it a place: the cards and tiles and the wells and
     /// lists that hold them.

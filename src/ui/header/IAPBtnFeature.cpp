@@ -127,22 +127,19 @@ void IAPBtnFeature::PlaceFlash() {
     QQuickWindow* shownIn = window();
     if (!shownIn || chipUpdateText->parentItem() != this) return;
     Scene::ForceLayout(chipUpdateText);
-    const double gap = 8;
-    const double flashWidth = chipUpdateText->width();
-    const double flashHeight = chipUpdateText->height();
-    const double from = chipUpdateText->property("driftFrom").toDouble();
-    const double to = chipUpdateText->property("driftTo").toDouble();
-    const double level = (height() - flashHeight) / 2 - (from + to) / 2;
-    const QList<std::pair<QString, QPointF>> places{
-        {"under the pill", {(width() - flashWidth) / 2, height()}},
-        {"left of the pill", {-flashWidth - plateReach - gap, level}},
-        {"right of the pill", {width() + plateReach + gap, level}},
-    };
+    // Its home hangs under the pill, under its amount. Where that covers what the page shows, it stands beside the
+    // pill, its own gap away, and nowhere else: a change that shows far from its balance reads as another's.
+    const QPointF home((width() - chipUpdateText->width()) / 2, height());
     Placer placer({0, 0, double(shownIn->width()), double(shownIn->height())}, 2);
-    for (const auto& [kind, at] : places) placer.Try({.body = PlateAt(at), .anchor = at, .kind = kind});
     KeepInSight(placer);
+    placer.Offer({.forms = {{.stances = {{.body = PlateAt(home), .kind = "under the pill"}},
+                             .leeway = Placer::Floater::Form::Leeway::None(),
+                             .isOnGrid = false}},
+                  .targets = {mapRectToScene(boundingRect())},
+                  .besideGap = flashGap,
+                  .mostNudges = 0});
     const Placer::Placement placement = placer.Best();
-    chipUpdateText->setPosition(placement.place.anchor);
+    chipUpdateText->setPosition(mapFromScene(mapToScene(home) + placement.place.anchor));
     placedKind = placement.place.kind;
     // The journeys' pictures read the flash where they show it: the header, or the screen under it, may move on.
     Placements::Watch(objectName() + "/BalanceFlash", [feature = QPointer<const IAPBtnFeature>(this)] {

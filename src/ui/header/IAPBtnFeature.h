@@ -48,8 +48,7 @@ private:
 
     void OnUserVariablesUpdate(const UserVariableUpdateViewModel& update);
     void ShowCurrentBalance();
-    /// Puts the flash where it covers nothing of the screen: hanging under the pill, its home, else beside it in the
-    /// bar.
+    /// Puts the flash where it covers nothing of the screen: hanging under the pill, its home, else beside it.
     void PlaceFlash();
     /// The flash's plate with its figures at `at`, in window points, over all of its drift.
     QRectF PlateAt(QPointF at) const;
@@ -58,8 +57,9 @@ private:
     /// What the flash covers where it is drawn now; none while it does not show.
     std::optional<Placer::Placement> FlashPlacedNow() const;
 
-    /// How far its plate reaches past its figures.
+    /// How far its plate reaches past its figures, and how far beside the pill it stands.
     static constexpr double plateReach = 12;
+    static constexpr double flashGap = 8;
 
     Subscriptions listening;
     RoutineHandle counting;

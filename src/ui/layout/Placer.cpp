@@ -504,16 +504,27 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
         const Floater::Form& shape = floater->forms[form];
         const QRectF home = shape.stances.first().body.normalized();
         const QRectF inside = more.screen.adjusted(more.margin, more.margin, -more.margin, -more.margin);
-        // Beside what it points at, on each of its sides, level with its middle.
+        // Beside what it points at, on each of its sides, level with its middle or with either of its ends, or as
+        // near that as the screen's edges let it while it still lies beside it.
         std::vector<QPointF> beside;
         const double besideGap = floater->besideGap.value_or(more.gap);
+        const auto within = [](double move, double from, double to, double least, double most) {
+            return to - from > most - least ? move : std::clamp(move, least - from, most - to);
+        };
         for (const QRectF& target : shape.isBesideTargets ? floater->targets : QList<QRectF>{}) {
-            const QRectF aim = target.normalized().adjusted(-besideGap, -besideGap, besideGap, besideGap);
+            const QRectF normal = target.normalized();
+            const QRectF aim = normal.adjusted(-besideGap, -besideGap, besideGap, besideGap);
             const QPointF middle = aim.center() - home.center();
-            beside.emplace_back(aim.left() - home.right(), middle.y());
-            beside.emplace_back(aim.right() - home.left(), middle.y());
-            beside.emplace_back(middle.x(), aim.top() - home.bottom());
-            beside.emplace_back(middle.x(), aim.bottom() - home.top());
+            for (const double level : {middle.y(), normal.top() - home.top(), normal.bottom() - home.bottom()}) {
+                const double y = within(level, home.top(), home.bottom(), inside.top(), inside.bottom());
+                beside.emplace_back(aim.left() - home.right(), y);
+                beside.emplace_back(aim.right() - home.left(), y);
+            }
+            for (const double along : {middle.x(), normal.left() - home.left(), normal.right() - home.right()}) {
+                const double x = within(along, home.left(), home.right(), inside.left(), inside.right());
+                beside.emplace_back(x, aim.top() - home.bottom());
+                beside.emplace_back(x, aim.bottom() - home.top());
+            }
         }
         NearestFirst(beside);
         more.OfferMoves(floater, form, beside, "beside" + InForm(form));

@@ -155,7 +155,8 @@ public:
         /// Its forms, its home's first: a later one, as a narrower wrap, is weighed only where no place of the
         /// earlier ones keeps everything in sight.
         QList<Form> forms;
-        /// What it points at or speaks of: beside it is where it goes next after the moves along the edges.
+        /// What it points at or speaks of: beside it is where it goes next after the moves along the edges, on any of
+        /// its sides, level with its middle or in line with either end, slid along it as far as the screen asks.
         QList<QRectF> targets = {};
         /// How far beside its targets it stands, as the length of a tail that points at one; the placer's gap where
         /// none is given.

@@ -49,10 +49,15 @@ void FakeOkeyReminderPopover::Show(std::optional<float>, bool, bool) {
 
 void FakeOkeyReminderPopover::KeepInSight(Placer& placer) const {
     // What it leaves in sight: the wells, which the tile is about to be discarded into, the rack's buttons and scores
-    // and the seats; and where it can, the other tiles.
-    const auto keep = [&placer](const QQuickItem* item, Placer::Need need) {
-        if (item && item->isVisible() && item->opacity() > 0)
-            placer.Keep(item->objectName(), Scene::CanvasBounds(item), need);
+    // and the seats; and where it can, the other tiles. A raised bubble keeps a gap to all of it, and its stalk, which
+    // runs behind the tiles, passes none of it.
+    const double gap = raisedGap / std::max(1e-6, parentItem()->width() / Scene::CanvasBounds(parentItem()).width());
+    const auto keep = [&placer, gap](const QQuickItem* item, Placer::Need need) {
+        if (!item || !item->isVisible() || item->opacity() <= 0) return;
+        const QRectF bounds = Scene::CanvasBounds(item);
+        placer.Keep(item->objectName(), bounds, need);
+        placer.Keep(item->objectName(), bounds, {.gap = gap, .by = {"raised"}});
+        placer.Keep(item->objectName(), bounds, {.gap = 0.0, .by = {"stalk"}});
     };
     for (const QQuickItem* item : keptClear) keep(item, Placer::Need::Must);
     if (table) {
@@ -73,103 +78,124 @@ void FakeOkeyReminderPopover::KeepInSight(Placer& placer) const {
 void FakeOkeyReminderPopover::OnLateFrame() {
     if (!IsOn() || !tile || !rect) return;
     const QRectF bounds = Scene::CanvasBounds(tile);
-    const float x = float(bounds.center().x());
+    const double x = bounds.center().x();
     const float reach = std::max(0.f, float(parentItem()->width() - rect->width()) / 2 - sideMargin);
-    SetShift(std::clamp(x, -reach, reach) - x);
-
-    // Where the bubble would lie below the tile, above it and beside it, at its full size even while it pops in.
-    // Canvas y runs upwards: a bound's top() is its lower edge.
+    SetShift(std::clamp(float(x), -reach, reach) - float(x));
+    // Canvas y runs upwards: a bound's top() is its lower edge. The bubble at its full size, even while it pops in.
     const QRectF screen = Scene::CanvasBounds(parentItem());
     const double unitsPerCanvasUnit = parentItem()->width() / std::max(1.0, screen.width());
-    const double width = rect->width() / unitsPerCanvasUnit;
-    const double height = rect->height() / unitsPerCanvasUnit;
-    const double left = x + shift / unitsPerCanvasUnit - width / 2;
-    const double tail = tailLength / unitsPerCanvasUnit;
-    const double stalkWidth = stalkThickness / unitsPerCanvasUnit;
-    // Beside, the bubble's top stays level with the tile's, so that it keeps to the tile's row of the rack, or as
-    // little above that as the screen's lower edge and its margin ask.
-    const double besideTop = std::max(bounds.bottom(), screen.top() + screenMargin + height);
-    const double besideTail = std::min(height / 2, besideTailDrop / unitsPerCanvasUnit);
-    // Its home is under the tile; then above it, beside it on the right, and on the left at the right end of a row.
+    const Frame frame{.tile = bounds,
+                      .size = QSizeF(rect->width(), rect->height()) / unitsPerCanvasUnit,
+                      .tail = tailLength / unitsPerCanvasUnit,
+                      .inset = tailInset / unitsPerCanvasUnit,
+                      .stalkWidth = stalkThickness / unitsPerCanvasUnit,
+                      .unitsPerCanvasUnit = unitsPerCanvasUnit};
     Placer placer(screen, screenMargin);
-    const auto at = [&](const QString& kind, QPointF tailAt, QRectF bubble, double shiftThere) {
-        return Placer::Place{.body = bubble, .anchor = tailAt, .detail = shiftThere, .kind = kind};
-    };
-    placer.Try(at("below", {x, bounds.top()}, {left, bounds.top() - tail - height, width, height}, shift));
-    placer.Try(at("above", {x, bounds.bottom()}, {left, bounds.bottom() + tail, width, height}, shift));
-    placer.Try(at("right", {bounds.right(), besideTop - besideTail},
-                  {bounds.right() + tail, besideTop - height, width, height}, 0));
-    placer.Try(at("left", {bounds.left(), besideTop - besideTail},
-                  {bounds.left() - tail - width, besideTop - height, width, height}, 0));
-
     KeepInSight(placer);
 
-    // Where each of those would hide something: higher above it, over the rack's rows and scores, on a stalk that
-    // rises at `rise` from `tailY`, the bubble as near its middle there as the screen and what it would hide let it.
-    // The stalk runs behind the tiles, so it must pass none but the fake okey, and clear the scores too, since their
-    // strip is see-through. Only a raised place that hides nothing is one.
-    const QRectF inside = screen.adjusted(screenMargin, screenMargin, -screenMargin, -screenMargin);
-    const double inset = tailInset / unitsPerCanvasUnit;
-    const double gap = raisedGap / unitsPerCanvasUnit;
-    const auto raisedAt = [&](Placer& more, double rise, double tailY, const QList<QRectF>& run) {
-        const double centred = rise + (std::clamp(rise, double(-reach), double(reach)) - rise) / unitsPerCanvasUnit;
-        const double lowest = std::max(inside.left(), rise + inset - width);
-        const double highest = std::min(inside.right() - width, rise - inset);
-        for (double lift = reachStep / unitsPerCanvasUnit;; lift += reachStep / unitsPerCanvasUnit) {
-            // The bubble with its tail, from the stalk's end up.
-            const double bottom = tailY + lift;
-            const double top = bottom + tail + height;
-            if (top > inside.bottom()) return false;
-            const QRectF stalk(rise - stalkWidth / 2, tailY, stalkWidth, lift);
-            QList<QRectF> stalkParts = run;
-            stalkParts.append(stalk);
-            // Past what the stalk runs into, no higher place is one either.
-            if (!placer.IsClear({.body = stalk, .parts = run})) return false;
-            const std::optional<double> bubbleLeft =
-                placer.FreeLeftAlong({inside.left(), bottom, inside.width(), top - bottom}, width, centred - width / 2,
-                                     lowest, highest, gap);
-            if (!bubbleLeft) continue;
-            more.Try({.body = {*bubbleLeft, bottom + tail, width, height},
-                      .parts = stalkParts,
-                      .anchor = {rise, tailY},
-                      .detail = (*bubbleLeft + width / 2 - rise) * unitsPerCanvasUnit,
-                      .kind = "raised"});
-            return true;
+    // Its home hangs under the tile, and it moves across as far as its tail still reaches the tile, within the
+    // edges that the chat button and the seats keep; else beside the tile, above it or on either side.
+    const double middle = x + shift / unitsPerCanvasUnit;
+    const double halfReach = frame.size.width() / 2 - frame.inset;
+    const double leastMiddle = std::min(middle, std::max(x - halfReach, double(-reach)));
+    const double mostMiddle = std::max(middle, std::min(x + halfReach, double(reach)));
+    Placer::Floater reminder{
+        .forms = {{.stances = {{.body = QRectF(QPointF(middle - frame.size.width() / 2,
+                                                       bounds.top() - frame.tail - frame.size.height()),
+                                               frame.size),
+                                .kind = "below"}},
+                   .leeway = Placer::Floater::Form::Leeway::Across(leastMiddle - middle, mostMiddle - middle),
+                   .isOnGrid = false}},
+        .targets = {bounds},
+        .besideGap = frame.tail,
+        .gridStep = 2 * reachStep / unitsPerCanvasUnit,
+        .mostNudges = 0};
+    // Else higher above it, over the rack's rows and scores, on a stalk that rises from the tile's top; else on one
+    // that runs along the gap above the tile's row first, to where it rises past the tile above or the scores, as
+    // long as its run passes no other tile and none stands where it rises, which it would seem to point at.
+    OfferRaised(reminder, frame, x, bounds.bottom(), std::nullopt, reach);
+    const double elbowY = bounds.bottom() + frame.stalkWidth / 2;
+    for (int step = 1; step <= elbowSteps; ++step) {
+        for (const double side : {1.0, -1.0}) {
+            const double rise = x + side * step * bounds.width() / 2;
+            const QRectF run(std::min(x, rise) - frame.stalkWidth / 2, bounds.bottom(),
+                             std::abs(rise - x) + frame.stalkWidth, frame.stalkWidth);
+            const QRectF foot(rise - frame.stalkWidth / 2, bounds.top(), frame.stalkWidth, bounds.height());
+            if (placer.IsClear({.body = run, .parts = {foot}})) OfferRaised(reminder, frame, rise, elbowY, run, reach);
         }
-    };
-    placer.TryIfNeeded([&](Placer& more) { raisedAt(more, x, bounds.bottom(), {}); });
-    // Else, where the tile above or the scores stand in the stalk's way, as high on a stalk that runs sideways along
-    // the gap above the tile's row first, to where it rises past them.
-    placer.TryIfNeeded([&](Placer& more) {
-        const double elbowY = bounds.bottom() + stalkWidth / 2;
-        for (int step = 1; step <= elbowSteps; ++step) {
-            for (const double side : {1.0, -1.0}) {
-                const double rise = x + side * step * bounds.width() / 2;
-                const QRectF run(std::min(double(x), rise) - stalkWidth / 2, bounds.bottom(),
-                                 std::abs(rise - x) + stalkWidth, stalkWidth);
-                // Where it rises, no other tile of the row stands under it, which it would seem to point at.
-                const QRectF foot(rise - stalkWidth / 2, bounds.top(), stalkWidth, bounds.height());
-                if (!placer.IsClear({.body = run, .parts = {foot}})) continue;
-                if (raisedAt(more, rise, elbowY, {run})) return;
-            }
-        }
-    });
-    const Placer::Placement placement = placer.Best();
-    const Placer::Place& place = placement.place;
-    placed = place;
-    SetShift(float(place.detail));
-    SetElbow(float((x - place.anchor.x()) * unitsPerCanvasUnit));
-    SetIsBelow(place.kind == "below");
-    SetIsBeside(place.kind == "right" || place.kind == "left");
-    SetIsLeftward(place.kind == "left");
-    // How high the raised bubble stands above the end of its stalk.
-    const double lifted = place.kind == "raised" ? place.body.top() - tail - place.anchor.y() : 0;
-    SetReach(float(lifted * unitsPerCanvasUnit));
-    Scene::SetCanvasPosition(this, QVector2D(place.anchor));
+    }
+    placer.Offer(reminder);
+    DrawAt(placer.Best().place, frame);
     // The journeys' pictures read the bubble where they show it, popping in or not.
     Placements::Watch("FakeOkeyReminder", [self = QPointer<const FakeOkeyReminderPopover>(this)] {
         return self ? self->PlacedNow() : std::nullopt;
     });
+}
+
+void FakeOkeyReminderPopover::OfferRaised(Placer::Floater& reminder, const Frame& frame, double rise, double tailY,
+                                          std::optional<QRectF> run, float reach) const {
+    // At home it stands just above where the stalk starts, as near the middle as the edges' keeping lets it, and it
+    // rises and moves across as far as its tail still reaches the stalk. The stalk stays where it rises and reaches up
+    // to the bubble's tail, wherever that goes.
+    const QSizeF size = frame.size;
+    const double centred = rise + (std::clamp(rise, double(-reach), double(reach)) - rise) / frame.unitsPerCanvasUnit;
+    const double lowest = rise + frame.inset - size.width();
+    const double highest = std::max(lowest, rise - frame.inset);
+    const double home = std::clamp(centred - size.width() / 2, lowest, highest);
+    const double stalkLeft = rise - frame.stalkWidth / 2;
+    const double stalkWidth = frame.stalkWidth;
+    Placer::Place stance{.body = QRectF(QPointF(home, tailY + frame.tail), size),
+                         .form = int(reminder.forms.size()),
+                         .kind = "raised",
+                         .roles = {"raised"}};
+    if (run) {
+        stance.parts.append(*run);
+        stance.roles.append("stalk");
+    }
+    // Its tail, from the stalk's end up to the bubble, keeps the bubble's gap too.
+    stance.parts.append(QRectF(home, tailY, size.width(), frame.tail));
+    stance.roles.append("raised");
+    stance.parts.append(QRectF(stalkLeft, tailY, stalkWidth, 0));
+    stance.roles.append("stalk");
+    reminder.forms.append({.stances = {stance},
+                           .fitted = {stance.parts.size() - 1},
+                           .fit =
+                               [stalkLeft, tailY, stalkWidth](const QRectF& moved) {
+                                   return QRectF(stalkLeft, tailY, stalkWidth, std::max(0.0, moved.top() - tailY));
+                               },
+                           .leeway = {.leastAcross = lowest - home, .mostAcross = highest - home, .leastUpOrDown = 0},
+                           .isBesideTargets = false});
+}
+
+void FakeOkeyReminderPopover::DrawAt(const Placer::Place& place, const Frame& frame) {
+    // Where its tail points: under or over the tile, at the tile's side, or at the end of its stalk.
+    const QRectF& tileAt = frame.tile;
+    const QRectF& body = place.body;
+    const double x = tileAt.center().x();
+    const bool isRaised = place.form > 0;
+    const bool isRight = !isRaised && body.left() >= tileAt.right() - 0.5;
+    const bool isLeft = !isRaised && body.right() <= tileAt.left() + 0.5;
+    const bool isAbove = !isRaised && !isRight && !isLeft && body.top() >= tileAt.bottom() - 0.5;
+    const QRectF stalk = isRaised ? place.parts.last() : QRectF();
+    const double besideTail = std::min(frame.size.height() / 2, besideTailDrop / frame.unitsPerCanvasUnit);
+    const QPointF point = isRaised  ? QPointF(stalk.center().x(), stalk.top())
+                          : isRight ? QPointF(tileAt.right(), body.bottom() - besideTail)
+                          : isLeft  ? QPointF(tileAt.left(), body.bottom() - besideTail)
+                          : isAbove ? QPointF(x, tileAt.bottom())
+                                    : QPointF(x, tileAt.top());
+    SetIsBelow(!isRaised && !isRight && !isLeft && !isAbove);
+    SetIsBeside(isRight || isLeft);
+    SetIsLeftward(isLeft);
+    SetShift(isRight || isLeft ? 0.f : float((body.center().x() - point.x()) * frame.unitsPerCanvasUnit));
+    SetElbow(float((x - point.x()) * frame.unitsPerCanvasUnit));
+    // How high the raised bubble stands above the end of its stalk.
+    SetReach(float((isRaised ? body.top() - frame.tail - point.y() : 0) * frame.unitsPerCanvasUnit));
+    Scene::SetCanvasPosition(this, QVector2D(point));
+    // As drawn: the bubble and its stalk.
+    placed = Placer::Place{.body = body, .anchor = point, .form = place.form, .kind = place.kind};
+    for (qsizetype at = 0; at < place.parts.size(); ++at) {
+        if (place.roles.value(at + 1) == "stalk") placed->parts.append(place.parts[at]);
+    }
 }
 
 std::optional<Placer::Placement> FakeOkeyReminderPopover::PlacedNow() const {

@@ -44,9 +44,20 @@ private:
     void KeepInSight(Placer& placer) const;
     /// What it covers where it is drawn now; none while it does not show.
     std::optional<Placer::Placement> PlacedNow() const;
+    /// The tile and the bubble's sizes, on the canvas, as the template draws them.
+    struct Frame {
+        QRectF tile;
+        QSizeF size;
+        double tail = 0, inset = 0, stalkWidth = 0, unitsPerCanvasUnit = 1;
+    };
+    /// Names a form of it raised on a stalk that rises at `rise` from `tailY`, after running along `run`.
+    void OfferRaised(Placer::Floater& reminder, const Frame& frame, double rise, double tailY,
+                     std::optional<QRectF> run, float reach) const;
+    /// Draws it at the place chosen, its tail at the tile or at the stalk's end.
+    void DrawAt(const Placer::Place& place, const Frame& frame);
 
     QPointer<QQuickItem> tile;
-    /// Where it was put last.
+    /// Where it was put last, its anchor where its tail points.
     std::optional<Placer::Place> placed;
 };
 
