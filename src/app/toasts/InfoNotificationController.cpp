@@ -26,16 +26,13 @@ constexpr float slideSeconds = 0.5f;
 /// How often the shown panel looks whether what lies under it has changed.
 constexpr float lookEvery = 0.25f;
 constexpr double clearGap = 8;
-/// How far the placer keeps the panel from what must stay in sight: a hair inside the gap, which the stretches already
-/// keep.
+/// How far the placer keeps the panel from what must stay in sight: a hair inside the gap that it keeps from the
+/// screen's edges.
 constexpr double keptGap = clearGap - 0.5;
 constexpr double longestLine = 700;
 /// A notice wraps into as many lines as this width gives it at the most, as two short lines do: narrower it is hard to
 /// read.
 constexpr double leastLine = 150;
-/// How near the panel may come to a round control on a popup's rim, as a result's close button on its corner: its face
-/// leaves the corners of its box bare.
-constexpr double rimGap = 2;
 /// How much more an area of a screen's tabs weighs than one of anything else that must stay in sight: they are how the
 /// player chooses what the screen shows, and a notice lies over any other part of it before it hides them.
 constexpr double tabsWeight = 8;
@@ -45,6 +42,8 @@ constexpr double headerWeight = 8;
 /// How much more an area of a lesson's or a tour's words and buttons weighs than one of anything else that must stay in
 /// sight: the player is reading them as the notice comes, and a notice lies over a dimmed bar or a title first.
 constexpr double lessonWeight = 8;
+/// How many moves up or down and across the placer weighs for the panel, nearest first, and how many along each row.
+constexpr int mostMovesAlong = 240;
 /// How much an area of what a dimmed screen's bar still shows weighs against one of what the popup in front shows.
 constexpr double dimmedWeight = 0.25;
 
@@ -67,19 +66,32 @@ TopFixture KindOf(const QQuickItem* item) {
     return isTable ? TopFixture::Table : TopFixture::None;
 }
 
+/// Where an item is drawn once the popup that holds it has grown to its full size: a popup pops in from nine tenths of
+/// it as it opens, and the notice makes way for it as it will stand, not as it stands in its first frames.
+QRectF FullBounds(const QQuickItem* item) {
+    QRectF bounds = Scene::CanvasBounds(item);
+    for (const QQuickItem* step = item; step; step = step->parentItem()) {
+        const double scale = step->scale();
+        if (scale <= 0 || std::abs(scale - 1) < 1e-3 || KindOf(step) != TopFixture::Popup) continue;
+        const QPointF origin = Scene::CanvasBounds(step).center();
+        bounds = {origin + (bounds.topLeft() - origin) / scale, bounds.size() / scale};
+    }
+    return bounds;
+}
+
 /// A fixture with what hangs out of it: a result's title rises above its panel, the table's scores hang under its
 /// information panel, the far seat's name stands beside its photo and its countdown's ring around it, and at a tile
 /// table its opened points, or its mark for pairs, on the photo's other side.
 QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
-    QRectF bounds = Scene::CanvasBounds(item);
+    QRectF bounds = FullBounds(item);
     if (item->objectName() == "SeatFar") {
         for (const QQuickItem* part : item->childItems()) {
             const bool hangsOut = part->objectName() == "NamePlate" || part->objectName() == "TimerRing";
-            if (part->isVisible() && hangsOut) bounds |= Scene::CanvasBounds(part);
+            if (part->isVisible() && hangsOut) bounds |= FullBounds(part);
         }
         for (const QString mark : {"OpenedPoints", "PairMark"}) {
             const auto* shown = item->findChild<const QQuickItem*>(mark);
-            if (shown && shown->isVisible()) bounds |= Scene::CanvasBounds(shown);
+            if (shown && shown->isVisible()) bounds |= FullBounds(shown);
         }
         return bounds;
     }
@@ -87,13 +99,13 @@ QRectF BoundsWithWhatHangsOut(const QQuickItem* item) {
     const auto hasSize = [](const QQuickItem* part) { return part->width() > 0 && part->height() > 0; };
     for (const QQuickItem* part : item->childItems()) {
         if (!part->isVisible()) continue;
-        if (hasSize(part)) bounds |= Scene::CanvasBounds(part);
+        if (hasSize(part)) bounds |= FullBounds(part);
         // A tip has no size of its own: its bubble counts while it fades in or shows.
         if (hasSize(part)) continue;
         for (const QQuickItem* bubble : part->childItems()) {
             if (!bubble->isVisible() || bubble->opacity() <= 0) continue;
             for (const QQuickItem* sheet : bubble->childItems()) {
-                if (sheet->isVisible() && hasSize(sheet)) bounds |= Scene::CanvasBounds(sheet);
+                if (sheet->isVisible() && hasSize(sheet)) bounds |= FullBounds(sheet);
             }
         }
     }
@@ -118,7 +130,7 @@ void CollectShown(QQuickItem* item, QList<QQuickItem*>& shown) {
 
 /// Where a text draws its letters: a title anchored across its bar fills only the start of it.
 QRectF DrawnBounds(const QQuickItem* item) {
-    QRectF bounds = Scene::CanvasBounds(item);
+    QRectF bounds = FullBounds(item);
     if (!qobject_cast<const Label*>(item) || item->width() <= 0) return bounds;
     for (const QQuickItem* letters : item->childItems()) {
         const QVariant drawn = letters->property("contentWidth");
@@ -133,7 +145,7 @@ QRectF DrawnBounds(const QQuickItem* item) {
 
 /// Where a picture draws its art: one that keeps its shape fills its box only along one side.
 QRectF DrawnArt(const Picture* picture) {
-    const QRectF bounds = Scene::CanvasBounds(picture);
+    const QRectF bounds = FullBounds(picture);
     const QSizeF native = picture->ShownSprite().NativeSize();
     if (!picture->preserveAspectValue() || picture->cropValue() || native.isEmpty()) return bounds;
     const QSizeF shown = native.scaled(bounds.size(), Qt::KeepAspectRatio);
@@ -172,14 +184,14 @@ bool IsOpenedGroupsPage(const QQuickItem* item) {
 QList<QRectF> LaidTiles(const QList<QQuickItem*>& shown) {
     QList<QRectF> pages;
     for (const QQuickItem* item : shown) {
-        if (IsOpenedGroupsPage(item)) pages.append(Scene::CanvasBounds(item));
+        if (IsOpenedGroupsPage(item)) pages.append(FullBounds(item));
     }
     QList<QRectF> tiles;
     if (pages.isEmpty()) return tiles;
     for (const QQuickItem* item : shown) {
         // Tiles live above this layer, so they are known by their class name.
         if (!item->inherits("tessel::CardActor")) continue;
-        const QRectF tile = Scene::CanvasBounds(item);
+        const QRectF tile = FullBounds(item);
         if (std::ranges::any_of(pages, [&](const QRectF& page) { return page.contains(tile.center()); }))
             tiles.append(tile);
     }
@@ -216,8 +228,6 @@ struct TopHolders {
     /// popup that has no header, the panel may rest between them.
     QList<QRectF> popupParts;
     QStringList popupNames;
-    /// The controls among them that stand on a popup's rim.
-    QList<QRectF> rimControls;
     /// A page's row of tools right under the tabs, with what it draws.
     std::optional<QRectF> toolRow;
     QList<QRectF> toolRowParts;
@@ -236,11 +246,11 @@ void FindToolRow(const QList<QQuickItem*>& shown, TopHolders& holders) {
     for (const QQuickItem* item : shown) {
         if (item->objectName() != "ToolRow" || !holders.tabs) continue;
         // Canvas y runs upwards: a bound's top() is its lower edge.
-        const double below = holders.tabs->top() - Scene::CanvasBounds(item).bottom();
+        const double below = holders.tabs->top() - FullBounds(item).bottom();
         if (below >= -clearGap && below <= 3 * clearGap) row = item;
     }
     if (!row) return;
-    holders.toolRow = Scene::CanvasBounds(row);
+    holders.toolRow = FullBounds(row);
     for (const QQuickItem* item : shown) {
         if (!row->isAncestorOf(item) || IsFadedOut(item, row)) continue;
         const bool isDrawn = qobject_cast<const Button*>(item) || qobject_cast<const Label*>(item) ||
@@ -270,10 +280,10 @@ void FindTabRowTexts(const QList<QQuickItem*>& shown, const QQuickItem* bar, Top
 QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem* popup, QStringList* names = nullptr) {
     QList<QRectF> parts;
     // Canvas y runs upwards: a bound's bottom() is its upper edge.
-    const double top = Scene::CanvasBounds(popup).bottom();
+    const double top = FullBounds(popup).bottom();
     for (const QQuickItem* item : shown) {
         if (!popup->isAncestorOf(item) || IsFadedOut(item, popup)) continue;
-        const QRectF bounds = Scene::CanvasBounds(item);
+        const QRectF bounds = FullBounds(item);
         const bool rises = item->parentItem() == popup && bounds.bottom() > top && bounds.width() > 0;
         if (rises || qobject_cast<const Button*>(item) || qobject_cast<const Picture*>(item)) {
             parts.append(bounds);
@@ -285,25 +295,12 @@ QList<QRectF> WhatAPopupDraws(const QList<QQuickItem*>& shown, const QQuickItem*
         } else if (const auto* list = qobject_cast<const RecyclingList*>(item)) {
             for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
                 if (!row || !row->isVisible()) continue;
-                parts.append(Scene::CanvasBounds(row));
+                parts.append(FullBounds(row));
                 if (names) names->append("a row of " + NameOf(item));
             }
         }
     }
     return parts;
-}
-
-/// The controls that stand on a popup's rim, rising above its panel, as a result's close button on its corner.
-void FindControlsOnTheRim(const QQuickItem* item, double top, QList<QRectF>& controls) {
-    for (const QQuickItem* part : item->childItems()) {
-        if (!part->isVisible()) continue;
-        // Canvas y runs upwards: a bound's bottom() is its upper edge.
-        const QRectF bounds = Scene::CanvasBounds(part);
-        if (qobject_cast<const Button*>(part) && bounds.bottom() > top)
-            controls.append(bounds);
-        else
-            FindControlsOnTheRim(part, top, controls);
-    }
 }
 
 /// The texts, buttons and pictures in the front title bar or drawn over it, which may be a popup's header; with a
@@ -318,7 +315,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         if (KindOf(item) == TopFixture::Popup) holders.hasPopup = true;
         hasResult = hasResult || item->objectName() == "ResultPanel";
     }
-    if (bar) holders.bar = Scene::CanvasBounds(bar);
+    if (bar) holders.bar = FullBounds(bar);
     holders.isPopupHeader = bar && bar->objectName() == "PopupHeader";
     if (bar && !holders.isPopupHeader) holders.screen = bar->parentItem();
     bool isPastTheBar = false;
@@ -327,7 +324,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         // What is drawn over the bar after it belongs to it too, as a popup's close button beside its header.
         const bool isOverTheBar =
             bar && (bar->isAncestorOf(item) || (isPastTheBar && bar->parentItem()->isAncestorOf(item) &&
-                                                holders.bar->contains(Scene::CanvasBounds(item).center())));
+                                                holders.bar->contains(FullBounds(item).center())));
         isPastTheBar = isPastTheBar || item == bar;
         // A popup's emblems mark it as the hall's own and stay in sight beside its title.
         const bool isBarPart = isOverTheBar &&
@@ -338,7 +335,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         if (holders.isPopupHeader) {
             if (item != bar->parentItem()) continue;
             // A notice as tall as the header may reach down to its lower edge.
-            const QRectF panel = Scene::CanvasBounds(item);
+            const QRectF panel = FullBounds(item);
             holders.Hold("the popup's face",
                          {panel.left(), panel.top(), panel.width(), holders.bar->top() - clearGap - panel.top()}, true);
             // Nor does it lie across the popup's rim above the header, half on the dimmed screen.
@@ -358,7 +355,7 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         const bool isOwnTabs = kind == TopFixture::Tabs && bar && bar->parentItem()->isAncestorOf(item);
         if (isOwnTabs && item->inherits("tessel::UITabManager") && !holders.tabs) {
             // Canvas y runs upwards: a bound's top() is its lower edge.
-            const QRectF tabs = Scene::CanvasBounds(item);
+            const QRectF tabs = FullBounds(item);
             const double below = holders.bar->top() - tabs.bottom();
             if (below >= -clearGap && below <= 3 * clearGap) holders.tabs = tabs;
         }
@@ -371,13 +368,11 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
         }
         if (kind == TopFixture::Popup) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), true);
         if (kind == TopFixture::Popup) holders.popupParts.append(WhatAPopupDraws(shown, item, &holders.popupNames));
-        if (kind == TopFixture::Popup)
-            FindControlsOnTheRim(item, Scene::CanvasBounds(item).bottom(), holders.rimControls);
-        // Dimmed under a result, which takes the screen to itself, the table's top should stay in sight, but it no
-        // longer must; under a question it must, dimmed as it is.
-        if (isTable) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item), hasResult);
+        // Dimmed under a result, which takes the screen to itself, the table no longer counts; under a question its
+        // top must stay in sight, dimmed as it is.
+        if (isTable && !hasResult) holders.Hold(NameOf(item), BoundsWithWhatHangsOut(item));
     }
-    if (!bar) {
+    if (!bar && !hasResult) {
         for (const QRectF& tile : LaidTiles(shown)) holders.Hold("a tile laid on the table", tile, true);
     }
     FindTabRowTexts(shown, bar, holders);
@@ -401,7 +396,7 @@ QList<QRectF> WhatTheScreenShows(const QList<QQuickItem*>& shown, const QQuickIt
     const auto append = [&](const QQuickItem* item, const QRectF& bounds, const QString& name) {
         QRectF visible = bounds;
         for (const QQuickItem* step = item->parentItem(); step; step = step->parentItem()) {
-            if (step->clip()) visible &= Scene::CanvasBounds(step);
+            if (step->clip()) visible &= FullBounds(step);
         }
         if (visible.isEmpty()) return;
         parts.append(visible);
@@ -410,7 +405,7 @@ QList<QRectF> WhatTheScreenShows(const QList<QQuickItem*>& shown, const QQuickIt
     for (auto at = std::ranges::find(shown, screen); at != shown.end(); ++at) {
         const QQuickItem* item = *at;
         if (item == own || own->isAncestorOf(item) || IsFadedOut(item, nullptr) || isInTheTop(item)) continue;
-        const QRectF bounds = Scene::CanvasBounds(item);
+        const QRectF bounds = FullBounds(item);
         if (const auto* label = qobject_cast<const Label*>(item)) {
             if (!label->Text().trimmed().isEmpty()) append(item, DrawnBounds(item), NameOf(item));
         } else if (qobject_cast<const Button*>(item) || qobject_cast<const InputField*>(item)) {
@@ -419,7 +414,7 @@ QList<QRectF> WhatTheScreenShows(const QList<QQuickItem*>& shown, const QQuickIt
             if (!isLarge(bounds) && !IsFaint(item)) append(item, DrawnArt(picture), NameOf(item));
         } else if (const auto* list = qobject_cast<const RecyclingList*>(item)) {
             for (const QQuickItem* row : list->VisibleRows<QQuickItem>()) {
-                if (row && row->isVisible()) append(row, Scene::CanvasBounds(row), "a row of " + NameOf(item));
+                if (row && row->isVisible()) append(row, FullBounds(row), "a row of " + NameOf(item));
             }
         }
     }
@@ -438,7 +433,7 @@ QList<QRectF> WhatADimmedBarShows(const QList<QQuickItem*>& shown, const QQuickI
                 if (names) names->append(NameOf(item));
             }
         } else if (qobject_cast<const Button*>(item) || qobject_cast<const Picture*>(item)) {
-            parts.append(Scene::CanvasBounds(item));
+            parts.append(FullBounds(item));
             if (names) names->append(NameOf(item));
         }
     }
@@ -460,22 +455,6 @@ void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part
                                 QRectF(hidden.right(), part.top(), part.right() - hidden.right(), part.height())}) {
         if (shows.width() > 0 && shows.height() > 0) placer.Keep(name, shows, {.gap = gap, .weight = weight});
     }
-}
-
-/// Where a popup's header ends, with the tabs that start right under it, which name what the popup shows; none for a
-/// popup without a header.
-std::optional<double> LowerEdgeOfTheHeader(const QQuickItem* popup, const QList<QQuickItem*>& shown) {
-    const QList<QQuickItem*> parts = popup->childItems();
-    const auto header = std::ranges::find(parts, QString("PopupHeader"), &QObject::objectName);
-    if (header == parts.end() || !(*header)->isVisible()) return std::nullopt;
-    // Canvas y runs upwards: a bound's top() is its lower edge.
-    double lowest = Scene::CanvasBounds(*header).top();
-    for (const QQuickItem* item : shown) {
-        if (KindOf(item) != TopFixture::Tabs || !popup->isAncestorOf(item)) continue;
-        const QRectF tabs = Scene::CanvasBounds(item);
-        if (tabs.bottom() >= lowest - 3 * clearGap) lowest = std::min(lowest, tabs.top());
-    }
-    return lowest;
 }
 
 /// How many lines a text takes as its template lays it out now; none when it is cut short.
@@ -514,39 +493,13 @@ QRectF BodyAt(const QRectF& screen, double left, double depth, const QSizeF& siz
     return {left, screen.bottom() - depth - size.height(), size.width(), size.height()};
 }
 
-Placer::Place PlaceAt(const QRectF& screen, const QString& kind, qsizetype form, double left, double depth,
-                      const QSizeF& size) {
-    const QRectF body = BodyAt(screen, left, depth, size);
-    return {.body = body, .anchor = {body.center().x() - screen.center().x(), -depth}, .form = int(form), .kind = kind};
-}
-
 }  // namespace
 
-/// A band across the screen where the panel may rest, named for the placer's reports.
-struct InfoNotificationController::Row {
-    QString kind;
-    /// How far below the screen's upper edge a panel of a given height rests there; none where it does not fit.
-    std::function<std::optional<double>(double)> depth;
-    /// Where along the screen it may lie.
-    double from = 0;
-    double to = 0;
-    /// Whether it rests at its stretch's far end from the middle, rather than as near the middle as the stretch lets
-    /// it.
-    bool leansOut = false;
-    /// The most lines that it takes before any other row is tried in more: a notice wrapped beside a title reads worse
-    /// than one line elsewhere.
-    int mostLinesFirst = 2;
-};
-
 struct InfoNotificationController::Sight {
-    TopHolders holders;
-    /// The screen's own title bar, dimmed under a popup or not, and the popup in front with what rises above it.
+    /// The screen's own title bar, dimmed under a popup or not.
     std::optional<QRectF> bar;
-    std::optional<QRectF> popup;
-    /// Where that popup's header ends.
-    std::optional<double> headerEdge;
-    /// Where each of the parts that hold the top of a screen or a table ends, highest first.
-    QList<double> topEdges;
+    /// Whether the screen leaves the panel its foot: a screen with its own title bar, with nothing over it.
+    bool hasAFoot = false;
 };
 
 void InfoNotificationController::OnCreated() {
@@ -599,20 +552,14 @@ void InfoNotificationController::ShowWithLocalizationKey(const QString& key, flo
 InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer& placer, const QRectF& screen) const {
     QList<QQuickItem*> shown;
     CollectShown(window()->contentItem(), shown);
-    Sight sight{.holders = WhatHoldsTheTop(shown)};
-    const TopHolders& holders = sight.holders;
+    const TopHolders holders = WhatHoldsTheTop(shown);
     for (qsizetype at = 0; at < holders.parts.size(); ++at) {
         placer.Keep(
             holders.names[at], holders.parts[at],
             {.need = holders.isSpared[at] ? Placer::Need::Should : Placer::Need::Must, .weight = holders.weights[at]});
     }
-    for (qsizetype at = 0; at < holders.popupParts.size(); ++at) {
-        const bool isOnTheRim = std::ranges::any_of(holders.rimControls, [&](const QRectF& control) {
-            return control.adjusted(-0.5, -0.5, 0.5, 0.5).contains(holders.popupParts[at]);
-        });
-        placer.Keep(holders.popupNames[at], holders.popupParts[at], Placer::Need::Must,
-                    isOnTheRim ? std::optional(rimGap) : std::nullopt);
-    }
+    for (qsizetype at = 0; at < holders.popupParts.size(); ++at)
+        placer.Keep(holders.popupNames[at], holders.popupParts[at]);
     // A lesson's or a tour's words, its buttons and its guide, over whatever screen: the player reads them as the
     // notice shows.
     for (const QQuickItem* item : std::as_const(shown)) {
@@ -622,7 +569,7 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         if (isLesson && !IsFadedOut(item, nullptr))
             placer.Keep(NameOf(item), DrawnBounds(item), {.need = Placer::Need::Must, .weight = lessonWeight});
         if (name == "Guide" && !IsFadedOut(item, nullptr))
-            placer.Keep("the guide", Scene::CanvasBounds(item), Placer::Need::Should);
+            placer.Keep("the guide", FullBounds(item), Placer::Need::Should);
     }
     for (const QRectF& text : holders.tabRowTexts) placer.Keep("a text beside the tabs", text);
     for (const QRectF& tool : holders.toolRowParts) placer.Keep("a tool under the tabs", tool);
@@ -644,9 +591,7 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         if (KindOf(item) == TopFixture::TitleBar && !popup) bar = item;
         if (KindOf(item) == TopFixture::Popup) popup = item;
     }
-    if (bar) sight.bar = Scene::CanvasBounds(bar);
-    if (popup) sight.popup = BoundsWithWhatHangsOut(popup);
-    if (popup) sight.headerEdge = LowerEdgeOfTheHeader(popup, shown);
+    const Sight sight{.bar = bar ? std::optional(FullBounds(bar)) : std::nullopt, .hasAFoot = bar && !popup};
     // A table's top stays readable under a question, dimmed as it is, as a popup's header holds the panel.
     const bool isResult = popup && popup->objectName() == "ResultPanel";
     if (holders.isPopupHeader && !bar && !isResult) {
@@ -670,27 +615,28 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
     // that the panel may touch.
     for (const QQuickItem* item : std::as_const(shown)) {
         const QString name = item->objectName();
-        if (bar) break;
+        if (bar || isResult) break;
         const Placer::Need need = popup ? Placer::Need::Should : Placer::Need::Must;
-        if (name == "SeatLeft" || name == "SeatRight") placer.Keep(name, Scene::CanvasBounds(item), need);
-        if (name == "Well" && !popup) placer.Keep("a well", Scene::CanvasBounds(item), Placer::Need::Must, 0);
+        if (name == "SeatLeft" || name == "SeatRight") placer.Keep(name, FullBounds(item), need);
+        if (name == "Well" && !popup) placer.Keep("a well", FullBounds(item), Placer::Need::Must, 0);
     }
-    // Where what holds the top ends: a screen's bar, tabs and tools, else a table's far seat, buttons and information.
-    const double upper = screen.bottom();
+    // Below what holds a table's top and a row of the panel under it, the rest of the table should stay in sight: the
+    // game in play.
+    if (bar || popup) return sight;
+    std::optional<double> topsEdge;
     for (const QQuickItem* item : std::as_const(shown)) {
-        const TopFixture kind = KindOf(item);
-        const bool counts = bar ? kind == TopFixture::TitleBar || kind == TopFixture::Tabs
-                                : kind == TopFixture::Table || item->objectName() == "TableInfo";
-        if (!counts) continue;
-        const QRectF bounds = BoundsWithWhatHangsOut(item);
-        // A row of tools starts under the tabs, so a little lower.
-        const double reach = screen.height() / (item->objectName() == "ToolRow" ? 3 : 4);
+        if (KindOf(item) != TopFixture::Table && item->objectName() != "TableInfo") continue;
         // Canvas y runs upwards: a bound's bottom() is its upper edge, its top() its lower one.
-        if (upper - bounds.bottom() <= reach) sight.topEdges.append(bounds.top());
+        const QRectF bounds = BoundsWithWhatHangsOut(item);
+        if (screen.bottom() - bounds.bottom() <= screen.height() / 4)
+            topsEdge = std::min(topsEdge.value_or(bounds.top()), bounds.top());
     }
-    std::ranges::sort(sight.topEdges, std::greater<>());
-    const auto same = std::ranges::unique(sight.topEdges, [](double one, double other) { return one - other < 1; });
-    sight.topEdges.erase(same.begin(), same.end());
+    const double row = clearGap + (forms.isEmpty() ? 0.0 : forms.first().size.height());
+    if (topsEdge && *topsEdge - row > screen.top()) {
+        placer.Keep("the rest of the table",
+                    {screen.left(), screen.top(), screen.width(), *topsEdge - row - screen.top()},
+                    Placer::Need::Should);
+    }
     return sight;
 }
 
@@ -723,145 +669,48 @@ QList<InfoNotificationController::Form> InfoNotificationController::Forms() {
     return forms;
 }
 
-QList<InfoNotificationController::Row> InfoNotificationController::RowsOf(const Sight& sight,
-                                                                          const QRectF& screen) const {
-    // Canvas y runs upwards: a bound's bottom() is its upper edge, its top() its lower one.
-    const double upper = screen.bottom();
-    const double highest = -showPos.y();
-    const double left = screen.left() + clearGap;
-    const double right = screen.right() - clearGap;
-    const auto at = [](double depth) { return [depth](double) -> std::optional<double> { return depth; }; };
-    // On the middle line of a band, where it fits there.
-    const auto within = [upper](double top, double bottom) {
-        return [=](double height) -> std::optional<double> {
-            if (height > top - bottom + 0.5) return std::nullopt;
-            return upper - top + (top - bottom - height) / 2;
-        };
-    };
-    const TopHolders& holders = sight.holders;
-    const std::optional<QRectF>& bar = sight.bar;
-    const std::optional<QRectF>& popup = sight.popup;
-    QList<Row> rows;
-    // A popup's header holds the panel before the dimmed screen above the popup does, whose bar would lie under it;
-    // within the header, in one line if it can, at the far end of its stretch, beside the emblem there.
-    if (holders.isPopupHeader) {
-        const QRectF header = *holders.bar;
-        rows.append({"in the header", within(header.bottom(), header.top()), header.left(), header.right(), true, 1});
-    }
-    // Its home is at the top, where a screen's own title bar does not hold it.
-    if (!bar || popup) rows.append({"home", at(highest), left, right});
-    if (popup) {
-        const double popupTop = popup->bottom();
-        const auto above = [=](double height) -> std::optional<double> {
-            return std::max(highest, upper - popupTop - clearGap - height);
-        };
-        rows.append({"above the popup", above, left, right});
-    }
-    if (bar) rows.append({"in the bar", within(bar->bottom(), bar->top()), left, right});
-    // Too long for the bar, beside the tabs from a gap under the bar down to a gap under them, at the row's far end.
-    if (bar && !popup && holders.tabs) {
-        rows.append(
-            {"beside the tabs", within(bar->top() - clearGap, holders.tabs->top() - clearGap), left, right, true});
-    }
-    if (bar && !popup && holders.tabs && holders.toolRow) {
-        rows.append({"in the tool row", within(holders.tabs->top() - clearGap, holders.toolRow->top()), left, right});
-    }
-    if (sight.headerEdge) {
-        rows.append({"under the header", at(upper - *sight.headerEdge + clearGap), popup->left() + clearGap,
-                     popup->right() - clearGap});
-    }
-    // Beside the popup on the dimmed screen, under its bar.
-    if (bar && popup) {
-        const auto underTheBar = at(upper - bar->top() + clearGap);
-        rows.append({"left of the popup", underTheBar, left, popup->left() - clearGap});
-        rows.append({"right of the popup", underTheBar, popup->right() + clearGap, right});
-    }
-    if (bar && !popup) {
-        const double height = screen.height();
-        rows.append({"at the foot", [height](double own) { return height - own - clearGap; }, left, right});
-    }
-    if (popup) {
-        const double depth = upper - popup->top() + clearGap;
-        const double height = screen.height();
-        const auto under = [=](double own) -> std::optional<double> {
-            if (depth + own + clearGap > height) return std::nullopt;
-            return depth;
-        };
-        rows.append({"under the popup", under, left, right});
-    }
-    for (const double edge : sight.topEdges) rows.append({"below the top", at(upper - edge + clearGap), left, right});
-    return rows;
-}
-
-void InfoNotificationController::OfferClearPlaces(Placer& placer, const QRectF& screen, const QList<Row>& rows,
-                                                  const QList<Form>& forms, const FormFilter& takes,
-                                                  bool onlyWhatMust) const {
-    const double wanted = screen.center().x() + showPos.x();
-    for (const Row& row : rows) {
-        for (qsizetype form = 0; form < forms.size(); ++form) {
-            const QSizeF size = forms[form].size;
-            const std::optional<double> depth = row.depth(size.height());
-            if (!takes(row, forms[form]) || !depth) continue;
-            const QRectF band = BodyAt(screen, screen.left(), *depth, {screen.width(), size.height()});
-            for (const auto& [start, end] : placer.FreeStretches(band, wanted, std::nullopt, onlyWhatMust)) {
-                const double from = std::max(start, row.from);
-                const double to = std::min(end, row.to);
-                if (to - from < size.width()) continue;
-                const double nearest = std::clamp(wanted - size.width() / 2, from, to - size.width());
-                const double outmost = (from + to) / 2 < wanted ? from : to - size.width();
-                placer.Try(PlaceAt(screen, row.kind, form, row.leansOut ? outmost : nearest, *depth, size));
-            }
-        }
-    }
-}
-
-void InfoNotificationController::OfferEveryRow(Placer& placer, const QRectF& screen, const QList<Row>& rows,
-                                               const QList<Form>& forms) const {
-    const double wanted = screen.center().x() + showPos.x();
-    for (const Row& row : rows) {
-        for (qsizetype form = 0; form < forms.size(); ++form) {
-            const QSizeF size = forms[form].size;
-            const std::optional<double> depth = row.depth(size.height());
-            if (!depth || row.to - row.from < size.width()) continue;
-            const double nearest = std::clamp(wanted - size.width() / 2, row.from, row.to - size.width());
-            for (const double left : {nearest, row.from, row.to - size.width()})
-                placer.Try(PlaceAt(screen, row.kind, form, left, *depth, size));
-        }
-    }
-}
-
 QPointF InfoNotificationController::RestingPosition() {
     if (!window() || !parentItem()) return showPos;
     const QRectF screen = Scene::CanvasBounds(parentItem());
     const QList<Form> shapes = Forms();
-    Placer placer(screen, 0, keptGap);
-    const Sight sight = KeepInSight(placer, screen);
-    const QList<Row> rows = RowsOf(sight, screen);
-    // Each row in turn, home first, in the fewest lines that a stretch of it holds clear of all that stays in
-    // sight, two at most and one in a popup's header; only where none does, in more lines; then with the smaller
-    // emblem; then over what only should stay in sight; last where it covers the least.
-    const auto isShort = [](const Row& row, const Form& form) {
-        return !form.isCompact && form.lines <= row.mostLinesFirst;
+    Placer placer(screen, clearGap, keptGap);
+    const auto [bar, hasAFoot] = KeepInSight(placer, screen);
+    // Its home is the middle of the screen's upper edge, or of a title bar there where it fits within it.
+    const auto depthOf = [&](const QSizeF& size) {
+        if (!bar || size.height() > bar->height()) return -showPos.y();
+        // Canvas y runs upwards: a bound's bottom() is its upper edge.
+        return std::max(clearGap, screen.bottom() - bar->bottom() + (bar->height() - size.height()) / 2);
     };
-    const auto isTall = [](const Row& row, const Form& form) {
-        return !form.isCompact && form.lines > row.mostLinesFirst;
-    };
-    const auto isCompact = [](const Row&, const Form& form) { return form.isCompact; };
-    const auto any = [](const Row&, const Form&) { return true; };
-    OfferClearPlaces(placer, screen, rows, shapes, isShort, false);
-    placer.TryIfNeeded([&](Placer& more) { OfferClearPlaces(more, screen, rows, shapes, isTall, false); });
-    placer.TryIfNeeded([&](Placer& more) { OfferClearPlaces(more, screen, rows, shapes, isCompact, false); });
-    placer.TryIfNeeded([&](Placer& more) { OfferClearPlaces(more, screen, rows, shapes, any, true); });
-    placer.TryIfNeeded([&](Placer& more) { OfferEveryRow(more, screen, rows, shapes); });
+    // In the fewest lines first, one or two, which fit a bar's height; then in three; then with the smaller emblem in
+    // up to three; in four only where nothing else is clear. It moves along its rows only, never to the screen's
+    // middle.
+    Placer::Floater floater{.mostMovesAlong = mostMovesAlong, .mostNudges = 0, .acrossAtEachDepth = true};
+    // Only a screen's own title bar, with nothing over the screen, leaves it its foot; else it stays in the upper half,
+    // above the cards in hand and a popup's buttons.
+    const auto leeway = hasAFoot ? Placer::Floater::Form::Leeway{}
+                                 : Placer::Floater::Form::Leeway{.leastUpOrDown = -screen.height() / 2};
+    floater.forms.fill({.leeway = leeway, .isBesideTargets = false, .isOnGrid = false}, 5);
+    for (qsizetype at = 0; at < shapes.size(); ++at) {
+        const Form& shape = shapes[at];
+        const double left = screen.center().x() + showPos.x() - shape.size.width() / 2;
+        const int order = shape.lines > 3 ? 3 + int(shape.isCompact) : shape.isCompact ? 2 : int(shape.lines > 2);
+        const QRectF body = BodyAt(screen, left, depthOf(shape.size), shape.size);
+        floater.forms[order].stances.append({.body = body, .form = int(at), .kind = "home"});
+    }
+    floater.forms.removeIf([](const Placer::Floater::Form& form) { return form.stances.isEmpty(); });
+    placer.Offer(floater);
     // Nothing else asks the placer to keep its last place: the same screen gives the same place, and one that
     // moved may free a place in fewer lines.
     const Placer::Placement best = placer.Best();
-    const Form& form = shapes[std::clamp<qsizetype>(best.place.form, 0, shapes.size() - 1)];
+    const qsizetype taken = std::clamp<qsizetype>(best.place.form, 0, shapes.size() - 1);
+    const Form& form = shapes[taken];
     SetIsCompact(form.isCompact);
     SetLineRoom(form.lineRoom);
     Scene::ForceLayout(this);
     restingKind = best.place.kind;
-    return best.place.anchor;
+    // Canvas y runs upwards: the body's upper edge is its bottom().
+    const QRectF& body = best.place.body;
+    return {body.center().x() - screen.center().x(), body.bottom() - screen.bottom()};
 }
 
 bool InfoNotificationController::WrapInto(int lines) {

@@ -42,30 +42,19 @@ private:
         double lineRoom = 0;
         QSizeF size;
     };
-    struct Row;
-    struct Sight;
-    using FormFilter = std::function<bool(const Row&, const Form&)>;
 
     Routine AutoHide(float seconds);
-    /// Where the panel rests: the first place of its rows, home first, that leaves in sight all that must and should
-    /// stay so, in the fewest lines that fit there; else the place that covers the least.
+    /// Where the panel rests: its home at the top, else the nearest place that the placer finds that leaves in sight
+    /// all that must and should stay so, in the fewest lines that fit there; else the place that covers the least.
     QPointF RestingPosition();
+    struct Sight;
     /// Names to the placer what the panel must leave in sight, and what should: what holds the top, what a popup draws,
-    /// what the screen shows below its bar, what a dimmed screen's bar still shows and the seats at a table's sides.
+    /// what the screen shows below its bar, what a dimmed screen's bar still shows, the seats at a table's sides and
+    /// the rest of the table. Answers the screen's own title bar and whether the screen leaves the panel its foot.
     Sight KeepInSight(Placer& placer, const QRectF& screen) const;
-    /// The rows where the panel may rest, in the order it likes them: a popup's header, its home at the top, above a
-    /// popup, a title bar, beside the tabs, a row of tools, under a popup's header, beside a popup under the dimmed
-    /// bar, the screen's foot, under a popup, and below each part of what holds the top.
-    QList<Row> RowsOf(const Sight& sight, const QRectF& screen) const;
     /// The panel's forms, fewest lines first: each wrap of its text into one to four lines, as narrow as that many
     /// lines keep it, with its full emblem and then with its smaller one.
     QList<Form> Forms();
-    /// Offers every place of `rows` in the forms that it `takes` where a stretch of the row holds it clear of all that
-    /// stays in sight, or with `onlyWhatMust` of what must.
-    void OfferClearPlaces(Placer& placer, const QRectF& screen, const QList<Row>& rows, const QList<Form>& forms,
-                          const FormFilter& takes, bool onlyWhatMust) const;
-    /// Offers each row in every form anyway: nearest the middle and at either end.
-    void OfferEveryRow(Placer& placer, const QRectF& screen, const QList<Row>& rows, const QList<Form>& forms) const;
     /// Wraps the text into no more than `lines` lines, as narrow as they keep it so; false where even the widest line
     /// takes more.
     bool WrapInto(int lines);

@@ -3,10 +3,10 @@ import Tessel.App
 import Tessel.Scene
 import Tessel.Ui
 
-// A notice that slides down from its parent's upper edge. It rests in a title bar beside its title and balances where
-// it fits there, else beside the tabs under the bar, else in a row of tools under them, else at the screen's foot
-// where nothing lies there, else just below them, or a table's far seat and top buttons, so that they stay readable
-// under it. At the foot it slides up from the lower edge instead.
+// A notice that slides down from its parent's upper edge. Its home is the middle of that edge, or of a title bar there;
+// where that covers what must stay readable, it rests at the nearest row clear of it: beside the title, the tabs or a
+// table's far seat, just below them, above a popup or, on a screen of its own, at the foot. At the foot it slides up
+// from the lower edge instead.
 // It never takes a touch.
 InfoNotificationController {
     id: root

@@ -499,7 +499,12 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
         if (x != 0) straight.emplace_back(x, 0);
     }
     NearestFirst(straight);
-    OfferMoves(floater, form, straight, "moved" + InForm(form));
+    // One that rests in rows takes its row's places before it moves to another row.
+    if (floater->acrossAtEachDepth) {
+        OfferAlongEachDepth(floater, form, NearestFirst(upOrDown, floater->mostMovesAlong));
+    } else {
+        OfferMoves(floater, form, straight, "moved" + InForm(form));
+    }
     TryIfNeeded([floater, form](Placer& more) {
         const Floater::Form& shape = floater->forms[form];
         const QRectF home = shape.stances.first().body.normalized();
@@ -546,6 +551,36 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
         more.OfferMoves(floater, form, anywhere, "anywhere" + InForm(form));
         more.TryIfNeeded([floater](Placer& after) { after.OfferNudges(floater, floater->mostNudges); });
     });
+}
+
+void Placer::OfferAlongEachDepth(const std::shared_ptr<const Floater>& floater, qsizetype form,
+                                 const std::vector<double>& depths) {
+    const Floater::Form& shape = floater->forms[form];
+    const QRectF inside = screen.adjusted(margin, margin, -margin, -margin);
+    std::vector<QPointF> moves;
+    for (const double y : depths) {
+        // Off what lies across the band that each part covers at that depth, or back inside the screen's margin.
+        std::set<double> across;
+        for (const Place& stance : shape.stances) {
+            for (const auto& [drawn, role] : Drawn(stance)) {
+                const QRectF part = drawn.translated(0, y);
+                across.insert({inside.left() - part.left(), inside.right() - part.right()});
+                for (const qsizetype index : KeptBy(role)) {
+                    const Kept& thing = kept[index];
+                    const double reach = thing.need == Need::Must ? thing.gap : 0;
+                    if (thing.rect.top() - reach >= part.bottom() || thing.rect.bottom() + reach <= part.top())
+                        continue;
+                    across.insert({thing.rect.left() - reach - part.right(), thing.rect.right() + reach - part.left()});
+                }
+            }
+        }
+        across.insert(0);
+        std::erase_if(across, [this](double x) { return std::abs(x) > screen.width(); });
+        for (const double x : NearestFirst(across, floater->mostMovesAlong)) {
+            if (shape.leeway.Holds({x, y})) moves.emplace_back(x, y);
+        }
+    }
+    OfferMoves(floater, form, moves, "along a row" + InForm(form));
 }
 
 void Placer::OfferNudges(const std::shared_ptr<const Floater>& floater, int times) {

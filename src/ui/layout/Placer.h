@@ -183,6 +183,10 @@ public:
             QStringList keepsOff;
         };
         std::optional<Companion> companion = std::nullopt;
+        /// Whether it rests in rows, as a notice beside what holds the top: rather than the straight moves, it goes up
+        /// or down as those do, nearest first, and at each depth along the band it lies in there, just off what lies
+        /// across it, nearest first, before it goes to the next depth.
+        bool acrossAtEachDepth = false;
     };
     /// Makes the floater's places after those offered before, each with `anchor` the move from its home and `kind`
     /// what made it: for its first form, home and the moves along the edges of the screen and of what it leaves in
@@ -251,6 +255,8 @@ private:
                     const QString& kind);
     void OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype form);
     void OfferNudges(const std::shared_ptr<const Floater>& floater, int times);
+    void OfferAlongEachDepth(const std::shared_ptr<const Floater>& floater, qsizetype form,
+                             const std::vector<double>& depths);
     Placement Describe(const Place& place, int weighed) const;
 
     QRectF screen;

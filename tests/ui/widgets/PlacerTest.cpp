@@ -277,6 +277,7 @@ struct OfferCase {
     bool isBesideTargets = true;
     bool isOnGrid = true;
     std::optional<double> besideGap = std::nullopt;
+    bool acrossAtEachDepth = false;
 };
 
 using Leeway = Placer::Floater::Form::Leeway;
@@ -350,6 +351,11 @@ const OfferCase offerCases[] = {
      .kind = "nudged",
      .body = {179.5, 200, 200, 50},
      .isOnGrid = false},
+    {.what = "resting in rows: up off the band, then along it off the column, before the grid",
+     .kept = {{"band", {0, 280, 960, 120}}, {"column", {380, 0, 240, 720}}},
+     .kind = "along a row",
+     .body = {180, 230, 200, 50},
+     .acrossAtEachDepth = true},
 };
 
 class PlacerOffers : public testing::TestWithParam<OfferCase> {};
@@ -377,7 +383,8 @@ TEST_P(PlacerOffers, MakesHomeTheEdgesBesideTheTargetAGridAndNarrowerFormsInThat
     };
     Placer::Floater floater{.forms = {form({400, 300, 200, 50}, 0, "home"), form({420, 300, 160, 80}, 1, "narrower")},
                             .targets = row.targets,
-                            .besideGap = row.besideGap};
+                            .besideGap = row.besideGap,
+                            .acrossAtEachDepth = row.acrossAtEachDepth};
     if (row.last) {
         Placer::Place last = stance(QRectF(400, 300, 200, 50).translated(*row.last), 0, "moved");
         last.anchor = *row.last;
