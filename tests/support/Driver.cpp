@@ -354,6 +354,7 @@ void Driver::DrawOnce() {
 
 void Driver::Screenshot(const QString& name) {
     const QImage picture = Grab();
+    const qsizetype problemsBefore = problems.size();
     // A notice's plate that the picture shows without its text is one that the player cannot read either.
     if (const std::optional<QString> bare = BareNotice(*this))
         problems.append(QString("The notice \"%1\" shows without its text in %2").arg(*bare, name));
@@ -366,8 +367,11 @@ void Driver::Screenshot(const QString& name) {
                             .arg(name, floater, placement.place.kind, placement.coversMust.join(", ")));
     }
     const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
-    if (qEnvironmentVariableIsSet("TESSEL_GALLERY") && gallery.mkpath("."))
-        picture.save(gallery.filePath(name + ".png"), "PNG", 70);
+    if (!qEnvironmentVariableIsSet("TESSEL_GALLERY") || !gallery.mkpath(".")) return;
+    picture.save(gallery.filePath(name + ".png"), "PNG", 70);
+    // A step may be pictured again under the same name, after what was wrong has passed: the picture that shows it
+    // is kept beside.
+    if (problems.size() > problemsBefore) picture.save(gallery.filePath(name + "-failed.png"), "PNG", 70);
 }
 
 bool Driver::WasLogged(const QString& part) const {

@@ -96,6 +96,8 @@ public:
     void SetIsCardSelectedForPlay(bool isSelected);
     /// Its resting place in its hand, from which a first touch raises it; none while no hand has laid it.
     std::optional<QVector2D> RestingPosition() const;
+    /// Its scale there: a hand may grow or shrink as it sets out for another layout.
+    std::optional<QVector2D> RestingScale() const;
     /// How far a first touch moves it from there, for the next to play it, in its parent's units.
     QVector2D SelectionShift() const;
     /// Says no to a touch: the face wobbles briefly, and the card stays where its hand lays it.

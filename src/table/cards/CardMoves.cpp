@@ -90,6 +90,10 @@ std::optional<QVector2D> CardActor::RestingPosition() const {
     return lastMoveArgs ? lastMoveArgs->ToPosition : std::nullopt;
 }
 
+std::optional<QVector2D> CardActor::RestingScale() const {
+    return lastMoveArgs ? lastMoveArgs->ToScale : std::nullopt;
+}
+
 QVector2D CardActor::SelectionShift() const {
     const float rise = currentConfig ? currentConfig->selectedYMoveAmount : 0;
     return {0, MoveUpOnSelected ? rise : -rise};

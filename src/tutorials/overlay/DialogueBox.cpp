@@ -233,20 +233,46 @@ bool IsOnTheLeft(TUTORIAL_GIRL_PLACING corner) {
     return corner == TUTORIAL_GIRL_PLACING::TOP_LEFT || corner == TUTORIAL_GIRL_PLACING::BOTTOM_LEFT;
 }
 
-/// The moves across the canvas that take a card in my hand or my partner's open hand from where it is now to where it
-/// rests there and to where a first touch raises it; any other card stays, as a card on the table does.
-QList<QPointF> RestAndRaise(const CardActor& card) {
+/// Whether a card lies in my hand or my partner's open hand, where it has a place to rest; a card on the table lies
+/// where it is.
+bool IsHeld(const CardActor& card) {
     const TurnBasedGame* game = GamePlayControl::CurrentGame();
     const auto* paired = dynamic_cast<const batak::BatakGamePaired*>(game);
     const auto holds = [&card](const CardActors& cards) { return std::ranges::find(cards, &card) != cards.end(); };
-    const bool isHeld = game && (holds(game->PlayableCards()) || (paired && holds(paired->OpenHandCards())));
+    return game && (holds(game->PlayableCards()) || (paired && holds(paired->OpenHandCards())));
+}
+
+/// The moves across the canvas that take a card in my hand or my partner's open hand from where it is now to where it
+/// rests there and to where a first touch raises it; any other card stays, as a card on the table does.
+QList<QPointF> RestAndRaise(const CardActor& card) {
     const std::optional<QVector2D> rest = card.RestingPosition();
-    if (!isHeld || !rest) return {QPointF()};
+    if (!IsHeld(card) || !rest) return {QPointF()};
     const QVector2D now = Scene::Position(&card);
     // Its hand's own units may be larger or smaller than the canvas's.
     const QVector2D canvasUp = Scene::CanvasToPosition(&card, Scene::CanvasPosition(&card) + QVector2D(0, 1)) - now;
     const float scale = canvasUp.length() > 0 ? 1 / canvasUp.length() : 1;
     return {((*rest - now) * scale).toPointF(), ((*rest + card.SelectionShift() - now) * scale).toPointF()};
+}
+
+/// Where `part` of a card, in canvas units, lies now and on its way to where it rests in its hand: a card still gliding
+/// to its place, as my partner's open hand grows when it is the one to play and my hand closes up after a card leaves
+/// it, passes over all of that span in a moment. Read as the picture shows the screen, only where it lies now.
+QRectF OverItsWay(const CardActor& card, const QRectF& part) {
+    const std::optional<QVector2D> rest = card.RestingPosition();
+    if (!card.IsMoving() || !rest || PointingHand::AsDrawn::IsHeld() || !IsHeld(card)) return part;
+    const QVector2D now = Scene::Position(&card);
+    // Its hand's own units may be larger or smaller than the canvas's.
+    const QVector2D canvasUp = Scene::CanvasToPosition(&card, Scene::CanvasPosition(&card) + QVector2D(0, 1)) - now;
+    const float units = canvasUp.length() > 0 ? 1 / canvasUp.length() : 1;
+    const QPointF pivot = Scene::CanvasPosition(&card).toPointF();
+    const QPointF pivotAtRest = pivot + ((*rest - now) * units).toPointF();
+    const QVector2D scale = Scene::Scale(&card);
+    const QVector2D restScale = card.RestingScale().value_or(scale);
+    const double across = scale.x() != 0 ? restScale.x() / scale.x() : 1;
+    const double up = scale.y() != 0 ? restScale.y() / scale.y() : 1;
+    const QRectF atRest(pivotAtRest + QPointF((part.left() - pivot.x()) * across, (part.top() - pivot.y()) * up),
+                        QSizeF(part.width() * across, part.height() * up));
+    return part | atRest;
 }
 
 /// Where a card shows its rank over its suit, in its upper left corner, as it leans in a hand.
@@ -262,8 +288,8 @@ QRectF CornerIndexBounds(const CardActor& card) {
 QRectF CornerBounds(const CardActor& card) {
     // The canvas counts upwards, so a card's corner is the top of its bounds.
     const QRectF bounds = Scene::CanvasBounds(&card);
-    return CornerIndexBounds(card) |
-           QRectF(bounds.left(), bounds.bottom() - bounds.height() / 4, bounds.width() / 3, bounds.height() / 4);
+    return OverItsWay(card, CornerIndexBounds(card) | QRectF(bounds.left(), bounds.bottom() - bounds.height() / 4,
+                                                             bounds.width() / 3, bounds.height() / 4));
 }
 
 /// Whether Qt draws `one` over `other`: of the two items under their nearest common holder that hold them, the one with
@@ -286,12 +312,18 @@ bool IsDrawnOver(const QQuickItem& one, const QQuickItem& other) {
 QList<QRectF> ShownBounds(const QList<CardActor*>& cards) {
     QList<QRectF> bounds;
     for (const CardActor* card : cards) {
-        if (card && card->isVisible()) bounds.append(Scene::CanvasBounds(card));
+        if (card && card->isVisible()) bounds.append(OverItsWay(*card, Scene::CanvasBounds(card)));
     }
     return bounds;
 }
 
 }  // namespace
+
+void DialogueBox::OnCreated() {
+    // The journeys' pictures read the words where they show them.
+    Placements::Watch("Dialogue",
+                      [box = QPointer<const DialogueBox>(this)] { return box ? box->PlacedNow() : std::nullopt; });
+}
 
 void DialogueBox::Show(const Dialogue& dialogue) {
     SetActive(true);
@@ -302,6 +334,9 @@ void DialogueBox::Show(const Dialogue& dialogue) {
         if (chooser)
             connect(chooser, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     }
+    // So may a seat's count of tricks, once the bids are known.
+    for (QQuickItem* tricks : TrickCounts())
+        connect(tricks, &QQuickItem::visibleChanged, this, &DialogueBox::OnChoiceShown, Qt::UniqueConnection);
     // The tail is turned to the guide once he and the bubble have found their places.
     SetIsTailAimed(false);
     nextButton->SetActive(dialogue.isNextButtonActive);
@@ -614,18 +649,48 @@ Placer::Placement DialogueBox::Place() {
     Apply(best.place);
     lastForLayout = {layout, best.place};
     placement = best;
-    Record();
+    // A card on its way to the trick lands after the words were placed beside it: they are placed again once it lies.
+    if (!landing.IsRunning() && !IsTrickAtRest()) landing = StartCoroutine(PlaceOnceTheTrickLies());
     return best;
 }
 
-void DialogueBox::Record() const {
-    // The hand chooses its own side when it comes, and its own place is weighed then.
-    Placer::Placement shownPlacement = placement;
-    shownPlacement.coversMust.removeIf([](const QString& name) { return name.startsWith(forTheHand); });
-    shownPlacement.coversShould.removeIf([](const QString& name) { return name.startsWith(forTheHand); });
-    Placements::Record("Dialogue", shownPlacement, [box = QPointer<const DialogueBox>(this)] {
-        return box && box->shown && Scene::IsActiveInScene(box);
-    });
+std::optional<Placer::Placement> DialogueBox::PlacedNow() const {
+    if (!shown || !Scene::IsActiveInScene(this)) return std::nullopt;
+    for (const QQuickItem* item = this; item; item = item->parentItem()) {
+        if (item->opacity() <= 0) return std::nullopt;
+    }
+    // Where the picture shows them: the bubble with its buttons, picture, words and tail, and the guide.
+    Placer::Place drawn{.body = Scene::CanvasBounds(this), .kind = "drawn", .roles = {bubbleRole}};
+    const auto add = [&drawn](const QQuickItem* item, const QString& role) {
+        if (!Scene::IsActiveInScene(item)) return;
+        drawn.parts.append(Scene::CanvasBounds(item));
+        drawn.roles.append(role);
+    };
+    add(nextButton, buttonRole);
+    add(exitButtonOnDialogue, buttonRole);
+    add(dialogueImageBGObj, pictureRole);
+    add(dialogueText, wordsRole);
+    for (const QQuickItem* tail : findChildren<QQuickItem*>("BubbleTail") + findChildren<QQuickItem*>("BubbleArrow"))
+        add(tail, tailRole);
+    if (Scene::IsActiveInScene(tutorialGirl)) {
+        const QRectF guide = Scene::CanvasBounds(tutorialGirl);
+        add(tutorialGirl, guideRole);
+        for (const QRectF& core : CoreOf(guide)) {
+            drawn.parts.append(core);
+            drawn.roles.append(coreRole);
+        }
+    }
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()), screenMargin, clearGap);
+    // Read as the picture shows them: measuring moves no hand to where the next frame puts it.
+    const PointingHand::AsDrawn still;
+    KeepInSight(placer, measure ? measure() : QList<InSight>{});
+    placer.Try(drawn);
+    Placer::Placement now = placer.Best();
+    // The hand chooses its own side when it comes, and is read where it is drawn.
+    now.coversMust.removeIf([](const QString& name) { return name.startsWith(forTheHand); });
+    now.coversShould.removeIf([](const QString& name) { return name.startsWith(forTheHand); });
+    return now;
 }
 
 void DialogueBox::Apply(const Placer::Place& place) {
@@ -756,6 +821,15 @@ bool DialogueBox::IsInTheHandsWay() const {
     const QRectF bubbleAndTail = BubbleAndTail();
     const QList<QRectF> reach = HandReachBounds();
     if (std::ranges::any_of(reach, [&](const QRectF& glove) { return glove.intersects(bubbleAndTail); })) return true;
+    // The card that it points at stays in sight of all of the words, where it rests and where a first touch raises it,
+    // as the placer weighs it: words placed before the hand came may lie where the card rises.
+    const QList<QRectF> card = PointedCardBounds();
+    QList<QRectF> words{bubbleAndTail};
+    if (Scene::IsActiveInScene(dialogueImageBGObj)) words.append(Scene::CanvasBounds(dialogueImageBGObj));
+    if (std::ranges::any_of(card, [&words](const QRectF& place) {
+            return std::ranges::any_of(words, [&place](const QRectF& part) { return part.intersects(place); });
+        }))
+        return true;
     if (!Scene::IsActiveInScene(tutorialGirl)) return false;
     // As the placer weighs him: his medallion off the hand's way, all of his picture off the card that it points at.
     const QRectF guide = Scene::CanvasBounds(tutorialGirl);
@@ -763,7 +837,6 @@ bool DialogueBox::IsInTheHandsWay() const {
     const auto isUnderCore = [&core](const QRectF& thing) {
         return std::ranges::any_of(core, [&thing](const QRectF& part) { return part.intersects(thing); });
     };
-    const QList<QRectF> card = PointedCardBounds();
     return std::ranges::any_of(reach, isUnderCore) ||
            std::ranges::any_of(card, [&guide](const QRectF& place) { return place.intersects(guide); });
 }
@@ -790,6 +863,7 @@ void DialogueBox::Close() {
     shown.reset();
     placed.reset();
     placing.Stop();
+    landing.Stop();
     SetActive(false);
     dialogueImageInside->SetActive(false);
     Scene::SetActive(dialogueImageBGObj, false);
@@ -839,32 +913,34 @@ QQuickItem* DialogueBox::ChoiceItem() {
     return table ? table->findChild<QQuickItem*>("SuitSelection") : nullptr;
 }
 
-/// A chooser opens after the words about it show, so they are placed again once it has come up.
+/// A chooser or a seat's count comes up after the words about it show, and my partner's open hand sets out for another
+/// layout after the words were placed beside it: they are placed again once what came up is laid out and the hand's
+/// cards are on their way, which they then keep clear of as far as where the cards come to rest.
 void DialogueBox::OnChoiceShown() {
     if (!IsActiveSelf() || !shown) return;
     placing.Stop();
-    placing = StartCoroutine(PlaceOnceTheChoiceShows());
+    placing = StartCoroutine(PlaceOnceLaidOut());
 }
 
-Routine DialogueBox::PlaceOnceTheChoiceShows() {
+void DialogueBox::OnPartnerHandMoved() {
+    OnChoiceShown();
+}
+
+Routine DialogueBox::PlaceOnceLaidOut() {
     co_await NextFrame();
     if (IsActiveSelf() && shown) Show(Dialogue(*shown));
 }
 
-/// My partner's open hand moves after the words were placed beside it, so they are placed again once it rests.
-void DialogueBox::OnPartnerHandMoved() {
-    if (!IsActiveSelf() || !shown) return;
-    placing.Stop();
-    placing = StartCoroutine(PlaceOnceThePartnerHandRests());
-}
-
-Routine DialogueBox::PlaceOnceThePartnerHandRests() {
-    co_await WaitUntil(&DialogueBox::IsPartnerHandAtRest);
+Routine DialogueBox::PlaceOnceTheTrickLies() {
+    co_await WaitUntil(&DialogueBox::IsTrickAtRest);
     if (IsActiveSelf() && shown) Show(Dialogue(*shown));
 }
 
-bool DialogueBox::IsPartnerHandAtRest() {
-    return std::ranges::none_of(PartnerCards(), [](const CardActor* card) { return card && card->IsMoving(); });
+bool DialogueBox::IsTrickAtRest() {
+    const TurnBasedGame* game = GamePlayControl::CurrentGame();
+    if (!game || !game->GroundCards()) return true;
+    const CardActors trick = game->GroundCards()->Items();
+    return std::ranges::none_of(trick, [](const CardActor* card) { return card && card->IsMoving(); });
 }
 
 QList<QRectF> DialogueBox::SeatBounds() const {
@@ -878,14 +954,24 @@ QList<QRectF> DialogueBox::SeatBounds() const {
         std::ranges::any_of(players, [](const PlayerActor* seat) { return seat && seat->TargetBidCount() > 0; });
     for (const PlayerActor* seat : players) {
         if (!seat || !seat->bgRect || !Scene::IsActiveInScene(seat->bgRect)) continue;
-        QRectF bounds = Scene::CanvasBounds(seat->bgRect);
-        // The tricks a player has taken are counted beside the photo, from a moment after the bids are known.
+        seats.append(Scene::CanvasBounds(seat->bgRect));
+        // The tricks a player has taken are counted beside the photo, from a moment after the bids are known. Each is
+        // kept apart: the corner between the two shows the felt.
         const auto* tricks = seat->findChild<QQuickItem*>("Tricks");
         if (tricks && (Scene::IsActiveInScene(tricks) || seat->TargetBidCount() > 0 || isAuctionOver))
-            bounds |= Scene::CanvasBounds(tricks);
-        seats.append(bounds);
+            seats.append(Scene::CanvasBounds(tricks));
     }
     return seats;
+}
+
+QList<QQuickItem*> DialogueBox::TrickCounts() {
+    QList<QQuickItem*> counts;
+    GamePlayControl* table = GameManager::GamePlayControl();
+    if (!table || !table->InspectorElements()) return counts;
+    for (const PlayerActor* seat : table->InspectorElements()->allPlayers) {
+        if (auto* tricks = seat ? seat->findChild<QQuickItem*>("Tricks") : nullptr) counts.append(tricks);
+    }
+    return counts;
 }
 
 QList<QRectF> DialogueBox::PhotoBounds() const {

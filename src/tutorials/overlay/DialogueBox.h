@@ -79,19 +79,25 @@ public:
     const Placer::Placement& KeepClear();
     /// The pointing hand, whose path and card the bubble and the guide keep clear of.
     void FollowHand(PointingHand* pointingHand);
-    /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or the
-    /// guide on the card that it points at.
+    /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or on the
+    /// card that it points at.
     bool IsInTheHandsWay() const;
     /// Whether the bubble, its buttons, tail or picture lie over the light that the step puts around what it shows.
     bool CoversTheLight() const;
     /// Where it rests, and what it covers there.
     const Placer::Placement& Placement() const { return placement; }
+    /// Where the bubble, its tail and the guide are drawn at this moment, and what they cover there of what they must
+    /// leave in sight, measured now; none while they do not show.
+    std::optional<Placer::Placement> PlacedNow() const;
     /// Places what shows again for the screen as it now is, as `Show` placed it; false while nothing shows.
     bool PlaceAgain();
     void Close();
     void ChangeBubble(DIALOGUE_BUBBLE_TYPE type);
     void ChangeArrow(ARROW_DIRECTION direction, DIALOGUE_BUBBLE_TYPE bubbleType);
     void SetPose(TUTORIAL_GIRL_POSE pose);
+
+protected:
+    void OnCreated() override;
 
 private:
     /// One width that the bubble may take, as it lays its words out there: its size and where its words, buttons and
@@ -136,8 +142,6 @@ private:
     void KeepInSight(Placer& placer, const QList<InSight>& named) const;
     /// Puts the bubble and the guide where `place` has them.
     void Apply(const Placer::Place& place);
-    /// Tells the journeys' pictures where it rests and what it covers.
-    void Record() const;
     void SizeBox(QVector2D size);
     void SetLumoCorner(TUTORIAL_GIRL_PLACING corner, QVector2D scale);
     void ShowImage(const Dialogue& dialogue);
@@ -147,6 +151,8 @@ private:
     /// The players' places, while a table is open.
     QList<QRectF> SeatBounds() const;
     QList<QRectF> PhotoBounds() const;
+    /// Where each seat counts the tricks its player has taken.
+    static QList<QQuickItem*> TrickCounts();
     QList<QRectF> TableInfoBounds() const;
     static QList<QRectF> TrickBounds();
     static QList<QRectF> TrumpSignBounds();
@@ -174,10 +180,12 @@ private:
     static QQuickItem* ChoiceItem();
     static QQuickItem* DigInItem();
     void OnChoiceShown();
-    Routine PlaceOnceTheChoiceShows();
     void OnPartnerHandMoved();
-    Routine PlaceOnceThePartnerHandRests();
-    static bool IsPartnerHandAtRest();
+    /// Places the words again a frame on.
+    Routine PlaceOnceLaidOut();
+    /// Places them again once no card moves on the table, as one played that flies to the trick.
+    Routine PlaceOnceTheTrickLies();
+    static bool IsTrickAtRest();
     /// What the pointing hand on a target leaves in sight besides the words where it can.
     PointingHand::Keeps HandLeavesInSight(const QQuickItem* target) const;
     /// Turns the arrowed bubble's tail to the guide's medallion from the nearest place on the bubble's rim, off its
@@ -191,7 +199,7 @@ private:
     /// Where it rests now, and where it rested last for the same layout, to stay there while nothing moved.
     std::optional<Placer::Place> placed;
     std::optional<std::pair<QString, Placer::Place>> lastForLayout;
-    RoutineHandle placing;
+    RoutineHandle placing, landing;
     std::function<QList<InSight>()> measure;
     QPointer<PointingHand> hand;
     Placer::Placement placement;

@@ -338,9 +338,7 @@ void PointingHand::WeighAmong(Areas areas, const QQuickItem* givingWay) {
 }
 
 std::optional<Placer::Placement> PointingHand::PlacedNow() const {
-    if (!window() || !handLockRect || !Scene::IsActiveInScene(handLockRect) || !Scene::IsActiveInScene(handImg) ||
-        opacity() <= 0)
-        return std::nullopt;
+    if (!window() || !handLockRect || !Scene::IsActiveInScene(handLockRect) || !IsDrawnNow()) return std::nullopt;
     // Where the picture shows it: the glove as its tap has it now, and the fingertip.
     const QRectF glove = Scene::CanvasBounds(handImg);
     const QRectF fingertip =
@@ -435,16 +433,25 @@ QRectF PointingHand::TapBounds() const {
     return CanvasRectOf(mapRectToScene(rest.united(rest.translated(0, tapReach))));
 }
 
-QRectF PointingHand::DrawnBounds() {
-    if (!handLockRect || !Scene::IsActiveInScene(handLockRect)) return {};
+bool PointingHand::IsDrawnNow() const {
+    return Scene::IsActiveInScene(handImg) && opacity() > 0;
+}
+
+bool PointingHand::FollowForReading() {
+    if (!handLockRect || !Scene::IsActiveInScene(handLockRect)) return false;
+    if (AsDrawn::IsHeld()) return IsDrawnNow();
+    // Where the next frame puts it.
     FollowTarget();
+    return true;
+}
+
+QRectF PointingHand::DrawnBounds() {
+    if (!FollowForReading()) return {};
     return TapBounds();
 }
 
 QRectF PointingHand::GloveBounds() {
-    if (!handLockRect || !Scene::IsActiveInScene(handLockRect)) return {};
-    // Where the next frame puts it.
-    FollowTarget();
+    if (!FollowForReading()) return {};
     return Scene::CanvasBounds(handImg).adjusted(-tapReach, -tapReach, tapReach, tapReach);
 }
 

@@ -102,6 +102,19 @@ public:
     const QList<QVector2D>& TravelPoints() const { return travelPoints; }
     /// How many times it has looked through the window for the words that its glove might hide.
     int WordLooks() const { return wordLooks; }
+    /// While one is held, the hand's bounds are read where it is drawn at that moment, and are empty while it does not
+    /// show: a picture reads the screen as it shows it, and moves nothing in it.
+    class AsDrawn {
+    public:
+        AsDrawn() { ++held; }
+        ~AsDrawn() { --held; }
+        AsDrawn(const AsDrawn&) = delete;
+        AsDrawn& operator=(const AsDrawn&) = delete;
+        static bool IsHeld() { return held > 0; }
+
+    private:
+        static inline int held = 0;
+    };
 
 protected:
     void OnCreated() override;
@@ -109,6 +122,10 @@ protected:
 
 private:
     void FollowTarget();
+    /// Places the hand for the next frame, except while it is read as drawn; tells whether it has bounds to read then.
+    bool FollowForReading();
+    /// Whether the glove shows at this moment.
+    bool IsDrawnNow() const;
     /// Puts the fingertip on the target's rim, on the edge or the corner that faces the glove, where the glove stays
     /// whole on the screen and hides the fewest words in sight, never the target's own, and then the least of what it
     /// keeps in sight: the cheapest of its ways, which the placer weighs.

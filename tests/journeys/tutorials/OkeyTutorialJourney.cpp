@@ -26,18 +26,27 @@ protected:
         WaitFor([this] { return Tutorial() && Tutorial()->IsTutorialShowing(); }, "the tutorial to start");
     }
 
-    /// The guide and his words leave the strip of the round and the rack's score readable, and the lesson's menu and
-    /// exit buttons in reach. The seats' marks stay apart.
+    /// The guide and his words leave the strip of the round and the rack's score readable, the newest discard of each
+    /// seat in sight, and the lesson's menu and exit buttons in reach. The seats' marks stay apart.
     void ExpectFactsUncovered() {
         ExpectOpenedPointsOffTheSeatMarks();
         ExpectCornerButtonsUnderTheResult();
         if (!IsShown("Dialogue")) return;
-        for (const char* facts : {"RoundInfo", "RackScore", "FinishNote", "TutorialMenu", "TutorialExit"}) {
-            if (!IsShown(facts)) continue;
-            const QRectF shown = Scene::CanvasBounds(Find(facts));
+        QList<std::pair<QString, QRectF>> facts;
+        for (const char* name : {"RoundInfo", "RackScore", "FinishNote", "TutorialMenu", "TutorialExit"}) {
+            if (IsShown(name)) facts.append({name, Scene::CanvasBounds(Find(name))});
+        }
+        for (int seat = 1; seat <= 4; ++seat) {
+            const okey::ThrowDeck* pile = tiles.Game().ThrowDeckByPlayerId(seat);
+            for (const CardActor* tile : pile ? pile->Items() : CardActors()) {
+                if (Scene::IsActiveInScene(tile) && tile->IsOnScreen())
+                    facts.append({QString("seat %1's discard").arg(seat), Scene::CanvasBounds(tile)});
+            }
+        }
+        for (const auto& [name, shown] : facts) {
             for (const char* part : {"Dialogue", "Dialogue/Guide"}) {
                 EXPECT_FALSE(Scene::CanvasBounds(Find(part)).intersects(shown))
-                    << part << " over " << facts << " at step " << WaitingStep() + 1;
+                    << part << " over " << name.toStdString() << " at step " << WaitingStep() + 1;
             }
         }
     }

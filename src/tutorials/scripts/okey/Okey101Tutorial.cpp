@@ -281,12 +281,12 @@ void Okey101Tutorial::Talk(int text, const Layout& layout, bool next, Backdrop b
     Do(
         [this, dialogue] {
             Overlay().SetDialogue(dialogue);
-            // The words are about the tiles, so they leave those on the rack and those laid open in sight, and the
-            // lesson's menu and exit buttons, which the turn view's narrow top brings close. Where the table leaves
-            // room they keep off the way of the hand where it drags a tile too, then off the table's notes of what to
-            // do with the tiles, then off the strip of the round and the rack's score. Tiles that the step before laid
-            // open may still fly there, and the table may show its note only at a later step: the words keep off where
-            // they come to rest.
+            // The words are about the tiles, so they leave those on the rack, those laid open and the newest discards
+            // in sight, and the lesson's menu and exit buttons, which the turn view's narrow top brings close. Where
+            // the table leaves room they keep off the way of the hand where it drags a tile too, then off the table's
+            // notes of what to do with the tiles, then off the strip of the round and the rack's score. Tiles that the
+            // step before laid open may still fly there, and the table may show its note only at a later step: the
+            // words keep off where they come to rest.
             Overlay().KeepDialogueClear(
                 [this] {
                     using InSight = TutorialDialogueController::InSight;
@@ -316,6 +316,10 @@ CardActors Okey101Tutorial::ShownTiles() const {
     if (const SlotController* rack = Elements().boardSlotController) shown = rack->CardActors();
     if (const auto* opened = Elements().cellControllerGroup) {
         for (const SlotController* area : opened->ActiveSlotControllers()) shown.append(area->CardActors());
+    }
+    // And the newest discards that each seat's pile shows: the left player's may be taken, and every one counts.
+    for (int seat = 1; seat <= PlayerCount(); ++seat) {
+        if (const okey::ThrowDeck* pile = OkeyMainGame().ThrowDeckByPlayerId(seat)) shown.append(pile->Items());
     }
     shown.removeIf([](const CardActor* actor) { return !actor || !Scene::IsActiveInScene(actor); });
     return shown;

@@ -49,7 +49,7 @@ private:
     QQuickItem* TileActor(Place place, const QString& tile) const;
     /// The same, or null.
     QQuickItem* FindTileActor(Place place, const QString& tile) const;
-    /// The tiles on the rack and those laid open on the table.
+    /// The tiles on the rack, those laid open on the table and those that the discard piles show.
     CardActors ShownTiles() const;
     /// In canvas units: the same tiles.
     QList<QRectF> ShownTileBounds() const;
