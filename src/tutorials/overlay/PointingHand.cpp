@@ -78,6 +78,8 @@ constexpr double tipReach = 5;
 /// Words weigh more than anything else that the glove leaves in sight, and its target's own words most.
 constexpr double wordWeight = 1e3;
 constexpr double ownWordWeight = 1e7;
+/// How many of the ways that hide nothing from each side go with the words.
+constexpr int mostWaysBySide = 2;
 
 /// The places on the item's rim where a fingertip may touch it, in the item's own units: the middles of its edges,
 /// then its corners, then the rest of each edge.
@@ -201,34 +203,55 @@ void PointingHand::PointAlong(QPointF rim, HandPosition turn) {
     SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(rim)));
 }
 
-void PointingHand::TouchRim() {
-    if (!window()) return;
-    const QList<Placer::Place> ways = Ways();
-    if (ways.isEmpty()) return;
+QList<Placer::Place> PointingHand::Cheapest(const QList<Placer::Place>& ways, const QQuickItem* placedWith) const {
+    if (ways.isEmpty() || !window()) return {};
+    // Each way's glove and fingertip, as the placer weighs them.
+    QList<Placer::Place> weighed;
     QRectF reach;
     for (const Placer::Place& way : ways) {
-        reach |= way.body;
-        for (const QRectF& part : way.parts) reach |= part;
+        Placer::Place own = way;
+        own.parts = way.parts.mid(0, 1);
+        own.roles = way.roles.mid(0, 2);
+        reach |= own.body | own.parts.value(0);
+        weighed.append(own);
     }
     const QVector2D half = Stage::Current().CanvasSize() / 2;
     Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()));
     // A hand that does not choose its own place points where it was told, from the first side that keeps it whole.
-    if (ChoosesItsPlace()) KeepAround(placer, reach);
-    ++wordLooks;
-    // Alone, the hand goes with nothing else: it is the companion of a place that draws nothing, and takes the way
-    // that costs the least of those it likes, the first of equals; where every way hides something, as in a grid of
-    // buttons, the one that hides the least of the words, and then the least of the rest.
+    if (ChoosesItsPlace()) KeepAround(placer, reach, Placer::Need::Must, {}, placedWith);
+    QList<Placer::Place> clear;
+    for (qsizetype at = 0; at < ways.size(); ++at) {
+        if (placer.IsClear(weighed[at])) clear.append(ways[at]);
+    }
+    if (!clear.isEmpty()) {
+        // The first few of each side: what goes with the hand finds its way past it among those, and each way more
+        // is weighed at every place of theirs.
+        QMap<int, int> bySide;
+        clear.removeIf([&bySide](const Placer::Place& way) { return ++bySide[way.form] > mostWaysBySide; });
+        return clear;
+    }
+    // Where every way hides something, as in a grid of buttons, the one that hides the least of the words, and then
+    // the least of the rest: the hand is the companion of a place that draws nothing, and takes the way that costs the
+    // least there, the first of equals.
     placer.Offer({.forms = {{.stances = {Placer::Place{}}}},
                   .gridStep = 2 * (half.x() + half.y()),
                   .mostMovesAlong = 1,
                   .mostNudges = 0,
-                  .companion = Placer::Floater::Companion{.ways = ways}});
+                  .companion = Placer::Floater::Companion{.ways = weighed}});
+    const std::optional<qsizetype> way = WayIn(placer.Best().place, weighed);
+    return way ? QList{ways[*way]} : QList<Placer::Place>();
+}
+
+void PointingHand::TouchRim() {
+    if (!window()) return;
+    const QList<Placer::Place> ways = Cheapest(Ways());
+    ++wordLooks;
     chosen.reset();
-    const std::optional<qsizetype> way = WayIn(placer.Best().place, ways);
-    if (!way) return;
-    // Only the place chosen moves the hand: trying the others on it would draw frames while it rests.
-    const QPointF rim = ways[*way].anchor;
-    const HandPosition turn = HandPosition(ways[*way].form);
+    if (ways.isEmpty()) return;
+    // Only the place chosen moves the hand: trying the others on it would draw frames while it rests. Of those that
+    // hide nothing, the first that it likes.
+    const QPointF rim = ways.first().anchor;
+    const HandPosition turn = HandPosition(ways.first().form);
     PointAlong(rim, turn);
     if (const std::optional<Placing> placing = PlacingNow()) chosen = Chosen{*placing, rim, turn, Clock::GameSeconds()};
 }
