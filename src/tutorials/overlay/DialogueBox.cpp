@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "games/batak_pisti/batak/BatakGamePaired.h"
 #include "platform/scene/Stage.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Error.h"
 #include "table/cards/CardActor.h"
 #include "table/cards/Deck.h"
@@ -69,6 +70,8 @@ constexpr double mostTailLean = 55;
 constexpr double handRimStep = 12;
 /// How far apart the tail's places along the rim are tried.
 constexpr double tailStep = 2;
+/// How long a chooser's panel takes at most to fade in.
+constexpr double choiceFadeSeconds = 0.5;
 
 // What each drawn rectangle is, for what only some of them must leave in sight.
 const QString bubbleRole = "bubble", buttonRole = "button", pictureRole = "picture", tailRole = "tail",
@@ -283,6 +286,13 @@ bool IsDrawnOver(const QQuickItem& one, const QQuickItem& other) {
     return false;
 }
 
+/// What the item holds as drawn, however deep: a repeater's items are held so but not owned.
+QList<const QQuickItem*> Descendants(const QQuickItem* item) {
+    QList<const QQuickItem*> all;
+    for (const QQuickItem* child : item->childItems()) all += QList{child} + Descendants(child);
+    return all;
+}
+
 QList<QRectF> ShownBounds(const QList<CardActor*>& cards) {
     QList<QRectF> bounds;
     for (const CardActor* card : cards) {
@@ -492,7 +502,7 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named,
     // Of the choice asked; over the bids' chooser the bubble may lie over its title, never over its buttons.
     if (const QQuickItem* bids = BidChoiceItem(); bids && Scene::IsActiveInScene(bids)) {
         QRectF buttons;
-        for (const QQuickItem* item : bids->findChildren<QQuickItem*>()) {
+        for (const QQuickItem* item : Descendants(bids)) {
             const QString name = item->objectName();
             if (!Scene::IsActiveInScene(item)) continue;
             if (name == "ChoicePanel") keep("the bids' chooser", {Scene::CanvasBounds(item)}, {guideRole});
@@ -830,8 +840,24 @@ void DialogueBox::OnChoiceShown() {
 }
 
 Routine DialogueBox::PlaceOnceTheChoiceShows() {
-    co_await NextFrame();
+    // Its panel fades in: what it shows is weighed once it has come up whole.
+    const double until = Clock::GameSeconds() + choiceFadeSeconds;
+    do {
+        co_await NextFrame();
+    } while (Clock::GameSeconds() < until && !IsEveryChoiceUp());
     if (IsActiveSelf() && shown) Show(Dialogue(*shown));
+}
+
+bool DialogueBox::IsEveryChoiceUp() {
+    for (const QQuickItem* chooser : {ChoiceItem(), BidChoiceItem(), DigInItem()}) {
+        if (!chooser || !chooser->isVisible()) continue;
+        for (const QQuickItem* panel : Descendants(chooser)) {
+            const QString name = panel->objectName();
+            if ((name == "ChoicePanel" || name == "DigInPanel") && panel->isVisible() && panel->opacity() < 1)
+                return false;
+        }
+    }
+    return true;
 }
 
 /// My partner's open hand moves after the words were placed beside it, so they are placed again once it rests.

@@ -172,6 +172,8 @@ private:
     static QQuickItem* DigInItem();
     void OnChoiceShown();
     Routine PlaceOnceTheChoiceShows();
+    /// Whether the choosers that show have faded in whole.
+    static bool IsEveryChoiceUp();
     void OnPartnerHandMoved();
     Routine PlaceOnceThePartnerHandRests();
     static bool IsPartnerHandAtRest();

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Toggle.h"
 #include "platform/system/Clock.h"
 #include "ui/layout/Placer.h"
 #include "ui/navigation/MenuManager.h"
@@ -75,11 +76,24 @@ constexpr double rimStep = 12;
 constexpr double facingReach = 16;
 /// How far around the fingertip the cards over its target must leave it, in window points.
 constexpr double tipReach = 5;
-/// Words weigh more than anything else that the glove leaves in sight, and its target's own words most.
+/// Words weigh more than anything else that the glove leaves in sight, those of the choices beside its target more,
+/// and its target's own words most; the choices beside it that may not be chosen now weigh less than a word.
 constexpr double wordWeight = 1e3;
+constexpr double choiceWordWeight = 1e5;
+constexpr double greyedChoiceWeight = 1e2;
 constexpr double ownWordWeight = 1e7;
 /// How many of the ways that hide nothing from each side go with the words.
 constexpr int mostWaysBySide = 2;
+
+/// Whether `item` lies in another choice of those that `target` is one of, as another bid beside the one asked.
+bool IsInAChoiceBeside(const QQuickItem* item, const QQuickItem* target) {
+    const QQuickItem* choices = target->parentItem();
+    if (!choices || !qobject_cast<const Toggle*>(target)) return false;
+    for (; item && item != choices; item = item->parentItem()) {
+        if (item->parentItem() == choices) return item != target && qobject_cast<const Toggle*>(item);
+    }
+    return false;
+}
 
 /// The places on the item's rim where a fingertip may touch it, in the item's own units: the middles of its edges,
 /// then its corners, then the rest of each edge.
@@ -99,6 +113,7 @@ struct Word {
     QRectF letters;  // in window points
     bool isTargets;
     bool isGivingWay;
+    bool isUsable;
     const QQuickItem* item;
     bool isInside(const QQuickItem* holder) const { return holder && holder->isAncestorOf(item); }
 };
@@ -112,9 +127,9 @@ bool IsUsableUpTo(const QQuickItem* item, const QQuickItem* root) {
     return true;
 }
 
-/// The letters of every text in sight that lie in `reach`, in window points, and that a player may need now. Only the
-/// few texts in reach are asked by name for their words and whether their buttons may be used: asked of each of the
-/// window's items, that costs more than the walk itself.
+/// The letters of every text in sight that lie in `reach`, in window points, and whether a player may use what they
+/// name now. Only the few texts in reach are asked by name for their words and whether their buttons may be used:
+/// asked of each of the window's items, that costs more than the walk itself.
 QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const QQuickItem* target, const QRectF& reach,
                          const QQuickItem* givingWay) {
     QList<Word> words;
@@ -125,9 +140,9 @@ QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const Q
         if (item->inherits("QQuickText")) {
             const QRectF letters = item->mapRectToScene(item->boundingRect());
             const QString text = item->property("text").toString().trimmed();
-            if (letters.intersects(reach) && !text.isEmpty() && IsUsableUpTo(item, root))
-                words.append(
-                    {text, letters, target->isAncestorOf(item), givingWay && givingWay->isAncestorOf(item), item});
+            if (letters.intersects(reach) && !text.isEmpty())
+                words.append({text, letters, target->isAncestorOf(item), givingWay && givingWay->isAncestorOf(item),
+                              IsUsableUpTo(item, root), item});
         }
         for (const QQuickItem* child : item->childItems()) pending.append(child);
     }
@@ -330,7 +345,17 @@ void PointingHand::KeepAround(Placer& placer, const QRectF& reach, Placer::Need 
         if (word.isTargets) {
             placer.Keep(named + QString("its own words \"%1\"").arg(word.text), letters,
                         {.gap = 0, .by = {gloveRole}, .weight = ownWordWeight});
-        } else {
+        } else if (IsInAChoiceBeside(word.item, target)) {
+            // A player reads the choice asked against the others beside it. Those that may not be chosen now still tell
+            // where it stands: the glove leaves them in sight where it can, but the words that are read come first.
+            const bool isUsable = word.isUsable;
+            placer.Keep(named + QString("a choice beside it \"%1\"").arg(word.text), letters,
+                        {.need = isUsable ? Placer::Need::Must : othersWords,
+                         .gap = 0,
+                         .by = {gloveRole},
+                         .weight = isUsable ? choiceWordWeight : greyedChoiceWeight});
+        } else if (word.isUsable) {
+            // Of any other button, only while it may be used: its words are not needed now.
             placer.Keep(named + QString("\"%1\"").arg(word.text), letters,
                         {.need = othersWords, .gap = 0, .by = {gloveRole}, .weight = wordWeight});
         }

@@ -257,6 +257,41 @@ TEST_F(BatakTutorialJourney, BiddingLessonsLeaveTheSeatsInSight) {
     }
 }
 
+// The hand that points at a bid leaves the chooser's other numbers and its buttons' words in sight: a player reads the
+// number asked against the others. Those that may not be bid now it leaves in sight where some way does, as on the
+// opening bid at the chooser's corner; never at the cost of the words that may be read.
+TEST_F(BatakTutorialJourney, TheHandOnABidLeavesTheOtherNumbersAndTheButtonsInSight) {
+    OpenTutorial(GAME_TYPES::BIDDING);
+    int pointed = 0;
+    PlayToTheEnd({}, [&] {
+        const PointingHand* hand = TutorialTable::Hand();
+        const QQuickItem* bid = hand ? hand->Target() : nullptr;
+        if (!bid || !bid->objectName().startsWith("Bid") || !IsShown("TutorialHand")) return;
+        Advance(0.5);
+        const int step = WaitingStep() + 1;
+        const bool isOpening = pointed == 0;
+        const QRectF glove = hand->TapBounds();
+        // The numbers and the two buttons; the chooser's title is another check's.
+        static const QRegularExpression choice("^(Bid[0-9]+|Pass|Ok)$");
+        for (QQuickItem* panel : FindAll("BidSelection/ChoicePanel")) {
+            for (const QQuickItem* item : All<QQuickItem>(panel)) {
+                const QString words = item->property("text").toString().trimmed();
+                if (!item->inherits("QQuickText") || words.isEmpty() || !item->isVisible() || bid->isAncestorOf(item))
+                    continue;
+                const QQuickItem* holder = item->parentItem();
+                while (holder && !choice.match(holder->objectName()).hasMatch()) holder = holder->parentItem();
+                if (!holder || (!isOpening && !holder->property("usable").toBool())) continue;
+                EXPECT_FALSE(glove.intersects(Scene::CanvasBounds(item)))
+                    << "the hand on " << bid->objectName().toStdString() << " covers \"" << words.toStdString()
+                    << "\" at step " << step;
+            }
+        }
+        Screenshot("tutorial-bid-hand-step" + QString::number(step));
+        ++pointed;
+    });
+    EXPECT_GE(pointed, 2);
+}
+
 // The hand that points at a card or a bid while the words speak of it is weighed with them as one place, and drawn
 // where it was weighed: its glove lies where the words' place holds it, at every step and after a first touch has
 // raised the card.
