@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "games/batak_pisti/batak/BatakGamePaired.h"
 #include "platform/scene/Stage.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Error.h"
 #include "table/cards/CardActor.h"
 #include "table/cards/Deck.h"
@@ -69,11 +70,13 @@ constexpr double mostTailLean = 55;
 constexpr double handRimStep = 12;
 /// How far apart the tail's places along the rim are tried.
 constexpr double tailStep = 2;
+/// How long a chooser's panel takes at most to fade in.
+constexpr double choiceFadeSeconds = 0.5;
 
 // What each drawn rectangle is, for what only some of them must leave in sight.
 const QString bubbleRole = "bubble", buttonRole = "button", pictureRole = "picture", tailRole = "tail",
               guideRole = "guide", coreRole = "guide's medallion", gloveRole = "hand", wordsRole = "words",
-              pointingRole = "pointing hand";
+              otherPlaceRole = "the hand at its card's other place";
 const QStringList bubbleRoles{bubbleRole, buttonRole, pictureRole, tailRole};
 const QStringList everyRole{bubbleRole, buttonRole, pictureRole, tailRole, guideRole};
 
@@ -309,6 +312,13 @@ bool IsDrawnOver(const QQuickItem& one, const QQuickItem& other) {
     return false;
 }
 
+/// What the item holds as drawn, however deep: a repeater's items are held so but not owned.
+QList<const QQuickItem*> Descendants(const QQuickItem* item) {
+    QList<const QQuickItem*> all;
+    for (const QQuickItem* child : item->childItems()) all += QList{child} + Descendants(child);
+    return all;
+}
+
 QList<QRectF> ShownBounds(const QList<CardActor*>& cards) {
     QList<QRectF> bounds;
     for (const CardActor* card : cards) {
@@ -512,7 +522,8 @@ QString DialogueBox::ArrowSide(const std::optional<Stance>& stance) const {
     return side;
 }
 
-void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const {
+void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named,
+                              const std::optional<Placer::Floater::Companion>& handsWays) const {
     const auto keep = [&placer](const QString& name, const QList<QRectF>& rects, const QStringList& by,
                                 double gap = clearGap) {
         for (const QRectF& rect : rects) {
@@ -526,7 +537,7 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     // Of the choice asked; over the bids' chooser the bubble may lie over its title, never over its buttons.
     if (const QQuickItem* bids = BidChoiceItem(); bids && Scene::IsActiveInScene(bids)) {
         QRectF buttons;
-        for (const QQuickItem* item : bids->findChildren<QQuickItem*>()) {
+        for (const QQuickItem* item : Descendants(bids)) {
             const QString name = item->objectName();
             if (!Scene::IsActiveInScene(item)) continue;
             if (name == "ChoicePanel") keep("the bids' chooser", {Scene::CanvasBounds(item)}, {guideRole});
@@ -560,9 +571,9 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     keep("the trick's label", PileLabelBounds(), everyRole);
     keep("a corner button", CornerButtonBounds(), everyRole);
     keep(forTheHand + "a corner button", CornerButtonBounds(), {gloveRole});
-    // The hand that points comes to show what the words speak of.
-    // A hand on a card is weighed with the words, from each side that it may come from; any other hand is where it is.
-    if (!PointedCard()) keep("the hand's way", HandReachBounds(), bubbleRoles + QStringList{coreRole});
+    // The hand that points comes to show what the words speak of. One that points at something outside the box is
+    // weighed with the words, from each way that it may come from; one that travels goes its own way.
+    if (!handsWays) keep("the hand's way", HandReachBounds(), bubbleRoles + QStringList{coreRole});
     keep("the card pointed at", PointedCardBounds(), everyRole);
     // Of my cards, the corners that tell them; of my partner's, every card for the guide.
     QList<QRectF> corners = MyCornerBounds();
@@ -572,16 +583,13 @@ void DialogueBox::KeepInSight(Placer& placer, const QList<InSight>& named) const
     // The guide's medallion is round: its square's edge may touch them.
     keep("my cards' corners", corners, bubbleRoles, cornerGap);
     keep("my cards' corners", corners, {coreRole}, 0);
-    keep(forTheHand + "my cards' corners", corners, {gloveRole, pointingRole}, gloveGap);
+    keep(forTheHand + "my cards' corners", corners, {gloveRole}, gloveGap);
     QList<QRectF> partnerCorners;
     for (const CardActor* card : PartnerCards()) {
         if (card && card->isVisible()) partnerCorners.append(CornerBounds(*card));
     }
     keep("my partner's corners", partnerCorners, bubbleRoles, cornerGap);
-    keep(forTheHand + "my partner's corners", partnerCorners, {gloveRole, pointingRole}, gloveGap);
-    keep(forTheHand + "a face", PhotoBounds(), {pointingRole}, 0);
-    keep(forTheHand + "a corner button", CornerButtonBounds(), {pointingRole}, 0);
-    keep(forTheHand + "the trump's sign", TrumpSignBounds(), {pointingRole}, 0);
+    keep(forTheHand + "my partner's corners", partnerCorners, {gloveRole}, gloveGap);
     keep("my partner's cards", ShownBounds(PartnerCards()), {guideRole});
     // Over a result its ribbon, and the guide's feet above it.
     if (const BaseOfMenu* result = MenuManager::GetMenu(Menus::GameResult);
@@ -613,7 +621,11 @@ Placer::Placement DialogueBox::Place() {
     const QVector2D half = Stage::Current().CanvasSize() / 2;
     const QRectF screen(-half.x(), -half.y(), 2 * half.x(), 2 * half.y());
     Placer placer(screen, screenMargin, clearGap);
-    KeepInSight(placer, measure ? measure() : QList<InSight>{});
+    // The hand weighed with the words leaves their place aside: they are weighed where they go.
+    isPlacing = true;
+    const std::optional<Placer::Floater::Companion> handsWays = HandsWays();
+    KeepInSight(placer, measure ? measure() : QList<InSight>{}, handsWays);
+    isPlacing = false;
     // Each width with the guide in each of his stances beside it, the layout row's first; the glove that comes to the
     // next button is cut to the screen wherever the bubble goes.
     Placer::Floater floater{.ledges = MyCornerBounds(), .ledgeGap = cornerGap, .gridStep = gridStep};
@@ -643,9 +655,14 @@ Placer::Placement DialogueBox::Place() {
                                .arg(shown->dialogueBoxWidthHeight.x())
                                .arg(EnumName(shown->lumoPos));
     if (lastForLayout && lastForLayout->first == layout) floater.last = lastForLayout->second;
-    floater.companion = HandsWays(screen);
+    floater.companion = handsWays;
     placer.Offer(floater);
     const Placer::Placement best = placer.Best();
+    // The way that the hand was weighed with is the way that it is drawn.
+    if (handsWays) {
+        if (const std::optional<qsizetype> way = PointingHand::WayIn(best.place, handsWays->ways))
+            hand->Take(handsWays->ways[*way]);
+    }
     Apply(best.place);
     lastForLayout = {layout, best.place};
     placement = best;
@@ -684,7 +701,7 @@ std::optional<Placer::Placement> DialogueBox::PlacedNow() const {
     Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()), screenMargin, clearGap);
     // Read as the picture shows them: measuring moves no hand to where the next frame puts it.
     const PointingHand::AsDrawn still;
-    KeepInSight(placer, measure ? measure() : QList<InSight>{});
+    KeepInSight(placer, measure ? measure() : QList<InSight>{}, std::nullopt);
     placer.Try(drawn);
     Placer::Placement now = placer.Best();
     // The hand chooses its own side when it comes, and is read where it is drawn.
@@ -769,6 +786,9 @@ const Placer::Placement& DialogueBox::KeepClear() {
 void DialogueBox::FollowHand(PointingHand* pointingHand) {
     hand = pointingHand;
     if (!hand) return;
+    hand->WhenTargetMoves([box = QPointer<DialogueBox>(this)] {
+        if (box) box->KeepClear();
+    });
     hand->KeepInSight([box = QPointer<const DialogueBox>(this)](const QQuickItem* target) {
         return box ? box->HandLeavesInSight(target) : PointingHand::Keeps();
     });
@@ -790,9 +810,10 @@ PointingHand::Keeps DialogueBox::HandLeavesInSight(const QQuickItem* target) con
     }
     if (card) {
         keeps.byGlove += TrumpSignBounds();
-        // Nor does it come from behind the words that speak of the card, or their guide.
-        if (IsActiveSelf()) keeps.byGlove.append(BubbleAndTail());
-        if (IsActiveSelf() && Scene::IsActiveInScene(tutorialGirl))
+        // Nor does it come from behind the words that speak of the card, or their guide, where they rest while it
+        // finds its own place; weighed with them, it keeps off them wherever they go.
+        if (IsActiveSelf() && !isPlacing) keeps.byGlove.append(BubbleAndTail());
+        if (IsActiveSelf() && !isPlacing && Scene::IsActiveInScene(tutorialGirl))
             keeps.byGlove.append(Scene::CanvasBounds(tutorialGirl));
         // Nor does its fingertip rest on the card's own corner.
         keeps.byTip = CardsOver(*card) + QList{CornerBounds(*card)};
@@ -815,42 +836,6 @@ QList<QRectF> DialogueBox::CardsOver(const CardActor& card) {
         if (otherBounds.intersects(bounds) && IsDrawnOver(*other, card)) over.append(otherBounds);
     }
     return over;
-}
-
-bool DialogueBox::IsInTheHandsWay() const {
-    const QRectF bubbleAndTail = BubbleAndTail();
-    const QList<QRectF> reach = HandReachBounds();
-    if (std::ranges::any_of(reach, [&](const QRectF& glove) { return glove.intersects(bubbleAndTail); })) return true;
-    // The card that it points at stays in sight of all of the words, where it rests and where a first touch raises it,
-    // as the placer weighs it: words placed before the hand came may lie where the card rises.
-    const QList<QRectF> card = PointedCardBounds();
-    QList<QRectF> words{bubbleAndTail};
-    if (Scene::IsActiveInScene(dialogueImageBGObj)) words.append(Scene::CanvasBounds(dialogueImageBGObj));
-    if (std::ranges::any_of(card, [&words](const QRectF& place) {
-            return std::ranges::any_of(words, [&place](const QRectF& part) { return part.intersects(place); });
-        }))
-        return true;
-    if (!Scene::IsActiveInScene(tutorialGirl)) return false;
-    // As the placer weighs him: his medallion off the hand's way, all of his picture off the card that it points at.
-    const QRectF guide = Scene::CanvasBounds(tutorialGirl);
-    const QList<QRectF> core = CoreOf(guide);
-    const auto isUnderCore = [&core](const QRectF& thing) {
-        return std::ranges::any_of(core, [&thing](const QRectF& part) { return part.intersects(thing); });
-    };
-    return std::ranges::any_of(reach, isUnderCore) ||
-           std::ranges::any_of(card, [&guide](const QRectF& place) { return place.intersects(guide); });
-}
-
-bool DialogueBox::CoversTheLight() const {
-    if (!IsActiveSelf() || !shown) return false;
-    QList<QRectF> drawn{BubbleAndTail()};
-    for (const QQuickItem* part : QList<QQuickItem*>{exitButtonOnDialogue, dialogueImageBGObj}) {
-        if (Scene::IsActiveInScene(part)) drawn.append(Scene::CanvasBounds(part));
-    }
-    const QList<QRectF> light = HoleBounds();
-    return std::ranges::any_of(drawn, [&light](const QRectF& part) {
-        return std::ranges::any_of(light, [&part](const QRectF& hole) { return hole.intersects(part); });
-    });
 }
 
 bool DialogueBox::PlaceAgain() {
@@ -919,11 +904,34 @@ QQuickItem* DialogueBox::ChoiceItem() {
 void DialogueBox::OnChoiceShown() {
     if (!IsActiveSelf() || !shown) return;
     placing.Stop();
-    placing = StartCoroutine(PlaceOnceLaidOut());
+    placing = StartCoroutine(PlaceOnceTheChoiceShows());
 }
 
 void DialogueBox::OnPartnerHandMoved() {
-    OnChoiceShown();
+    if (!IsActiveSelf() || !shown) return;
+    placing.Stop();
+    placing = StartCoroutine(PlaceOnceLaidOut());
+}
+
+Routine DialogueBox::PlaceOnceTheChoiceShows() {
+    // Its panel fades in: what it shows is weighed once it has come up whole.
+    const double until = Clock::GameSeconds() + choiceFadeSeconds;
+    do {
+        co_await NextFrame();
+    } while (Clock::GameSeconds() < until && !IsEveryChoiceUp());
+    if (IsActiveSelf() && shown) Show(Dialogue(*shown));
+}
+
+bool DialogueBox::IsEveryChoiceUp() {
+    for (const QQuickItem* chooser : {ChoiceItem(), BidChoiceItem(), DigInItem()}) {
+        if (!chooser || !chooser->isVisible()) continue;
+        for (const QQuickItem* panel : Descendants(chooser)) {
+            const QString name = panel->objectName();
+            if ((name == "ChoicePanel" || name == "DigInPanel") && panel->isVisible() && panel->opacity() < 1)
+                return false;
+        }
+    }
+    return true;
 }
 
 Routine DialogueBox::PlaceOnceLaidOut() {
@@ -1046,28 +1054,42 @@ QList<QRectF> DialogueBox::HandReachBounds() const {
     return reach;
 }
 
-const CardActor* DialogueBox::PointedCard() const {
-    const auto* card = hand ? qobject_cast<const CardActor*>(hand->Target()) : nullptr;
-    return card && card->isVisible() && hand->TravelPoints().isEmpty() && !isAncestorOf(card) ? card : nullptr;
-}
-
-std::optional<Placer::Floater::Companion> DialogueBox::HandsWays(const QRectF& screen) const {
-    const CardActor* card = PointedCard();
-    if (!card) return std::nullopt;
-    // From each side whose glove stays whole on the screen, at rest and where a first touch raises the card; it keeps
-    // off the words, the bubble and the guide.
-    Placer::Floater::Companion ways{.keepsOff = everyRole + QStringList{wordsRole}};
-    const QList<QPointF> moves = RestAndRaise(*card);
-    for (const HandPosition turn : {HandPosition::TOP, HandPosition::LEFT, HandPosition::RIGHT, HandPosition::BOTTOM,
-                                    HandPosition::BOTTOM_LEFT, HandPosition::BOTTOM_RIGHT}) {
-        const QRectF glove = hand->GloveFrom(card, turn);
-        if (glove.isEmpty() || !screen.contains(glove)) continue;
-        Placer::Place way{.body = glove.translated(moves.value(0)), .roles = {pointingRole}};
-        for (qsizetype at = 1; at < moves.size(); ++at) {
+std::optional<Placer::Floater::Companion> DialogueBox::HandsWays() const {
+    const QQuickItem* target = hand ? hand->Target() : nullptr;
+    if (!target || isAncestorOf(target) || !Scene::IsActiveInScene(target) || !hand->TravelPoints().isEmpty())
+        return std::nullopt;
+    // A hand on a card keeps off the words, the bubble and the guide, where it rests and where a first touch raises
+    // the card; any other off the bubble, its words and the guide's medallion.
+    const auto* card = qobject_cast<const CardActor*>(target);
+    Placer::Floater::Companion ways{.keepsOff = card ? everyRole + QStringList{wordsRole}
+                                                     : bubbleRoles + QStringList{coreRole, wordsRole}};
+    // It is weighed against what it leaves in sight where its card lies, or will once it has glided there: at rest,
+    // or raised by a first touch, and is weighed again once the card comes to rest at the other place; the words keep
+    // off it at both.
+    const QList<QPointF> moves = card ? RestAndRaise(*card) : QList<QPointF>{QPointF()};
+    const qsizetype lies =
+        moves.size() > 1 && std::hypot(moves[1].x(), moves[1].y()) < std::hypot(moves[0].x(), moves[0].y()) ? 1 : 0;
+    for (Placer::Place way : hand->Ways()) {
+        const QRectF glove = way.body;
+        way.body.translate(moves[lies]);
+        for (QRectF& part : way.parts) part.translate(moves[lies]);
+        for (qsizetype at = 0; at < moves.size(); ++at) {
+            if (at == lies) continue;
             way.parts.append(glove.translated(moves[at]));
-            way.roles.append(pointingRole);
+            way.roles.append(otherPlaceRole);
         }
         ways.ways.append(way);
+    }
+    // Of them, those that hide nothing that the hand leaves in sight, or else the one that hides the least, which the
+    // words choose among where they rest. The hand has weighed where they lie on the screen: the words weigh only
+    // where they keep off them, within the margin that they keep from the screen's edges.
+    ways.ways = hand->Cheapest(ways.ways, this);
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    const QRectF inside(-half.x() + screenMargin, -half.y() + screenMargin, 2 * (half.x() - screenMargin),
+                        2 * (half.y() - screenMargin));
+    for (Placer::Place& way : ways.ways) {
+        way.body = way.body.intersected(inside);
+        for (QRectF& part : way.parts) part = part.intersected(inside);
     }
     if (ways.ways.isEmpty()) return std::nullopt;
     return ways;

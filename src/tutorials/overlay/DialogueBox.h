@@ -79,11 +79,8 @@ public:
     const Placer::Placement& KeepClear();
     /// The pointing hand, whose path and card the bubble and the guide keep clear of.
     void FollowHand(PointingHand* pointingHand);
-    /// Whether the bubble or the guide lies in the way of the hand that points at something outside the box, or on the
-    /// card that it points at.
-    bool IsInTheHandsWay() const;
-    /// Whether the bubble, its buttons, tail or picture lie over the light that the step puts around what it shows.
-    bool CoversTheLight() const;
+    /// Whether it is weighing its place now, with the hand.
+    bool IsPlacing() const { return isPlacing; }
     /// Where it rests, and what it covers there.
     const Placer::Placement& Placement() const { return placement; }
     /// Where the bubble, its tail and the guide are drawn at this moment, and what they cover there of what they must
@@ -139,7 +136,8 @@ private:
     /// The side of the white or the blue bubble that its arrow stands out of beside the guide standing so, or nothing.
     QString ArrowSide(const std::optional<Stance>& stance) const;
     /// What the screen shows that the bubble and the guide must leave in sight.
-    void KeepInSight(Placer& placer, const QList<InSight>& named) const;
+    void KeepInSight(Placer& placer, const QList<InSight>& named,
+                     const std::optional<Placer::Floater::Companion>& handsWays) const;
     /// Puts the bubble and the guide where `place` has them.
     void Apply(const Placer::Place& place);
     void SizeBox(QVector2D size);
@@ -163,10 +161,9 @@ private:
     /// that it points at, while it points at something other than this box's own buttons; where it drags a tile, its
     /// whole way.
     QList<QRectF> HandReachBounds() const;
-    /// The card that the hand points at while it rests on it, or nothing.
-    const CardActor* PointedCard() const;
-    /// The ways that the hand may come to that card from, weighed with the bubble and the guide; none without one.
-    std::optional<Placer::Floater::Companion> HandsWays(const QRectF& screen) const;
+    /// The ways that the hand that points at something outside the box may come to it from, weighed with the bubble
+    /// and the guide; none while it points at nothing there, or travels.
+    std::optional<Placer::Floater::Companion> HandsWays() const;
     /// The card that the hand points at, where it rests and where a first touch raises it, or nothing.
     QList<QRectF> PointedCardBounds() const;
     static QList<CardActor*> PartnerCards();
@@ -180,6 +177,9 @@ private:
     static QQuickItem* ChoiceItem();
     static QQuickItem* DigInItem();
     void OnChoiceShown();
+    Routine PlaceOnceTheChoiceShows();
+    /// Whether the choosers that show have faded in whole.
+    static bool IsEveryChoiceUp();
     void OnPartnerHandMoved();
     /// Places the words again a frame on.
     Routine PlaceOnceLaidOut();
@@ -203,6 +203,7 @@ private:
     std::function<QList<InSight>()> measure;
     QPointer<PointingHand> hand;
     Placer::Placement placement;
+    bool isPlacing = false;
 };
 
 }  // namespace tessel::tutorials

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Toggle.h"
 #include "platform/system/Clock.h"
 #include "ui/layout/Placer.h"
 #include "ui/navigation/MenuManager.h"
@@ -75,9 +76,24 @@ constexpr double rimStep = 12;
 constexpr double facingReach = 16;
 /// How far around the fingertip the cards over its target must leave it, in window points.
 constexpr double tipReach = 5;
-/// Words weigh more than anything else that the glove leaves in sight, and its target's own words most.
+/// Words weigh more than anything else that the glove leaves in sight, those of the choices beside its target more,
+/// and its target's own words most; the choices beside it that may not be chosen now weigh less than a word.
 constexpr double wordWeight = 1e3;
+constexpr double choiceWordWeight = 1e5;
+constexpr double greyedChoiceWeight = 1e2;
 constexpr double ownWordWeight = 1e7;
+/// How many of the ways that hide nothing from each side go with the words.
+constexpr int mostWaysBySide = 2;
+
+/// Whether `item` lies in another choice of those that `target` is one of, as another bid beside the one asked.
+bool IsInAChoiceBeside(const QQuickItem* item, const QQuickItem* target) {
+    const QQuickItem* choices = target->parentItem();
+    if (!choices || !qobject_cast<const Toggle*>(target)) return false;
+    for (; item && item != choices; item = item->parentItem()) {
+        if (item->parentItem() == choices) return item != target && qobject_cast<const Toggle*>(item);
+    }
+    return false;
+}
 
 /// The places on the item's rim where a fingertip may touch it, in the item's own units: the middles of its edges,
 /// then its corners, then the rest of each edge.
@@ -97,6 +113,7 @@ struct Word {
     QRectF letters;  // in window points
     bool isTargets;
     bool isGivingWay;
+    bool isUsable;
     const QQuickItem* item;
     bool isInside(const QQuickItem* holder) const { return holder && holder->isAncestorOf(item); }
 };
@@ -110,9 +127,9 @@ bool IsUsableUpTo(const QQuickItem* item, const QQuickItem* root) {
     return true;
 }
 
-/// The letters of every text in sight that lie in `reach`, in window points, and that a player may need now. Only the
-/// few texts in reach are asked by name for their words and whether their buttons may be used: asked of each of the
-/// window's items, that costs more than the walk itself.
+/// The letters of every text in sight that lie in `reach`, in window points, and whether a player may use what they
+/// name now. Only the few texts in reach are asked by name for their words and whether their buttons may be used:
+/// asked of each of the window's items, that costs more than the walk itself.
 QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const QQuickItem* target, const QRectF& reach,
                          const QQuickItem* givingWay) {
     QList<Word> words;
@@ -123,9 +140,9 @@ QList<Word> WordsInSight(const QQuickItem* root, const QQuickItem* hand, const Q
         if (item->inherits("QQuickText")) {
             const QRectF letters = item->mapRectToScene(item->boundingRect());
             const QString text = item->property("text").toString().trimmed();
-            if (letters.intersects(reach) && !text.isEmpty() && IsUsableUpTo(item, root))
-                words.append(
-                    {text, letters, target->isAncestorOf(item), givingWay && givingWay->isAncestorOf(item), item});
+            if (letters.intersects(reach) && !text.isEmpty())
+                words.append({text, letters, target->isAncestorOf(item), givingWay && givingWay->isAncestorOf(item),
+                              IsUsableUpTo(item, root), item});
         }
         for (const QQuickItem* child : item->childItems()) pending.append(child);
     }
@@ -201,34 +218,55 @@ void PointingHand::PointAlong(QPointF rim, HandPosition turn) {
     SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(rim)));
 }
 
-void PointingHand::TouchRim() {
-    if (!window()) return;
-    const QList<Placer::Place> ways = Ways();
-    if (ways.isEmpty()) return;
+QList<Placer::Place> PointingHand::Cheapest(const QList<Placer::Place>& ways, const QQuickItem* placedWith) const {
+    if (ways.isEmpty() || !window()) return {};
+    // Each way's glove and fingertip, as the placer weighs them.
+    QList<Placer::Place> weighed;
     QRectF reach;
     for (const Placer::Place& way : ways) {
-        reach |= way.body;
-        for (const QRectF& part : way.parts) reach |= part;
+        Placer::Place own = way;
+        own.parts = way.parts.mid(0, 1);
+        own.roles = way.roles.mid(0, 2);
+        reach |= own.body | own.parts.value(0);
+        weighed.append(own);
     }
     const QVector2D half = Stage::Current().CanvasSize() / 2;
     Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()));
     // A hand that does not choose its own place points where it was told, from the first side that keeps it whole.
-    if (ChoosesItsPlace()) KeepAround(placer, reach);
-    ++wordLooks;
-    // Alone, the hand goes with nothing else: it is the companion of a place that draws nothing, and takes the way
-    // that costs the least of those it likes, the first of equals; where every way hides something, as in a grid of
-    // buttons, the one that hides the least of the words, and then the least of the rest.
+    if (ChoosesItsPlace()) KeepAround(placer, reach, Placer::Need::Must, {}, placedWith);
+    QList<Placer::Place> clear;
+    for (qsizetype at = 0; at < ways.size(); ++at) {
+        if (placer.IsClear(weighed[at])) clear.append(ways[at]);
+    }
+    if (!clear.isEmpty()) {
+        // The first few of each side: what goes with the hand finds its way past it among those, and each way more
+        // is weighed at every place of theirs.
+        QMap<int, int> bySide;
+        clear.removeIf([&bySide](const Placer::Place& way) { return ++bySide[way.form] > mostWaysBySide; });
+        return clear;
+    }
+    // Where every way hides something, as in a grid of buttons, the one that hides the least of the words, and then
+    // the least of the rest: the hand is the companion of a place that draws nothing, and takes the way that costs the
+    // least there, the first of equals.
     placer.Offer({.forms = {{.stances = {Placer::Place{}}}},
                   .gridStep = 2 * (half.x() + half.y()),
                   .mostMovesAlong = 1,
                   .mostNudges = 0,
-                  .companion = Placer::Floater::Companion{.ways = ways}});
+                  .companion = Placer::Floater::Companion{.ways = weighed}});
+    const std::optional<qsizetype> way = WayIn(placer.Best().place, weighed);
+    return way ? QList{ways[*way]} : QList<Placer::Place>();
+}
+
+void PointingHand::TouchRim() {
+    if (!window()) return;
+    const QList<Placer::Place> ways = Cheapest(Ways());
+    ++wordLooks;
     chosen.reset();
-    const std::optional<qsizetype> way = WayIn(placer.Best().place, ways);
-    if (!way) return;
-    // Only the place chosen moves the hand: trying the others on it would draw frames while it rests.
-    const QPointF rim = ways[*way].anchor;
-    const HandPosition turn = HandPosition(ways[*way].form);
+    if (ways.isEmpty()) return;
+    // Only the place chosen moves the hand: trying the others on it would draw frames while it rests. Of those that
+    // hide nothing, the first that it likes.
+    const QPointF rim = ways.first().anchor;
+    const HandPosition turn = HandPosition(ways.first().form);
     PointAlong(rim, turn);
     if (const std::optional<Placing> placing = PlacingNow()) chosen = Chosen{*placing, rim, turn, Clock::GameSeconds()};
 }
@@ -307,7 +345,17 @@ void PointingHand::KeepAround(Placer& placer, const QRectF& reach, Placer::Need 
         if (word.isTargets) {
             placer.Keep(named + QString("its own words \"%1\"").arg(word.text), letters,
                         {.gap = 0, .by = {gloveRole}, .weight = ownWordWeight});
-        } else {
+        } else if (IsInAChoiceBeside(word.item, target)) {
+            // A player reads the choice asked against the others beside it. Those that may not be chosen now still tell
+            // where it stands: the glove leaves them in sight where it can, but the words that are read come first.
+            const bool isUsable = word.isUsable;
+            placer.Keep(named + QString("a choice beside it \"%1\"").arg(word.text), letters,
+                        {.need = isUsable ? Placer::Need::Must : othersWords,
+                         .gap = 0,
+                         .by = {gloveRole},
+                         .weight = isUsable ? choiceWordWeight : greyedChoiceWeight});
+        } else if (word.isUsable) {
+            // Of any other button, only while it may be used: its words are not needed now.
             placer.Keep(named + QString("\"%1\"").arg(word.text), letters,
                         {.need = othersWords, .gap = 0, .by = {gloveRole}, .weight = wordWeight});
         }

@@ -59,8 +59,6 @@ public:
     using Areas = std::function<QList<Area>()>;
     /// `givingWay` moves off the glove by itself, as the words of a tour's step do: the hand leaves its words aside.
     void WeighAmong(Areas areas, const QQuickItem* givingWay = nullptr);
-    /// Whether the step names what the glove leaves in sight.
-    bool WeighsAmongAreas() const { return bool(weighedAreas); }
     /// Whether the hand chooses its own place on the target's rim, weighing what it leaves in sight: else it points
     /// where its offset puts it, from the first side that keeps the glove whole on the screen.
     bool ChoosesItsPlace() const;
@@ -77,11 +75,16 @@ public:
     /// then the places on the target's rim, nearest to there first. None while it points at nothing.
     QList<Placer::Place> Ways() const;
     /// Keeps in sight, for the glove and the fingertip within `reach`, in canvas units, what they leave in sight on the
-    /// ways to the target: the words there, its own and those of others, which only should stay in sight where
-    /// `othersWords` says so, what the step names and what `KeepInSight` gives. Each is named after `named`. The words
-    /// of `placedWith`, which are weighed where they go with the hand, are left out.
+    /// ways to the target: the words there, its own, those of the choices beside it, as the other bids of a chooser,
+    /// and those of other controls that may be used, which only should stay in sight where `othersWords` says so, as
+    /// the choices beside it that may not be chosen now; what the step names and what `KeepInSight` gives. Each is
+    /// named after `named`. The words of `placedWith`, which are weighed where they go with the hand, are left out.
     void KeepAround(Placer& placer, const QRectF& reach, Placer::Need othersWords = Placer::Need::Must,
                     const QString& named = {}, const QQuickItem* placedWith = nullptr) const;
+    /// Of `ways`, the first few from each side of those that leave in sight all that the hand keeps in sight, or else
+    /// the one that hides the least of it, weighed as `KeepAround` keeps it; the words of `placedWith` are left out.
+    /// Only each way's glove and fingertip are weighed, its other parts are drawn with it.
+    QList<Placer::Place> Cheapest(const QList<Placer::Place>& ways, const QQuickItem* placedWith = nullptr) const;
     /// The one of `ways` that `place` has drawn with it, as a companion's way taken; none where it has none of them.
     static std::optional<qsizetype> WayIn(const Placer::Place& place, const QList<Placer::Place>& ways);
     /// Takes the way that it was weighed with, with the words that speak of its target: it points so while it points

@@ -288,51 +288,37 @@ void TutorialDialogueController::SetCutoutObjToRect(const QList<QQuickItem*>& re
     cutoutItems = {rectTransList.begin(), rectTransList.end()};
     PlaceCutout(ShownBoundsOf(cutoutItems), style);
     cutoutStyle = style;
-    // The light often comes after the words about what it shows, around more than the cards that they keep clear of.
-    if (dialogueBoxRect->CoversTheLight()) PlaceDialogueAgain();
+    // The light often comes after the words about what it shows, around more than the cards that they keep clear of:
+    // they are placed once more, with it.
+    PlaceDialogueWithWhatCame();
 }
 
 void TutorialDialogueController::SetHand(QQuickItem* handPosRect, HandPosition handPosition, QVector2D offSet,
-                                         float delaySeconds) {
+                                         float delaySeconds, PointingHand::Areas weighedAmong) {
     handPath = {};
     handTravel = {};
     handRect->PointAt(handPosRect, offSet * Scene::canvasUnitsPerWorldUnit, delaySeconds);
     SetHandDirection(handPosition);
-    if (handPosRect && !dialogueBoxRect->isAncestorOf(handPosRect)) PlaceDialogueOffTheHand();
-}
-
-void TutorialDialogueController::WeighHandAmong(PointingHand::Areas areas) {
-    handRect->WeighAmong(
-        [areas = std::move(areas), box = QPointer<const DialogueBox>(dialogueBoxRect)] {
-            QList<PointingHand::Area> weighed = areas ? areas() : QList<PointingHand::Area>();
-            if (box && box->IsActiveSelf())
-                weighed.append({.name = "the words", .rect = Scene::CanvasBounds(box), .need = Placer::Need::Should});
-            return weighed;
-        },
-        dialogueBoxRect);
-}
-
-// The words often come before the hand that shows what they speak of, and the card it points at may still glide into
-// its place: once it rests the words move where they stand in its way, and else stay where they are.
-void TutorialDialogueController::PlaceDialogueOffTheHand() {
-    // A placing that runs already places the words again once the hand is at rest.
-    if (!dialogueBoxRect->IsActiveSelf() || !Scene::IsActiveInScene(this) || placingAgain.IsRunning()) return;
-    placingOffHand.Stop();
-    placingOffHand = StartCoroutine(PlaceDialogueOffTheHandAtRest());
-}
-
-Routine TutorialDialogueController::PlaceDialogueOffTheHandAtRest() {
-    QRectF last, placedFor;
-    for (const double until = Clock::GameSeconds() + restPatienceSeconds; Clock::GameSeconds() < until;) {
-        co_await NextFrame();
-        QRectF reach = handRect->DrawnBounds();
-        for (const QRectF& glove : handRect->WayBounds()) reach |= glove;
-        if (reach == last && reach != placedFor && dialogueBoxRect->IsInTheHandsWay()) {
-            PlaceDialogueAgain();
-            placedFor = reach;
-        }
-        last = reach;
+    if (weighedAmong) {
+        handRect->WeighAmong(
+            [areas = std::move(weighedAmong), box = QPointer<const DialogueBox>(dialogueBoxRect)] {
+                QList<PointingHand::Area> weighed = areas();
+                // Alone, the hand leaves the words where they rest in sight where it can; weighed with them, it
+                // keeps off them wherever they go.
+                if (box && box->IsActiveSelf() && !box->IsPlacing())
+                    weighed.append(
+                        {.name = "the words", .rect = Scene::CanvasBounds(box), .need = Placer::Need::Should});
+                return weighed;
+            },
+            dialogueBoxRect);
     }
+    if (handPosRect && !dialogueBoxRect->isAncestorOf(handPosRect)) PlaceDialogueWithWhatCame();
+}
+
+// The words often come before the hand that shows what they speak of, or the light around it: they are placed once
+// more when it comes, weighed with it.
+void TutorialDialogueController::PlaceDialogueWithWhatCame() {
+    if (dialogueBoxRect->IsActiveSelf() && Scene::IsActiveInScene(this)) dialogueBoxRect->KeepClear();
 }
 
 Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosition handPosition, float idleDuration,
@@ -343,7 +329,7 @@ Tween TutorialDialogueController::HandMove(QList<QVector2D> targetPos, HandPosit
     const Tween loop = handRect->Travel(targetPos, idleDuration, movingTime, true, std::move(stepAction));
     handRect->SetScale(scaleCoeff);
     SetHandDirection(handPosition);
-    PlaceDialogueOffTheHand();
+    PlaceDialogueWithWhatCame();
     return loop;
 }
 
@@ -353,7 +339,7 @@ Tween TutorialDialogueController::HandMoveByScreen(const QList<QVector2D>& targe
     handTravel = {};
     SetHandDirection(handPosition);
     Tween loop = handRect->Travel(targetPos, idleDuration, movingTime, false);
-    PlaceDialogueOffTheHand();
+    PlaceDialogueWithWhatCame();
     return loop;
 }
 

@@ -99,8 +99,11 @@ public:
     /// is null.
     void SetCutoutObjToRect(const QList<QQuickItem*>& rectTransList, const CutoutStyle& style = {});
 
-    /// `offSet` is in world units, and moves the fingertip only within the target.
-    void SetHand(QQuickItem* handPosRect, HandPosition handPosition, QVector2D offSet = {}, float delaySeconds = 0);
+    /// `offSet` is in world units, and moves the fingertip only within the target. `weighedAmong` is what the glove
+    /// leaves in sight besides the words, as a tour's step names it; see PointingHand::WeighAmong. The words that show
+    /// are placed once more, weighed with the hand.
+    void SetHand(QQuickItem* handPosRect, HandPosition handPosition, QVector2D offSet = {}, float delaySeconds = 0,
+                 PointingHand::Areas weighedAmong = {});
     /// Shows a drag along world points, again and again.
     Tween HandMove(QList<QVector2D> targetPos, HandPosition handPosition, float idleDuration, float movingTime,
                    Callback stepAction = {}, QVector2D offSet = {}, float scaleCoeff = 1);
@@ -108,10 +111,6 @@ public:
     Tween HandMoveByScreen(const QList<QVector2D>& targetPos, HandPosition handPosition, float idleDuration,
                            float movingTime);
     void SetHandDirection(HandPosition handPosition) { handRect->SetDirection(handPosition); }
-    /// What the hand that points now leaves in sight besides the words; see PointingHand::WeighAmong. The words move
-    /// off the glove once it rests: the hand weighs the box where it stands only as what it should leave in sight, so
-    /// that it leaves the words at their place where it can.
-    void WeighHandAmong(PointingHand::Areas areas);
     /// The points of a loop of the hand, measured on what the step shows, in the units that its travel takes; none
     /// while what it is measured on is not there.
     using HandPath = std::function<QList<QVector2D>()>;
@@ -139,8 +138,8 @@ private:
     void OnMenuChange(const MenuChangeArgs& change);
     void PlaceCutout(QRectF rect, const CutoutStyle& style);
     void OnScreenResized();
-    void PlaceDialogueOffTheHand();
-    Routine PlaceDialogueOffTheHandAtRest();
+    /// Places the words that show once more, with the hand or the light that came after them.
+    void PlaceDialogueWithWhatCame();
     /// What the window's new shape moved shows only once the screen has been laid out for it, and some of it only
     /// once it has glided there.
     Routine PlaceAgainOnceLaidOut();
@@ -170,7 +169,6 @@ private:
     /// The path that the hand loops along, as `handPath` measured it.
     QList<QVector2D> travelledPath;
     RoutineHandle placingAgain;
-    RoutineHandle placingOffHand;
     RoutineHandle settling;
     Tween frameMove;
     bool acceptTouch = false;

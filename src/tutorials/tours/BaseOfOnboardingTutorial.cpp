@@ -50,22 +50,16 @@ void BaseOfOnboardingTutorial::SetSequences() {
 
 void BaseOfOnboardingTutorial::SetHand(QQuickItem* rectTransform, QVector2D offset, HandPosition handPosition,
                                        std::function<QList<InSight>()> gloveOff) {
-    Overlay().SetHand(Require(rectTransform, "The hand's target"), handPosition, offset, 0);
     // The glove leaves in sight what the words do: what the step lifts beside its target, what the lobby tells and what
-    // the step speaks of.
-    Overlay().WeighHandAmong([this, gloveOff = std::move(gloveOff)] {
-        QList<PointingHand::Area> areas;
-        for (const InSight& thing : StepInSight() + (gloveOff ? gloveOff() : QList<InSight>())) {
-            areas.append({.name = thing.name, .rect = thing.rect, .need = thing.need, .weight = thing.weight});
-        }
-        return areas;
-    });
-    // The glove is drawn over the bubble, which may take it at its edge but not on its words.
-    Overlay().KeepDialogueClear([this] {
-        const QRectF glove = Overlay().HandBounds();
-        if (glove.isEmpty()) return QList<InSight>();
-        return QList<InSight>{{.name = "the hand", .rect = glove, .isOffTheWordsOnly = true}};
-    });
+    // the step speaks of. It is weighed with the words, which it may lie over at their edge, not on their letters.
+    Overlay().SetHand(
+        Require(rectTransform, "The hand's target"), handPosition, offset, 0, [this, gloveOff = std::move(gloveOff)] {
+            QList<PointingHand::Area> areas;
+            for (const InSight& thing : StepInSight() + (gloveOff ? gloveOff() : QList<InSight>())) {
+                areas.append({.name = thing.name, .rect = thing.rect, .need = thing.need, .weight = thing.weight});
+            }
+            return areas;
+        });
 }
 
 QList<QRectF> BaseOfOnboardingTutorial::ShownBounds(const QList<QPointer<QQuickItem>>& items) {

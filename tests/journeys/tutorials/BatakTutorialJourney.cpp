@@ -11,6 +11,7 @@
 #include "table/cards/Deck.h"
 #include "table/game/TurnBasedGame.h"
 #include "table/seats/PlayerActor.h"
+#include "tutorials/overlay/DialogueBox.h"
 #include "tutorials/overlay/PointingHand.h"
 
 namespace tessel::tutorials {
@@ -254,6 +255,75 @@ TEST_F(BatakTutorialJourney, BiddingLessonsLeaveTheSeatsInSight) {
             }
         }
     }
+}
+
+// The hand that points at a bid leaves the chooser's other numbers and its buttons' words in sight: a player reads the
+// number asked against the others. Those that may not be bid now it leaves in sight where some way does, as on the
+// opening bid at the chooser's corner; never at the cost of the words that may be read.
+TEST_F(BatakTutorialJourney, TheHandOnABidLeavesTheOtherNumbersAndTheButtonsInSight) {
+    OpenTutorial(GAME_TYPES::BIDDING);
+    int pointed = 0;
+    PlayToTheEnd({}, [&] {
+        const PointingHand* hand = TutorialTable::Hand();
+        const QQuickItem* bid = hand ? hand->Target() : nullptr;
+        if (!bid || !bid->objectName().startsWith("Bid") || !IsShown("TutorialHand")) return;
+        Advance(0.5);
+        const int step = WaitingStep() + 1;
+        const bool isOpening = pointed == 0;
+        const QRectF glove = hand->TapBounds();
+        // The numbers and the two buttons; the chooser's title is another check's.
+        static const QRegularExpression choice("^(Bid[0-9]+|Pass|Ok)$");
+        for (QQuickItem* panel : FindAll("BidSelection/ChoicePanel")) {
+            for (const QQuickItem* item : All<QQuickItem>(panel)) {
+                const QString words = item->property("text").toString().trimmed();
+                if (!item->inherits("QQuickText") || words.isEmpty() || !item->isVisible() || bid->isAncestorOf(item))
+                    continue;
+                const QQuickItem* holder = item->parentItem();
+                while (holder && !choice.match(holder->objectName()).hasMatch()) holder = holder->parentItem();
+                if (!holder || (!isOpening && !holder->property("usable").toBool())) continue;
+                EXPECT_FALSE(glove.intersects(Scene::CanvasBounds(item)))
+                    << "the hand on " << bid->objectName().toStdString() << " covers \"" << words.toStdString()
+                    << "\" at step " << step;
+            }
+        }
+        Screenshot("tutorial-bid-hand-step" + QString::number(step));
+        ++pointed;
+    });
+    EXPECT_GE(pointed, 2);
+}
+
+// The hand that points at a card or a bid while the words speak of it is weighed with them as one place, and drawn
+// where it was weighed: its glove lies where the words' place holds it, at every step and after a first touch has
+// raised the card.
+TEST_F(BatakTutorialJourney, TheHandIsDrawnWhereItWasWeighedWithTheWords) {
+    const auto Text = [](const QRectF& rect) {
+        return QString("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+    };
+    OpenTutorial(GAME_TYPES::BIDDING);
+    int pointed = 0;
+    PlayToTheEnd({}, [&] {
+        const PointingHand* hand = TutorialTable::Hand();
+        const auto* box = qobject_cast<const DialogueBox*>(Find("Dialogue"));
+        if (!hand || !hand->Target() || !hand->TravelPoints().isEmpty() || !box || !IsShown("Dialogue") ||
+            box->isAncestorOf(hand->Target()) || !IsShown("TutorialHand"))
+            return;
+        // A chooser fades in, a card glides to its place: the words are weighed with the hand once they have.
+        Advance(1);
+        const int step = WaitingStep() + 1;
+        const Placer::Place& place = box->Placement().place;
+        const qsizetype at = place.roles.indexOf("pointing hand");
+        ASSERT_GT(at, 0) << "the words were placed without the hand at step " << step;
+        // The way weighed is cut to the margin that the words keep from the screen's edges.
+        const QRectF screen = Scene::CanvasBounds(Find("TutorialOverlay")).adjusted(3, 3, -3, -3);
+        const QRectF weighed = place.parts.value(at - 1);
+        const QRectF drawn = hand->TapBounds().intersected(screen);
+        EXPECT_TRUE(std::abs(weighed.left() - drawn.left()) < 1 && std::abs(weighed.right() - drawn.right()) < 1 &&
+                    std::abs(weighed.top() - drawn.top()) < 1 && std::abs(weighed.bottom() - drawn.bottom()) < 1)
+            << "the hand is drawn at " << Text(drawn) << " where it was weighed at " << Text(weighed) << " at step "
+            << step;
+        ++pointed;
+    });
+    EXPECT_GE(pointed, 10);
 }
 
 // Right after the auction the guide shows the players one by one while a player who reads him sees their counts of
