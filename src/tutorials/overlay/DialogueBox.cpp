@@ -245,16 +245,25 @@ bool IsHeld(const CardActor& card) {
     return game && (holds(game->PlayableCards()) || (paired && holds(paired->OpenHandCards())));
 }
 
-/// The moves across the canvas that take a card in my hand or my partner's open hand from where it is now to where it
-/// rests there and to where a first touch raises it; any other card stays, as a card on the table does.
-QList<QPointF> RestAndRaise(const CardActor& card) {
+/// The moves across the canvas that take a point of a card in my hand or my partner's open hand, in canvas units, from
+/// where it is now to where it lies once the card rests there and once a first touch raises it; any other card stays,
+/// as a card on the table does. A card that still glides may grow or shrink on its way, as my partner's open hand does
+/// when it is the one to play, and a point off its pivot moves with its size: by default, the pivot itself.
+QList<QPointF> RestAndRaise(const CardActor& card, std::optional<QPointF> at = std::nullopt) {
     const std::optional<QVector2D> rest = card.RestingPosition();
     if (!IsHeld(card) || !rest) return {QPointF()};
     const QVector2D now = Scene::Position(&card);
     // Its hand's own units may be larger or smaller than the canvas's.
     const QVector2D canvasUp = Scene::CanvasToPosition(&card, Scene::CanvasPosition(&card) + QVector2D(0, 1)) - now;
-    const float scale = canvasUp.length() > 0 ? 1 / canvasUp.length() : 1;
-    return {((*rest - now) * scale).toPointF(), ((*rest + card.SelectionShift() - now) * scale).toPointF()};
+    const float units = canvasUp.length() > 0 ? 1 / canvasUp.length() : 1;
+    const QPointF pivot = Scene::CanvasPosition(&card).toPointF();
+    const QPointF fromPivot = at.value_or(pivot) - pivot;
+    const QVector2D scale = Scene::Scale(&card);
+    const QVector2D restScale = card.RestingScale().value_or(scale);
+    const QPointF grown(fromPivot.x() * (scale.x() != 0 ? restScale.x() / scale.x() - 1 : 0),
+                        fromPivot.y() * (scale.y() != 0 ? restScale.y() / scale.y() - 1 : 0));
+    return {((*rest - now) * units).toPointF() + grown,
+            ((*rest + card.SelectionShift() - now) * units).toPointF() + grown};
 }
 
 /// Where `part` of a card, in canvas units, lies now and on its way to where it rests in its hand: a card still gliding
@@ -668,6 +677,8 @@ Placer::Placement DialogueBox::Place() {
     placement = best;
     // A card on its way to the trick lands after the words were placed beside it: they are placed again once it lies.
     if (!landing.IsRunning() && !IsTrickAtRest()) landing = StartCoroutine(PlaceOnceTheTrickLies());
+    // The hand is weighed with them once the card that it points at lies where it rests.
+    if (!resting.IsRunning() && IsPointedCardGliding()) resting = StartCoroutine(PlaceOnceThePointedCardRests());
     return best;
 }
 
@@ -849,6 +860,7 @@ void DialogueBox::Close() {
     placed.reset();
     placing.Stop();
     landing.Stop();
+    resting.Stop();
     SetActive(false);
     dialogueImageInside->SetActive(false);
     Scene::SetActive(dialogueImageBGObj, false);
@@ -942,6 +954,16 @@ Routine DialogueBox::PlaceOnceLaidOut() {
 Routine DialogueBox::PlaceOnceTheTrickLies() {
     co_await WaitUntil(&DialogueBox::IsTrickAtRest);
     if (IsActiveSelf() && shown) Show(Dialogue(*shown));
+}
+
+Routine DialogueBox::PlaceOnceThePointedCardRests() {
+    co_await WaitUntil([this] { return !IsPointedCardGliding(); });
+    if (IsActiveSelf() && shown) Show(Dialogue(*shown));
+}
+
+bool DialogueBox::IsPointedCardGliding() const {
+    const auto* card = hand ? qobject_cast<const CardActor*>(hand->Target()) : nullptr;
+    return card && card->IsMoving() && IsHeld(*card);
 }
 
 bool DialogueBox::IsTrickAtRest() {
@@ -1048,15 +1070,20 @@ QList<QRectF> DialogueBox::HandReachBounds() const {
     if (glove.isNull()) return {};
     const auto* card = qobject_cast<const CardActor*>(hand->Target());
     if (!card) return {glove};
-    // The hand goes along with its card.
+    // The hand goes along with its card, its fingertip on the same point of the card's rim.
     QList<QRectF> reach;
-    for (const QPointF move : RestAndRaise(*card)) reach.append(glove.translated(move));
+    for (const QPointF move : RestAndRaise(*card, Scene::CanvasPosition(hand).toPointF()))
+        reach.append(glove.translated(move));
     return reach;
 }
 
 std::optional<Placer::Floater::Companion> DialogueBox::HandsWays() const {
     const QQuickItem* target = hand ? hand->Target() : nullptr;
-    if (!target || isAncestorOf(target) || !Scene::IsActiveInScene(target) || !hand->TravelPoints().isEmpty())
+    // The hand is weighed with the words on a card that lies still. While the card glides to its place in a hand, and
+    // grows or closes up with it, the hand keeps to the point of its rim that it took, and the words keep off its way
+    // as drawn, as far as where the card comes to rest; once it rests, both are weighed again.
+    if (!target || isAncestorOf(target) || !Scene::IsActiveInScene(target) || !hand->TravelPoints().isEmpty() ||
+        IsPointedCardGliding())
         return std::nullopt;
     // A hand on a card keeps off the words, the bubble and the guide, where it rests and where a first touch raises
     // the card; any other off the bubble, its words and the guide's medallion.

@@ -186,6 +186,10 @@ private:
     /// Places them again once no card moves on the table, as one played that flies to the trick.
     Routine PlaceOnceTheTrickLies();
     static bool IsTrickAtRest();
+    /// Places them again once the card that the hand points at lies where it rests in its hand.
+    Routine PlaceOnceThePointedCardRests();
+    /// Whether the card that the hand points at still glides to its place in a hand.
+    bool IsPointedCardGliding() const;
     /// What the pointing hand on a target leaves in sight besides the words where it can.
     PointingHand::Keeps HandLeavesInSight(const QQuickItem* target) const;
     /// Turns the arrowed bubble's tail to the guide's medallion from the nearest place on the bubble's rim, off its
@@ -199,7 +203,7 @@ private:
     /// Where it rests now, and where it rested last for the same layout, to stay there while nothing moved.
     std::optional<Placer::Place> placed;
     std::optional<std::pair<QString, Placer::Place>> lastForLayout;
-    RoutineHandle placing, landing;
+    RoutineHandle placing, landing, resting;
     std::function<QList<InSight>()> measure;
     QPointer<PointingHand> hand;
     Placer::Placement placement;

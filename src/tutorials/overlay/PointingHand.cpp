@@ -198,7 +198,11 @@ void PointingHand::FollowTarget() {
             !isWhereTaken && now && taken->before && at > taken->beforeAt && IsStill(*taken->before, *now);
         taken->before = now;
         taken->beforeAt = at;
-        if (isWhereTaken || hasComeToRest) {
+        // It keeps to the same point of the target's rim while the target glides under it, as a card of a hand that
+        // opens and grows, which the words kept off where it comes to rest; unless that point comes under what it
+        // leaves in sight there, as a card of a hand that closes up slips under its neighbour, when it touches the rim
+        // by itself until the target rests.
+        if (isWhereTaken || hasComeToRest || IsClearAt(taken->rim, taken->turn)) {
             PointAlong(taken->rim, taken->turn);
             if (!hasComeToRest) return;
             // It is weighed with the words once more where it rests now.
@@ -206,7 +210,6 @@ void PointingHand::FollowTarget() {
             if (targetMoved) targetMoved();
             return;
         }
-        // While it glides under the hand, as a card of a hand that opens, the hand keeps to its rim by itself.
     }
     // Else the hand touches the rim of what it points at, from where it leaves every word in sight readable: the
     // button's own and the scores and facts around it, and the corners of the cards.
@@ -216,6 +219,20 @@ void PointingHand::FollowTarget() {
 void PointingHand::PointAlong(QPointF rim, HandPosition turn) {
     Turn(turn);
     SetPosition(Stage::Current().WindowToCanvas(handLockRect->mapToScene(rim)));
+}
+
+bool PointingHand::IsClearAt(QPointF rim, HandPosition turn) const {
+    if (!window() || !handLockRect) return false;
+    const QPointF tip = handLockRect->mapToScene(rim);
+    const QRectF fingertip(tip - QPointF(tipReach, tipReach), QSizeF(2 * tipReach, 2 * tipReach));
+    const Placer::Place way{.body = CanvasRectOf(TapBoundsInWindow(tip, turn)),
+                            .parts = {CanvasRectOf(fingertip)},
+                            .roles = {gloveRole, tipRole}};
+    if (!ChoosesItsPlace()) return true;
+    const QVector2D half = Stage::Current().CanvasSize() / 2;
+    Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()));
+    KeepAround(placer, way.body | way.parts.first(), Placer::Need::Must);
+    return placer.IsClear(way);
 }
 
 QList<Placer::Place> PointingHand::Cheapest(const QList<Placer::Place>& ways, const QQuickItem* placedWith) const {

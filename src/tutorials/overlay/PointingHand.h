@@ -133,6 +133,9 @@ private:
     /// whole on the screen and hides the fewest words in sight, never the target's own, and then the least of what it
     /// keeps in sight: the cheapest of its ways, which the placer weighs.
     void TouchRim();
+    /// Whether the way with the fingertip at `rim`, in the target's units, from `turn` hides nothing that the hand
+    /// leaves in sight where the target lies now.
+    bool IsClearAt(QPointF rim, HandPosition turn) const;
     /// The places on the target's rim that face the glove from that side, in the target's units: the edge's middle
     /// first.
     QList<QPointF> RimFacing(const QQuickItem* target, HandPosition turn) const;
