@@ -767,6 +767,14 @@ void InfoNotificationController::LookAgain() {
 }
 
 void InfoNotificationController::OnMenuChange(const MenuChangeArgs&) {
+    if (!isVisible() || !isResting) return;
+    // The screen that opened lays itself out in its first frame: the notice looks at it once it has.
+    relook.Stop();
+    relook = StartCoroutine(LookOnceLaidOut());
+}
+
+Routine InfoNotificationController::LookOnceLaidOut() {
+    co_await NextFrame();
     if (isVisible() && isResting) LookAgain();
 }
 
