@@ -342,6 +342,14 @@ TopHolders WhatHoldsTheTop(const QList<QQuickItem*>& shown) {
             holders.Hold("the popup's rim",
                          {panel.left(), holders.bar->bottom(), panel.width(), panel.bottom() - holders.bar->bottom()},
                          true);
+            // Nor across either end of the header, half on it and half on the dimmed screen beside the popup.
+            const QRectF& header = *holders.bar;
+            holders.Hold("the popup's side",
+                         {panel.left(), header.top(), header.left() - panel.left() + clearGap, header.height()}, true);
+            holders.Hold(
+                "the popup's side",
+                {header.right() - clearGap, header.top(), panel.right() - header.right() + clearGap, header.height()},
+                true);
             // What it draws below its header, whose own words and buttons are held above.
             QStringList names;
             const QList<QRectF> parts = WhatAPopupDraws(shown, item, &names);
@@ -759,6 +767,14 @@ void InfoNotificationController::LookAgain() {
 }
 
 void InfoNotificationController::OnMenuChange(const MenuChangeArgs&) {
+    if (!isVisible() || !isResting) return;
+    // The screen that opened lays itself out in its first frame: the notice looks at it once it has.
+    relook.Stop();
+    relook = StartCoroutine(LookOnceLaidOut());
+}
+
+Routine InfoNotificationController::LookOnceLaidOut() {
+    co_await NextFrame();
     if (isVisible() && isResting) LookAgain();
 }
 

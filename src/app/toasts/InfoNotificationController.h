@@ -78,9 +78,11 @@ private:
     void LookAgain();
     /// Looks again at once when a screen opens or closes under the panel, rather than at its next look.
     void OnMenuChange(const MenuChangeArgs& change);
+    Routine LookOnceLaidOut();
 
     RoutineHandle autoHide;
     RoutineHandle following;
+    RoutineHandle relook;
     bool restsAtTheFoot = false;
     QPointF lastResting;
     /// Whether it rests or slides in, rather than slides out.
