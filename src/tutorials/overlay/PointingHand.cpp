@@ -84,6 +84,12 @@ constexpr double greyedChoiceWeight = 1e2;
 constexpr double ownWordWeight = 1e7;
 /// How many of the ways that hide nothing from each side go with the words.
 constexpr int mostWaysBySide = 2;
+/// Less of an area than this is nothing: areas summed from many rectangles leave such a hair.
+constexpr double hair = 0.5;
+
+double AreaOf(const QRectF& rect) {
+    return rect.isEmpty() ? 0 : rect.width() * rect.height();
+}
 
 /// Whether `item` lies in another choice of those that `target` is one of, as another bid beside the one asked.
 bool IsInAChoiceBeside(const QQuickItem* item, const QQuickItem* target) {
@@ -248,9 +254,11 @@ QList<Placer::Place> PointingHand::Cheapest(const QList<Placer::Place>& ways, co
         weighed.append(own);
     }
     const QVector2D half = Stage::Current().CanvasSize() / 2;
-    Placer placer(QRectF(-half.x(), -half.y(), 2 * half.x(), 2 * half.y()));
+    const QRectF screen(-half.x(), -half.y(), 2 * half.x(), 2 * half.y());
+    Placer placer(screen);
     // A hand that does not choose its own place points where it was told, from the first side that keeps it whole.
-    if (ChoosesItsPlace()) KeepAround(placer, reach, Placer::Need::Must, {}, placedWith);
+    const QList<Kept> kept = ChoosesItsPlace() ? KeptAround(reach, Placer::Need::Must, {}, placedWith) : QList<Kept>();
+    for (const Kept& thing : kept) placer.Keep(thing.name, thing.rect, thing.keeping);
     QList<Placer::Place> clear;
     for (qsizetype at = 0; at < ways.size(); ++at) {
         if (placer.IsClear(weighed[at])) clear.append(ways[at]);
@@ -262,16 +270,37 @@ QList<Placer::Place> PointingHand::Cheapest(const QList<Placer::Place>& ways, co
         clear.removeIf([&bySide](const Placer::Place& way) { return ++bySide[way.form] > mostWaysBySide; });
         return clear;
     }
-    // Where every way hides something, as in a grid of buttons, the one that hides the least of the words, and then
-    // the least of the rest: the hand is the companion of a place that draws nothing, and takes the way that costs the
-    // least there, the first of equals.
-    placer.Offer({.forms = {{.stances = {Placer::Place{}}}},
-                  .gridStep = 2 * (half.x() + half.y()),
-                  .mostMovesAlong = 1,
-                  .mostNudges = 0,
-                  .companion = Placer::Floater::Companion{.ways = weighed}});
-    const std::optional<qsizetype> way = WayIn(placer.Best().place, weighed);
-    return way ? QList{ways[*way]} : QList<Placer::Place>();
+    // Where every way hides something, as in a grid of buttons, the one with least of the glove off the screen, then
+    // the one that hides the least of what must stay in sight, then of what should; the first of equals. A choice
+    // beside the target counts whole once any of its letters are under the glove, as a number half hidden no longer
+    // reads: a way that hides one of a chooser's numbers costs less than one that hides a corner of each of two.
+    const auto costOf = [&](const Placer::Place& way) {
+        std::tuple<double, double, double> cost;
+        auto& [outside, must, should] = cost;
+        const QList<std::pair<QRectF, QString>> drawn{{way.body, gloveRole}, {way.parts.value(0), tipRole}};
+        for (const auto& [rect, role] : drawn) {
+            outside += AreaOf(rect) - AreaOf(rect.intersected(screen));
+            for (const Kept& thing : kept) {
+                if (!thing.keeping.by.isEmpty() && !thing.keeping.by.contains(role)) continue;
+                const double covered = AreaOf(rect.intersected(thing.rect));
+                const double height = std::min(thing.rect.width(), thing.rect.height());
+                const double counted = !thing.isChoice ? covered : covered < hair ? 0 : height * height;
+                (thing.keeping.need == Placer::Need::Must ? must : should) += thing.keeping.weight * counted;
+            }
+        }
+        // Rounded as the placer rounds, so that two ways that hide as much are equals.
+        for (double* part : {&outside, &must, &should}) *part = *part < hair ? 0 : std::round(*part / hair) * hair;
+        return cost;
+    };
+    qsizetype cheapest = 0;
+    auto least = costOf(weighed[0]);
+    for (qsizetype at = 1; at < weighed.size(); ++at) {
+        if (const auto cost = costOf(weighed[at]); cost < least) {
+            least = cost;
+            cheapest = at;
+        }
+    }
+    return {ways[cheapest]};
 }
 
 void PointingHand::TouchRim() {
@@ -344,8 +373,19 @@ void PointingHand::Take(const Placer::Place& way) {
 
 void PointingHand::KeepAround(Placer& placer, const QRectF& reach, Placer::Need othersWords, const QString& named,
                               const QQuickItem* placedWith) const {
+    for (const Kept& thing : KeptAround(reach, othersWords, named, placedWith))
+        placer.Keep(thing.name, thing.rect, thing.keeping);
+}
+
+QList<PointingHand::Kept> PointingHand::KeptAround(const QRectF& reach, Placer::Need othersWords, const QString& named,
+                                                   const QQuickItem* placedWith) const {
+    QList<Kept> kept;
     const QQuickItem* target = handLockRect;
-    if (!target || !window()) return;
+    if (!target || !window()) return kept;
+    const auto keep = [&kept, &named](const QString& name, const QRectF& rect, const Placer::Keeping& keeping,
+                                      bool isChoice = false) {
+        kept.append({named + name, rect, keeping, isChoice});
+    };
     // A popup in front dims the screen behind it: the words there are not read now, but the overlay's own are.
     const BaseOfMenu* front = MenuManager::GetMenu(MenuManager::CurrentMenu());
     const QQuickItem* popup =
@@ -360,21 +400,22 @@ void PointingHand::KeepAround(Placer& placer, const QRectF& reach, Placer::Need 
             continue;
         const QRectF letters = CanvasRectOf(word.letters);
         if (word.isTargets) {
-            placer.Keep(named + QString("its own words \"%1\"").arg(word.text), letters,
-                        {.gap = 0, .by = {gloveRole}, .weight = ownWordWeight});
+            keep(QString("its own words \"%1\"").arg(word.text), letters,
+                 {.gap = 0, .by = {gloveRole}, .weight = ownWordWeight});
         } else if (IsInAChoiceBeside(word.item, target)) {
             // A player reads the choice asked against the others beside it. Those that may not be chosen now still tell
             // where it stands: the glove leaves them in sight where it can, but the words that are read come first.
             const bool isUsable = word.isUsable;
-            placer.Keep(named + QString("a choice beside it \"%1\"").arg(word.text), letters,
-                        {.need = isUsable ? Placer::Need::Must : othersWords,
-                         .gap = 0,
-                         .by = {gloveRole},
-                         .weight = isUsable ? choiceWordWeight : greyedChoiceWeight});
+            keep(QString("a choice beside it \"%1\"").arg(word.text), letters,
+                 {.need = isUsable ? Placer::Need::Must : othersWords,
+                  .gap = 0,
+                  .by = {gloveRole},
+                  .weight = isUsable ? choiceWordWeight : greyedChoiceWeight},
+                 true);
         } else if (word.isUsable) {
             // Of any other button, only while it may be used: its words are not needed now.
-            placer.Keep(named + QString("\"%1\"").arg(word.text), letters,
-                        {.need = othersWords, .gap = 0, .by = {gloveRole}, .weight = wordWeight});
+            keep(QString("\"%1\"").arg(word.text), letters,
+                 {.need = othersWords, .gap = 0, .by = {gloveRole}, .weight = wordWeight});
         }
     }
     if (weighedAreas) {
@@ -384,15 +425,15 @@ void PointingHand::KeepAround(Placer& placer, const QRectF& reach, Placer::Need 
             if (area.rect.intersects(own)) continue;
             // What the step needs a player to see weighs as much as a word.
             const double weight = area.weight * (area.need == Placer::Need::Must ? wordWeight : 1);
-            placer.Keep(named + area.name, area.rect,
-                        {.need = area.need, .gap = 0, .by = {gloveRole}, .weight = weight});
+            keep(area.name, area.rect, {.need = area.need, .gap = 0, .by = {gloveRole}, .weight = weight});
         }
     }
-    if (!keptInSight) return;
+    if (!keptInSight) return kept;
     const Keeps keeps = keptInSight(target);
-    for (const QRectF& thing : keeps.byGlove) placer.Keep(named + "in sight", thing, {.gap = 0, .by = {gloveRole}});
+    for (const QRectF& thing : keeps.byGlove) keep("in sight", thing, {.gap = 0, .by = {gloveRole}});
     for (const QRectF& thing : keeps.byTip)
-        placer.Keep(named + "over its target", thing, {.gap = 0, .by = {tipRole}, .weight = wordWeight});
+        keep("over its target", thing, {.gap = 0, .by = {tipRole}, .weight = wordWeight});
+    return kept;
 }
 
 void PointingHand::WeighAmong(Areas areas, const QQuickItem* givingWay) {

@@ -82,8 +82,9 @@ public:
     void KeepAround(Placer& placer, const QRectF& reach, Placer::Need othersWords = Placer::Need::Must,
                     const QString& named = {}, const QQuickItem* placedWith = nullptr) const;
     /// Of `ways`, the first few from each side of those that leave in sight all that the hand keeps in sight, or else
-    /// the one that hides the least of it, weighed as `KeepAround` keeps it; the words of `placedWith` are left out.
-    /// Only each way's glove and fingertip are weighed, its other parts are drawn with it.
+    /// the one that hides the least of it, weighed as `KeepAround` keeps it, the words of each choice beside its
+    /// target whole once any of their letters are hidden; the words of `placedWith` are left out. Only each way's glove
+    /// and fingertip are weighed, its other parts are drawn with it.
     QList<Placer::Place> Cheapest(const QList<Placer::Place>& ways, const QQuickItem* placedWith = nullptr) const;
     /// The one of `ways` that `place` has drawn with it, as a companion's way taken; none where it has none of them.
     static std::optional<qsizetype> WayIn(const Placer::Place& place, const QList<Placer::Place>& ways);
@@ -124,6 +125,17 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// One thing that the hand leaves in sight, as the placer keeps it, and whether it is the words of a choice beside
+    /// its target, which are weighed whole once any of their letters are covered.
+    struct Kept {
+        QString name;
+        QRectF rect;
+        Placer::Keeping keeping;
+        bool isChoice = false;
+    };
+    /// What `KeepAround` keeps in sight, gathered once for weighing many ways.
+    QList<Kept> KeptAround(const QRectF& reach, Placer::Need othersWords, const QString& named,
+                           const QQuickItem* placedWith) const;
     void FollowTarget();
     /// Places the hand for the next frame, except while it is read as drawn; tells whether it has bounds to read then.
     bool FollowForReading();

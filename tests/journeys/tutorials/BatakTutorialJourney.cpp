@@ -885,6 +885,60 @@ TEST_P(EveryBatakLesson, PointsAtACardOffItsCornersAndTheTrumpSign) {
     EXPECT_GE(pointed, 5);
 }
 
+// The hand on a bid leaves in sight what the words say while it points, as the bid just said against the player's
+// ("the player on your right said 6": the "6" beside the 7) and the button that says the bid, and hides as few of the
+// chooser's other numbers as it can: a number counts as hidden once the glove lies on any of its letters.
+TEST_P(EveryBatakLesson, PointsAtABidOffWhatTheWordsSpeakOfAndAtMostOneOtherNumber) {
+    OpenTutorial(GetParam());
+    const QString shots = "tutorial-bid-words-hand-" + EnumName(GetParam()).toLower();
+    int pointed = 0;
+    PlayToTheEnd({}, [&] {
+        const PointingHand* hand = TutorialTable::Hand();
+        const QQuickItem* bid = hand ? hand->Target() : nullptr;
+        if (!bid || !bid->objectName().startsWith("Bid") || !IsShown("TutorialHand") || !IsShown("Dialogue")) return;
+        // The chooser fades in, and the words are weighed with the hand once it has.
+        Advance(1);
+        const int step = WaitingStep() + 1;
+        const QRectF glove = hand->TapBounds();
+        const QString words = Find("Dialogue/DialogueText")->property("text").toString();
+        const auto lettersOf = [this](QQuickItem* button) {
+            QList<std::pair<QString, QRectF>> letters;
+            for (const QQuickItem* item : All<QQuickItem>(button)) {
+                const QString text = item->property("text").toString().trimmed();
+                if (item->inherits("QQuickText") && !text.isEmpty() && item->isVisible())
+                    letters.append({text, Scene::CanvasBounds(item)});
+            }
+            return letters;
+        };
+        int hidden = 0;
+        for (QQuickItem* other : FindAll("BidSelection/ChoicePanel")) {
+            for (QQuickItem* item : All<QQuickItem>(other)) {
+                static const QRegularExpression choice("^(Bid[0-9]+|Ok)$");
+                if (item == bid || !choice.match(item->objectName()).hasMatch() || !Scene::IsActiveInScene(item))
+                    continue;
+                for (const auto& [text, letters] : lettersOf(item)) {
+                    // A button's word as a word of the sentence, not the verb that may open it ("Bid higher").
+                    const QString before = item->objectName() == "Ok" ? "[^\\p{L}\\d]" : "(^|[^\\d])";
+                    const bool isSpokenOf = words.contains(
+                        QRegularExpression(before + QRegularExpression::escape(text) + "($|[^\\p{L}\\d])"));
+                    if (isSpokenOf) {
+                        EXPECT_FALSE(glove.intersects(letters))
+                            << "the hand on " << bid->objectName().toStdString() << " covers \"" << text.toStdString()
+                            << "\", which the words speak of, at step " << step;
+                    } else if (item->objectName() != "Ok" && glove.intersects(letters)) {
+                        ++hidden;
+                    }
+                }
+            }
+        }
+        EXPECT_LE(hidden, 1) << "the hand on " << bid->objectName().toStdString() << " covers " << hidden
+                             << " other numbers at step " << step;
+        Screenshot(shots + "-step" + QString::number(step));
+        ++pointed;
+    });
+    EXPECT_GE(pointed, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Batak, EveryBatakLesson,
                          testing::Values(GAME_TYPES::SOLO, GAME_TYPES::BIDDING, GAME_TYPES::DISCARD,
                                          GAME_TYPES::PAIRED),

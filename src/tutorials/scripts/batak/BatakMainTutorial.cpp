@@ -98,11 +98,27 @@ BidItem* BatakMainTutorial::GetBidButton(int bidId) const {
     return buttons[std::clamp(bidId - 1, 0, int(buttons.size()) - 1)];
 }
 
-void BatakMainTutorial::AvailableBid(int playerId, int bidId, bool passable) {
+void BatakMainTutorial::AvailableBid(int playerId, int bidId, bool passable, BidWords spokenOf) {
     Do(
-        [this, bidId] {
+        [this, bidId, spokenOf] {
             Overlay().SetDialogueControllerClickableStatus(false, false);
-            Overlay().SetHand(GetBidButton(bidId), HandPosition::BOTTOM);
+            if (spokenOf.bids.isEmpty() && !spokenOf.says) {
+                Overlay().SetHand(GetBidButton(bidId), HandPosition::BOTTOM);
+                return;
+            }
+            // The words speak of these while the hand points: the glove leaves them in sight.
+            Overlay().SetHand(GetBidButton(bidId), HandPosition::BOTTOM, {}, 0, [this, spokenOf] {
+                QList<PointingHand::Area> spoken;
+                for (const int bid : spokenOf.bids) {
+                    if (const BidItem* button = GetBidButton(bid); Scene::IsActiveInScene(button))
+                        spoken.append({.name = QString("the bid %1 that the words speak of").arg(bid),
+                                       .rect = Scene::CanvasBounds(button)});
+                }
+                const QQuickItem* says = BatakInspectorElements().bidSelection->GetOkBtnRectTrans();
+                if (spokenOf.says && says && Scene::IsActiveInScene(says))
+                    spoken.append({.name = "the button that says the bid", .rect = Scene::CanvasBounds(says)});
+                return spoken;
+            });
         },
         false);
     Clickable(true);

@@ -50,7 +50,13 @@ protected:
 
     void SetSequences() override;
 
-    void AvailableBid(int playerId, int bidId, bool passable);
+    /// What the words of a bid's step speak of besides the bid asked, which the hand on that bid leaves in sight:
+    /// other bids, as the one just said against it, and the chooser's button that says the bid.
+    struct BidWords {
+        QList<int> bids;
+        bool says;
+    };
+    void AvailableBid(int playerId, int bidId, bool passable, BidWords spokenOf = {});
     void AvailableSuit(int playerId, Suits suit);
     void AvailableCard(int playerId, int cardId);
     void UserShouldPlayCard(int userId, int cardId);

@@ -22,7 +22,7 @@ void BiddingTutorial::SetSequences() {
         },
         true);
     Talk(Says(key(1), C, false), false);
-    AvailableBid(1, 5, false);
+    AvailableBid(1, 5, false, {.says = true});
     CloseDialogue();
     SelectBid(1, 5, {{1, 5}});
     TurnStart(2);
@@ -32,7 +32,7 @@ void BiddingTutorial::SetSequences() {
     TurnStart(4);
     SelectBid(4, 0, {{1, 5}, {2, 6}, {3, 0}, {4, 0}});
     Talk(Says(key(2), C, false), false);
-    AvailableBid(1, 7, false);
+    AvailableBid(1, 7, false, {.bids = {6}});
     Do(
         [this] {
             Overlay().CloseDialogue(true);

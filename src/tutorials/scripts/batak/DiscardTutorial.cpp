@@ -25,7 +25,7 @@ void DiscardTutorial::SetSequences() {
         },
         true);
     Talk(Says(key(1), C, false), false);
-    AvailableBid(1, 9, false);
+    AvailableBid(1, 9, false, {.says = true});
     CloseDialogue();
     SelectBid(1, 9, {{1, 9}});
     TurnStart(2);
@@ -33,7 +33,7 @@ void DiscardTutorial::SetSequences() {
     TurnStart(3);
     SelectBid(3, 0, {{1, 9}, {2, 10}, {3, 0}});
     Talk(Says(key(2), C, false), false);
-    AvailableBid(1, 11, false);
+    AvailableBid(1, 11, false, {.bids = {10}});
     Do(
         [this] {
             Overlay().CloseDialogue(true);

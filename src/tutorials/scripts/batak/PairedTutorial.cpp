@@ -102,7 +102,7 @@ void PairedTutorial::SetSequences() {
         },
         false);
     talk(2, 2, false);
-    AvailableBid(1, 8, false);
+    AvailableBid(1, 8, false, {.says = true});
     CloseDialogue();
     SelectBid(1, 8, {{1, 8}});
     TurnStart(2);

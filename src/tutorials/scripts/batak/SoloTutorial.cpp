@@ -23,7 +23,7 @@ void SoloTutorial::SetSequences() {
     Talk(Says(key(1), B, true), true, 0, SERVING_WITH_ONE_HAND);
     Talk(Says(key(2), B, true), true);
     Talk(Says(key(3), C, false), false);
-    AvailableBid(1, 7, false);
+    AvailableBid(1, 7, false, {.says = true});
     CloseDialogue();
     SelectBid(1, 7, {{1, 7}});
     TurnStart(2);
