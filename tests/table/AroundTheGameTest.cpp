@@ -16,6 +16,7 @@
 #include "table/game/TableClass.h"
 #include "table/horse_seat/HorseRacePlayer.h"
 #include "table/info/GameFinishAndRewardController.h"
+#include "table/info/GameInfoBase.h"
 #include "table/layouts/BatakInspectorElements.h"
 #include "table/scores/ScoreController.h"
 #include "ui/navigation/MenuManager.h"
@@ -355,6 +356,43 @@ TEST_F(OkeyResult, AMissionsNoticeRestsBesideTheRibbonOfATallResult) {
         }
     }
     Screenshot("lobby-result-okey-101-notice");
+    Resize(own);
+}
+
+// The table's tip that opened as the game began stays readable beside the result, dimmed as it is: a notice over the
+// result leaves its bubble in sight too, in every shape.
+TEST_F(OkeyResult, ANoticeOverAResultLeavesTheTablesTipInSight) {
+    SitAndStart(GAME_TYPES::OKEY_101);
+    OpenResult(TallResult());
+    InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
+    WaitFor("toast");
+    Advance(0.6);
+    const QSize own = Window().size();
+    auto* info = Get<GameInfoBase>("TableInfo");
+    auto* tip = Get<UITooltip>("InfoTip");
+    for (const QSize shape : everyShape) {
+        SCOPED_TRACE(shape.width());
+        Resize(shape);
+        // The prize's tip, for its whole time again at each shape.
+        info->ShowTooltip(GameInfoBase::REWARD_TIP);
+        tip->Show(std::nullopt, false, true);
+        Advance(0.6);
+        ASSERT_TRUE(tip->IsOn());
+        Screenshot(QString("lobby-result-okey-101-notice-and-tip-%1x%2").arg(shape.width()).arg(shape.height()));
+        const QRectF toast = Scene::CanvasBounds(Find("toast"));
+        // What the result leaves of the bubble beside it, on either side, above and below.
+        const QRectF bubble = Scene::CanvasBounds(tip->rect);
+        const QRectF result = Scene::CanvasBounds(Find("ResultPanel"));
+        for (const QRectF& shows :
+             {QRectF(QPointF(bubble.left(), bubble.top()), QPointF(result.left(), bubble.bottom())),
+              QRectF(QPointF(result.right(), bubble.top()), QPointF(bubble.right(), bubble.bottom())),
+              QRectF(QPointF(bubble.left(), result.bottom()), QPointF(bubble.right(), bubble.bottom())),
+              QRectF(QPointF(bubble.left(), bubble.top()), QPointF(bubble.right(), result.top()))}) {
+            if (!shows.isValid()) continue;
+            EXPECT_FALSE(toast.intersects(shows)) << Spelt(toast) << " over " << Spelt(shows);
+        }
+        for (const QRectF& part : WhatTheResultShows()) EXPECT_FALSE(toast.intersects(part));
+    }
     Resize(own);
 }
 

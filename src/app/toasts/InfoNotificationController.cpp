@@ -9,6 +9,7 @@
 #include "platform/scene/widgets/RecyclingList.h"
 #include "ui/layout/Placer.h"
 #include "ui/navigation/MenuManager.h"
+#include "ui/tooltip/UITooltip.h"
 
 #include <QFontMetricsF>
 #include <QPointer>
@@ -465,6 +466,20 @@ void KeepWhatShowsBeside(Placer& placer, const QString& name, const QRectF& part
     }
 }
 
+/// The bubbles of the tips that show on a table dimmed under `popup`, each named by its words: the table no longer
+/// counts under a result, but a tip that opened on it is still being read.
+void KeepTheDimmedTablesTips(Placer& placer, const QList<QQuickItem*>& shown, const QQuickItem* popup) {
+    for (const QQuickItem* item : shown) {
+        const auto* tip = qobject_cast<const UITooltip*>(item);
+        if (!tip || !tip->rect || popup->isAncestorOf(item) || IsFadedOut(tip->rect, nullptr)) continue;
+        const QList<QQuickItem*> drawn = Scene::Subtree(tip->rect);
+        const auto words =
+            std::ranges::find_if(drawn, [](const QQuickItem* part) { return qobject_cast<const Label*>(part); });
+        const QString name = words != drawn.end() ? NameOf(*words) : QString("a tip");
+        KeepWhatShowsBeside(placer, name, FullBounds(tip->rect), popup, 0, dimmedWeight);
+    }
+}
+
 /// How many lines a text takes as its template lays it out now; none when it is cut short.
 int LinesOf(const QQuickItem* label) {
     for (const QQuickItem* letters : label->childItems()) {
@@ -616,6 +631,7 @@ InfoNotificationController::Sight InfoNotificationController::KeepInSight(Placer
         for (qsizetype at = 0; at < parts.size(); ++at)
             KeepWhatShowsBeside(placer, names[at], parts[at], popup, 0, dimmedWeight);
     }
+    if (isResult) KeepTheDimmedTablesTips(placer, shown, popup);
     // A screen's popup leaves it the rows around itself; a table's result or question, those beside itself below the
     // table's top too, where the dimmed seats at its sides should stay in sight.
     if (popup && bar) return sight;
