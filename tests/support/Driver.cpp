@@ -18,6 +18,7 @@
 #include "platform/scene/widgets/Sprite.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Tasks.h"
+#include "support/Gallery.h"
 #include "support/ShownTexts.h"
 
 namespace tessel {
@@ -366,12 +367,12 @@ void Driver::Screenshot(const QString& name) {
         problems.append(QString("In %1, %2 (%3) covers %4")
                             .arg(name, floater, placement.place.kind, placement.coversMust.join(", ")));
     }
-    const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
-    if (!qEnvironmentVariableIsSet("TESSEL_GALLERY") || !gallery.mkpath(".")) return;
-    picture.save(gallery.filePath(name + ".png"), "PNG", 70);
+    const std::optional<QDir> gallery = Gallery();
+    if (!gallery) return;
+    picture.save(gallery->filePath(name + ".png"), "PNG", 70);
     // A step may be pictured again under the same name, after what was wrong has passed: the picture that shows it
     // is kept beside.
-    if (problems.size() > problemsBefore) picture.save(gallery.filePath(name + "-failed.png"), "PNG", 70);
+    if (problems.size() > problemsBefore) picture.save(gallery->filePath(name + "-failed.png"), "PNG", 70);
 }
 
 bool Driver::WasLogged(const QString& part) const {

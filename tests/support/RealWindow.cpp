@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include "platform/system/Error.h"
+#include "support/Gallery.h"
 
 namespace tessel {
 namespace {
@@ -157,9 +158,8 @@ void RealWindow::WaitFor(const Condition& condition, const QString& what, double
     const QDeadlineTimer deadline(qint64(patience * 1000));
     while (!condition()) {
         if (deadline.hasExpired()) {
-            const QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
-            if (qEnvironmentVariableIsSet("TESSEL_GALLERY") && gallery.mkpath("."))
-                Screenshot().save(gallery.filePath(QString("failed-real-window-%1.png").arg(Pid())));
+            if (const std::optional<QDir> gallery = Gallery())
+                Screenshot().save(gallery->filePath(QString("failed-real-window-%1.png").arg(Pid())));
             throw Error("Gave up waiting for " + what + " in the real window");
         }
         Work();

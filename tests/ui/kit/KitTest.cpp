@@ -14,6 +14,7 @@
 #include "platform/scene/widgets/Slider.h"
 #include "platform/scene/widgets/Sprite.h"
 #include "platform/scene/widgets/Toggle.h"
+#include "support/Gallery.h"
 #include "support/LogLines.h"
 
 namespace tessel {
@@ -51,8 +52,7 @@ protected:
     void Photograph(const QString& name) {
         Settle();
         const QImage picture = stage.Capture();
-        const QString folder = qEnvironmentVariable("TESSEL_GALLERY");
-        if (!folder.isEmpty() && QDir().mkpath(folder)) picture.save(folder + "/" + name + ".png");
+        if (const std::optional<QDir> gallery = Gallery()) picture.save(gallery->filePath(name + ".png"));
     }
 
     template <class Control>
