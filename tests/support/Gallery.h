@@ -10,8 +10,10 @@ namespace tessel {
 /// under the same names, so a language other than Turkish keeps to a folder of its own inside (DIR/english/), and the
 /// pictures of one run never replace those of the other.
 inline std::optional<QDir> Gallery() {
-    if (!qEnvironmentVariableIsSet("TESSEL_GALLERY")) return std::nullopt;
-    QDir gallery(qEnvironmentVariable("TESSEL_GALLERY"));
+    const QString folder = qEnvironmentVariable("TESSEL_GALLERY");
+    // Set but empty names no folder, rather than the one that the test runs in.
+    if (folder.isEmpty()) return std::nullopt;
+    QDir gallery(folder);
     const QString language = qEnvironmentVariable("TESSEL_LANGUAGE", "turkish");
     if (language != "turkish") gallery.setPath(gallery.filePath(language));
     if (!gallery.mkpath(".")) return std::nullopt;
