@@ -220,6 +220,22 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyTells(co
     return told;
 }
 
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::ReadAroundTheGames(const QQuickItem* lobby) {
+    // As far as the games leave room: what it tells every player and the bar with the tabs that sort the games
+    // most, the panels' words and faces next, then the doors of the dock.
+    const auto weighed = [](QList<InSight> things, double weight) {
+        for (InSight& thing : things) {
+            thing.need = Placer::Need::Should;
+            thing.weight = std::max(thing.weight, weight);
+        }
+        return things;
+    };
+    QList<InSight> doors;
+    for (const QRectF& door : DockDoors(lobby)) doors.append({.name = "a door of the lobby's dock", .rect = door});
+    return weighed(LobbyTells(lobby) + LobbyBarAndTabs(lobby, Placer::Need::Should), 8) +
+           weighed(SidePanelsRead(lobby), 4) + weighed(doors, 2);
+}
+
 QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
     if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
     QList<InSight> inSight = LobbyTells(lobbyScreen);

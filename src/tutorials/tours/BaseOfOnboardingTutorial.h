@@ -36,6 +36,11 @@ public:
         std::function<std::optional<QList<QRectF>>()> watched;
     };
 
+    /// What the lobby shows around its games that a player reads, also beneath a dark layer, while it is in front:
+    /// what it tells every player, its bar and tabs above them, the panels beside them and the doors of its dock, as
+    /// what should stay in sight, in that order.
+    static QList<InSight> ReadAroundTheGames(const QQuickItem* lobby);
+
 protected:
     bool IsTutorialFinishMenuAvailable() const override { return false; }
     DIALOGUE_BUBBLE_TYPE BubbleType() const override { return DIALOGUE_BUBBLE_TYPE::WHITE; }

@@ -573,6 +573,12 @@ TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
     WaitFor([this] { return Overlay() && Overlay()->AcceptTouch(); }, "the step to wait");
     WaitForOffersToRest();
     Screenshot("tour-main-menu");
+    // The games are lit; the words stand around them, off the invitation to the talk of the house that every player
+    // reads.
+    for (const QRectF& letters : LettersIn(Find("GlobalChat"))) {
+        for (const auto& [part, bounds] : Said())
+            EXPECT_FALSE(bounds.intersects(InCanvas(letters))) << part << " covers the talk of the house";
+    }
     TapAt(Scene::CanvasPosition(Find("DiscoveryBtn")));
     Skip(0.5);
     EXPECT_TRUE(tour->IsTutorialShowing());
