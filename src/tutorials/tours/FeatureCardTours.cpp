@@ -152,8 +152,7 @@ std::function<QList<BaseOfOnboardingTutorial::InSight>()> GlobalChatTutorial::Me
                     if (item && Scene::IsActiveInScene(item)) drawn |= Scene::CanvasBounds(item);
                 }
                 drawn &= shown;
-                if (!drawn.isEmpty())
-                    messages.append({.name = "a message of the chat", .rect = drawn, .need = Placer::Need::Should});
+                if (!drawn.isEmpty()) messages.append({.name = "a message of the chat", .rect = drawn});
             }
         }
         return messages;

@@ -932,7 +932,7 @@ TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
             const QRectF view = Scene::CanvasBounds(Find("GlobalChat/Conversation"));
             for (const social::MessageItem* message : All<social::MessageItem>()) {
                 if (!Scene::IsActiveInScene(message)) continue;
-                for (const char* part : {"Photo", "Name", "Text"}) {
+                for (const char* part : {"Photo", "Name", "Text", "Date"}) {
                     const QRectF shown = Scene::CanvasBounds(message->findChild<QQuickItem*>(part)) & view;
                     for (const auto& [said, bounds] : Said()) {
                         EXPECT_FALSE(bounds.intersects(shown))
