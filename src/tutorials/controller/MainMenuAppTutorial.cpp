@@ -1,6 +1,8 @@
 #include "tutorials/controller/MainMenuAppTutorial.h"
 
 #include "tutorials/overlay/TutorialDialogueController.h"
+#include "tutorials/tours/BaseOfOnboardingTutorial.h"
+#include "ui/navigation/MenuManager.h"
 
 namespace tessel::tutorials {
 
@@ -28,12 +30,14 @@ void MainMenuAppTutorial::SetSequences() {
                                    .lumoClosenessVec = {10, 110}});
             const QList<QQuickItem*> focused(focusingObjects.begin(), focusingObjects.end());
             Overlay().SetCutoutObjToRect(focused, {.isRaycastable = true, .cutoutOffset = cutoutOffset});
-            // On a taller screen the games stand lower, and the words leave them in sight.
+            // On a taller screen the games stand lower, and the words leave them in sight, and what the lobby shows
+            // around them that a player reads: the talk of the house, the panels beside the games and the dock.
             Overlay().KeepDialogueClear([this] {
-                QList<TutorialDialogueController::InSight> shown;
+                QList<TutorialDialogueController::InSight> shown =
+                    BaseOfOnboardingTutorial::ReadAroundTheGames(MenuManager::GetMenu(Menus::MainLobby));
                 for (const QQuickItem* item : std::as_const(focusingObjects)) {
                     if (item && Scene::IsActiveInScene(item))
-                        shown.append({.name = "a game in the light", .rect = Scene::CanvasBounds(item)});
+                        shown.append({.name = "a game in the light", .rect = Scene::CanvasBounds(item), .weight = 8});
                 }
                 return shown;
             });

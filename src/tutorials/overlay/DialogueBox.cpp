@@ -64,6 +64,10 @@ constexpr double tailWidth = 24;
 /// bubble's own units, as the template draws it.
 constexpr double arrowReach = 24;
 constexpr double arrowWidth = 36;
+/// How long the template lays the arrow out along that side, which it keeps off the rounded corners.
+constexpr double arrowLaidLength = 48;
+/// A button or a door that an arrow points at is at least this wide.
+constexpr double leastTouchWidth = 56;
 /// How far the tail may lean from straight out of the bubble's rim, in degrees.
 constexpr double mostTailLean = 55;
 /// How far apart the pointing hand's places along a button's edge are, at most, in canvas units.
@@ -385,6 +389,14 @@ QList<DialogueBox::Form> DialogueBox::Forms(const Dialogue& dialogue) {
         const double width = std::max(leastBoxWidth, narrower);
         if (width < widths.back() - 20) widths.push_back(width);
     }
+    // Without the guide the bubble speaks from over what its arrow points at: in a few more lines it fits a narrower
+    // gap there, as the side of the lobby beside the games.
+    if (dialogue.deactivateGirl) {
+        for (const double share : {0.8, 0.6}) {
+            const double width = share * widths.front();
+            if (width < widths.back() - 20) widths.push_back(width);
+        }
+    }
     // Last, no taller than its words need, to speak from the lower half of my cards below their corners.
     std::vector<std::pair<double, double>> sizes;
     for (const double width : widths) sizes.emplace_back(width, scripted.y());
@@ -408,6 +420,7 @@ QList<DialogueBox::Form> DialogueBox::Forms(const Dialogue& dialogue) {
             if (Scene::IsActiveInScene(item)) form.parts.append({role, relative(item)});
         }
         form.words = relative(dialogueText);
+        form.leeway = ArrowsLeeway(form);
         if (hand && Scene::IsActiveInScene(nextButton))
             form.glove = hand->GloveFrom(nextButton, HandPosition::BOTTOM).translated(-box.topLeft());
         if (!dialogue.deactivateGirl) {
@@ -419,6 +432,23 @@ QList<DialogueBox::Form> DialogueBox::Forms(const Dialogue& dialogue) {
         measured.append(form);
     }
     return measured;
+}
+
+Placer::Floater::Form::Leeway DialogueBox::ArrowsLeeway(const Form& form) const {
+    // Beside the guide the arrow points at him, wherever the two go.
+    const QString side = ArrowSide(std::nullopt);
+    if (!shown || !shown->deactivateGirl || side.isEmpty()) return {};
+    // The template keeps the arrow off the bubble's rounded corners: the bubble moves along the arrow's side no farther
+    // than the arrow still points at what it stands by, which is at least a touch target wide, and to or from it
+    // freely.
+    const bool isAcross = side == "UP" || side == "DOWN";
+    const double scale = form.width > 0 ? form.size.width() / form.width : 1;
+    const double along = isAcross ? form.width : form.size.height() / scale;
+    const double reach =
+        std::max(0.0, along / 2 - bubbleCornerRadius - arrowLaidLength / 2) * scale + leastTouchWidth / 2;
+    using Leeway = Placer::Floater::Form::Leeway;
+    constexpr double free = std::numeric_limits<double>::infinity();
+    return isAcross ? Leeway{-reach, reach, -free, free} : Leeway{-free, free, -reach, reach};
 }
 
 /// He stands beside the bubble, as the layout row's corner and offset put him, no higher than a little above its
@@ -641,7 +671,8 @@ Placer::Placement DialogueBox::Place() {
     stances.clear();
     for (int formAt = 0; formAt < int(forms.size()); ++formAt) {
         const Form& form = forms[formAt];
-        Placer::Floater::Form shape{.fit = [screen](const QRectF& glove) { return GloveSlot(glove, screen); }};
+        Placer::Floater::Form shape{.fit = [screen](const QRectF& glove) { return GloveSlot(glove, screen); },
+                                    .leeway = form.leeway};
         QList<std::optional<Stance>> ways{std::nullopt};
         if (!shown->deactivateGirl) {
             ways.clear();

@@ -112,6 +112,8 @@ private:
         QRectF glove;
         /// How far the script's place puts the guide's middle above the bubble's, at this form's height.
         double homeRise = 0;
+        /// How far from the layout row's place it may go.
+        Placer::Floater::Form::Leeway leeway;
     };
     /// Where the guide stands beside the bubble: at which corner, how large, and how far his middle is above the
     /// bubble's.
@@ -126,6 +128,9 @@ private:
     /// together, and puts them there; what it still covers is named. Leaves in sight what the measure names besides.
     Placer::Placement Place();
     QList<Form> Forms(const Dialogue& dialogue);
+    /// How far a bubble without its guide may go from the layout row's place: as far as its arrow still points at what
+    /// it stands by. Beside the guide, anywhere.
+    Placer::Floater::Form::Leeway ArrowsLeeway(const Form& form) const;
     QList<Stance> Stances(const Dialogue& dialogue, const Form& form) const;
     /// Whether the bubble's tail reaches the guide standing so.
     bool IsWithinTheTailsReach(const Form& form, const Stance& stance) const;

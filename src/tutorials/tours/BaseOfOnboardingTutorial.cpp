@@ -1,11 +1,13 @@
 #include "tutorials/tours/BaseOfOnboardingTutorial.h"
 
 #include "lobby/game_buttons/MainMenuGamePlayBtn.h"
+#include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Slider.h"
 #include "platform/system/Error.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 #include "ui/navigation/MenuManager.h"
+#include "ui/pictures/Photo.h"
 
 namespace tessel::tutorials {
 namespace {
@@ -34,6 +36,13 @@ QRectF LettersOf(const Label& label) {
                 width, height};
     }
     return bounds;
+}
+
+/// The items that hold `item`, nearest first.
+QList<const QQuickItem*> Ancestors(const QQuickItem* item) {
+    QList<const QQuickItem*> holders;
+    for (const QQuickItem* holder = item->parentItem(); holder; holder = holder->parentItem()) holders.append(holder);
+    return holders;
 }
 
 }  // namespace
@@ -122,12 +131,16 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::GamesButtons(
         buttons.append(play);
     }
     buttons += TableButtonsOf(games, Named("GameList"));
-    buttons += InSightAs("the knockout's button", {Named("KnockoutJoin"), Named("KnockoutSoon")});
+    // As far as the list's view shows it: scrolled past its edge it lies hidden under what stands beside the list.
+    for (InSight& knockout : InSightAs("the knockout's button", {Named("KnockoutJoin"), Named("KnockoutSoon")})) {
+        if (!list.isEmpty()) knockout.rect &= list;
+        if (knockout.rect.width() >= leastReadWidth) buttons.append(knockout);
+    }
     return buttons;
 }
 
-QList<QRectF> BaseOfOnboardingTutorial::DockDoors() const {
-    const QQuickItem* store = Named("StoreBtn");
+QList<QRectF> BaseOfOnboardingTutorial::DockDoors(const QQuickItem* lobby) {
+    const QQuickItem* store = lobby ? lobby->findChild<QQuickItem*>("StoreBtn") : nullptr;
     const QQuickItem* doors = store ? store->parentItem() : nullptr;
     if (!doors || !Scene::IsActiveInScene(doors)) return {};
     QList<QPointer<QQuickItem>> shown;
@@ -156,38 +169,94 @@ QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyReadBene
     QList<QPointer<QQuickItem>> tabs;
     for (const char* tab : {"AllTab", "BatakTab", "OkeyTab", "PistiTab", "MiniTab"}) tabs.append(Named(tab));
     read += InSightAs("a tab of the games", tabs);
-    for (const QRectF& door : DockDoors()) read.append({.name = "a door of the lobby's dock", .rect = door});
+    for (const QRectF& door : DockDoors(lobbyScreen)) read.append({.name = "a door of the lobby's dock", .rect = door});
     return read;
 }
 
-QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
-    if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
-    QList<InSight> inSight;
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::SidePanelsRead(const QQuickItem* lobby) {
+    QList<InSight> read;
+    if (!lobby || MenuManager::CurrentMenu() != Menus::MainLobby) return read;
+    // Beside the games the leaders show their faces, and the buddies panel names the friends online or asks the
+    // player to add some: a player reads them as words. Its buttons' captions should stay readable, as the games' play
+    // buttons.
+    for (const char* name : {"Leaders", "Buddies"}) {
+        const QQuickItem* panel = lobby->findChild<QQuickItem*>(name);
+        if (!panel || !Scene::IsActiveInScene(panel)) continue;
+        for (const QQuickItem* face : panel->findChildren<Photo*>()) {
+            if (Scene::IsActiveInScene(face))
+                read.append({.name = "a face beside the games", .rect = Scene::CanvasBounds(face)});
+        }
+        for (const Label* words : panel->findChildren<Label*>()) {
+            if (!Scene::IsActiveInScene(words) || words->Text().trimmed().isEmpty()) continue;
+            const bool isCaption = std::ranges::any_of(
+                Ancestors(words), [](const QQuickItem* item) { return qobject_cast<const Button*>(item) != nullptr; });
+            if (isCaption)
+                read.append({.name = "a button beside the games",
+                             .rect = LettersOf(*words),
+                             .need = Placer::Need::Should,
+                             .weight = 4});
+            else
+                read.append({.name = "the words beside the games", .rect = LettersOf(*words)});
+        }
+    }
+    return read;
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyTells(const QQuickItem* lobby) {
+    QList<InSight> told;
+    if (!lobby || MenuManager::CurrentMenu() != Menus::MainLobby) return told;
     // The strip stretches to the count beside it; its sign and its words are what a player reads.
-    if (const QQuickItem* talk = Named("GlobalChat"); talk && Scene::IsActiveInScene(talk)) {
+    if (const QQuickItem* talk = lobby->findChild<QQuickItem*>("GlobalChat"); talk && Scene::IsActiveInScene(talk)) {
         QRectF read;
         for (const Label* words : talk->findChildren<Label*>()) {
             if (Scene::IsActiveInScene(words)) read |= LettersOf(*words);
         }
         const QRectF strip = Scene::CanvasBounds(talk);
         if (!read.isNull())
-            inSight.append({.name = "the talk of the house",
-                            .rect = QRectF(strip.left(), strip.top(), read.right() - strip.left(), strip.height())});
+            told.append({.name = "the talk of the house",
+                         .rect = QRectF(strip.left(), strip.top(), read.right() - strip.left(), strip.height())});
     }
-    inSight += InSightAs("the players online", {Named("OnlineCount")});
+    told += InSightAs("the players online", {lobby->findChild<QQuickItem*>("OnlineCount")});
+    return told;
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::ReadAroundTheGames(const QQuickItem* lobby) {
+    // As far as the games leave room: what it tells every player and the bar with the tabs that sort the games
+    // most, the panels' words and faces next, then the doors of the dock.
+    const auto weighed = [](QList<InSight> things, double weight) {
+        for (InSight& thing : things) {
+            thing.need = Placer::Need::Should;
+            thing.weight = std::max(thing.weight, weight);
+        }
+        return things;
+    };
+    QList<InSight> doors;
+    for (const QRectF& door : DockDoors(lobby)) doors.append({.name = "a door of the lobby's dock", .rect = door});
+    return weighed(LobbyTells(lobby) + LobbyBarAndTabs(lobby, Placer::Need::Should), 8) +
+           weighed(SidePanelsRead(lobby), 4) + weighed(doors, 2);
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyInSight() const {
+    if (!lobbyScreen || MenuManager::CurrentMenu() != Menus::MainLobby) return {};
+    QList<InSight> inSight = LobbyTells(lobbyScreen);
     inSight += GamesButtons();
     // The leaders and the buddies beside the games, where the lobby leaves the words room elsewhere.
     inSight += InSightAs("the lobby's side", {Named("Leaders"), Named("Buddies")}, Placer::Need::Should);
     // The lobby's bar and the shelf's tabs above the games, where the lobby leaves the words room below them.
-    if (const QQuickItem* tab = Named("AllTab"); tab && Scene::IsActiveInScene(tab)) {
-        const QRectF lobby = Scene::CanvasBounds(lobbyScreen);
-        // The canvas counts upwards: the tabs' lower edge is their top.
-        const double below = Scene::CanvasBounds(tab).top();
-        inSight.append({.name = "the lobby's bar and tabs",
-                        .rect = QRectF(lobby.left(), below, lobby.width(), lobby.bottom() - below),
-                        .need = Placer::Need::Should});
-    }
+    inSight += LobbyBarAndTabs(lobbyScreen, Placer::Need::Should);
     return inSight;
+}
+
+QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::LobbyBarAndTabs(const QQuickItem* lobbyScreen,
+                                                                                   Placer::Need need) {
+    const QQuickItem* tab = lobbyScreen ? lobbyScreen->findChild<QQuickItem*>("AllTab") : nullptr;
+    if (MenuManager::CurrentMenu() != Menus::MainLobby || !tab || !Scene::IsActiveInScene(tab)) return {};
+    const QRectF lobby = Scene::CanvasBounds(lobbyScreen);
+    // The canvas counts upwards: the tabs' lower edge is their top.
+    const double below = Scene::CanvasBounds(tab).top();
+    return {{.name = "the lobby's bar and tabs",
+             .rect = QRectF(lobby.left(), below, lobby.width(), lobby.bottom() - below),
+             .need = need}};
 }
 
 QList<QRectF> BaseOfOnboardingTutorial::LiftedBounds() const {
@@ -219,7 +288,7 @@ void BaseOfOnboardingTutorial::SetDialogue(const Says& says) {
          .lumoPos = says.corner,
          .lumoClosenessVec = says.closeness.value_or(isTopLeft ? lumoTopLeftCloseness : lumoCloseness)});
     stepAbout = says.inSight;
-    Overlay().KeepDialogueClear([this] { return WordsInSight(); });
+    Overlay().KeepDialogueClear([this] { return WordsInSight(); }, says.watched);
 }
 
 QList<BaseOfOnboardingTutorial::InSight> BaseOfOnboardingTutorial::StepInSight() const {
@@ -327,17 +396,21 @@ void BaseTableTutorial::PointAtFavoriteGame() {
     });
 }
 
-std::function<QList<BaseOfOnboardingTutorial::InSight>()> BaseTableTutorial::RoomPageInSight() const {
+std::function<QList<BaseOfOnboardingTutorial::InSight>()> BaseTableTutorial::RoomPageInSight(
+    bool isAboutTheTalk) const {
     const QPointer<QQuickItem> page = MenuManager::GetMenu(Menus::RoomSelection);
-    return [page] {
+    return [page, isAboutTheTalk] {
         if (!page) return QList<InSight>();
         const auto named = [&page](const QString& name) {
             QList<QPointer<QQuickItem>> items;
             for (QQuickItem* item : page->findChildren<QQuickItem*>(name)) items.append(item);
             return items;
         };
-        QList<InSight> inSight = InSightAs("the table choice's other choices",
-                                           named("BuddiesPanel") + named("HowToPlay"), Placer::Need::Should);
+        // The words on the table's talk explain its switches, and leave the rules' button beside them in sight.
+        QList<InSight> inSight =
+            InSightAs("the table choice's other choices", named("BuddiesPanel"), Placer::Need::Should);
+        inSight += InSightAs("the rules' button", named("HowToPlay"),
+                             isAboutTheTalk ? Placer::Need::Must : Placer::Need::Should);
         // The bar names the game and leads back, the tabs name the kind of table, the panels show the stake and the
         // target and the switches how the table talks: the player reads them on every step. The button that sets the
         // table up and the line of its cups should stay in sight as well, the button most.
@@ -347,9 +420,14 @@ std::function<QList<BaseOfOnboardingTutorial::InSight>()> BaseTableTutorial::Roo
         inSight += InSightAs("the table choice's tabs", named("PublicTab") + named("PrivateTab"));
         inSight += InSightAs("the stake and the target", named("Stake") + named("Target"));
         inSight += InSightAs("the ways to talk at the table", named("TableTalk"));
-        // The note under the switches says what kind of table this is.
+        // The note under the switches says what kind of table this is. Where the words explain the switches above it,
+        // it gives way to them on a screen that has no room beside.
         for (const Label* note : page->findChildren<Label*>("PageNote")) {
-            if (Scene::IsActiveInScene(note)) inSight.append({.name = "the page's note", .rect = LettersOf(*note)});
+            if (Scene::IsActiveInScene(note))
+                inSight.append({.name = "the page's note",
+                                .rect = LettersOf(*note),
+                                .need = isAboutTheTalk ? Placer::Need::Should : Placer::Need::Must,
+                                .weight = isAboutTheTalk ? 4.0 : 1.0});
         }
         for (InSight& button : InSightAs("the button that sets the table up",
                                          named("PlayNowBtn") + named("PrivateCreate"), Placer::Need::Should)) {

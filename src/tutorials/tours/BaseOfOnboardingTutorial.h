@@ -31,7 +31,15 @@ public:
         /// step lifts and what the lobby tells: what must stay in sight, and what should where the screen has room.
         /// Measured again when the window changes shape.
         std::function<QList<InSight>()> inSight;
+        /// Where what `inSight` measures lies, each frame, or none while it still moves, as messages that come in: the
+        /// words are placed again once it rests somewhere new.
+        std::function<std::optional<QList<QRectF>>()> watched;
     };
+
+    /// What the lobby shows around its games that a player reads, also beneath a dark layer, while it is in front:
+    /// what it tells every player, its bar and tabs above them, the panels beside them and the doors of its dock, as
+    /// what should stay in sight, in that order.
+    static QList<InSight> ReadAroundTheGames(const QQuickItem* lobby);
 
 protected:
     bool IsTutorialFinishMenuAvailable() const override { return false; }
@@ -83,13 +91,21 @@ private:
     /// What the lobby tells every player while it is in front: the strip that joins the talk of the house, and how
     /// many players are online.
     QList<InSight> LobbyInSight() const;
+    /// The band of the lobby's bar, its offers and the shelf's tabs above the games, while the lobby is in front.
+    static QList<InSight> LobbyBarAndTabs(const QQuickItem* lobby, Placer::Need need);
     /// The games' buttons that the lobby shows, and the knockout's, while the lobby is in front.
     QList<InSight> GamesButtons() const;
     /// What the lobby shows that a player reads beneath the dark layer, which the words leave readable besides: the
     /// games' titles, play buttons and tabs and the doors of its dock, while the lobby is in front.
     QList<InSight> LobbyReadBeneath() const;
+    /// What the leaders' and the buddies' panels beside the lobby's games show that a player reads: faces, words and
+    /// buttons, while the lobby is in front.
+    static QList<InSight> SidePanelsRead(const QQuickItem* lobby);
     /// The doors of the lobby's dock, each as the lobby shows it.
-    QList<QRectF> DockDoors() const;
+    static QList<QRectF> DockDoors(const QQuickItem* lobby);
+    /// What the lobby tells every player while it is in front: the strip that joins the talk of the house, and how
+    /// many players are online.
+    static QList<InSight> LobbyTells(const QQuickItem* lobby);
     /// What the words and the hand of the step shown leave in sight: what it lifts, what the lobby tells and what the
     /// step names.
     QList<InSight> StepInSight() const;
@@ -144,8 +160,9 @@ protected:
     /// shows, so that the finger is seen on that game's button and not between two.
     void PointAtFavoriteGame();
     /// What the table choice shows besides what a step speaks of, which its words leave in sight where it has room:
-    /// the switch to play with buddies, with its caption, and the rules' button.
-    std::function<QList<InSight>()> RoomPageInSight() const;
+    /// the switch to play with buddies, with its caption, and the rules' button. The words of the lesson on the
+    /// table's talk, `isAboutTheTalk`, leave the switches and the rules' button in sight before the note under them.
+    std::function<QList<InSight>()> RoomPageInSight(bool isAboutTheTalk = false) const;
     void ShowFeatureCard(bool isShown);
     /// Ends the running step when the player lets go of the slider inside `panel`. The panel is lifted with its click,
     /// so a drag on it never reaches the overlay, and a slide is what the step asks for.

@@ -6,6 +6,7 @@
 #include "platform/system/Error.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/mini_games/BaseOfMiniGameMenu.h"
+#include "social/bubbles/BaseOfBubbleMessaging.h"
 #include "tutorials/overlay/TutorialDialogueController.h"
 #include "ui/navigation/MenuManager.h"
 #include "ui/tabs/UITabManager.h"
@@ -82,14 +83,20 @@ void GlobalChatTutorial::SetSequences() {
             Overlay().CloseDialogue(false);
             Overlay().SetCornerButtonsInset(besideChatTabs);
             AppendSetsOf(Menus::GlobalChat);
-            SetDialogue(Mirrored("TUTORIAL.GLOBAL_CHAT.TYPE_HERE", {-240, -90}, {310, 65}, {200, 95}));
+            Says says = Mirrored("TUTORIAL.GLOBAL_CHAT.TYPE_HERE", {-240, -90}, {310, 65}, {200, 95});
+            says.inSight = MessagesInSight();
+            says.watched = MessagesAtRest();
+            SetDialogue(says);
             SetHand(SetObject(2), {1.48f, 0.84f});
         },
         {.waitTillTrue = Exists(Menus::GlobalChat)});
     AddAction(
         [this] {
             Overlay().CloseDialogue(false);
-            SetDialogue(Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE", {-240, -90}, {310, 65}, {200, 95}));
+            Says says = Mirrored("TUTORIAL.GLOBAL_CHAT.MEGAPHONE", {-240, -90}, {310, 65}, {200, 95});
+            says.inSight = MessagesInSight();
+            says.watched = MessagesAtRest();
+            SetDialogue(says);
             SetHand(SetObject(3), {0.43f, 0.18f});
         },
         {.expectedCheck = [](QQuickItem* touched) { return IsNamed(touched, "MegaphoneBtn"); }});
@@ -125,6 +132,42 @@ std::function<QList<BaseOfOnboardingTutorial::InSight>()> GlobalChatTutorial::Me
     return [send, title, message] {
         return InSightAs("the send button", {send}) + InSightAs("the title", {title}) +
                InSightAs("the message", message);
+    };
+}
+
+std::function<QList<BaseOfOnboardingTutorial::InSight>()> GlobalChatTutorial::MessagesInSight() {
+    const QPointer<QQuickItem> chat = Require(MenuManager::GetMenu(Menus::GlobalChat), "The chat");
+    return [chat] {
+        QList<InSight> messages;
+        if (!chat) return messages;
+        for (const auto* conversation : chat->findChildren<social::BaseOfBubbleMessaging*>()) {
+            const QQuickItem* view = conversation->findChild<QQuickItem*>("Conversation");
+            if (!view || !Scene::IsActiveInScene(view)) continue;
+            const QRectF shown = Scene::CanvasBounds(view);
+            for (const QQuickItem* message : conversation->Items()) {
+                if (!message || !Scene::IsActiveInScene(message)) continue;
+                QRectF drawn;
+                for (const char* part : {"Photo", "Name", "Text", "Date"}) {
+                    const QQuickItem* item = message->findChild<QQuickItem*>(part);
+                    if (item && Scene::IsActiveInScene(item)) drawn |= Scene::CanvasBounds(item);
+                }
+                drawn &= shown;
+                if (!drawn.isEmpty()) messages.append({.name = "a message of the chat", .rect = drawn});
+            }
+        }
+        return messages;
+    };
+}
+
+std::function<std::optional<QList<QRectF>>()> GlobalChatTutorial::MessagesAtRest() {
+    // The chat fills and scrolls to its newest message after it opens: the messages rest once they lie where they lay
+    // a frame before.
+    return [measure = MessagesInSight(), last = std::optional<QList<QRectF>>()]() mutable {
+        QList<QRectF> now;
+        for (const InSight& message : measure()) now.append(message.rect);
+        const bool isAtRest = last == now;
+        last = now;
+        return isAtRest ? std::optional(now) : std::nullopt;
     };
 }
 

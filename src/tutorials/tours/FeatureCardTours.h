@@ -39,6 +39,11 @@ protected:
 private:
     /// What the words about the megaphone leave in sight on its pop-up: the message, its send button and its title.
     static std::function<QList<InSight>()> MegaphoneInSight();
+    /// The messages that the chat shows, each sender's photo, name and words as far as the conversation shows them,
+    /// which the lessons inside the chat leave readable where the screen has room.
+    static std::function<QList<InSight>()> MessagesInSight();
+    /// Where those messages lie once they rest, for placing the words again then.
+    static std::function<std::optional<QList<QRectF>>()> MessagesAtRest();
 };
 
 class HorseRaceTutorial : public FeatureCardTutorial {

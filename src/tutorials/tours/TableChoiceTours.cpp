@@ -91,7 +91,7 @@ void TurboTableTutorial::SetSequences() {
                      .corner = TOP_LEFT,
                      .pos = {-15, 125},
                      .size = {310, 70},
-                     .inSight = RoomPageInSight()});
+                     .inSight = RoomPageInSight(true)});
         const QList<QQuickItem*> parts = SetObject(3)->childItems();
         SetHand(Require(parts.value(2), "The chat switch"), {-0.5f, 0});
     });

@@ -22,12 +22,12 @@ void BaseOfOnboardingTutorial::AddBubbleStep(const QString& buttonName, const QS
                                    .enableBackground = true,
                                    .isBackgroundVisible = false,
                                    .deactivateGirl = true});
-            // The bubble stands over its button, off the games' buttons above it.
+            // The bubble stands over its button, off what the lobby shows around it: over a door at the lobby's side
+            // it leaves the faces and words of the panels there readable. Its arrow points down at the button: above
+            // the games it would point at them instead, so the lobby's bar and tabs stay clear.
             Overlay().KeepDialogueClear([this] {
-                QList<InSight> inSight = GamesButtons();
-                for (const QRectF& lifted : LiftedBounds())
-                    inSight.append({.name = "what the step lifts", .rect = lifted});
-                return inSight;
+                return WordsInSight() + SidePanelsRead(LobbyScreen()) +
+                       LobbyBarAndTabs(LobbyScreen(), Placer::Need::Must);
             });
         },
         {.expectedCheck = [buttonName](QQuickItem* touched) { return IsNamed(touched, buttonName); },

@@ -8,15 +8,18 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/animation/ClipAnimator.h"
 #include "platform/scene/animation/Tween.h"
+#include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
 #include "platform/scene/widgets/Slider.h"
 #include "protocol/account/AccountViewModel.h"
 #include "rewards/bonuses/LoyaltyBonusMenu.h"
 #include "rewards/bonuses/LoyaltyDayItem.h"
+#include "social/bubbles/MessageItem.h"
 #include "social/buddies/BuddyListItem.h"
 #include "support/ShownTexts.h"
 #include "tutorials/controller/TutorialController.h"
 #include "ui/navigation/MenuManager.h"
+#include "ui/pictures/Photo.h"
 #include "ui/tabs/UITabManager.h"
 #include "ui/tooltip/UITooltip.h"
 
@@ -116,16 +119,21 @@ protected:
     }
     /// What the table choice shows on every step of its tours: the tabs' names, the stake and the target and the
     /// switches of the table's talk.
-    void ExpectTheWordsOffTheTableChoice(int step) {
+    /// `isAboutTheTalk`: the lesson on the table's talk, whose words explain the switches.
+    void ExpectTheWordsOffTheTableChoice(int step, bool isAboutTheTalk = false) {
         if (!MenuManager::IsMenuShowing(Menus::RoomSelection) || !IsShown("TutorialOverlay/Dialogue")) return;
         SCOPED_TRACE("step " + std::to_string(step));
         ExpectTheWordsOff(ShownLetters("PublicTab") + ShownLetters("PrivateTab"), "a tab's name");
         ExpectTheWordsOff(ShownBounds("Stake") + ShownBounds("Target"), "the stake or the target");
         ExpectTheWordsOff(ShownLetters("TableTalk"), "the table's talk");
-        // The note under the switches says what kind of table this is: the guide leaves it readable too.
-        for (const QRectF& note : ShownLetters("PageNote")) {
-            for (const auto& [part, bounds] : Said())
-                EXPECT_FALSE(bounds.intersects(InCanvas(note))) << part << " covers the page's note";
+        // The note under the switches says what kind of table this is: the guide leaves it readable too. The lesson on
+        // the switches leaves them and the rules' button beside them in sight first, and the note where it has room.
+        const QList<QRectF> kept = isAboutTheTalk ? ShownBounds("HowToPlay") : ShownLetters("PageNote");
+        for (const QRectF& thing : kept) {
+            for (const auto& [part, bounds] : Said()) {
+                EXPECT_FALSE(bounds.intersects(InCanvas(thing)))
+                    << part << " covers " << (isAboutTheTalk ? "the rules' button" : "the page's note");
+            }
         }
         const QQuickItem* back = Find("RoomSelection/Back");
         ExpectTheWordsOff(ShownBounds("RoomSelection/Back") + LettersIn(back ? back->parentItem() : nullptr),
@@ -139,9 +147,32 @@ protected:
         }
         return bounds;
     }
+    /// The faces and the words, but the buttons' captions, of the leaders' and the buddies' panels beside the games.
+    QList<QRectF> SidePanelsRead() const {
+        QList<QRectF> read;
+        const std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
+            if (!item || !item->isVisible() || item->opacity() <= 0 || qobject_cast<const Button*>(item)) return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+                read.append(InWindow(item));
+            for (const QQuickItem* child : item->childItems()) visit(child);
+        };
+        for (const char* panel : {"Leaders", "Buddies"}) {
+            visit(Find(panel));
+            for (const Photo* face : All<Photo>(Find(panel))) {
+                if (face->isVisible()) read.append(InWindow(face));
+            }
+        }
+        return read;
+    }
     /// The buttons of the lobby's games and the knockout's, which the lobby's tours leave in sight.
     QList<QRectF> GamesButtons() const {
-        return OtherTableButtons(nullptr) + ShownLetters("KnockoutJoin") + ShownLetters("KnockoutSoon");
+        // The knockout's as far as the list shows it: scrolled past its edge it lies hidden under the lobby's side.
+        QList<QRectF> knockout;
+        const QRectF list = InWindow(Find("GameList"));
+        for (const QRectF& letters : ShownLetters("KnockoutJoin") + ShownLetters("KnockoutSoon")) {
+            if (list.intersects(letters)) knockout.append(letters & list);
+        }
+        return OtherTableButtons(nullptr) + knockout;
     }
     QQuickItem* ShownSlider(const QString& path) const {
         for (QQuickItem* slider : FindAll(path)) {
@@ -158,7 +189,7 @@ protected:
             if (Showing() != type) break;
             const int step = WaitingStep();
             Screenshot(shots + "-step" + QString::number(step));
-            ExpectTheWordsOffTheTableChoice(step);
+            ExpectTheWordsOffTheTableChoice(step, type == TUTORIAL_TYPES::TURBO_TABLE && step == 3);
             // A win brings at least one cup wherever the line shows, partners' halves included.
             if (IsShown("TeamCups")) {
                 EXPECT_NE(TextOf("TeamCups"),
@@ -542,6 +573,12 @@ TEST_F(LobbyTourJourney, TheOneStepLobbyTourEndsOnAGamesTap) {
     WaitFor([this] { return Overlay() && Overlay()->AcceptTouch(); }, "the step to wait");
     WaitForOffersToRest();
     Screenshot("tour-main-menu");
+    // The games are lit; the words stand around them, off the invitation to the talk of the house that every player
+    // reads.
+    for (const QRectF& letters : LettersIn(Find("GlobalChat"))) {
+        for (const auto& [part, bounds] : Said())
+            EXPECT_FALSE(bounds.intersects(InCanvas(letters))) << part << " covers the talk of the house";
+    }
     TapAt(Scene::CanvasPosition(Find("DiscoveryBtn")));
     Skip(0.5);
     EXPECT_TRUE(tour->IsTutorialShowing());
@@ -649,6 +686,8 @@ protected:
         Advance(0.6);
         Screenshot("tour-" + button);
         ExpectTheWordsOff(GamesButtons(), "a game's button");
+        // Over a door at the lobby's side the bubble leaves the leaders' faces and the buddies panel's words readable.
+        ExpectTheWordsOff(SidePanelsRead(), "the panels beside the games");
         EXPECT_FALSE(IsShown("TutorialHand"));
         EXPECT_FALSE(IsShown("TutorialOverlay/Guide"));
         EXPECT_FALSE(IsShown("TutorialOverlay/TutorialExit"));
@@ -888,6 +927,21 @@ TEST_F(LobbyTourJourney, TheGlobalChatTourLeadsIntoTheChatAndTheMegaphone) {
         Screenshot("tour-global-chat-step" + QString::number(step));
         ExpectTheArrowAtTheGuide();
         ExpectTheWordsOffTheLobbysGamesAndDock("step " + std::to_string(step));
+        // Inside the chat the words leave its messages readable: whom each is from and what it says.
+        if (step == 2 || step == 3) {
+            const QRectF view = Scene::CanvasBounds(Find("GlobalChat/Conversation"));
+            for (const social::MessageItem* message : All<social::MessageItem>()) {
+                if (!Scene::IsActiveInScene(message)) continue;
+                for (const char* part : {"Photo", "Name", "Text", "Date"}) {
+                    const QRectF shown = Scene::CanvasBounds(message->findChild<QQuickItem*>(part)) & view;
+                    for (const auto& [said, bounds] : Said()) {
+                        EXPECT_FALSE(bounds.intersects(shown))
+                            << "step " << step << ": " << said << " covers the " << part << " of "
+                            << Texts(const_cast<social::MessageItem*>(message)).join(' ').toStdString();
+                    }
+                }
+            }
+        }
         // The words about the message and the megaphones left leave the message, its send button and the pop-up's
         // title in sight.
         if (step == 4 || step == 5) {
