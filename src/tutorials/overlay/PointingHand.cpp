@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/scene/Stage.h"
+#include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Toggle.h"
 #include "platform/system/Clock.h"
 #include "ui/layout/Placer.h"
@@ -355,6 +356,20 @@ QList<Placer::Place> PointingHand::Ways() const {
         std::ranges::stable_sort(rim, {}, [&](const auto& place) { return QLineF(place.first, *home).length(); });
     }
     for (const auto& [tip, turn] : rim) offer(tip, turn, "rim");
+    if (!weighedAreas) return ways;
+    // A step that names what the glove leaves in sight rests the fingertip inside its target as well, its glove over
+    // the target itself: where every side of it touches a neighbour, as a door of a row that stands shoulder to
+    // shoulder with the next, that is where the glove hides no neighbour.
+    QList<std::pair<QPointF, HandPosition>> inside;
+    const double left = std::min(edgeTouch, target->width() / 2), top = std::min(edgeTouch, target->height() / 2);
+    for (const HandPosition turn : turns) {
+        for (double x = left; x <= target->width() - left; x += rimStep) {
+            for (double y = top; y <= target->height() - top; y += rimStep)
+                inside.append({target->mapToScene(QPointF(x, y)), turn});
+        }
+    }
+    std::ranges::stable_sort(inside, {}, [&](const auto& place) { return QLineF(place.first, *home).length(); });
+    for (const auto& [tip, turn] : inside) offer(tip, turn, "inside");
     return ways;
 }
 
@@ -416,6 +431,16 @@ QList<PointingHand::Kept> PointingHand::KeptAround(const QRectF& reach, Placer::
             // Of any other button, only while it may be used: its words are not needed now.
             keep(QString("\"%1\"").arg(word.text), letters,
                  {.need = othersWords, .gap = 0, .by = {gloveRole}, .weight = wordWeight});
+        }
+    }
+    // The controls that stand shoulder to shoulder with it in a row, as the doors of a dock: the glove leaves them in
+    // sight where it can, so that a player sees which of them the finger is on.
+    if (const QQuickItem* row = target->parentItem(); row && qobject_cast<const Button*>(target)) {
+        const QRectF touching = Scene::CanvasBounds(target).adjusted(-1, -1, 1, 1);
+        for (const QQuickItem* beside : row->childItems()) {
+            if (beside == target || !qobject_cast<const Button*>(beside) || !Scene::IsActiveInScene(beside)) continue;
+            if (const QRectF bounds = Scene::CanvasBounds(beside); bounds.intersects(touching))
+                keep("a control beside it", bounds, {.need = Placer::Need::Should, .gap = 0, .by = {gloveRole}});
         }
     }
     if (weighedAreas) {

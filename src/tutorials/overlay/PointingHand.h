@@ -72,13 +72,15 @@ public:
     /// glove over the whole tap as the body and its fingertip as the one part, with `anchor` the fingertip's place in
     /// the target's own units and `form` the side that it comes from. The one that its offset gives comes first, from
     /// the side asked first, where the step names what it leaves in sight or the hand does not choose its own place;
-    /// then the places on the target's rim, nearest to there first. None while it points at nothing.
+    /// then the places on the target's rim, nearest to there first; where the step names what it leaves in sight, then
+    /// the places inside the target, its glove over the target itself, nearest first. None while it points at nothing.
     QList<Placer::Place> Ways() const;
     /// Keeps in sight, for the glove and the fingertip within `reach`, in canvas units, what they leave in sight on the
     /// ways to the target: the words there, its own, those of the choices beside it, as the other bids of a chooser,
     /// and those of other controls that may be used, which only should stay in sight where `othersWords` says so, as
-    /// the choices beside it that may not be chosen now; what the step names and what `KeepInSight` gives. Each is
-    /// named after `named`. The words of `placedWith`, which are weighed where they go with the hand, are left out.
+    /// the choices beside it that may not be chosen now; the controls that stand shoulder to shoulder with it, which
+    /// should; what the step names and what `KeepInSight` gives. Each is named after `named`. The words of
+    /// `placedWith`, which are weighed where they go with the hand, are left out.
     void KeepAround(Placer& placer, const QRectF& reach, Placer::Need othersWords = Placer::Need::Must,
                     const QString& named = {}, const QQuickItem* placedWith = nullptr) const;
     /// Of `ways`, the first few from each side of those that leave in sight all that the hand keeps in sight, or else

@@ -611,6 +611,30 @@ TEST_F(LobbyTourJourney, ToursComeOneAtATimeAndTheWheelsOpensTheWheel) {
     EXPECT_TRUE(reports[0].Get<bool>("isFinished"));
 }
 
+// The dock's doors stand shoulder to shoulder, so a hand beside the wheel's door lies over the next one: it rests with
+// its fingertip on the wheel's door and its glove over that door, and leaves the doors beside it, their pictures and
+// their names, in sight.
+TEST_F(LobbyTourJourney, TheWheelsHandRestsOnItsDoorAndLeavesTheDoorsBesideItInSight) {
+    SignInAsNewcomer(R"({"variables": {"next_spin_time:long": 0, "tutorial_complete": "000000000000010001"}})");
+    WaitForTour(TUTORIAL_TYPES::FORTUNE_WHEEL);
+    Advance(0.5);
+    const auto* hand = qobject_cast<const PointingHand*>(WaitFor("TutorialHand")->parentItem());
+    ASSERT_TRUE(hand);
+    const QQuickItem* wheel = Find("FortuneWheelBtn_General");
+    EXPECT_TRUE(InWindow(wheel).contains(InWindow(hand).topLeft())) << "the fingertip off the wheel's door";
+    const QRectF glove = InWindow(WaitFor("TutorialHand"));
+    for (const char* door : {"StoreBtn", "RewardsBtn"}) {
+        const QQuickItem* beside = Find(door);
+        ASSERT_TRUE(beside) << door;
+        // Where the doors are narrower than the glove, its cuff may reach the margin of the next door's picture.
+        const QRectF art = InWindow(beside->findChild<QQuickItem*>("Art"));
+        EXPECT_LT(glove.intersected(art).width(), art.width() / 4) << "the glove over the picture of " << door;
+        for (const QRectF& letters : LettersIn(beside)) EXPECT_FALSE(glove.intersects(letters)) << "over " << door;
+    }
+    for (const QRectF& letters : LettersIn(wheel)) EXPECT_FALSE(glove.intersects(letters)) << "over the wheel's name";
+    Screenshot("tour-fortune-wheel-hand");
+}
+
 // The journeys' pictures read the hand where they show it, not where it last chose to rest: a hand that lies over what
 // the step names, in the picture's moment, is named with what it covers there.
 TEST_F(LobbyTourJourney, APictureNamesWhatTheHandCoversWhereItShowsIt) {
