@@ -308,6 +308,14 @@ protected:
         for (const QQuickItem* row : FindAll("ResultRow")) parts.append(Scene::CanvasBounds(row));
         return parts;
     }
+    /// A missions notice over an Okey 101 result, once it has slid in: from then on it follows what lies under it.
+    void ShowANoticeOverATallResult() {
+        SitAndStart(GAME_TYPES::OKEY_101);
+        OpenResult(TallResult());
+        InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
+        WaitFor("toast");
+        Advance(0.6);
+    }
     /// How many lines the notice's words take.
     int NoticeLines() {
         for (const QQuickItem* letters : Find("toastText")->childItems()) {
@@ -337,12 +345,7 @@ TEST_F(OkeyResult, Of101ShowsWhatEachSeatWasLeftWith) {
 // bare top of the panel, and covers neither its title nor its lines, also at 3:2, where the stretch there is narrowest.
 // On a 20:9 screen the room beside the result holds its words in three lines.
 TEST_F(OkeyResult, AMissionsNoticeRestsBesideTheRibbonOfATallResult) {
-    SitAndStart(GAME_TYPES::OKEY_101);
-    OpenResult(TallResult());
-    InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
-    WaitFor("toast");
-    // Once it has slid in: from then on it follows what lies under it.
-    Advance(0.6);
+    ShowANoticeOverATallResult();
     const QSize own = Window().size();
     for (const QSize shape : everyShape) {
         SCOPED_TRACE(shape.width());
@@ -362,11 +365,7 @@ TEST_F(OkeyResult, AMissionsNoticeRestsBesideTheRibbonOfATallResult) {
 // The table's tip that opened as the game began stays readable beside the result, dimmed as it is: a notice over the
 // result leaves its bubble in sight too, in every shape.
 TEST_F(OkeyResult, ANoticeOverAResultLeavesTheTablesTipInSight) {
-    SitAndStart(GAME_TYPES::OKEY_101);
-    OpenResult(TallResult());
-    InGameNotification::AddWithLocalizationUnique("MISSION.COMPLETED.SNACK_BAR", 10);
-    WaitFor("toast");
-    Advance(0.6);
+    ShowANoticeOverATallResult();
     const QSize own = Window().size();
     auto* info = Get<GameInfoBase>("TableInfo");
     auto* tip = Get<UITooltip>("InfoTip");

@@ -724,8 +724,9 @@ QPointF InfoNotificationController::RestingPosition() {
     floater.forms.removeIf([](const Placer::Floater::Form& form) { return form.stances.isEmpty(); });
     placer.Offer(floater);
     // Nothing else asks the placer to keep its last place: the same screen gives the same place, and one that
-    // moved may free a place in fewer lines.
-    const Placer::Placement best = placer.Best();
+    // moved may free a place in fewer lines. Four looks a second over a screen that stays as it is weigh once.
+    if (!lastLook) lastLook = std::make_shared<Placer::Memo>();
+    const Placer::Placement best = placer.Best(*lastLook);
     const qsizetype taken = std::clamp<qsizetype>(best.place.form, 0, shapes.size() - 1);
     const Form& form = shapes[taken];
     SetIsCompact(form.isCompact);

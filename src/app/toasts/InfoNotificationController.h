@@ -3,11 +3,13 @@
 #include "platform/scene/widgets/Label.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tessel {
 
 class Placer;
+class PlacerMemo;
 struct MenuChangeArgs;
 
 /// A text panel that slides in and out, for toasts and short notices.
@@ -89,6 +91,8 @@ private:
     bool isResting = false;
     /// What kind of place it took last, for the reports.
     QString restingKind;
+    /// What its last look weighed and the place it took.
+    std::shared_ptr<PlacerMemo> lastLook;
     /// The forms of the text shown, for the screen's size then.
     QList<Form> forms;
     QString formsText;

@@ -45,10 +45,13 @@ void Placer::Keep(const QString& name, const QRectF& what, Need need, std::optio
 void Placer::Keep(const QString& name, const QRectF& what, const Keeping& keeping) {
     const QRectF normal = what.normalized();
     if (normal.isEmpty()) return;
+    MakeOffered();
     kept.append({name, normal, keeping.need, keeping.gap.value_or(gap), keeping.by, keeping.weight});
     keptByRole.clear();
     againstByRole.clear();
     weighedRoles.clear();
+    rows.clear();
+    recentRows = {};
 }
 
 QList<std::pair<QRectF, QString>> Placer::Drawn(const Place& place) {
@@ -76,11 +79,19 @@ const QList<qsizetype>& Placer::KeptBy(const QString& role) const {
 }
 
 void Placer::Try(const Place& place) {
+    MakeOffered();
+    sources.emplace_back(place);
     made.push_back({.place = place});
     candidates.push_back({qsizetype(made.size()) - 1, {}, -1});
 }
 
 void Placer::TryIfNeeded(std::function<void(Placer&)> more) {
+    MakeOffered();
+    hasOwnRounds = true;
+    Later(std::move(more));
+}
+
+void Placer::Later(std::function<void(Placer&)> more) {
     rounds.append({qsizetype(candidates.size()), std::move(more)});
 }
 
@@ -180,7 +191,7 @@ Placer::Cost Placer::Weigh(const Candidate& candidate, const std::optional<Cost>
         const QRectF moved = parts[at - 1].translated(x, y);
         SetEdges(at, at - 1 < fittedCount && fitted[at - 1] && from.fit ? from.fit(moved) : moved);
     }
-    Cost cost = WeighEdges(from.place.roles, drawn, bound);
+    Cost cost = WeighEdges(RowOf(candidate, from, drawn), drawn, bound);
     if (!from.floater || (bound && *bound < cost)) return cost;
     const Cost beside = CompanionCost(from, drawn).first;
     cost.outside = Quantized(cost.outside + beside.outside);
@@ -221,7 +232,7 @@ std::pair<Placer::Cost, qsizetype> Placer::CompanionCost(const Made& from, qsize
     return best.value_or(std::pair(Cost{}, qsizetype(-1)));
 }
 
-Placer::Cost Placer::WeighEdges(const QStringList& roles, qsizetype drawn, const std::optional<Cost>& bound) const {
+const Placer::Roles& Placer::RolesOf(const QStringList& roles, qsizetype drawn) const {
     // Thousands of places share the roles of the few stances that they were made of: each list of roles is looked up
     // once, and kept so that no other list takes its place in memory.
     const void* const rolesData = roles.constData();
@@ -239,7 +250,51 @@ Placer::Cost Placer::WeighEdges(const QStringList& roles, qsizetype drawn, const
         weighedRoles.push_back(std::move(found));
         known = &weighedRoles.back();
     }
-    const Against* const* against = known->against.data();
+    return *known;
+}
+
+const Placer::Against* const* Placer::RowOf(const Candidate& candidate, const Made& from, qsizetype drawn) const {
+    // The places made along a row share its height: each of their rectangles is weighed only against what reaches
+    // into the band that it covers there, and what lies above or below it, which it cannot cover, is left out.
+    const std::pair<qsizetype, double> key{candidate.made, candidate.move.y()};
+    // A row's places come one after another, each in every stance: the last few rows are looked at first.
+    for (const auto& [recent, row] : recentRows) {
+        if (row && recent == key) return row->pointers.data();
+    }
+    const Roles& known = RolesOf(from.place.roles, drawn);
+    auto [row, isNew] = rows.try_emplace(key);
+    recentRows[nextRecentRow++ % recentRows.size()] = {key, &row->second};
+    if (!isNew) return row->second.pointers.data();
+    Row& band = row->second;
+    band.against.resize(size_t(drawn));
+    for (qsizetype at = 0; at < drawn; ++at) {
+        const bool isFitted = at > 0 && size_t(at - 1) < from.isFitted.size() && from.isFitted[size_t(at - 1)];
+        if (isFitted) {
+            band.pointers.push_back(known.against[size_t(at)]);
+            continue;
+        }
+        const double* rect = edges.data() + 4 * at;
+        const auto reaches = [rect](const Edges& what, double grow) {
+            return std::min(rect[3], what.bottom + grow) > std::max(rect[1], what.top - grow);
+        };
+        Against& within = band.against[size_t(at)];
+        for (const Edges& what : known.against[size_t(at)]->must) {
+            if (reaches(what, what.gap)) within.must.push_back(what);
+        }
+        for (const Edges& what : known.against[size_t(at)]->should) {
+            if (reaches(what, 0)) within.should.push_back(what);
+        }
+        band.pointers.push_back(&within);
+    }
+    return band.pointers.data();
+}
+
+Placer::Cost Placer::WeighEdges(const QStringList& roles, qsizetype drawn, const std::optional<Cost>& bound) const {
+    return WeighEdges(RolesOf(roles, drawn).against.data(), drawn, bound);
+}
+
+Placer::Cost Placer::WeighEdges(const Against* const* against, qsizetype drawn,
+                                const std::optional<Cost>& bound) const {
     const double* rects = edges.data();
     const Edges inside{
         screen.left() + margin, screen.top() + margin, screen.right() - margin, screen.bottom() - margin, 0, 1};
@@ -286,6 +341,7 @@ bool Placer::IsNothing(const Cost& cost) const {
 }
 
 Placer::Placement Placer::Best() {
+    MakeOffered();
     std::optional<qsizetype> best;
     Cost bestCost;
     qsizetype weighed = 0;
@@ -304,6 +360,8 @@ Placer::Placement Placer::Best() {
         // Each round adds its places after those offered before it; it may add rounds of its own.
         auto more = std::move(rounds[round++].second);
         if (more) more(*this);
+        // A floater that the round offered makes its places now, after what the round tried before it.
+        MakeOffered();
     }
     if (!best) return {};
     const Candidate* chosen = &candidates[size_t(*best)];
@@ -321,6 +379,18 @@ Placer::Placement Placer::Best() {
     Placement placement = Describe(place, int(std::min(weighed + 1, qsizetype(candidates.size()))));
     placement.isClear = IsNothing(Weigh(place));
     return placement;
+}
+
+Placer::Placement Placer::Best(Memo& memo) {
+    if (hasOwnRounds) {
+        memo.look.reset();
+        return Best();
+    }
+    Look now{.screen = screen, .margin = margin, .gap = gap, .kept = kept, .offered = sources, .last = last};
+    if (memo.look && *memo.look == now) return memo.placement;
+    memo.placement = Best();
+    memo.look = std::move(now);
+    return memo.placement;
 }
 
 Placer::Placement Placer::Describe(const Place& place, int weighed) const {
@@ -408,15 +478,29 @@ QPointF Placer::Floater::Form::Leeway::Clamped(QPointF move) const {
             std::clamp(move.y(), std::min(leastUpOrDown, 0.0), std::max(mostUpOrDown, 0.0))};
 }
 
+bool Placer::Floater::Form::operator==(const Form& other) const {
+    return stances == other.stances && fitted == other.fitted && bool(fit) == bool(other.fit) &&
+           leeway == other.leeway && isBesideTargets == other.isBesideTargets && isOnGrid == other.isOnGrid;
+}
+
 void Placer::Offer(const Floater& floater) {
+    sources.emplace_back(floater);
     const auto shared = std::make_shared<const Floater>(floater);
     offered.push_back(shared);
     if (floater.last) Prefer(*floater.last);
-    for (qsizetype form = 0; form < shared->forms.size(); ++form) {
-        if (form == 0) {
-            OfferForm(shared, form);
-        } else {
-            TryIfNeeded([shared, form](Placer& more) { more.OfferForm(shared, form); });
+    // Its places are made once they are weighed, against what is kept in sight by then, unless more is offered or
+    // kept first: a look that weighs as the last one did takes its place without making them.
+    unmade.push_back(shared);
+}
+
+void Placer::MakeOffered() {
+    for (const std::shared_ptr<const Floater>& shared : std::exchange(unmade, {})) {
+        for (qsizetype form = 0; form < shared->forms.size(); ++form) {
+            if (form == 0) {
+                OfferForm(shared, form);
+            } else {
+                Later([shared, form](Placer& more) { more.OfferForm(shared, form); });
+            }
         }
     }
 }
@@ -505,7 +589,7 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
     } else {
         OfferMoves(floater, form, straight, "moved" + InForm(form));
     }
-    TryIfNeeded([floater, form](Placer& more) {
+    Later([floater, form](Placer& more) {
         const Floater::Form& shape = floater->forms[form];
         const QRectF home = shape.stances.first().body.normalized();
         const QRectF inside = more.screen.adjusted(more.margin, more.margin, -more.margin, -more.margin);
@@ -549,7 +633,7 @@ void Placer::OfferForm(const std::shared_ptr<const Floater>& floater, qsizetype 
         std::erase_if(anywhere, [&shape](QPointF move) { return !shape.leeway.Holds(move); });
         NearestFirst(anywhere);
         more.OfferMoves(floater, form, anywhere, "anywhere" + InForm(form));
-        more.TryIfNeeded([floater](Placer& after) { after.OfferNudges(floater, floater->mostNudges); });
+        more.Later([floater](Placer& after) { after.OfferNudges(floater, floater->mostNudges); });
     });
 }
 
@@ -621,7 +705,7 @@ void Placer::OfferNudges(const std::shared_ptr<const Floater>& floater, int time
     std::erase_if(moves, [&](QPointF move) { return !floater->forms[*form].leeway.Holds(move); });
     NearestFirst(moves, leader->anchor);
     OfferMoves(floater, *form, moves, "nudged" + InForm(*form));
-    TryIfNeeded([floater, times](Placer& after) { after.OfferNudges(floater, times - 1); });
+    Later([floater, times](Placer& after) { after.OfferNudges(floater, times - 1); });
 }
 
 namespace Placements {

@@ -6,14 +6,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace tessel {
+
+class PlacerMemo;
 
 /// Finds where something that floats over a screen rests: a notice, a tip, a reminder, a flash. The floater names its
 /// places in the order that it likes them, its home first, and what the screen shows that it must leave in sight or
@@ -42,6 +46,8 @@ public:
         /// What each drawn rectangle is, the body's first and then each part's, for what is kept in sight of only some
         /// of them: a guide beside a bubble may stand on a hand of cards that the bubble must leave whole.
         QStringList roles;
+
+        bool operator==(const Place&) const = default;
     };
 
     /// The place chosen, and what it covers.
@@ -89,6 +95,14 @@ public:
     /// The first place that keeps everything in sight; else the one that covers the least of what must stay in sight,
     /// then of what should, and stays on the screen; of equals, the first.
     Placement Best();
+
+    /// What a floater's look weighed and the place it took, which the floater keeps until its next look.
+    using Memo = PlacerMemo;
+    /// As `Best()`, but where `memo` holds a look at the same screen, with the same things to keep in sight, the same
+    /// places and floaters offered and the same last place, the place that look took, without weighing anything anew:
+    /// a floater that looks again and again while nothing under it moves weighs once. `memo` then holds this look. A
+    /// round of `TryIfNeeded` is the caller's own code, which the placer cannot compare: a look that has one weighs.
+    Placement Best(Memo& memo);
 
     /// Whether `place` covers nothing that must or should stay in sight and lies on the screen.
     bool IsClear(const Place& place) const;
@@ -145,12 +159,17 @@ public:
                 static Leeway None() { return {0, 0, 0, 0}; }
                 bool Holds(QPointF move) const;
                 QPointF Clamped(QPointF move) const;
+                bool operator==(const Leeway&) const = default;
             };
             Leeway leeway = {};
             /// Whether it is offered beside its targets, and anywhere on the grid, where nothing nearer home keeps
             /// everything in sight: a tip that hangs from what it explains has no place beside it.
             bool isBesideTargets = true;
             bool isOnGrid = true;
+
+            /// Two forms are the same where all they hold is: a `fit` is taken to fit alike wherever the rest is the
+            /// same, as it fits what its stances hold.
+            bool operator==(const Form& other) const;
         };
         /// Its forms, its home's first: a later one, as a narrower wrap, is weighed only where no place of the
         /// earlier ones keeps everything in sight.
@@ -181,12 +200,15 @@ public:
         struct Companion {
             QList<Place> ways;
             QStringList keepsOff;
+            bool operator==(const Companion&) const = default;
         };
         std::optional<Companion> companion = std::nullopt;
         /// Whether it rests in rows, as a notice beside what holds the top: rather than the straight moves, it goes up
         /// or down as those do, nearest first, and at each depth along the band it lies in there, just off what lies
         /// across it, nearest first, before it goes to the next depth.
         bool acrossAtEachDepth = false;
+
+        bool operator==(const Floater&) const = default;
     };
     /// Makes the floater's places after those offered before, each with `anchor` the move from its home and `kind`
     /// what made it: for its first form, home and the moves along the edges of the screen and of what it leaves in
@@ -197,6 +219,7 @@ public:
     void Offer(const Floater& floater);
 
 private:
+    friend class PlacerMemo;
     struct Kept {
         QString name;
         QRectF rect;
@@ -204,7 +227,27 @@ private:
         double gap = 0;
         QStringList by;
         double weight = 1;
+        bool operator==(const Kept&) const = default;
     };
+    /// All that a look weighs, as offered before it weighs: what it keeps in sight, and its places and floaters in
+    /// the order offered.
+    struct Look {
+        QRectF screen;
+        double margin = 0;
+        double gap = 0;
+        QList<Kept> kept;
+        std::vector<std::variant<Place, Floater>> offered;
+        std::optional<Place> last;
+        bool operator==(const Look&) const = default;
+    };
+    std::vector<std::variant<Place, Floater>> sources;
+    /// Whether the caller offered a round of its own, which a look cannot be compared by.
+    bool hasOwnRounds = false;
+    /// Adds a round of places to be made where the earlier ones do not keep everything in sight.
+    void Later(std::function<void(Placer&)> more);
+    /// The floaters offered whose places are not made yet, and the making of them, in the order offered.
+    std::vector<std::shared_ptr<const Floater>> unmade;
+    void MakeOffered();
     struct Cost {
         double outside = 0;
         double must = 0;
@@ -241,6 +284,7 @@ private:
     Cost Weigh(const Candidate& candidate, const std::optional<Cost>& bound = std::nullopt) const;
     void SetEdges(qsizetype at, const QRectF& rect) const;
     Cost WeighEdges(const QStringList& roles, qsizetype drawn, const std::optional<Cost>& bound) const;
+    Cost WeighEdges(const Against* const* against, qsizetype drawn, const std::optional<Cost>& bound) const;
     /// What the place costs; where `bound` is given, it stops summing once the place costs more than that, and then
     /// returns a cost above `bound` that is not the whole of it.
     Cost Weigh(const Place& place, const std::optional<Cost>& bound = std::nullopt) const;
@@ -272,6 +316,17 @@ private:
         std::vector<const Against*> against;
     };
     mutable std::vector<Roles> weighedRoles;
+    const Roles& RolesOf(const QStringList& roles, qsizetype drawn) const;
+    /// What each rectangle of a made place is weighed against along the row it lies in, by stance and height: what
+    /// lies wholly above or below it there is left out.
+    struct Row {
+        std::vector<Against> against;
+        std::vector<const Against*> pointers;
+    };
+    mutable std::map<std::pair<qsizetype, double>, Row> rows;
+    mutable std::array<std::pair<std::pair<qsizetype, double>, const Row*>, 4> recentRows = {};
+    mutable size_t nextRecentRow = 0;
+    const Against* const* RowOf(const Candidate& candidate, const Made& from, qsizetype drawn) const;
     /// The edges of the rectangles of the place being weighed.
     mutable std::vector<double> edges;
     std::vector<Made> made;
@@ -306,5 +361,11 @@ void Watch(const QString& floater, Measure now);
 QList<std::pair<QString, Placer::Placement>> ShownNow();
 
 }  // namespace Placements
+
+class PlacerMemo {
+    friend class Placer;
+    std::optional<Placer::Look> look;
+    Placer::Placement placement;
+};
 
 }  // namespace tessel

@@ -240,6 +240,21 @@ TEST(PlacerTest, MakesTheDearerPlacesOnlyWhereTheCheapOnesCoverSomething) {
     EXPECT_EQ(raised.weighed, 2);
 }
 
+// A tip offers each narrower wording as a floater of its own in a later round: its places are weighed in that round,
+// after what the round tried before it.
+TEST(PlacerTest, AFloaterOfferedInARoundIsWeighedInThatRound) {
+    Placer placer({0, 0, 960, 720});
+    placer.Keep("label", {100, 100, 10, 10});
+    placer.Try({.body = {100, 100, 100, 40}, .kind = "home"});
+    placer.TryIfNeeded([](Placer& more) {
+        more.Try({.body = {105, 95, 20, 20}, .kind = "tried first"});
+        more.Offer({.forms = {{.stances = {{.body = {300, 100, 60, 40}, .kind = "narrower"}}}}});
+    });
+    const Placer::Placement best = placer.Best();
+    EXPECT_EQ(best.place.kind, "narrower");
+    EXPECT_EQ(best.weighed, 3);
+}
+
 // A round may look near the best place found so far, as a floater nudges it off the sliver of what it still covers:
 // the round sees the place that covers the least, not the last one offered.
 TEST(PlacerTest, ARoundSeesTheLeadingPlaceAndMayMoveItClear) {
@@ -426,6 +441,43 @@ TEST(PlacerTest, WeighsTheHandThatPointsWithTheWordsAsOnePlace) {
     EXPECT_THAT(together.place.parts, ElementsAre(QRectF(610, 330, 60, 60)));
     EXPECT_THAT(together.place.roles, ElementsAre("bubble", "hand"));
     EXPECT_TRUE(together.KeepsAllInSight());
+}
+
+// A floater that looks again and again, as a notice four times a second, weighs only when something under it moved:
+// a look at the same screen takes the last look's place without making or weighing a place, and one where what it
+// leaves in sight moved, or where the caller adds a round of its own, weighs anew.
+TEST(PlacerTest, ALookThatWeighsAsTheLastTakesItsPlaceAndOneWhereSomethingMovedWeighsAnew) {
+    Placer::Memo memo;
+    int fitted = 0;
+    const auto look = [&](const QRectF& seat, bool withARoundOfItsOwn) {
+        Placer placer({0, 0, 960, 720});
+        placer.Keep("seat", seat);
+        // A stalk fitted to wherever the bubble goes: it is fitted only where places are weighed.
+        placer.Offer(
+            {.forms = {{.stances = {{.body = {100, 100, 200, 50}, .parts = {{190, 150, 4, 20}}, .kind = "home"}},
+                        .fitted = {0},
+                        .fit = [&fitted](const QRectF& moved) {
+                            ++fitted;
+                            return moved;
+                        }}}});
+        if (withARoundOfItsOwn) placer.TryIfNeeded([](Placer&) {});
+        return placer.Best(memo).place.body;
+    };
+    const QRectF home(100, 100, 200, 50);
+    EXPECT_EQ(look({600, 100, 100, 100}, false), home);
+    const int firstLook = fitted;
+    EXPECT_GT(firstLook, 0);
+    EXPECT_EQ(look({600, 100, 100, 100}, false), home);
+    EXPECT_EQ(fitted, firstLook);
+    // The seat comes under home: it moves off it, and stays there while the seat stays.
+    const QRectF moved = look({150, 90, 100, 100}, false);
+    EXPECT_NE(moved, home);
+    EXPECT_GT(fitted, firstLook);
+    const int secondLook = fitted;
+    EXPECT_EQ(look({150, 90, 100, 100}, false), moved);
+    EXPECT_EQ(fitted, secondLook);
+    EXPECT_EQ(look({150, 90, 100, 100}, true), moved);
+    EXPECT_GT(fitted, secondLook);
 }
 
 TEST(PlacerTest, FindsTheFreeStretchOfABandNearestWhereTheFloaterWouldStand) {

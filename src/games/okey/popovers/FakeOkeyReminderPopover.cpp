@@ -125,7 +125,8 @@ void FakeOkeyReminderPopover::OnLateFrame() {
         }
     }
     placer.Offer(reminder);
-    DrawAt(placer.Best().place, frame);
+    // Every frame while it shows, but weighed only when the tile or what it leaves in sight has moved.
+    DrawAt(placer.Best(lastLook).place, frame);
     // The journeys' pictures read the bubble where they show it, popping in or not.
     Placements::Watch("FakeOkeyReminder", [self = QPointer<const FakeOkeyReminderPopover>(this)] {
         return self ? self->PlacedNow() : std::nullopt;

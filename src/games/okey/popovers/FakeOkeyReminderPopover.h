@@ -59,6 +59,8 @@ private:
     QPointer<QQuickItem> tile;
     /// Where it was put last, its anchor where its tail points.
     std::optional<Placer::Place> placed;
+    /// What its last look weighed and the place it took.
+    Placer::Memo lastLook;
 };
 
 }  // namespace tessel::okey
