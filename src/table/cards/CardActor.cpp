@@ -79,7 +79,10 @@ void CardActor::SetHideId(bool isHidden) {
 
 void CardActor::UpdateCardImage() {
     auto* packs = GameManager::CardPackController();
-    if (packs) cardImage->SetSprite(packs->GetCardSprite(hideId || ShowsBack() ? CARD_BACK : id));
+    const bool isBack = hideId || ShowsBack() || id == CARD_BACK;
+    // The backs fly turning to the other seats in every deal, many at once.
+    cardImage->SetDrawsTurnedFlat(isBack);
+    if (packs) cardImage->SetSprite(packs->GetCardSprite(isBack ? CARD_BACK : id));
 }
 
 void CardActor::OnCardDeckUpdate(bool isChanged) {

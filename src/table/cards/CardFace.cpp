@@ -3,6 +3,8 @@
 #include <QCache>
 #include <QPainter>
 
+#include "platform/system/Heap.h"
+
 namespace tessel {
 namespace {
 
@@ -10,6 +12,14 @@ namespace {
 constexpr double shadowReach = 0.06;
 constexpr double cornerShare = 0.08;
 constexpr int cachedShadows = 8;
+/// A few sides with their shadows, such as the back that every card flying to the other seats shows: equal cards
+/// share one drawing, and so the turned copies made of it.
+constexpr qsizetype composedBudgetBytes = 1 << 20;
+
+Heap::Cache<qint64, QImage>& Composed() {
+    static Heap::Cache<qint64, QImage> composed("card_faces", composedBudgetBytes);
+    return composed;
+}
 
 /// Layers of faint black, each a pixel narrower than the one before.
 const QImage& ShadowOf(QSize card, int margin) {
@@ -38,10 +48,13 @@ QImage CardFace::Render(QRectF& area) const {
     if (card.isNull()) return card;
 
     const int margin = std::max(2, qRound(card.width() * shadowReach));
-    QImage image = ShadowOf(card.size(), margin);
-    QPainter(&image).drawImage(margin, margin, card);
     const double reach = margin * area.width() / card.width();
     area.adjust(-reach, -reach, reach, reach);
+    // The side is drawn by the sprites' cache, which gives equal sides one drawing.
+    if (const QImage* kept = Composed().object(card.cacheKey())) return *kept;
+    QImage image = ShadowOf(card.size(), margin);
+    QPainter(&image).drawImage(margin, margin, card);
+    Composed().insert(card.cacheKey(), new QImage(image), image.sizeInBytes());
     return image;
 }
 

@@ -661,6 +661,55 @@ TEST_F(PicturesTest, WhatWouldCostTheMainThreadToDrawAgainIsFoundAfterLargeArtPa
     EXPECT_LT(InUse() - before, shown->HeldTextureBytes() / 2) << "and shared, not drawn again";
 }
 
+// A card flies to a seat turning and shrinking, many at once in a deal: each frame filtered every pixel of every turned
+// card anew. Such a picture shows a copy of its drawing made at that turn and size, unturned, and its equals share it.
+TEST_F(PicturesTest, APictureThatItsHolderTurnsShowsASharedTurnedCopyAsTheTurnedPictureLooks) {
+    const auto turned = [this](double x, double degrees, bool isFlat) {
+        auto* holder =
+            Load(QString("Item { x: %1; y: 60; width: 120; height: 168; rotation: %2; scale: 0.75\n"
+                         "Picture { anchors.fill: parent; source: 'items/chest_gold'; drawsTurnedFlat: %3 } }")
+                     .arg(x)
+                     .arg(degrees)
+                     .arg(isFlat ? "true" : "false"));
+        return holder;
+    };
+    const auto copies = [] { return Heap::WeightOf("turned").entries; };
+    const int before = copies();
+    QQuickItem* flat = turned(20, 36, true);
+    QQuickItem* filtered = turned(260, 36, false);
+    Draw();
+    EXPECT_EQ(copies(), before + 1);
+    // As the filtered picture at that turn, but for where a pixel's edge falls.
+    const QImage shownFlat = Shown(flat, 30);
+    const QImage shownFiltered = Shown(filtered, 30);
+    ASSERT_EQ(shownFlat.size(), shownFiltered.size());
+    EXPECT_LE(Difference(MeanOf(shownFlat), MeanOf(shownFiltered)), 1);
+    int apart = 0;
+    for (int y = 0; y < shownFlat.height(); ++y) {
+        for (int x = 0; x < shownFlat.width(); ++x)
+            apart += Difference(shownFlat.copy(x, y, 1, 1), shownFiltered.copy(x, y, 1, 1)) > 64;
+    }
+    EXPECT_LT(apart, shownFlat.width() * shownFlat.height() / 50);
+
+    // Another at the same turn shares the copy, and so does the first turned on by a degree; three more make another.
+    turned(500, 36, true);
+    Draw();
+    EXPECT_EQ(copies(), before + 1);
+    flat->setRotation(37);
+    Draw();
+    EXPECT_EQ(copies(), before + 1);
+    flat->setRotation(39);
+    Draw();
+    EXPECT_EQ(copies(), before + 2);
+    // Unturned, it shows its own drawing again, as drawn.
+    flat->setRotation(0);
+    flat->setScale(1);
+    QQuickItem* plain = turned(740, 0, false);
+    plain->setScale(1);
+    Draw();
+    EXPECT_EQ(Difference(Shown(flat), Shown(plain)), 0);
+}
+
 TEST_F(PicturesTest, ARadialFillDrawsAFrameOnlyWhenItsRimMovesByAPixel) {
     // A turn's ring as the table's choices show it: 58 units wide, emptying linearly over 15 s, set in every frame.
     Load(R"(Item {

@@ -148,7 +148,15 @@ private:
     }
 
     void MarkBeneath(const QQuickItem* item) {
-        if (const auto found = held.constFind(item); found != held.cend()) moved.unite(found->pictures);
+        const auto found = held.constFind(item);
+        if (found == held.cend()) return;
+        moved.unite(found->pictures);
+        // One that may show a turned copy is laid out again as its holder moves, in the same frame, so that the copy
+        // stays unturned on the window and changes where the turn does; asked here, before the frame is drawn, rather
+        // than as it is drawn, which would draw another.
+        for (Picture* picture : found->pictures) {
+            if (picture->drawsTurnedFlat) picture->update();
+        }
     }
 
     QHash<const QQuickItem*, Held> held;
@@ -224,6 +232,56 @@ QRectF Centred(QSizeF size, const QRectF& in) {
     return {in.center() - QPointF(size.width(), size.height()) / 2, size};
 }
 
+/// A turned copy is made for each 3 degrees and each 32nd of a pixel per unit of the holders' scale: within a degree
+/// and a half of the turn, which a card that flies turning passes in a fraction of one frame.
+constexpr double degreesPerTurnStep = 3;
+constexpr double sizeStepsPerPixel = 32;
+/// The copies of a deal's backs on their way to the seats, some sixty of a hundred kilobytes, with room to spare.
+constexpr qsizetype turnedBudgetBytes = 8 << 20;
+
+/// A turned copy: of which drawing, over how large an area, at which turn.
+struct TurnedKey {
+    qint64 drawing = 0;
+    QSizeF area;
+    int steps = 0;
+    int sizeSteps = 0;
+    bool operator==(const TurnedKey&) const = default;
+};
+
+size_t qHash(const TurnedKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.drawing, key.area.width(), key.area.height(), key.steps, key.sizeSteps);
+}
+
+Heap::Cache<TurnedKey, QImage>& TurnedCopies() {
+    static Heap::Cache<TurnedKey, QImage> copies("turned", turnedBudgetBytes);
+    return copies;
+}
+
+/// How many pictures show a turned copy now: once none does, as when the deal's last back has reached its seat, the
+/// copies are let go.
+int& ShowingTurnedCopies() {
+    static int showing = 0;
+    return showing;
+}
+
+/// `drawing`, made for `area`, turned and sized as the window shows it at that turn, about its middle.
+QImage TurnedCopy(const QImage& drawing, QSizeF area, double degrees, double pixelsPerUnit) {
+    QTransform turn;
+    turn.rotate(degrees);
+    turn.scale(pixelsPerUnit, pixelsPerUnit);
+    const QRectF footprint = turn.mapRect(QRectF(QPointF(-area.width() / 2, -area.height() / 2), area));
+    // A pixel to spare at each side for the filter's edge.
+    QImage copy(int(std::ceil(footprint.width())) + 2, int(std::ceil(footprint.height())) + 2,
+                QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(copy.width() / 2.0, copy.height() / 2.0);
+    painter.setTransform(turn, true);
+    painter.drawImage(QRectF(QPointF(-area.width() / 2, -area.height() / 2), area), drawing);
+    return copy;
+}
+
 }  // namespace
 
 Picture::Picture(QQuickItem* parent) : SceneNode(parent) {
@@ -239,6 +297,7 @@ Picture::~Picture() {
     KeptPictures::Instance().Remove(this);
     DrawnPictures().remove(this);
     PlacedPictures().remove(this);
+    ForgetTurn();
     SetShown(false);
 }
 
@@ -704,6 +763,73 @@ Picture::Joins Picture::JoinsOnWholePixels(double left, double right, double top
     return joins;
 }
 
+void Picture::ForgetTurn() {
+    if (!std::exchange(shownTurn, std::nullopt)) return;
+    if (--ShowingTurnedCopies() == 0) TurnedCopies().clear();
+}
+
+std::optional<Picture::Turn> Picture::TurnShown() const {
+    if (!drawsTurnedFlat || !window()) return std::nullopt;
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    // Unturned, it is drawn for its size and copied already.
+    if (toWindow.type() <= QTransform::TxScale) return std::nullopt;
+    const double pixelsPerUnit = std::hypot(toWindow.m11(), toWindow.m12());
+    // A slant or a mirror, as a card seen turning over, is not a turn.
+    constexpr double leeway = 1e-6;
+    if (pixelsPerUnit <= 0 || std::abs(toWindow.m11() - toWindow.m22()) > leeway * pixelsPerUnit ||
+        std::abs(toWindow.m12() + toWindow.m21()) > leeway * pixelsPerUnit || toWindow.type() > QTransform::TxRotate)
+        return std::nullopt;
+    const double degrees = std::atan2(toWindow.m12(), toWindow.m11()) * 180 / std::numbers::pi;
+    const double pixel = window()->effectiveDevicePixelRatio();
+    return Turn{int(std::lround(degrees / degreesPerTurnStep)),
+                int(std::lround(pixelsPerUnit * pixel * sizeStepsPerPixel))};
+}
+
+void Picture::ShowTurned(QSGTransformNode& shown, Turn turn) {
+    auto& node = static_cast<PictureNode&>(shown);
+    const double pixel = window()->effectiveDevicePixelRatio();
+    if (shownTurn != turn || node.childCount() != 1) {
+        ForgetJoins();
+        const TurnedKey key{drawnFlat.cacheKey(), drawnArea.size(), turn.steps, turn.sizeSteps};
+        QImage copy;
+        if (const QImage* kept = TurnedCopies().object(key)) {
+            copy = *kept;
+        } else {
+            copy = TurnedCopy(drawnFlat, drawnArea.size(), turn.steps * degreesPerTurnStep,
+                              turn.sizeSteps / sizeStepsPerPixel);
+            TurnedCopies().insert(key, new QImage(copy), copy.sizeInBytes());
+        }
+        std::unique_ptr<QSGTexture> texture(window()->createTextureFromImage(copy));
+        // The same node shows each copy in turn: a node made anew is a change that the renderer weighs afresh.
+        if (node.childCount() == 1) {
+            static_cast<QSGImageNode*>(node.firstChild())->setTexture(texture.get());
+            node.texture = std::move(texture);
+        } else {
+            node.KeepPatches(0);
+            node.texture = std::move(texture);
+            node.SetPatchCount(1, *window());
+        }
+        if (!shownTurn) ++ShowingTurnedCopies();
+        shownTurn = turn;
+    }
+    // The holders' turn undone about the drawing's middle, so that the copy shows unturned where that middle shows,
+    // from a whole pixel of the window.
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const QPointF middle = drawnArea.center();
+    const QPointF shownMiddle = toWindow.map(middle);
+    const QTransform undo = QTransform(toWindow.m11(), toWindow.m12(), toWindow.m21(), toWindow.m22(), 0, 0).inverted();
+    QTransform matrix = QTransform::fromTranslate(-middle.x(), -middle.y()) * undo;
+    matrix *= QTransform::fromTranslate(middle.x(), middle.y());
+    node.setMatrix(QMatrix4x4(matrix));
+    const QSizeF size = QSizeF(node.texture->textureSize()) / pixel;
+    const QPointF corner = shownMiddle - QPointF(size.width(), size.height()) / 2;
+    const QPointF onPixel(std::round(corner.x() * pixel) / pixel, std::round(corner.y() * pixel) / pixel);
+    auto* image = static_cast<QSGImageNode*>(node.firstChild());
+    image->setRect(QRectF(onPixel - shownMiddle + middle, size));
+    image->setSourceRect(QRectF(QPointF(), node.texture->textureSize()));
+    image->setFiltering(QSGTexture::Nearest);
+}
+
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (!std::exchange(followsStage, true)) {
         DrawnPictures().insert(this);
@@ -715,7 +841,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         // The navigator keeps every screen it has loaded: a hidden picture keeps its pixels while the hidden pictures'
         // budget holds, so that a screen left a moment ago shows in its first frame again. Pushed out of the budget, or
         // out of date, it gives them back and draws them again when it shows, mostly from the sprites' cache.
-        if (node && !isStale && !mustLetGo) return node.release();
+        // A turned copy is kept for the moment that it shows: hidden, as a back that has reached its seat, it lets go.
+        if (node && !isStale && !mustLetGo && !shownTurn) return node.release();
         KeptPictures::Instance().Remove(this);
         mustLetGo = false;
         isReleased = true;
@@ -724,6 +851,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         isSettling = false;
         heldTextureBytes = 0;
         ForgetJoins();
+        ForgetTurn();
         SetShown(false);
         return nullptr;
     }
@@ -755,9 +883,25 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             }
             if (!node) node = std::make_unique<PictureNode>();
             node->KeepPatches(0);
+            node->setMatrix({});
             node->texture.reset(window()->createTextureFromImage(image));
+            // A stand-in shows only until the art comes: no copy of it would show again.
+            drawnFlat = drawsTurnedFlat && !isAwaitingArt ? image : QImage();
+            ForgetTurn();
             SetShown(true);
         }
+    }
+    if (const std::optional<Turn> turn = drawnFlat.isNull() ? std::nullopt : TurnShown()) {
+        ShowTurned(*node, *turn);
+        return node.release();
+    }
+    if (shownTurn) {
+        // Back from a turned copy to its own drawing, as it rests unturned or is no longer asked to.
+        ForgetTurn();
+        node->KeepPatches(0);
+        node->setMatrix({});
+        node->texture.reset(window()->createTextureFromImage(drawnFlat));
+        if (!drawsTurnedFlat) drawnFlat = {};
     }
 
     const QList<Patch> patches = Patches(drawnArea, node->texture->textureSize());

@@ -58,6 +58,10 @@ public:
     /// More than 1 keeps a picture sharp that is scaled up. One whose holder rests scaled up draws at the size shown
     /// by itself, and this is then the least that it draws at.
     SCENE_STATE_THEN(double, resolution, SetResolution, Redraw, 1);
+    /// While its holders turn it, it shows a copy of its drawing turned and sized as it shows, made once for each few
+    /// degrees and shared by every such picture of the same drawing, and shows that unturned: a card that flies turning
+    /// costs a copy in each frame rather than a filtered fill. Within a degree and a half of its turn.
+    SCENE_STATE_THEN(bool, drawsTurnedFlat, SetDrawsTurnedFlat, Redraw, false);
 
 Q_SIGNALS:
     void spriteChanged();
@@ -101,6 +105,12 @@ private:
         double wantedTop = 0;
         int pixelRows = 0;
         bool operator==(const Joins&) const = default;
+    };
+    /// How its holders turn and size it in the window, to the steps at which turned copies are made.
+    struct Turn {
+        int steps = 0;
+        int sizeSteps = 0;
+        bool operator==(const Turn&) const = default;
     };
     /// Where a drawing made for its size begins: as laid out, and at the whole pixel of the window where it shows,
     /// none while the item shows turned.
@@ -157,6 +167,12 @@ private:
     /// where the item shows turned or slanted, whose pixels are filtered wherever they begin.
     std::optional<QPointF> OnWholePixel(QPointF place) const;
     void ForgetJoins();
+    /// How it shows turned, where it draws turned copies and its holders turn it without slanting or mirroring it.
+    std::optional<Turn> TurnShown() const;
+    /// Shows the turned copy of its drawing for that turn, unturned and from a whole pixel of the window.
+    void ShowTurned(QSGTransformNode& node, Turn turn);
+    /// It no longer shows a turned copy.
+    void ForgetTurn();
 
     Sprite sprite;
     Sprite overrideSprite;
@@ -192,6 +208,9 @@ private:
     mutable bool isAwaitingArt = false;
     /// Whether Render, waiting for its drawing, gives a small stand-in: not where it shows an earlier drawing.
     bool wantsStandIn = false;
+    /// Its drawing, kept while it draws turned copies of it, and the turn of the copy that it shows.
+    QImage drawnFlat;
+    std::optional<Turn> shownTurn;
     /// Itself and what holds it up to the window's root, as watched; only compared, never followed.
     QList<const QQuickItem*> holders;
 };
