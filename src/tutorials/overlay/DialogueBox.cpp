@@ -837,8 +837,9 @@ void DialogueBox::FollowHand(PointingHand* pointingHand) {
 }
 
 /// The hand that points at one of this box's buttons leaves the players' faces, the corners of the cards that I play
-/// from and the overlay's corner buttons in sight; the hand that points at a card leaves the corners of the cards,
-/// the one it points at too, and the trump's sign in sight, and its fingertip keeps off the cards that lie over it.
+/// from, the trump's sign and the overlay's corner buttons in sight; the hand that points at a card leaves the corners
+/// of the cards, the one it points at too, and the trump's sign in sight, and its fingertip keeps off the cards that
+/// lie over it.
 PointingHand::Keeps DialogueBox::HandLeavesInSight(const QQuickItem* target) const {
     PointingHand::Keeps keeps;
     const auto* card = qobject_cast<const CardActor*>(target);
@@ -850,8 +851,9 @@ PointingHand::Keeps DialogueBox::HandLeavesInSight(const QQuickItem* target) con
     for (const CardActor* held : MyCards() + PartnerCards()) {
         if (held && held->isVisible()) keeps.byGlove.append(CornerBounds(*held));
     }
+    // The trump's sign tells the table what the words often speak of, wherever the hand points.
+    keeps.byGlove += TrumpSignBounds();
     if (card) {
-        keeps.byGlove += TrumpSignBounds();
         // Nor does it come from behind the words that speak of the card, or their guide, where they rest while it
         // finds its own place; weighed with them, it keeps off them wherever they go.
         if (IsActiveSelf() && !isPlacing) keeps.byGlove.append(BubbleAndTail());

@@ -102,6 +102,17 @@ bool IsInAChoiceBeside(const QQuickItem* item, const QQuickItem* target) {
     return false;
 }
 
+/// Whether `item` lies in another control of those that stand with `target` in its row or column, as the other moves
+/// of a table's panel beside the one asked.
+bool IsInAControlBeside(const QQuickItem* item, const QQuickItem* target) {
+    const QQuickItem* row = target->parentItem();
+    if (!row || !qobject_cast<const Button*>(target)) return false;
+    for (; item && item != row; item = item->parentItem()) {
+        if (item->parentItem() == row) return item != target && qobject_cast<const Button*>(item);
+    }
+    return false;
+}
+
 /// The places on the item's rim where a fingertip may touch it, in the item's own units: the middles of its edges,
 /// then its corners, then the rest of each edge.
 QList<QPointF> RimOf(const QQuickItem* item, double inset) {
@@ -431,6 +442,11 @@ QList<PointingHand::Kept> PointingHand::KeptAround(const QRectF& reach, Placer::
             // Of any other button, only while it may be used: its words are not needed now.
             keep(QString("\"%1\"").arg(word.text), letters,
                  {.need = othersWords, .gap = 0, .by = {gloveRole}, .weight = wordWeight});
+        } else if (IsInAControlBeside(word.item, target)) {
+            // But those of the controls beside it that may not be used now, as the other moves of a panel, still tell
+            // a player which one the finger is on, as a choice that may not be chosen does.
+            keep(QString("a control beside it \"%1\"").arg(word.text), letters,
+                 {.need = Placer::Need::Should, .gap = 0, .by = {gloveRole}, .weight = greyedChoiceWeight}, true);
         }
     }
     // The controls that stand shoulder to shoulder with it in a row, as the doors of a dock: the glove leaves them in

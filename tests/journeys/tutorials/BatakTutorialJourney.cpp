@@ -848,6 +848,10 @@ TEST_P(EveryBatakLesson, PointsAtTheNextButtonOffFacesAndCardCorners) {
         for (const auto& [id, corner] : MyCardCorners()) {
             EXPECT_FALSE(glove.intersects(corner)) << "the hand covers the corner of " << id << " at step " << step;
         }
+        if (IsShown("TrumpMedal")) {
+            EXPECT_FALSE(glove.intersects(Scene::CanvasBounds(Find("TrumpMedal"))))
+                << "the hand lies over the trump's sign at step " << step;
+        }
         Screenshot(shots + "-step" + QString::number(step));
         ++pointed;
     });

@@ -150,6 +150,35 @@ TEST_F(OkeyTutorialJourney, Okey101PointsWithoutCoveringWords) {
     PlayToTheEnd({}, [this] { ExpectTheHandOffTheWords("tutorial-hand-okey101"); });
 }
 
+// The hand on one of the moves beside the rack ("Open runs") leaves the names of the others in sight, also those that
+// may not be used now: a player reads which move the finger is on against them.
+TEST_F(OkeyTutorialJourney, Okey101PointsAtAMoveOffTheOtherMovesNames) {
+    StartAsNewcomer();
+    int pointed = 0;
+    PlayToTheEnd({}, [&] {
+        const PointingHand* hand = Hand();
+        const QQuickItem* move = hand ? hand->Target() : nullptr;
+        static const QStringList moves{"OpenRuns", "OpenPairs", "Meld"};
+        if (!move || !moves.contains(move->objectName()) || !IsShown("TutorialHand")) return;
+        Advance(settleSeconds);
+        const int step = WaitingStep() + 1;
+        const QRectF glove = hand->TapBounds();
+        for (const QString& other : moves) {
+            const QQuickItem* beside = Find(other);
+            if (!beside || beside == move || !Scene::IsActiveInScene(beside)) continue;
+            for (const QQuickItem* item : All<QQuickItem>(const_cast<QQuickItem*>(beside))) {
+                if (!item->inherits("QQuickText") || item->property("text").toString().trimmed().isEmpty()) continue;
+                EXPECT_FALSE(glove.intersects(Scene::CanvasBounds(item)))
+                    << "the hand on " << move->objectName().toStdString() << " covers the name of "
+                    << other.toStdString() << " at step " << step;
+            }
+        }
+        Screenshot("tutorial-okey101-move-hand-step" + QString::number(step));
+        ++pointed;
+    });
+    EXPECT_GE(pointed, 3);
+}
+
 // Wherever the guide stands beside the rack and the groups, his bubble's tail turns to him.
 TEST_F(OkeyTutorialJourney, Okey101SpeaksFromTheGuide) {
     StartAsNewcomer();
