@@ -11,6 +11,8 @@
 #include "platform/scene/widgets/Button.h"
 #include "platform/scene/widgets/Label.h"
 #include "support/Driver.h"
+#include "table/cards/CardActor.h"
+#include "table/info/GameInfoBase.h"
 #include "ui/tooltip/UITooltip.h"
 
 namespace tessel {
@@ -68,6 +70,57 @@ inline std::optional<QRectF> ExpectTipClear(Driver& driver, const QString& tap, 
         EXPECT_FALSE(tip.intersects(item))
             << tap.toStdString() << ": " << name << ", " << Spelt(item) << " under " << Spelt(tip);
     return tip;
+}
+
+/// How often the stakes' tip moved or took another wording from one frame to the next while it showed: while a card
+/// was on its way, and at most between one flight and the next, once all had come to rest; a move as it shows, before
+/// any card flies, is not counted.
+struct TipSteadiness {
+    int movesInFlight = 0;
+    int mostMovesAtARest = 0;
+    int framesInFlight = 0;
+};
+
+/// Steps `seconds` frame by frame, watching the stakes' tip through whatever the table deals meanwhile.
+inline TipSteadiness WatchTheTip(Driver& driver, double seconds) {
+    TipSteadiness seen;
+    const UITooltip* tip = driver.Get<UITooltip>("InfoTip");
+    const QList<GameInfoBase*> panels = driver.All<GameInfoBase>();
+    if (panels.isEmpty()) return seen;
+    const GameInfoBase* info = panels.first();
+    struct Look {
+        std::string words;
+        QPointF tail;
+        bool isBelow = false;
+        float shift = 0, wording = 0;
+        bool operator==(const Look&) const = default;
+    };
+    std::optional<Look> last;
+    bool hasAnyFlown = false;
+    int movesAtThisRest = 0;
+    for (double waited = 0; waited < seconds; waited += Driver::frameSeconds) {
+        driver.Step();
+        if (!tip->IsOn()) {
+            last.reset();
+            continue;
+        }
+        const bool isAnyInFlight = std::ranges::any_of(
+            driver.All<CardActor>(), [](const CardActor* card) { return card->IsMoving() && IsInSight(card); });
+        seen.framesInFlight += isAnyInFlight;
+        hasAnyFlown = hasAnyFlown || isAnyInFlight;
+        const Look look{driver.TextOf("InfoTip"), tip->position(), info->isTipBelowValue(), info->tipShiftValue(),
+                        info->tipWordingValue()};
+        // Another tip in its turn is no move.
+        if (isAnyInFlight) movesAtThisRest = 0;
+        if (hasAnyFlown && last && last->words == look.words && !(look == *last)) {
+            if (isAnyInFlight)
+                ++seen.movesInFlight;
+            else
+                seen.mostMovesAtARest = std::max(seen.mostMovesAtARest, ++movesAtThisRest);
+        }
+        last = look;
+    }
+    return seen;
 }
 
 }  // namespace tessel

@@ -292,14 +292,33 @@ void GameInfoBase::PlaceTooltip(UITooltip& shown, int line) {
     // A tip that shows looks again now and then: what it gave way to, a banner that names the round, may be gone, or
     // such a banner may have come up under it.
     const bool looksAgain = shown.IsOn() && Clock::GameSeconds() >= placedAt + secondsBetweenLooks;
-    if (keyFor() == placed && !looksAgain) return;
+    const Placed now = keyFor();
+    const bool isSame = now == placed;
+    // The seats glide to their places and the table fades as my turn comes and goes: while they glide it holds its
+    // place, and it looks again once they stand.
+    const bool isTableGliding = now.table != lastTable;
+    lastTable = now.table;
+    Placed steady = now;
+    steady.table = placed.table;
+    steady.opacity = placed.opacity;
+    const bool hasOnlyTheTableMoved = !isSame && steady == placed;
+    if (isSame && !looksAgain) return;
+    if (hasOnlyTheTableMoved && isTableGliding) return;
+    // What it keeps in sight: the cards that rest. While any card flies it holds its place, and once all rest it looks
+    // again; a look that finds all as it was keeps its place without laying out its wordings anew.
+    const Kept kept = Gather(shown);
+    if (isSame || hasOnlyTheTableMoved) {
+        placedAt = Clock::GameSeconds();
+        if (kept.isAnyCardInFlight || (isSame && kept.sights == lastSights)) return;
+    }
 
     // Its home is under what it explains, its words as wide as they may run; then along under the panel and beside it.
     // Narrower wordings are its other forms, weighed only where the wider ones leave no place that keeps everything in
     // sight: the placer takes the one that covers the least, of equals the widest.
     const QVector2D size = Stage::Current().CanvasSize();
     Placer placer(QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y()), screenMargin, keptGap);
-    Gather(shown, placer);
+    KeepInSight(placer, kept.sights);
+    lastSights = kept.sights;
     if (lastPlace && placed.tip == &shown && placed.line == line) placer.Prefer(*lastPlace);
     const QList<float> wordings = Wordings();
     const auto offer = [this, &shown, line, &wordings](Placer& into, int wording) {
@@ -339,19 +358,20 @@ std::optional<Placer::Placement> GameInfoBase::PlacedNow(const UITooltip& shown)
     }
     const QVector2D size = Stage::Current().CanvasSize();
     Placer placer(QRectF(-size.x() / 2, -size.y() / 2, size.x(), size.y()), screenMargin, keptGap);
-    Gather(shown, placer);
+    KeepInSight(placer, Gather(shown).sights);
     placer.Try({.body = Scene::CanvasBounds(shown.rect), .anchor = lastPlace->anchor, .kind = lastPlace->kind});
     return placer.Best();
 }
 
-void GameInfoBase::Gather(const UITooltip& shown, Placer& placer) const {
+GameInfoBase::Kept GameInfoBase::Gather(const UITooltip& shown) const {
+    Kept kept;
     GamePlayControl* host = GameManager::GamePlayControl();
     GameInspectorElements* table = host ? host->InspectorElements() : nullptr;
     QQuickItem* hud = GameManager::GameHud();
     QList<QQuickItem*> all = Scene::Subtree(hud);
     if (table && !hud->isAncestorOf(table)) all += Scene::Subtree(table);
-    const auto keep = [&placer](const QString& name, const QQuickItem* item, Placer::Need need) {
-        if (IsInSight(item)) placer.Keep(name, Scene::CanvasBounds(item), need);
+    const auto keep = [&kept](const QString& name, const QQuickItem* item, Placer::Need need) {
+        if (IsInSight(item)) kept.sights.append({name, Scene::CanvasBounds(item), need});
     };
     for (const QQuickItem* item : all) {
         // Nor what gives way to it as it opens, as the cups' own tip.
@@ -359,7 +379,13 @@ void GameInfoBase::Gather(const UITooltip& shown, Placer& placer) const {
         // Every word that shows: names, amounts, what the felt says.
         if (const auto* label = dynamic_cast<const Label*>(item); label && !label->Text().isEmpty())
             keep(label->Text(), item, Placer::Need::Must);
-        if (dynamic_cast<const CardActor*>(item)) keep("a tile", item, Placer::Need::Should);
+        // A card on its way is not where it will lie: only the cards that rest count.
+        if (const auto* card = dynamic_cast<const CardActor*>(item)) {
+            if (card->IsMoving() && IsInSight(card))
+                kept.isAnyCardInFlight = true;
+            else
+                keep("a tile", item, Placer::Need::Should);
+        }
         // And the pages that the opened groups lie on, padding and all.
         if (item->objectName() == "Page") keep("an opened group", item, Placer::Need::Should);
     }
@@ -373,11 +399,16 @@ void GameInfoBase::Gather(const UITooltip& shown, Placer& placer) const {
     }
     // The choices that the table asks, whole: their titles, their buttons and their clocks.
     for (const QRectF& choice : OpenChoices())
-        placer.Keep("the choice being asked", choice, Placer::Need::Must, choiceGap);
+        kept.sights.append({"the choice being asked", choice, Placer::Need::Must, choiceGap});
     // The top panel's controls, the menu's button and the row of top buttons, but not this panel's own.
     for (QQuickItem* item : Scene::Subtree(Scene::FindByName(hud, "TopPanel"))) {
         if (dynamic_cast<Button*>(item) && !isAncestorOf(item)) keep(item->objectName(), item, Placer::Need::Must);
     }
+    return kept;
+}
+
+void GameInfoBase::KeepInSight(Placer& placer, const QList<Sight>& sights) {
+    for (const Sight& sight : sights) placer.Keep(sight.name, sight.rect, sight.need, sight.gap);
 }
 
 }  // namespace tessel

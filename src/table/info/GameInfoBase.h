@@ -120,10 +120,24 @@ private:
     /// Names the tip's home and forms in its wording as laid out now.
     void OfferTip(Placer& placer, const UITooltip& shown, int line, int wording) const;
     static Hanging HangingOf(const Frame& frame, const Placer::Place& place);
+    /// One thing that a tip leaves in sight.
+    struct Sight {
+        QString name;
+        QRectF rect;
+        Placer::Need need = Placer::Need::Must;
+        std::optional<double> gap;
+        bool operator==(const Sight&) const = default;
+    };
+    struct Kept {
+        QList<Sight> sights;
+        /// Whether a card that shows is on its way somewhere: it is left out until it rests.
+        bool isAnyCardInFlight = false;
+    };
     /// What a tip leaves in sight wherever it can: the seats, the top buttons, the open choices and every word that
-    /// shows. And what it leaves in sight where that still leaves it a place: the cards and tiles and the wells and
-    /// lists that hold them.
-    void Gather(const UITooltip& shown, Placer& placer) const;
+    /// shows. And what it leaves in sight where that still leaves it a place: the cards and tiles that rest and the
+    /// wells and lists that hold them.
+    Kept Gather(const UITooltip& shown) const;
+    static void KeepInSight(Placer& placer, const QList<Sight>& sights);
     /// What the tip covers where it is drawn now; none while it does not show.
     std::optional<Placer::Placement> PlacedNow(const UITooltip& shown) const;
     /// The wordings that the tips take, the widest first.
@@ -140,6 +154,10 @@ private:
     double placedAt = 0;
     bool isPlacedClearOfMust = false;
     std::optional<Placer::Place> lastPlace;
+    /// What its last look kept in sight.
+    QList<Sight> lastSights;
+    /// Where the seats stood at the last frame that it showed.
+    QList<QRectF> lastTable;
 };
 
 /// The Okey 101 panel, whose prize and pot stand side by side and share one tooltip.

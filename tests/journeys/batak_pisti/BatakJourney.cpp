@@ -127,6 +127,17 @@ TEST_F(BatakJourney, QuickPlayFromTheLobbyToTheResultAndBack) {
     WaitForMenu(Menus::MainLobby);
 }
 
+// At a table played to 31 points the prize's tip greets the player as the cards are dealt, and holds its place and
+// its wording while they fly: each time they come to rest it may move once.
+TEST_F(BatakJourney, TheStakesTipHoldsStillWhileTheCardsAreDealt) {
+    script.roundCount.reset();
+    SitDown(GAME_TYPES::BIDDING);
+    const TipSteadiness seen = WatchTheTip(*this, 6);
+    EXPECT_GT(seen.framesInFlight, 10);
+    EXPECT_EQ(seen.movesInFlight, 0) << "over " << seen.framesInFlight << " frames in flight";
+    EXPECT_LE(seen.mostMovesAtARest, 1);
+}
+
 // At a table played to 31 points the stakes' tips greet the player while he bids, each where it leaves the whole
 // chooser in sight, its title and clock too, rather than waiting until the bid is made.
 TEST_F(BatakJourney, TheStakesTipsShowBesideTheBidChooser) {

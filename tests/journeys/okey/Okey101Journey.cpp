@@ -924,6 +924,18 @@ TEST_F(Okey101Journey, RejoiningRestoresTheHand) {
     EXPECT_EQ(me.Hand().size(), hand.size());
 }
 
+// The prize's tip greets the player as the tiles are dealt, and holds its place and its wording while they fly: each
+// time they come to rest it may move once.
+TEST_F(Okey101Journey, TheStakesTipHoldsStillWhileTheTilesAreDealt) {
+    SignIn();
+    QuickPlayRequest(GAME_TYPES::OKEY_101, JoinPath::quick_play_from_lobby).Send();
+    WaitForMenu(Menus::GameTable);
+    const TipSteadiness seen = WatchTheTip(*this, 8);
+    EXPECT_GT(seen.framesInFlight, 10);
+    EXPECT_EQ(seen.movesInFlight, 0) << "over " << seen.framesInFlight << " frames in flight";
+    EXPECT_LE(seen.mostMovesAtARest, 1);
+}
+
 TEST_F(Okey101Journey, TheFullestTableStaysOnTheScreen) {
     const Tiles hand = SitDownAtTheFullestTable();
     WaitFor("OpeningBanner");
