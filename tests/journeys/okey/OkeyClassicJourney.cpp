@@ -1,5 +1,6 @@
 #include "games/okey/popovers/DiscardedTilesPopover.h"
 #include "games/okey/popovers/GoPairPopover.h"
+#include "games/okey/rules/Tile.h"
 #include "journeys/okey/OkeyTable.h"
 #include "platform/system/Preferences.h"
 #include "support/ShownTexts.h"
@@ -28,12 +29,24 @@ protected:
         EXPECT_TRUE(Scene::CanvasBounds(Find("Cards")).adjusted(6, 6, -6, -6).contains(reminder));
         for (const QString pile : {"MyPile", "RightPile", "FarPile", "LeftPile"})
             EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(pile + "/Well")))) << pile.toStdString();
+        // The other fake okey, which the reminder tells of as well, may lie next to the one that it points at.
         for (const int tile : me.Hand()) {
-            if (tile == Card::FakeOkey) continue;
+            if (Tile::IsFakeOkey(tile)) continue;
             EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(me.Card(tile)))) << tile;
         }
         for (const QString seat : {"SeatNear", "SeatRight", "SeatFar", "SeatLeft"})
             EXPECT_FALSE(reminder.intersects(Scene::CanvasBounds(Find(seat + "/Photo")))) << seat.toStdString();
+    }
+
+    /// Whether the reminder's tail ends at the tile, or the stalk that it stands on rises from the tile's top.
+    bool ReminderPointsAt(int tile) {
+        const QRectF bounds = Scene::CanvasBounds(me.Card(tile)).adjusted(-1, -1, 1, 1);
+        if (bounds.contains(Scene::CanvasPosition(Find("FakeOkeyReminder")).toPointF())) return true;
+        // Canvas y runs upwards: a bound's bottom() is its upper edge.
+        const QPointF top(bounds.center().x(), bounds.bottom() - 1);
+        return std::ranges::any_of(QStringList{"ReminderStalk", "ReminderElbow"}, [&](const QString& part) {
+            return IsShown(part) && Scene::CanvasBounds(Find(part)).adjusted(-1, -1, 1, 1).contains(top);
+        });
     }
 
     /// Whether the tile wears the star of the tile drawn last.
@@ -250,6 +263,40 @@ TEST_F(OkeyClassicJourney, TheReminderOfAFakeOkeyAtTheEndOfTheLowerRowStandsOnIt
     EXPECT_EQ(me.Rack().IndexOnSlot(me.Card(Card::FakeOkey)), end);
     ExpectReminderClear();
     Screenshot("okey-classic-fake-okey-at-the-end");
+}
+
+// Both fake okeys come in the deal: the reminder points at the first on the rack, row by row, from the deal on.
+TEST_F(OkeyClassicJourney, AFakeOkeyInTheDealIsPointedAtFromTheStart) {
+    Tiles hand = ordinaryHand;
+    hand.back() = Card::FakeOkey;
+    hand[11] = Twin(Card::FakeOkey);
+    Deal(hand);
+    EXPECT_EQ(Preferences::GetInt("fake_okey_reminder_shown_count"), 1);
+    ASSERT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
+    WaitForTableAtRest(*this);
+    Tiles fakes;
+    for (const CardActor* tile : me.Rack().CardActors()) {
+        if (Tile::IsFakeOkey(tile->Id())) fakes.push_back(tile->Id());
+    }
+    ASSERT_EQ(fakes.size(), 2);
+    EXPECT_TRUE(ReminderPointsAt(fakes[0]));
+    EXPECT_FALSE(ReminderPointsAt(fakes[1]));
+    ExpectReminderClear();
+    Screenshot("okey-classic-fake-okey-dealt");
+}
+
+// After five showings on this device, a dealt fake okey is no longer pointed at.
+TEST_F(OkeyClassicJourney, AFakeOkeyInTheDealAfterFiveRemindersIsNotPointedAt) {
+    Launch();
+    Preferences::SetInt("fake_okey_reminder_shown_count", 5);
+    Tiles hand = ordinaryHand;
+    hand.back() = Card::FakeOkey;
+    Deal(hand);
+    me.Settle();
+    const auto* reminder = qobject_cast<UITooltip*>(Find("FakeOkeyReminder"));
+    EXPECT_FALSE(reminder && reminder->IsOn());
+    EXPECT_FALSE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
+    EXPECT_EQ(Preferences::GetInt("fake_okey_reminder_shown_count"), 5);
 }
 
 TEST_F(OkeyClassicJourney, AWrongFinishReturnsTheTileAndARightOneWins) {
