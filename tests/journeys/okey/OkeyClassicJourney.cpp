@@ -233,6 +233,11 @@ TEST_F(OkeyClassicJourney, TheReminderOfAFakeOkeyDealtIntoTheFirstCellLeavesTheT
                 << name.toStdString() << ", " << Spelt(bounds) << " under " << Spelt(reminder);
         }
     }
+    // Nor the plates that name the seats, the near one's beside the rack above all.
+    for (const QString seat : {"SeatNear", "SeatRight", "SeatFar", "SeatLeft"}) {
+        const QRectF plate = Scene::CanvasBounds(Find(seat + "/NamePlate"));
+        EXPECT_FALSE(reminder.intersects(plate)) << seat.toStdString() << ", " << Spelt(plate);
+    }
     ExpectReminderClear();
     Screenshot("okey-classic-fake-okey-first-cell");
 }

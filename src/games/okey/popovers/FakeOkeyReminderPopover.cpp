@@ -72,7 +72,11 @@ void FakeOkeyReminderPopover::KeepInSight(Placer& placer) const {
         }
     }
     if (table) {
-        for (const QQuickItem* seat : table->allPlayers) keep(seat, Placer::Need::Must);
+        // The seats, with the plates under their photos that name them.
+        for (QQuickItem* seat : table->allPlayers) {
+            keep(seat, Placer::Need::Must);
+            keep(Scene::FindByName(seat, "NamePlate"), Placer::Need::Must);
+        }
         if (table->cardsDefaultParent) {
             for (const QQuickItem* other : table->cardsDefaultParent->childItems()) {
                 if (other != tile) keep(other, Placer::Need::Should);
