@@ -205,12 +205,12 @@ TEST_F(OkeyClassicJourney, EveryTileFollowsTheWindowToItsNewShape) {
     EXPECT_EQ(me.Discards(1).back(), Black(9));
 }
 
-// A fake okey dealt into the rack's first cell, while the prize's tip shows: the reminder, which the table's top panel
+// A fake okey drawn into the rack's first cell, while the stakes' tip shows: the reminder, which the table's top panel
 // is drawn over, leaves that panel in sight, so that nothing of it hides its words.
-TEST_F(OkeyClassicJourney, TheReminderOfAFakeOkeyDealtIntoTheFirstCellLeavesTheTopPanelInSight) {
+TEST_F(OkeyClassicJourney, TheReminderOfAFakeOkeyDrawnIntoTheFirstCellLeavesTheTopPanelInSight) {
     script.firstStarter = 4;
     Deal(ordinaryHand, {Card::FakeOkey});
-    // The first cell made free, the prize's tip opened at a touch, the tile drawn goes there.
+    // The first cell made free, the stakes' tip opened at a touch, the tile drawn goes there.
     for (const int tile : me.Hand()) {
         if (me.Rack().IndexOnSlot(me.Card(tile)) == SlotIndex(0, 0))
             me.Move(tile, me.Cell(1, me.Rack().ColumnCount() - 1));
