@@ -218,6 +218,43 @@ TEST_F(OkeyClassicJourney, EveryTileFollowsTheWindowToItsNewShape) {
     EXPECT_EQ(me.Discards(1).back(), Black(9));
 }
 
+// A fake okey drawn into the rack's first cell, while the stakes' tip shows: the reminder, which the table's top panel
+// is drawn over, leaves that panel in sight, so that nothing of it hides its words.
+TEST_F(OkeyClassicJourney, TheReminderOfAFakeOkeyDrawnIntoTheFirstCellLeavesTheTopPanelInSight) {
+    script.firstStarter = 4;
+    Deal(ordinaryHand, {Card::FakeOkey});
+    // The first cell made free, the stakes' tip opened at a touch, the tile drawn goes there.
+    for (const int tile : me.Hand()) {
+        if (me.Rack().IndexOnSlot(me.Card(tile)) == SlotIndex(0, 0))
+            me.Move(tile, me.Cell(1, me.Rack().ColumnCount() - 1));
+    }
+    Tap("PrizeTip");
+    Advance(0.3);
+    EXPECT_EQ(me.DrawTo(me.Cell(0, 0)), Card::FakeOkey);
+    ASSERT_TRUE(Sees(Text("OKEY.FAKE_OKEY_REMINDER")));
+    ASSERT_EQ(me.Rack().IndexOnSlot(me.Card(Card::FakeOkey)), SlotIndex(0, 0));
+    // Once the reminder has moved out of the tip's way.
+    Advance(0.6);
+    ASSERT_TRUE(Get<UITooltip>("InfoTip")->IsOn());
+    ASSERT_TRUE(Get<UITooltip>("FakeOkeyReminder")->IsOn());
+    const QRectF reminder = Scene::CanvasBounds(Get<UITooltip>("FakeOkeyReminder")->rect);
+    for (const QString name : {"TableInfo", "ScoreStrip", "TeamCups", "SideMenu", "TopButtons", "RoundBanner"}) {
+        for (const QQuickItem* item : Scene::Subtree(Find("TopPanel")->parentItem())) {
+            if (item->objectName() != name || !item->isVisible() || item->opacity() <= 0) continue;
+            const QRectF bounds = Scene::CanvasBounds(item);
+            EXPECT_FALSE(reminder.intersects(bounds))
+                << name.toStdString() << ", " << Spelt(bounds) << " under " << Spelt(reminder);
+        }
+    }
+    // Nor the plates that name the seats, the near one's beside the rack above all.
+    for (const QString seat : {"SeatNear", "SeatRight", "SeatFar", "SeatLeft"}) {
+        const QRectF plate = Scene::CanvasBounds(Find(seat + "/NamePlate"));
+        EXPECT_FALSE(reminder.intersects(plate)) << seat.toStdString() << ", " << Spelt(plate);
+    }
+    ExpectReminderClear();
+    Screenshot("okey-classic-fake-okey-first-cell");
+}
+
 TEST_F(OkeyClassicJourney, ArrangingSortingAndUndoing) {
     script.firstStarter = 4;
     Deal(ordinaryHand, {Card::FakeOkey});

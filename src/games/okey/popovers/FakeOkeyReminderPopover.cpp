@@ -1,7 +1,9 @@
 #include "games/okey/popovers/FakeOkeyReminderPopover.h"
 
+#include "app/GameManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/system/Preferences.h"
+#include "table/screen/GameHUD.h"
 #include "ui/layout/Placer.h"
 
 #include <algorithm>
@@ -31,6 +33,9 @@ constexpr double raisedGap = 6;
 /// How many half tiles at most the stalk runs sideways along the gap above the tile's row before it rises.
 constexpr int elbowSteps = 8;
 const QString shownCountKey = "fake_okey_reminder_shown_count";
+/// What the table screen's top panel shows above the table, and so above the bubble, which it would hide: the table's
+/// stakes and its target, the scores, the cups, the menu's and the top buttons, and the round's banner.
+const QStringList topPanelNames = {"TableInfo", "ScoreStrip", "TeamCups", "SideMenu", "TopButtons", "RoundBanner"};
 
 }  // namespace
 
@@ -60,8 +65,18 @@ void FakeOkeyReminderPopover::KeepInSight(Placer& placer) const {
         placer.Keep(item->objectName(), bounds, {.gap = 0.0, .by = {"stalk"}});
     };
     for (const QQuickItem* item : keptClear) keep(item, Placer::Need::Must);
+    // The table screen's top panel, drawn above the table: the bubble's words never lie under it.
+    if (QQuickItem* hud = GameManager::GameHud()) {
+        for (const QQuickItem* item : Scene::Subtree(hud)) {
+            if (topPanelNames.contains(item->objectName())) keep(item, Placer::Need::Must);
+        }
+    }
     if (table) {
-        for (const QQuickItem* seat : table->allPlayers) keep(seat, Placer::Need::Must);
+        // The seats, with the plates under their photos that name them.
+        for (QQuickItem* seat : table->allPlayers) {
+            keep(seat, Placer::Need::Must);
+            keep(Scene::FindByName(seat, "NamePlate"), Placer::Need::Must);
+        }
         if (table->cardsDefaultParent) {
             for (const QQuickItem* other : table->cardsDefaultParent->childItems()) {
                 if (other != tile) keep(other, Placer::Need::Should);
